@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/shell/config.h"
+
+#include <QString>
+
+namespace korvo::core {
+
+class Language;
+
+// Reads and writes bank6.cfg and auftrag.num in the home (Pfadexe) and, when a separate
+// database folder Pfad is set, in that folder too.
+class ConfigStore final
+{
+public:
+    ConfigStore(Config &config, Language &language);
+
+    // Loading the configuration, steps 1-9 and 12-13 (engine preparation and login are the
+    // caller's: see Installation). pfadexe ends with '/'. adminDefault is the built-in
+    // default administrator password (a korvo.ini setting) that an empty PWort3 becomes.
+    void load(const QString &pfadexe, const QString &adminDefault);
+
+    // cfgspeichern: writes bank6.cfg anew (then Numspeichern and the database-folder copy).
+    // Refuses (returns false, writes nothing) when the last load found a bank6.cfg that it
+    // could not read, so that defaults never overwrite a user's file.
+    bool save();
+    // Numspeichern: writes auftrag.num in the home and, if separate, the database folder.
+    bool saveNumber();
+
+    // The 186 lines as cfgspeichern writes them.
+    QStringList lines() const;
+
+    bool fileFound() const { return m_fileFound; }
+    bool readFailed() const { return m_readFailed; }
+
+private:
+    Config &m_config;
+    Language &m_language;
+    bool m_fileFound = false;
+    bool m_readFailed = false;
+};
+
+} // namespace korvo::core

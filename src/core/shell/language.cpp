@@ -1,0 +1,52 @@
+#include "core/shell/language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace korvo::core {
+
+Language::Language(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Language::~Language()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void Language::setActive(int sprache)
+{
+    if (sprache < 1 || sprache > 3)
+        sprache = 1;
+    if (sprache == m_active && (sprache == 1 || m_translator))
+        return;
+
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    m_active = sprache;
+
+    if (sprache > 1) {
+        auto translator = std::make_unique<QTranslator>();
+        bool loaded = false;
+        if (sprache == 3 && !m_userFolder.isEmpty()) {
+            const QString own = m_userFolder + QStringLiteral("korvo_user.qm");
+            if (QFileInfo::exists(own))
+                loaded = translator->load(own);
+        }
+        if (!loaded) {
+            const QString name = sprache == 2 ? QStringLiteral("korvo_en") : QStringLiteral("korvo_user");
+            loaded = translator->load(name, QStringLiteral(":/i18n"));
+        }
+        if (loaded) {
+            QCoreApplication::installTranslator(translator.get());
+            m_translator = std::move(translator);
+        }
+    }
+    emit changed(m_active);
+}
+
+} // namespace korvo::core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvo::core {
+
+// Line-oriented text files in the workstation's 8-bit code page (bank6.cfg, auftrag.num,
+// Korvo.cfg, scanner files, the mail text). Written as Windows-1252 with CR LF; read as
+// UTF-8 when the file has a UTF-8 byte-order mark or is valid UTF-8 containing non-ASCII
+// bytes, otherwise as Windows-1252.
+namespace textfile {
+
+QString decodeCp1252(const QByteArray &bytes);
+// Characters without a Windows-1252 code become '?'.
+QByteArray encodeCp1252(const QString &text);
+QString decode(const QByteArray &bytes);
+
+// Splits on CR LF, LF or a lone CR. A final line break does not start another line.
+QStringList splitLines(const QString &text);
+
+// Reads all lines; std::nullopt when the file cannot be opened.
+std::optional<QStringList> readLines(const QString &path);
+
+// Creates the file anew and writes each line followed by CR LF. False when it cannot be
+// written; a failed write never leaves a half-written file behind.
+bool writeLines(const QString &path, const QStringList &lines);
+
+} // namespace textfile
+} // namespace korvo::core

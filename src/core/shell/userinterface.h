@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace korvo::core {
+
+// The one door through which core code talks to the user: message boxes, yes/no
+// questions, input boxes, the notification pop-up and the busy cursor. The desktop
+// program implements it with real dialogs; batch mode prints; tests script the answers.
+class UserInterface
+{
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+
+    virtual ~UserInterface() = default;
+
+    virtual void showMessage(const QString &caption, const QString &text, Icon icon) = 0;
+    // True for "yes".
+    virtual bool askYesNo(const QString &caption, const QString &text) = 0;
+    // std::nullopt when the user cancels.
+    virtual std::optional<QString> askText(const QString &caption, const QString &prompt,
+                                           const QString &initial, bool password) = 0;
+    // The notification pop-up (RollupInfo): arguments as the pop-up takes them.
+    virtual void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
+                            const QString &varText2) = 0;
+    virtual void hideRollup() = 0;
+    virtual void setBusy(bool busy) = 0;
+
+    // The common "Korvo Info:" box with the warning icon.
+    void korvoInfo(const QString &text) { showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning); }
+};
+
+// Answers from a script and records what was shown; for tests and batch runs.
+class ScriptedUserInterface final : public UserInterface
+{
+public:
+    struct Shown
+    {
+        QString caption;
+        QString text;
+        Icon icon;
+    };
+
+    void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    bool askYesNo(const QString &caption, const QString &text) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt,
+                                   const QString &initial, bool password) override;
+    void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
+                    const QString &varText2) override;
+    void hideRollup() override;
+    void setBusy(bool busy) override;
+
+    // Scripted answers, taken in order; when empty, questions answer defaultYes and
+    // inputs answer std::nullopt.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> textAnswers;
+    bool defaultYes = true;
+
+    QList<Shown> messages;      // message boxes in order
+    QStringList questions;      // texts of yes/no questions and input prompts
+    QList<int> rollups;         // Meldung of each pop-up shown
+    bool rollupVisible = false;
+    bool busy = false;
+
+    QStringList messageTexts() const;
+};
+
+// Batch mode: every message box becomes one line on standard output; questions take
+// their default answer.
+class ConsoleUserInterface final : public UserInterface
+{
+public:
+    explicit ConsoleUserInterface(bool answerYes = false) : m_answerYes(answerYes) {}
+
+    void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    bool askYesNo(const QString &caption, const QString &text) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt,
+                                   const QString &initial, bool password) override;
+    void showRollup(int, int, int, const QString &, const QString &) override {}
+    void hideRollup() override {}
+    void setBusy(bool) override {}
+
+private:
+    bool m_answerYes;
+};
+
+} // namespace korvo::core
