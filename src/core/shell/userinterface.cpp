@@ -56,9 +56,9 @@ QStringList ScriptedUserInterface::messageTexts() const
 
 void ConsoleUserInterface::showMessage(const QString &, const QString &text, Icon)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fputs(text.toUtf8().constData(), m_out);
+    std::fputc('\n', m_out);
+    std::fflush(m_out);
 }
 
 bool ConsoleUserInterface::askYesNo(const QString &, const QString &)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <deque>
 #include <optional>
 
@@ -69,12 +70,13 @@ public:
     QStringList messageTexts() const;
 };
 
-// Batch mode: every message box becomes one line on standard output; questions take
-// their default answer.
+// Batch mode: every message box becomes one line on the given stream (standard output by
+// default); questions take their default answer.
 class ConsoleUserInterface final : public UserInterface
 {
 public:
-    explicit ConsoleUserInterface(bool answerYes = false) : m_answerYes(answerYes) {}
+    explicit ConsoleUserInterface(std::FILE *out = stdout, bool answerYes = false)
+        : m_out(out), m_answerYes(answerYes) {}
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
     bool askYesNo(const QString &caption, const QString &text) override;
@@ -85,6 +87,7 @@ public:
     void setBusy(bool) override {}
 
 private:
+    std::FILE *m_out;
     bool m_answerYes;
 };
 

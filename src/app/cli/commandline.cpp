@@ -1,0 +1,75 @@
+#include "app/cli/commandline.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    CommandLine cl;
+    int commands = 0;
+    auto setCommand = [&](Command c) {
+        cl.command = c;
+        ++commands;
+    };
+
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == "--home"_L1) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+                cl.error = u"korvo: --home needs a folder"_s;
+                return cl;
+            }
+            cl.home = arguments.at(++i);
+        } else if (arg.startsWith("--home="_L1)) {
+            cl.home = arg.mid(7);
+            if (cl.home.isEmpty()) {
+                cl.error = u"korvo: --home needs a folder"_s;
+                return cl;
+            }
+        } else if (arg == "--help"_L1 || arg == "-h"_L1) {
+            setCommand(Command::Help);
+        } else if (arg == "--version"_L1 || arg == "-v"_L1) {
+            setCommand(Command::Version);
+        } else if (arg == "--db-info"_L1) {
+            setCommand(Command::DbInfo);
+        } else if (arg == "--upgrade"_L1) {
+            setCommand(Command::Upgrade);
+        } else if (arg == "--demo"_L1) {
+            setCommand(Command::Demo);
+        } else {
+            cl.error = u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
+            return cl;
+        }
+    }
+    if (commands > 1 && cl.command != Command::Help) {
+        cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --help, --version"_s;
+    }
+    return cl;
+}
+
+QString CommandLine::helpText()
+{
+    return u"Usage: korvo [--home DIR] [COMMAND]\n"
+           "\n"
+           "Material and spare-part management for maintenance workshops.\n"
+           "Without a command the desktop program starts.\n"
+           "\n"
+           "Options:\n"
+           "  --home DIR      use DIR as the Korvo home (program folder with bank6.cfg and,\n"
+           "                  unless configured otherwise, the database korvo.sqlite);\n"
+           "                  default: ~/.local/share/korvo\n"
+           "  --help          show this text\n"
+           "  --version       show the version\n"
+           "\n"
+           "Commands (no window opens):\n"
+           "  --db-info       print the database information (record counts)\n"
+           "  --upgrade       run the database update and print its messages\n"
+           "  --demo          fill a new, empty installation with a sample workshop\n"
+           "\n"
+           "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
+}
+
+} // namespace korvo::app

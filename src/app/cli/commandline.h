@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvo::app {
+
+// What the command line asks for. No arguments start the desktop program.
+struct CommandLine
+{
+    enum class Command {
+        Desktop,
+        Help,
+        Version,
+        DbInfo,
+        Upgrade,
+        Demo,
+    };
+
+    Command command = Command::Desktop;
+    QString home;        // --home DIR, empty for the default home
+    QString error;       // set when the arguments cannot be used (exit code 2)
+
+    static CommandLine parse(const QStringList &arguments);
+    static QString helpText();
+};
+
+} // namespace korvo::app
