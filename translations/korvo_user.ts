@@ -2,234 +2,260 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de">
 <context>
+    <name>Database</name>
+    <message>
+        <source>Ungültige Felder für den Index Lager: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Tabelle %1 hat kein Feld %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Ziel ist nicht vorbereitet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz passt nicht zur Quelltabelle.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>Die Datenbank kann nicht geöffnet werden:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Bitte Passwort eingeben</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   Login fehlgeschlagen !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   User: Produktion</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   User: Instandhaltung</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   User: Admin</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
-        <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
+        <source>Datenbank "bank1.db" nicht gefunden!</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Datenbank &quot;adress.db&quot; nicht gefunden!</source>
+        <source>Datenbank "adress.db" nicht gefunden!</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datenbank nicht gefunden!</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Korvo_Bedienungsanleitung.pdf</source>
         <comment>IDS_28</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datenbank update</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> wird nun durchgeführt.</source>
         <comment>IDS_53</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Bitte einen Moment warten...</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>nicht gefunden !</source>
         <comment>IDS_58</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ein Update zu Korvo ist verfügbar</source>
         <comment>IDS_60</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ihre Version:</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Aktuelle Version:</source>
         <comment>IDS_62</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ist aktuell</source>
         <comment>IDS_63</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Stk.</source>
         <comment>IDS_78</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>unklar</source>
         <comment>IDS_80</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datenbankinformationen</source>
         <comment>IDS_83</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   Datenbankeinträge :</source>
         <comment>IDS_84</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   Rückstandseinträge :</source>
         <comment>IDS_85</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>   Archiveinträge :</source>
         <comment>IDS_86</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Korvo.hlp</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> - Materialmanagement</source>
         <comment>IDS_106</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Problem:</source>
         <comment>IDS_107</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Keine Berechtigung für diese Aktion !</source>
         <comment>IDS_108</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inhalt</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Übersicht  -  Lieferanten, Artikel</source>
         <comment>IDS_140</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Desktop  -  Bestellblock</source>
         <comment>IDS_141</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Suchanfrage  -  Trefferliste</source>
         <comment>IDS_142</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datensatz  -  Editor</source>
         <comment>IDS_143</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Adressen  -  Übersicht</source>
         <comment>IDS_144</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Adressen  -  Anzeige</source>
         <comment>IDS_145</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Artikel bestellen</source>
         <comment>IDS_146</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datenbank - Abfrage</source>
         <comment>IDS_147</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Datensatz wirklich löschen ?</source>
         <comment>IDS_177</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Frage</source>
         <comment>IDS_178</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Plausibilität</source>
         <comment>IDS_209</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> Programm beenden ? </source>
         <comment>IDS_250</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Kann die Datenbank </source>
         <comment>IDS_387</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> nicht öffnen</source>
         <comment>IDS_388</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Die Datenbanken sind bereits auf dem neusten Stand</source>
         <comment>IDS_393</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Es wurden </source>
         <comment>IDS_394</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> Datenbankfelder hinzugefügt</source>
         <comment>IDS_395</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -237,7 +263,57 @@
     <message>
         <source> Stk</source>
         <comment>IDS_60</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Der Report hat keine Seiten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die PDF-Datei kann nicht geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReportMenu</name>
+    <message>
+        <source>Report Archiv (Übersicht)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Artikel (Details)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Lagerlabel 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Lagerlabel 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Rückstandsliste (pro Lieferant)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Rückstandsliste (Gesamt)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Vorschlagsliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weitere Reportdateien:</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -245,82 +321,660 @@
     <message>
         <source>Bilder\</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Bemerkungen</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sonstiges</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Batterien</source>
         <comment>IDS_9</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Beleuchtung</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>EDV</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Elektronik</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Installation</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Kabel</source>
         <comment>IDS_14</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Klemmen</source>
         <comment>IDS_15</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Steckverbinder</source>
         <comment>IDS_16</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sicherungen</source>
         <comment>IDS_17</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Verschraubungen</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Werkzeug</source>
         <comment>IDS_19</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zeitrelais</source>
         <comment>IDS_20</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> aktuell: </source>
         <comment>IDS_34</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei wurde nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verzeichnis wurde nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im Netz.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bibliothek forderte separate Datensegmente für jede Task an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuwenig Speicher, um die Anwendung zu starten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falsche Windows-Version.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anwendung für ein anderes Betriebssystem.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anwendung für MS-DOS 4.0.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typ der ausführbaren Datei unbekannt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren Datensegmenten, die nicht als nur lesbar gekennzeichnet waren, zu laden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen werden kann.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::CommandTable</name>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation>Будет в следующей версии.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::HelpWindow</name>
+    <message>
+        <source>Korvo - Hilfe</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::InformationWindow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::LoginDialog</name>
+    <message>
+        <source>Korvo - Materialmanagement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produktion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instandhaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::MainMenu</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Adressdatei aufrufen</source>
+        <translation>Открыть &amp;адреса</translation>
+    </message>
+    <message>
+        <source>D&amp;rucker einrichten</source>
+        <translation>Настройка &amp;принтера</translation>
+    </message>
+    <message>
+        <source>Reportdateien editieren</source>
+        <translation>Редактировать отчёты</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>Be&amp;enden</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Daten&amp;sätze</source>
+        <translation>&amp;Записи</translation>
+    </message>
+    <message>
+        <source>Artikel &amp;suchen</source>
+        <translation>&amp;Поиск артикулов</translation>
+    </message>
+    <message>
+        <source>Artikel &amp;neu anlegen</source>
+        <translation>&amp;Новый артикул</translation>
+    </message>
+    <message>
+        <source>&amp;Artikel ohne Preis suchen</source>
+        <translation>Артикулы &amp;без цены</translation>
+    </message>
+    <message>
+        <source>Stückpreis / Preis pro 100 &amp;prüfen</source>
+        <translation>&amp;Проверить цену за шт. / за 100</translation>
+    </message>
+    <message>
+        <source>In Zwischenablage kopieren</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Adressdatei exportieren</source>
+        <translation>Экспорт адресов</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv</source>
+        <translation>&amp;Архив</translation>
+    </message>
+    <message>
+        <source>Archi&amp;v anzeigen</source>
+        <translation>Показать &amp;архив</translation>
+    </message>
+    <message>
+        <source>&amp;Stückpreis / Preis pro 100 prüfen</source>
+        <translation>&amp;Проверить цену за шт. / за 100</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Datenbankupdate</source>
+        <translation>Обновление базы данных</translation>
+    </message>
+    <message>
+        <source>Inventur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
+    </message>
+    <message>
+        <source>Bestell-Scan einlesen</source>
+        <translation>Считать скан заказа</translation>
+    </message>
+    <message>
+        <source>Materialentnahme einlesen</source>
+        <translation>Считать скан выдачи</translation>
+    </message>
+    <message>
+        <source>Lagerplatz-Scan einlesen</source>
+        <translation>Считать скан мест хранения</translation>
+    </message>
+    <message>
+        <source>Lagerplatz-Etiketten drucken</source>
+        <translation>Печать этикеток мест хранения</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Artikel aus Excel CSV Datei</source>
+        <translation>Артикулы из файла Excel CSV</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Информация</translation>
+    </message>
+    <message>
+        <source>&amp;Datenbankinfo</source>
+        <translation>Сведения о &amp;базе данных</translation>
+    </message>
+    <message>
+        <source>&amp;Programminfo</source>
+        <translation>О &amp;программе</translation>
+    </message>
+    <message>
+        <source>Ausgabeliste</source>
+        <translation>Список выданного</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Mehr Möglichkeiten mit KorvoCS</source>
+        <translation>Больше возможностей с KorvoCS</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe anzeigen</source>
+        <translation>Показать &amp;справку</translation>
+    </message>
+    <message>
+        <source>Bedienungsanleitung</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>OnlineSupport</source>
+        <translation>Онлайн-поддержка</translation>
+    </message>
+    <message>
+        <source>Über &amp;Halvo</source>
+        <translation>О &amp;Halvo</translation>
+    </message>
+    <message>
+        <source>Email-Anfrage an Halvo</source>
+        <translation>Запрос в Halvo по e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Rückstansdatei aufrufen</source>
+        <translation>Открыть &amp;задолженности</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::MainWindow</name>
+    <message>
+        <source> Scan: </source>
+        <translation> Скан: </translation>
+    </message>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation>Будет в следующей версии.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::NavigationBar</name>
+    <message>
+        <source>Beenden</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation>Склад</translation>
+    </message>
+    <message>
+        <source>Hauptmenü</source>
+        <translation>Главное меню</translation>
+    </message>
+    <message>
+        <source>Materialmanagement</source>
+        <translation>Управление материалами</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation>Поиск артикулов</translation>
+    </message>
+    <message>
+        <source>neuer Artikel</source>
+        <translation>Новый артикул</translation>
+    </message>
+    <message>
+        <source>Rückstände</source>
+        <translation>Задолженности</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Заказать</translation>
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Materialentnahme</source>
+        <translation>Выдача материала</translation>
+    </message>
+    <message>
+        <source>Inventur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Bestellscan</source>
+        <translation>Скан заказа</translation>
+    </message>
+    <message>
+        <source>Materialentnahme Scan</source>
+        <translation>Скан выдачи</translation>
+    </message>
+    <message>
+        <source>Lagerplatz-Scan</source>
+        <translation>Скан мест хранения</translation>
+    </message>
+    <message>
+        <source>Lager Etiketten</source>
+        <translation>Этикетки склада</translation>
+    </message>
+    <message>
+        <source>Umsatz / Lieferant</source>
+        <translation>Оборот / поставщик</translation>
+    </message>
+    <message>
+        <source>Lieferzeit / Artikel</source>
+        <translation>Срок поставки / артикул</translation>
+    </message>
+    <message>
+        <source>Preise / Artikel</source>
+        <translation>Цены / артикул</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::PlaceholderPage</name>
+    <message>
+        <source>Übersicht</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inventur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trefferliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Artikel-Editor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabe-Historie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dokumente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Etiketten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfragebedingungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dieser Bereich folgt in einer späteren Version.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::ProgressWindow</name>
+    <message>
+        <source>Bearbeiten von Datensätzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte warten, die Datensätze werden bearbeitet...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::Cursor</name>
+    <message>
+        <source>Der Index Lager existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Tabelle %1 hat kein Feld %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Tabelle %1 ist nicht geöffnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültige Suche.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es ist kein Datensatz ausgewählt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz ist nicht im Bearbeitungsmodus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld %1 vergibt die Tabelle selbst.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz wurde inzwischen gelöscht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültiger Tabellenname: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Tabelle kann nicht in sich selbst kopiert werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::Database</name>
+    <message>
+        <source>Es ist kein Datenbankordner angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datenbankordner %1 existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 ist keine Datei.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datenbank %1 existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Ordner %1 kann keine Datenbank angelegt werden: der Ordner ist schreibgeschützt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datenbank %1 kann nicht geöffnet werden: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Korvo-Datenbank: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es ist keine Transaktion offen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültiger Tabellenname: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Tabelle %1 existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Tabelle %1 hat einen ungültigen Feldnamen: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::FieldInfo</name>
+    <message>
+        <source>Der Wert "%1" passt nicht in das Feld %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::Statements</name>
+    <message>
+        <source>Die Tabelle %1 hat kein Feld %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Pfad ist zu lang (höchstens %1 Zeichen): %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,16 @@ public:
     QString DBPfad;      // database folder in effect, trailing '/' unless a server address
     QString wer;         // working copy of werS
     QString BestellerT;  // working copy of Besteller
+    // The order form font in effect (name SFont, size Schrifth): its colour from SFarbe and
+    // bold from DrArt position 1.
+    QColor fontColor = Qt::black;
+    bool fontBold = true;
+
+    // Pfad holds a database server address (postgresql://host/dbname), not a folder.
+    static bool isServerAddress(const QString &path);
+    // The folder with a trailing separator; a Windows path from an old installation
+    // ("C:\Daten") gets a backslash, any other a '/'. Empty stays empty.
+    static QString withSeparator(const QString &folder);
 };
 
 } // namespace korvo::core

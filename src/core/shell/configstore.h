@@ -34,10 +34,21 @@ public:
     bool readFailed() const { return m_readFailed; }
 
 private:
+    void setDefaults(const QString &adminDefault);
+    void readFile(const QStringList &lines, const QString &adminDefault);
+    void readNumber(const QString &folder);
+    void applyFont();
+    void applyFolders();
+    // Pfad as a separate local folder for the copies, with a trailing '/'; empty when Pfad
+    // is empty, the home, a server address or no existing folder on this machine.
+    QString sharedFolder() const;
+
     Config &m_config;
     Language &m_language;
     bool m_fileFound = false;
     bool m_readFailed = false;
+    // Files that exist but could not be read at the last load: never overwritten.
+    QStringList m_unreadable;
 };
 
 } // namespace korvo::core

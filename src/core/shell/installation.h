@@ -12,6 +12,7 @@
 
 namespace korvo::core {
 
+class Cursor;
 class Database;
 class Language;
 class UserInterface;
@@ -35,11 +36,21 @@ public:
     UserInterface &ui() { return m_ui; }
     Database &database();
 
-    // Loading the configuration: bank6.cfg, auftrag.num and korvo.ini, DBPfad, then the
-    // engine preparation once per run (BDE_dir), which runs the schema upgrade when the
-    // version stamp is not "2018". Login is the caller's (see loginNeeded()).
-    void loadConfiguration();
+    // The article cursor on bank1 and the address cursor on adress, opened on demand with
+    // db1activ() / db2activ() (they report a missing table).
+    Cursor &articles();
+    Cursor &addresses();
+    bool db1activ();
+    bool db2activ();
+
+    enum class Upgrade { WhenStampOld, Never };
+    // Loading the configuration: korvo.ini, bank6.cfg and auftrag.num, DBPfad, then the
+    // engine preparation once per run (BDE_dir), which opens the database and runs the
+    // schema upgrade when the version stamp is not "2018". Login is the caller's.
+    void loadConfiguration(Upgrade upgrade = Upgrade::WhenStampOld);
     bool cfgOK() const { return m_cfgOK; }
+    // The database opened at the engine preparation (false: its error was shown).
+    bool databaseOpen() const;
 
     // Access control is in force.
     bool BKS() const { return m_ini.BKS; }
@@ -51,9 +62,12 @@ public:
 
     // Closes the tables (end of the run).
     void close();
+    // Closes the two main cursors (before their tables change shape).
+    void closeCursors();
 
 private:
-    void prepareEngine(); // BDE_dir
+    void prepareEngine(Upgrade upgrade); // BDE_dir
+    bool openDatabase();
 
     Paths m_paths;
     UserInterface &m_ui;
@@ -63,6 +77,8 @@ private:
     KorvoIni m_ini;
     LocalSettings m_local;
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<Cursor> m_articles;
+    std::unique_ptr<Cursor> m_addresses;
     bool m_cfgOK = false;
 };
 

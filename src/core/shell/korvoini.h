@@ -9,8 +9,8 @@ namespace korvo::core {
 struct KorvoIni
 {
     bool BKS = false;                // [Access] Enabled: access control in force
-    QString adminPassword = QStringLiteral("abc");      // [Access] DefaultAdminPassword
-    QString masterPassword = QStringLiteral("halvo");   // [Access] MasterPassword; empty = disabled
+    QString adminPassword = QStringLiteral("adm");      // [Access] DefaultAdminPassword
+    QString masterPassword = QStringLiteral("korvo");   // [Access] MasterPassword; empty = disabled
     int NumBcode = 0;                // [Labels] NumBcode
     QString updateUrl;               // [Update] Url
     QString databaseServer;          // [Database] Server, e.g. postgresql://host/dbname

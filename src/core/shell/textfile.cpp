@@ -37,16 +37,19 @@ QByteArray encodeCp1252(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.append(char(u));
             continue;
         }
+        // A character outside the BMP is one character: one '?', not one per half.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
         char mapped = '?';
-        for (std::size_t i = 0; i < kHigh.size(); ++i) {
-            if (kHigh[i] == u) {
-                mapped = char(0x80 + i);
+        for (std::size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] == u) {
+                mapped = char(0x80 + k);
                 break;
             }
         }
@@ -104,7 +107,11 @@ std::optional<QStringList> readLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return splitLines(decode(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    // A read error part way (a failing disk or share) must not pass as a shorter file.
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return splitLines(decode(bytes));
 }
 
 bool writeLines(const QString &path, const QStringList &lines)
@@ -115,6 +122,8 @@ bool writeLines(const QString &path, const QStringList &lines)
         data.append("\r\n");
     }
     QSaveFile file(path);
+    // A shared folder may let users write the file but not create files beside it.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(data) != data.size())

@@ -26,7 +26,8 @@ QStringList splitLines(const QString &text);
 std::optional<QStringList> readLines(const QString &path);
 
 // Creates the file anew and writes each line followed by CR LF. False when it cannot be
-// written; a failed write never leaves a half-written file behind.
+// written. The file is replaced as a whole (a failed write leaves the old file), except in
+// a folder where only the file itself is writable: there it is overwritten in place.
 bool writeLines(const QString &path, const QStringList &lines);
 
 } // namespace textfile

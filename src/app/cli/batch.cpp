@@ -1,0 +1,88 @@
+#include "app/cli/batch.h"
+
+#include "core/data/database.h"
+#include "core/shell/demofiller.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/messages.h"
+#include "core/shell/paths.h"
+#include "core/shell/userinterface.h"
+
+#include <QDate>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+void printLine(std::FILE *out, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), out);
+    std::fputc('\n', out);
+}
+
+int dbInfo(core::Installation &inst)
+{
+    const QStringList lines = inst.databaseInfoLines();
+    printLine(stdout, core::mainMsg(83));
+    for (const QString &line : lines)
+        printLine(stdout, line);
+    return inst.databaseOpen() ? 0 : 1;
+}
+
+int upgrade(core::Installation &inst)
+{
+    return inst.runUpgrade() ? 0 : 1;
+}
+
+int demo(core::Installation &inst)
+{
+    if (!inst.databaseOpen()) {
+        printLine(stderr, u"korvo: the database cannot be opened; nothing was written."_s);
+        return 1;
+    }
+    core::DemoFiller filler(inst.database());
+    if (filler.holdsData()) {
+        printLine(stderr, u"korvo: %1 already holds data; the sample workshop is only written into a new, empty installation."_s
+                              .arg(inst.database().location()));
+        return 1;
+    }
+    if (!filler.fill(QDate::currentDate())) {
+        printLine(stderr, u"korvo: the sample workshop could not be written: %1"_s.arg(filler.lastError()));
+        return 1;
+    }
+    // A first start has no bank6.cfg yet: write one so the installation is complete.
+    if (!inst.configStore().fileFound())
+        inst.configStore().save();
+    printLine(stdout, u"Sample workshop written to %1"_s.arg(inst.database().location()));
+    return 0;
+}
+
+} // namespace
+
+int runBatch(const CommandLine &cl)
+{
+    core::Language language;
+    const core::Paths paths(cl.home);
+    // Messages of a command that only reads go to stderr; the upgrade's messages are its
+    // output.
+    core::ConsoleUserInterface ui(cl.command == CommandLine::Command::Upgrade ? stdout : stderr);
+    core::Installation inst(paths, ui, language);
+    inst.loadConfiguration(core::Installation::Upgrade::Never);
+
+    switch (cl.command) {
+    case CommandLine::Command::DbInfo:
+        return dbInfo(inst);
+    case CommandLine::Command::Upgrade:
+        return upgrade(inst);
+    case CommandLine::Command::Demo:
+        return demo(inst);
+    default:
+        return 2;
+    }
+}
+
+} // namespace korvo::app

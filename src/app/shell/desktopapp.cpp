@@ -1,0 +1,116 @@
+#include "app/shell/desktopapp.h"
+
+#include "app/shell/mainwindow.h"
+#include "app/shell/qtuserinterface.h"
+#include "app/shell/theme.h"
+#include "core/shell/scaling.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+
+namespace korvo::app {
+
+namespace {
+
+QtUserInterface *makeOwnUi(core::UserInterface *given)
+{
+    return given ? nullptr : new QtUserInterface;
+}
+
+} // namespace
+
+DesktopApp::DesktopApp(const core::Paths &paths, core::UserInterface *ui, QSize screen)
+    : m_paths(paths)
+    , m_ownUi(makeOwnUi(ui))
+    , m_ui(ui ? *ui : *m_ownUi)
+    , m_installation(paths, m_ui, m_language)
+    , m_screen(screen)
+{
+    // Qt's own dialog texts (Yes/No, Cancel) follow the active language.
+    QObject::connect(&m_language, &core::Language::changed, &m_language,
+                     [this](int sprache) { installQtTranslation(sprache); });
+    installQtTranslation(m_language.active());
+}
+
+DesktopApp::~DesktopApp()
+{
+    m_window.reset();
+    if (m_qtTranslatorInstalled)
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+}
+
+void DesktopApp::start()
+{
+    // 1. The main window's state: flags, texts, program folder.
+    m_session.setCfgOK(false);
+    m_session.setPWlevel(0);
+    m_session.setStartPfad(m_paths.home());
+    m_session.setMBflag(true);
+    m_session.setVRflag(true);
+    m_session.updateStrings();
+
+    // 2. Local folder and local settings; a missing folder or file leaves the defaults.
+    m_paths.ensureFolders();
+    core::LocalSettings &local = m_installation.localSettings();
+    local.read(m_paths.localFolder());
+
+    // 3. Screen scaling and font sizes; entries 6 and 7 are written back.
+    QSize screen = m_screen;
+    if (screen.isEmpty()) {
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            screen = primary->size();
+    }
+    const core::ScreenScaling scaling =
+        core::computeScaling(screen.width(), screen.height(), local.entry(6), local.entry(7));
+    local.setEntry(6, scaling.entry6);
+    local.setEntry(7, scaling.entry7);
+    m_session.setScaling(scaling);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        theme::applyApplicationLook(*app, m_session);
+
+    // 4. The main window (the dialogs of the real user interface are centred on it).
+    m_window = std::make_unique<MainWindow>(m_installation, m_session, m_ui);
+    if (m_ownUi)
+        m_ownUi->setWindow(m_window.get());
+
+    // 5. Configuration, engine preparation and, when due, the schema upgrade.
+    m_installation.loadConfiguration();
+    m_session.setCfgOK(m_installation.cfgOK());
+    m_session.setBKS(m_installation.BKS());
+    m_session.setSprache(m_language.active());
+
+    // 6. Login when access control is in force and nobody is logged in.
+    if (m_session.BKS() && m_session.PWlevel() == 0)
+        m_window->openLogin();
+
+    // 7. The main window with its desktop page.
+    m_window->backToDesktop();
+    // The full screen also where no window manager maximises (a bare X server).
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        m_window->setGeometry(primary->availableGeometry());
+    m_window->showMaximized();
+}
+
+void DesktopApp::installQtTranslation(int sprache)
+{
+    if (m_qtTranslatorInstalled) {
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    const QString name = sprache == 1 ? QStringLiteral("qtbase_de")
+                         : sprache == 2 ? QStringLiteral("qtbase_en")
+                                        : QStringLiteral("qtbase_ru");
+    if (m_qtTranslator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+int runDesktop(QApplication &app, const core::Paths &paths)
+{
+    app.setApplicationDisplayName(QString());
+    DesktopApp desktop(paths);
+    desktop.start();
+    return app.exec();
+}
+
+} // namespace korvo::app

@@ -1,0 +1,368 @@
+#include "app/shell/mainwindow.h"
+
+#include "app/shell/commandtable.h"
+#include "app/shell/helpwindow.h"
+#include "app/shell/informationwindow.h"
+#include "app/shell/logindialog.h"
+#include "app/shell/mainmenu.h"
+#include "app/shell/navigationbar.h"
+#include "app/shell/pagearea.h"
+#include "app/shell/progresswindow.h"
+#include "app/shell/theme.h"
+#include "app/shell/titlebar.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/messages.h"
+#include "core/shell/session.h"
+#include "core/shell/startupservice.h"
+#include "core/shell/userinterface.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvo::app {
+
+using core::Action;
+
+namespace {
+
+constexpr const char *kNavContext = "korvo::app::NavigationBar";
+
+struct NavEntry
+{
+    NavigationBar::Panel panel;
+    Action action;
+    const char *text;
+    const char *icon;
+};
+
+const NavEntry kNavEntries[] = {
+    {NavigationBar::Hauptmenue, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Hauptmenue, Action::ArtikelSuchen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Artikel suchen"), "system-search-symbolic"},
+    {NavigationBar::Hauptmenue, Action::NeuerArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "neuer Artikel"), "document-new-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Rueckstaende, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Rückstände"), "appointment-soon-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Archiv, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Archiv"), "package-x-generic-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Bestellen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellen"), "document-send-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Adressen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Adressen"), "x-office-address-book-symbolic"},
+    {NavigationBar::Lager, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Lager, Action::Materialentnahme, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme"), "list-remove-symbolic"},
+    {NavigationBar::Lager, Action::Inventur, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Inventur"), "view-list-bullet-symbolic"},
+    {NavigationBar::Lager, Action::Bestellscan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::EntnahmeScan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::LagerplatzScan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::LagerEtiketten, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lager Etiketten"), "printer-symbolic"},
+    {NavigationBar::Auswertung, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Auswertung, Action::UmsatzLieferant, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"), "x-office-presentation-symbolic"},
+    {NavigationBar::Auswertung, Action::LieferzeitArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lieferzeit / Artikel"), "alarm-symbolic"},
+    {NavigationBar::Auswertung, Action::PreiseArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
+};
+
+
+} // namespace
+
+MainWindow::MainWindow(core::Installation &installation, core::Session &session,
+                       core::UserInterface &ui, QWidget *parent)
+    : QMainWindow(parent)
+    , m_installation(installation)
+    , m_session(session)
+    , m_ui(ui)
+    , m_commands(new CommandTable(session, installation.config(), ui, this))
+    , m_navigation(new NavigationBar(session, this))
+    , m_titleBar(new TitleBar(session, this))
+    , m_pages(new PageArea(this))
+    , m_menu(nullptr)
+    , m_loginLabel(new QLabel(this))
+    , m_scanLabel(new QLabel(this))
+    , m_scanField(new QLineEdit(this))
+    , m_information(new InformationWindow(this))
+    , m_progress(new ProgressWindow(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowIcon(theme::icon(QStringLiteral("package-x-generic-symbolic"), theme::kAccent));
+    setMinimumSize(760, 540);
+
+    // Page area with its title bar, right of the navigation.
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    rightLayout->addWidget(m_titleBar);
+    auto *pageFrame = new QWidget(right);
+    auto *pageLayout = new QVBoxLayout(pageFrame);
+    const int ra = theme::scaled(8, session);
+    pageLayout->setContentsMargins(ra, ra, ra, ra);
+    pageLayout->addWidget(m_pages);
+    rightLayout->addWidget(pageFrame, 1);
+
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_navigation);
+    centralLayout->addWidget(right, 1);
+    setCentralWidget(central);
+
+    m_menu = new MainMenu(*menuBar(), *m_commands, this);
+    buildNavigation();
+
+    // Status bar: panel 0 the login state, panel 1 " Scan: " and the scan field.
+    QStatusBar *status = statusBar();
+    status->setSizeGripEnabled(false);
+    status->setStyleSheet(QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
+                                         "QStatusBar::item { border: none; }"));
+    QFont statusFont = font();
+    statusFont.setPointSize(session.Sgr1() + 1);
+    m_loginLabel->setFont(statusFont);
+    m_loginLabel->setFixedWidth(m_navigation->width() + 12);
+    status->addWidget(m_loginLabel);
+    auto *scanPanel = new QWidget(this);
+    auto *scanLayout = new QHBoxLayout(scanPanel);
+    scanLayout->setContentsMargins(0, 2, 0, 2);
+    scanLayout->setSpacing(0);
+    m_scanLabel->setFont(statusFont);
+    m_scanLabel->setFixedWidth(theme::scaled(50, session));
+    m_scanField->setObjectName(QStringLiteral("scanField"));
+    m_scanField->setFont(statusFont);
+    m_scanField->setMinimumWidth(theme::scaled(160, session));
+    // The scan lookup belongs to the desktop page, which enables the field.
+    m_scanField->setEnabled(false);
+    scanLayout->addWidget(m_scanLabel);
+    scanLayout->addWidget(m_scanField);
+    scanLayout->addStretch();
+    status->addWidget(scanPanel, 1);
+
+    m_refreshTimer.setInterval(kDesktopRefreshMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &MainWindow::onRefreshTimer);
+    m_scanFocusTimer.setInterval(kScanFocusMs);
+    m_scanFocusTimer.setSingleShot(true);
+    connect(&m_scanFocusTimer, &QTimer::timeout, this, &MainWindow::onScanFocusTimer);
+
+    connect(m_pages, &PageArea::pageShown, this, &MainWindow::onPageShown);
+    connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
+    connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
+        m_session.setSprache(sprache);
+        m_session.updateStrings();
+        m_menu->setLanguageChecked(sprache);
+    });
+    connect(&m_session, &core::Session::pwLevelChanged, this, &MainWindow::updateLoginStatus);
+
+    wireCommands();
+    m_menu->setLanguageChecked(m_installation.language().active());
+    retranslate();
+    m_pages->showPage(PageArea::Desktop);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildNavigation()
+{
+    for (const NavEntry &entry : kNavEntries) {
+        QAction *action = m_commands->create(entry.action, kNavContext, entry.text, m_navigation);
+        action->setIcon(theme::navIcon(QString::fromLatin1(entry.icon), theme::kSidebarText));
+        m_navigation->addButton(entry.panel, action);
+    }
+}
+
+void MainWindow::wireCommands()
+{
+    CommandTable &c = *m_commands;
+    c.setHandler(Action::Uebersicht, [this] { backToDesktop(); });
+    c.setHandler(Action::NeuerArtikel, [this] {
+        m_session.setModus(2);
+        showPage(PageArea::DFenster);
+    });
+    c.setHandler(Action::Archiv, [this] {
+        if (currentPage() == PageArea::Archiv)
+            showPage(PageArea::Desktop);
+        m_session.setModus(4);
+        m_session.setSeite(currentPage());
+        showPage(PageArea::Archiv);
+    });
+    c.setHandler(Action::Bestellen, [this] {
+        m_session.setModus(5);
+        showPage(PageArea::Bestell);
+    });
+    c.setHandler(Action::Adressen, [this] {
+        m_session.setModus(7);
+        m_session.setSeite(currentPage());
+        showPage(PageArea::Adressen);
+    });
+    c.setHandler(Action::Inventur, [this] { showPage(PageArea::Inventurabfrage); });
+    c.setHandler(Action::LagerEtiketten, [this] { showPage(PageArea::Etiketten); });
+    c.setHandler(Action::Beenden, [this] { close(); });
+    c.setHandler(Action::Datenbankupdate, [this] { m_installation.runUpgrade(); });
+    c.setHandler(Action::Login, [this] { openLogin(); });
+    c.setHandler(Action::Datenbankinfo, [this] { showDatabaseInfo(); });
+    c.setHandler(Action::SpracheDeutsch, [this] { switchLanguage(1); });
+    c.setHandler(Action::SpracheEnglisch, [this] { switchLanguage(2); });
+    c.setHandler(Action::SpracheUser, [this] { switchLanguage(3); });
+    c.setHandler(Action::HilfeAnzeigen, [this] { showHelp(); });
+    c.setHandler(Action::Bedienungsanleitung,
+                 [this] { startup(m_session.StartPfad() + core::mainMsg(28)); });
+}
+
+void MainWindow::showPage(int index)
+{
+    m_pages->showPage(index);
+}
+
+int MainWindow::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void MainWindow::backToDesktop()
+{
+    m_session.setModus(0);
+    showPage(PageArea::Desktop);
+    m_navigation->selectPanel(NavigationBar::Hauptmenue);
+}
+
+void MainWindow::switchLanguage(int sprache)
+{
+    core::Language &language = m_installation.language();
+    language.setActive(sprache);
+    m_installation.config().Sprache = language.active();
+    m_installation.configStore().save();
+    m_menu->setLanguageChecked(language.active());
+}
+
+void MainWindow::openLogin()
+{
+    LoginDialog dialog(m_session, m_installation.config(), m_installation.ini(), m_ui, this);
+    dialog.exec();
+    m_loginShown = true;
+    updateLoginStatus();
+}
+
+void MainWindow::showDatabaseInfo()
+{
+    const QStringList lines = m_installation.databaseInfoLines();
+    const int previousModus = m_session.modus();
+    m_session.setModus(85);
+    m_information->setWindowTitle(m_session.Prg_name());
+    m_information->setTitle(core::mainMsg(83));
+    m_information->setMessageFont(true, 9 + m_session.scaling().G);
+    m_information->setLines(lines);
+    m_information->exec();
+    m_session.setModus(previousModus);
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->showTopic(core::mainMsg(109));
+}
+
+bool MainWindow::startup(const QString &anwend)
+{
+    return core::StartupService(m_ui, m_session.Prg_name()).startup(anwend);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!m_ui.askYesNo(m_session.Frage(), core::mainMsg(250))) {
+        event->ignore();
+        return;
+    }
+    m_refreshTimer.stop();
+    m_scanFocusTimer.stop();
+    m_ui.hideRollup();
+    m_installation.close();
+    m_installation.localSettings().write(m_installation.paths().localFolder());
+    m_closed = true;
+    if (m_help)
+        m_help->close();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // What the original did on every repaint: a desktop with marked lists rebuilds them,
+    // and the scan field gets the focus.
+    if (event->type() == QEvent::WindowActivate && m_session.modus() == 0) {
+        if (m_session.MBflag() || m_session.VRflag())
+            emit desktopRefreshDue();
+        if (currentPage() == PageArea::Desktop)
+            focusScanField();
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(m_session.Prg_name());
+    m_commands->retranslate();
+    m_menu->retranslate();
+    m_scanLabel->setText(tr(" Scan: "));
+    m_scanField->setToolTip(tr("Folgt in einer späteren Version."));
+    const QString title = PageArea::pageTitle(m_titlePage);
+    if (!title.isEmpty())
+        m_titleBar->setTitle(title);
+    updateLoginStatus();
+}
+
+void MainWindow::onPageShown(int index)
+{
+    const QString title = PageArea::pageTitle(index);
+    if (!title.isEmpty()) {
+        m_titlePage = index;
+        m_titleBar->setTitle(title);
+    }
+    m_refreshTimer.stop();
+    if (index == PageArea::Desktop) {
+        m_refreshTimer.start();
+        if (m_session.MBflag() || m_session.VRflag())
+            emit desktopRefreshDue();
+        focusScanField();
+    }
+}
+
+void MainWindow::onRefreshTimer()
+{
+    m_session.setMBflag(true);
+    m_session.setVRflag(true);
+    m_refreshTimer.stop();
+    if (currentPage() == PageArea::Desktop) {
+        emit desktopRefreshDue();
+        m_refreshTimer.start();
+    }
+}
+
+void MainWindow::onScanFocusTimer()
+{
+    if (currentPage() == PageArea::Desktop)
+        focusScanField();
+}
+
+void MainWindow::focusScanField()
+{
+    if (m_scanField->isEnabled())
+        m_scanField->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::updateLoginStatus()
+{
+    m_loginLabel->setText(m_loginShown ? core::loginStatusText(m_session.PWlevel()) : QString());
+}
+
+} // namespace korvo::app

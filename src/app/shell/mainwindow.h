@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace korvo::core {
+class Installation;
+class Session;
+class UserInterface;
+} // namespace korvo::core
+
+namespace korvo::app {
+
+class CommandTable;
+class HelpWindow;
+class InformationWindow;
+class MainMenu;
+class NavigationBar;
+class PageArea;
+class ProgressWindow;
+class TitleBar;
+
+// The main window: side navigation, title bar, the twelve pages, the status bar with the
+// login state and the scan field, the main menu and the timers. Pages and commands that
+// later parts of the program bring are put in through pages() and commands().
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    static constexpr int kDesktopRefreshMs = 127000;
+    static constexpr int kScanFocusMs = 10000;
+
+    MainWindow(core::Installation &installation, core::Session &session, core::UserInterface &ui,
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    CommandTable &commands() { return *m_commands; }
+    PageArea &pages() { return *m_pages; }
+    NavigationBar &navigation() { return *m_navigation; }
+    TitleBar &titleBar() { return *m_titleBar; }
+    MainMenu &mainMenu() { return *m_menu; }
+    InformationWindow &informationWindow() { return *m_information; }
+    ProgressWindow &progressWindow() { return *m_progress; }
+    QLineEdit *scanField() const { return m_scanField; }
+    QLabel *loginLabel() const { return m_loginLabel; }
+    QTimer &desktopRefreshTimer() { return m_refreshTimer; }
+    QTimer &scanFocusTimer() { return m_scanFocusTimer; }
+
+    // Shows a page; its show handler sets the title and the desktop refresh timer.
+    void showPage(int index);
+    int currentPage() const;
+    // "Übersicht": back to the idle desktop.
+    void backToDesktop();
+
+    // The language menu: switch, retranslate every window, save bank6.cfg.
+    void switchLanguage(int sprache);
+    // The login dialog, modal; afterwards the status bar shows the result.
+    void openLogin();
+    // The database information in the information window (modus 85 while shown).
+    void showDatabaseInfo();
+    void showHelp();
+    // startup: opens a file or address with the desktop's default application.
+    bool startup(const QString &anwend);
+
+    // The scan-field focus timer, started by the desktop's search fields.
+    void startScanFocusTimer() { m_scanFocusTimer.start(); }
+    void stopScanFocusTimer() { m_scanFocusTimer.stop(); }
+
+signals:
+    // The desktop must rebuild the lists that MBflag / VRflag mark.
+    void desktopRefreshDue();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildNavigation();
+    void wireCommands();
+    void retranslate();
+    void onPageShown(int index);
+    void onRefreshTimer();
+    void onScanFocusTimer();
+    void focusScanField();
+    void updateLoginStatus();
+
+    core::Installation &m_installation;
+    core::Session &m_session;
+    core::UserInterface &m_ui;
+    CommandTable *m_commands;
+    NavigationBar *m_navigation;
+    TitleBar *m_titleBar;
+    PageArea *m_pages;
+    MainMenu *m_menu;
+    QLabel *m_loginLabel;
+    QLabel *m_scanLabel;
+    QLineEdit *m_scanField;
+    InformationWindow *m_information;
+    ProgressWindow *m_progress;
+    QPointer<HelpWindow> m_help;
+    QTimer m_refreshTimer;
+    QTimer m_scanFocusTimer;
+    int m_titlePage = 0;
+    bool m_loginShown = false;
+    bool m_closed = false;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,176 @@
+#include "app/shell/navigationbar.h"
+
+#include "app/shell/theme.h"
+#include "core/shell/session.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvo::app {
+
+namespace {
+
+const char *const kSelectorIcons[] = {"application-exit-symbolic", "x-office-presentation-symbolic",
+                                      "drive-multidisk-symbolic", "view-app-grid-symbolic"};
+
+} // namespace
+
+NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
+    : QFrame(parent)
+    , m_session(session)
+    , m_brand(new QLabel(this))
+    , m_brandSub(new QLabel(this))
+    , m_panelTitle(new QLabel(this))
+    , m_stack(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("navigationBar"));
+    setFixedWidth(theme::scaled(176, session));
+    setStyleSheet(QStringLiteral(
+        "#navigationBar { background: #1f2a36; }"
+        "#navigationBar QLabel { color: #e3e9ef; background: transparent; }"
+        "#navigationBar QLabel#navBrandSub, #navigationBar QLabel#navPanelTitle { color: #8a9bad; }"
+        "#navigationBar QStackedWidget, #navigationBar QStackedWidget > QWidget { background: transparent; }"
+        "#navigationBar QToolButton { color: #e3e9ef; background: transparent; border: none;"
+        "  border-radius: 6px; padding: 6px 10px; text-align: left; }"
+        "#navigationBar QToolButton:hover { background: #2b3a4b; }"
+        "#navigationBar QToolButton:pressed { background: #34475c; }"
+        "#navigationBar QToolButton:disabled { color: #66778a; }"
+        "#navigationBar QToolButton[selector=\"true\"]:checked { background: #2f7dc4; color: #ffffff; }"
+        "#navigationBar QFrame#navSeparator { background: #34475c; }"));
+
+    QFont brandFont = m_brand->font();
+    brandFont.setPointSize(session.Sgr3() + 4);
+    brandFont.setBold(true);
+    m_brand->setFont(brandFont);
+    m_brand->setText(QStringLiteral("Korvo"));
+    m_brandSub->setObjectName(QStringLiteral("navBrandSub"));
+    QFont subFont = m_brandSub->font();
+    subFont.setPointSize(session.Sgr1());
+    m_brandSub->setFont(subFont);
+    m_panelTitle->setObjectName(QStringLiteral("navPanelTitle"));
+    QFont titleFont = m_panelTitle->font();
+    titleFont.setPointSize(session.Sgr1());
+    titleFont.setBold(true);
+    titleFont.setCapitalization(QFont::AllUppercase);
+    titleFont.setLetterSpacing(QFont::PercentageSpacing, 108);
+    m_panelTitle->setFont(titleFont);
+
+    for (int i = 0; i < 4; ++i) {
+        auto *page = new QWidget(m_stack);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->setSpacing(2);
+        pageLayout->addStretch();
+        m_stack->addWidget(page);
+        m_panelLayouts.append(pageLayout);
+        m_buttons.append(QList<QToolButton *>());
+    }
+
+    auto *separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("navSeparator"));
+    separator->setFixedHeight(1);
+
+    auto *layout = new QVBoxLayout(this);
+    const int margin = theme::scaled(8, session);
+    layout->setContentsMargins(margin, margin * 2, margin, margin);
+    layout->setSpacing(2);
+    layout->addWidget(m_brand);
+    layout->addWidget(m_brandSub);
+    layout->addSpacing(margin * 2);
+    layout->addWidget(m_panelTitle);
+    layout->addSpacing(margin / 2);
+    layout->addWidget(m_stack, 1);
+    layout->addWidget(separator);
+    layout->addSpacing(margin / 2);
+
+    // Selectors in reading order: Hauptmenü, Lager, Auswertung, Beenden.
+    const int iconSize = theme::scaled(15, session);
+    for (int i = 0; i < 4; ++i)
+        m_selectors.append(nullptr);
+    for (const Panel panel : {Hauptmenue, Lager, Auswertung, Beenden}) {
+        auto *selector = new QToolButton(this);
+        selector->setProperty("selector", true);
+        selector->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        selector->setIcon(theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]), theme::kSidebarText));
+        selector->setIconSize(theme::navIconSize(iconSize));
+        selector->setCheckable(panel != Beenden);
+        selector->setAutoRaise(true);
+        connect(selector, &QToolButton::clicked, this, [this, panel] { onSelector(panel); });
+        layout->addWidget(selector);
+        m_selectors[panel] = selector;
+    }
+
+    retranslate();
+    selectPanel(Hauptmenue);
+}
+
+QToolButton *NavigationBar::addButton(Panel panel, QAction *action)
+{
+    auto *button = new QToolButton(m_stack->widget(panel));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const int iconSize = theme::scaled(15, m_session);
+    button->setIconSize(theme::navIconSize(iconSize));
+    button->setAutoRaise(true);
+    QVBoxLayout *layout = m_panelLayouts.at(panel);
+    layout->insertWidget(layout->count() - 1, button);
+    m_buttons[panel].append(button);
+    return button;
+}
+
+QList<QToolButton *> NavigationBar::buttons(Panel panel) const
+{
+    return m_buttons.value(panel);
+}
+
+QToolButton *NavigationBar::selector(Panel panel) const
+{
+    return m_selectors.value(panel);
+}
+
+void NavigationBar::selectPanel(Panel panel)
+{
+    if (panel == Beenden)
+        panel = Hauptmenue;
+    m_current = panel;
+    m_stack->setCurrentIndex(panel);
+    for (int i = 0; i < m_selectors.size(); ++i)
+        m_selectors.at(i)->setChecked(i == panel);
+    retranslate();
+}
+
+void NavigationBar::onSelector(Panel panel)
+{
+    if (panel == Beenden) {
+        selectPanel(Hauptmenue);
+        emit quitRequested();
+        return;
+    }
+    selectPanel(panel);
+}
+
+void NavigationBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
+}
+
+void NavigationBar::retranslate()
+{
+    const QString names[] = {tr("Beenden"), tr("Auswertung"), tr("Lager"), tr("Hauptmenü")};
+    for (int i = 0; i < m_selectors.size(); ++i) {
+        if (m_selectors.at(i))
+            m_selectors.at(i)->setText(names[i]);
+    }
+    m_brandSub->setText(tr("Materialmanagement"));
+    m_panelTitle->setText(names[m_current]);
+}
+
+} // namespace korvo::app

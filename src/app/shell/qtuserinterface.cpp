@@ -1,0 +1,109 @@
+#include "app/shell/qtuserinterface.h"
+
+#include "app/shell/rollupwindow.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace korvo::app {
+
+namespace {
+
+QMessageBox::Icon boxIcon(core::UserInterface::Icon icon)
+{
+    switch (icon) {
+    case core::UserInterface::Icon::Information:
+        return QMessageBox::Information;
+    case core::UserInterface::Icon::Warning:
+        return QMessageBox::Warning;
+    case core::UserInterface::Icon::Critical:
+        return QMessageBox::Critical;
+    case core::UserInterface::Icon::Question:
+        return QMessageBox::Question;
+    case core::UserInterface::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtUserInterface::QtUserInterface(QWidget *window)
+    : m_window(window)
+{
+}
+
+QtUserInterface::~QtUserInterface()
+{
+    while (m_busyDepth > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_busyDepth;
+    }
+}
+
+void QtUserInterface::showMessage(const QString &caption, const QString &text, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, m_window);
+    box.exec();
+}
+
+bool QtUserInterface::askYesNo(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtUserInterface::askText(const QString &caption, const QString &prompt,
+                                                const QString &initial, bool password)
+{
+    QInputDialog dialog(m_window);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(initial);
+    // The given text is selected, so typing replaces it.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto *edit = dialog.findChild<QLineEdit *>())
+            edit->selectAll();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void QtUserInterface::showRollup(int autoClose, int ton, int meldung, const QString &varText1,
+                                 const QString &varText2)
+{
+    rollup().showRollup(autoClose, ton, meldung, varText1, varText2);
+}
+
+void QtUserInterface::hideRollup()
+{
+    if (m_rollup)
+        m_rollup->hideRollup();
+}
+
+void QtUserInterface::setBusy(bool busy)
+{
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_busyDepth;
+    } else if (m_busyDepth > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_busyDepth;
+    }
+}
+
+RollupWindow &QtUserInterface::rollup()
+{
+    if (!m_rollup)
+        m_rollup = std::make_unique<RollupWindow>();
+    return *m_rollup;
+}
+
+} // namespace korvo::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/shell/userinterface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace korvo::app {
+
+class RollupWindow;
+
+// The desktop program's dialogs behind core's UserInterface: message boxes, yes/no
+// questions, input boxes (masked for passwords), the notification pop-up and the busy
+// cursor.
+class QtUserInterface final : public core::UserInterface
+{
+public:
+    explicit QtUserInterface(QWidget *window = nullptr);
+    ~QtUserInterface() override;
+
+    // The window the dialogs are centred on.
+    void setWindow(QWidget *window) { m_window = window; }
+
+    void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    bool askYesNo(const QString &caption, const QString &text) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt,
+                                   const QString &initial, bool password) override;
+    void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
+                    const QString &varText2) override;
+    void hideRollup() override;
+    void setBusy(bool busy) override;
+
+    RollupWindow &rollup();
+
+private:
+    QPointer<QWidget> m_window;
+    std::unique_ptr<RollupWindow> m_rollup;
+    int m_busyDepth = 0;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,40 @@
+#include "app/shell/titlebar.h"
+
+#include "app/shell/theme.h"
+#include "core/shell/session.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace korvo::app {
+
+TitleBar::TitleBar(const core::Session &session, QWidget *parent)
+    : QFrame(parent)
+    , m_title(new QLabel(this))
+{
+    setObjectName(QStringLiteral("titleBar"));
+    setStyleSheet(QStringLiteral("#titleBar { background: #ffffff; border-bottom: 1px solid #d5dbe1; }"
+                                 "#titleBar QLabel { color: #1f2a36; }"));
+    QFont font = m_title->font();
+    font.setPointSize(session.Sgr3() + 2);
+    font.setBold(true);
+    m_title->setFont(font);
+    m_title->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    auto *layout = new QHBoxLayout(this);
+    const int margin = theme::scaled(8, session);
+    layout->setContentsMargins(margin, margin + 2, margin * 2, margin + 2);
+    layout->addWidget(m_title, 1);
+}
+
+void TitleBar::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+QString TitleBar::title() const
+{
+    return m_title->text();
+}
+
+} // namespace korvo::app

@@ -1,0 +1,419 @@
+#include "core/data/database.h"
+
+#include "core/data/schema.h"
+#include "core/data/transaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+#include <atomic>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Database", text);
+}
+
+// Whether this process may write path, with its effective rights (a root process that
+// dropped its capabilities is refused like anybody else; a read-only mount too).
+bool mayWrite(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+std::atomic<int> g_connectionCounter{0};
+
+} // namespace
+
+Database::Database()
+    : m_connectionName(u"korvo-db-%1"_s.arg(++g_connectionCounter))
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+QString Database::fileName()
+{
+    return u"korvo.sqlite"_s;
+}
+
+bool Database::fail(const QString &text)
+{
+    m_lastError = text;
+    return false;
+}
+
+QString Database::errorText(const QSqlQuery &query)
+{
+    const QSqlError e = query.lastError();
+    const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return text.trimmed();
+}
+
+bool Database::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void Database::closeConnection()
+{
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Database::close()
+{
+    closeConnection();
+    m_depth = 0;
+    m_new = false;
+    m_readOnly = false;
+    m_location.clear();
+}
+
+bool Database::open(const QString &location, OpenMode mode)
+{
+    close();
+    m_lastError.clear();
+    const QString loc = location.trimmed();
+    if (loc.startsWith("postgresql://"_L1, Qt::CaseInsensitive)
+        || loc.startsWith("postgres://"_L1, Qt::CaseInsensitive))
+        return openPostgres(loc);
+    return openSqlite(loc, mode);
+}
+
+bool Database::openSqlite(const QString &folder, OpenMode mode)
+{
+    m_dialect = Dialect(Dialect::Engine::Sqlite);
+    if (folder.isEmpty())
+        return fail(tr("Es ist kein Datenbankordner angegeben."));
+    const QFileInfo dir(folder);
+    if (!dir.exists() || !dir.isDir())
+        return fail(tr("Der Datenbankordner %1 existiert nicht.").arg(QDir::toNativeSeparators(folder)));
+
+    const QString path = QDir(folder).absoluteFilePath(fileName());
+    const QFileInfo file(path);
+    const bool exists = file.exists();
+    if (exists && !file.isFile())
+        return fail(tr("%1 ist keine Datei.").arg(QDir::toNativeSeparators(path)));
+    if (!exists && mode == OpenMode::ExistingOnly)
+        return fail(tr("Die Datenbank %1 existiert nicht.").arg(QDir::toNativeSeparators(path)));
+    const bool folderWritable = mayWrite(dir.absoluteFilePath());
+    if (!exists && !folderWritable) {
+        return fail(tr("Im Ordner %1 kann keine Datenbank angelegt werden: der Ordner ist schreibgeschützt.")
+                        .arg(QDir::toNativeSeparators(folder)));
+    }
+    // SQLite writes its rollback journal beside the file, so a read-only folder makes the
+    // database read-only as well.
+    const bool readOnly = exists && (!folderWritable || !mayWrite(path));
+
+    if (!QSqlDatabase::isDriverAvailable(u"QSQLITE"_s))
+        return fail(tr("Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert."));
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
+    m_db.setDatabaseName(path);
+    QString options = u"QSQLITE_BUSY_TIMEOUT=10000"_s;
+    if (readOnly)
+        options += u";QSQLITE_OPEN_READONLY"_s;
+    m_db.setConnectOptions(options);
+    if (!m_db.open()) {
+        const QString engine = m_db.lastError().text();
+        closeConnection();
+        return fail(tr("Die Datenbank %1 kann nicht geöffnet werden: %2")
+                        .arg(QDir::toNativeSeparators(path), engine));
+    }
+    // Read before anything is written: a file that is not a database fails here and stays
+    // exactly as it was.
+    {
+        QSqlQuery probe(m_db);
+        if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
+            const QString engine = errorText(probe);
+            probe = QSqlQuery();
+            closeConnection();
+            return fail(tr("Die Datei %1 ist keine Korvo-Datenbank: %2")
+                            .arg(QDir::toNativeSeparators(path), engine));
+        }
+    }
+    if (!readOnly) {
+        // Rollback journal: WAL does not work on network file systems.
+        QSqlQuery pragma(m_db);
+        pragma.exec(u"PRAGMA journal_mode=DELETE"_s);
+    }
+    m_location = path;
+    m_readOnly = readOnly;
+    m_new = !exists || file.size() == 0;
+    return true;
+}
+
+bool Database::openPostgres(const QString &address)
+{
+    m_dialect = Dialect(Dialect::Engine::Postgres);
+    const QUrl url(address);
+    if (!url.isValid() || url.host().isEmpty())
+        return fail(tr("Die Adresse %1 ist keine gültige Datenbankadresse.").arg(address));
+    if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s))
+        return fail(tr("Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert."));
+    m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
+    m_db.setHostName(url.host());
+    if (url.port() > 0)
+        m_db.setPort(url.port());
+    QString name = url.path();
+    if (name.startsWith(u'/'))
+        name.remove(0, 1);
+    m_db.setDatabaseName(name);
+    if (!url.userName().isEmpty())
+        m_db.setUserName(url.userName());
+    // The password comes from libpq's ~/.pgpass.
+    if (!m_db.open()) {
+        const QString engine = m_db.lastError().text();
+        closeConnection();
+        return fail(tr("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(address, engine));
+    }
+    m_location = address;
+    m_new = tables().isEmpty();
+    return true;
+}
+
+std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &values)
+{
+    if (!isOpen()) {
+        m_lastError = tr("Die Datenbank ist nicht geöffnet.");
+        return std::nullopt;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_lastError = errorText(q);
+        return std::nullopt;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        m_lastError = errorText(q);
+        return std::nullopt;
+    }
+    return q;
+}
+
+std::optional<int> Database::execChange(const QString &sql, const QVariantList &values)
+{
+    auto q = exec(sql, values);
+    if (!q)
+        return std::nullopt;
+    return q->numRowsAffected();
+}
+
+bool Database::begin()
+{
+    const QString sql = m_depth == 0 ? m_dialect.beginTransaction() : m_dialect.savepoint(m_depth);
+    if (!exec(sql))
+        return false;
+    ++m_depth;
+    return true;
+}
+
+bool Database::commit()
+{
+    if (m_depth <= 0)
+        return fail(tr("Es ist keine Transaktion offen."));
+    const QString sql = m_depth == 1 ? u"COMMIT"_s : m_dialect.releaseSavepoint(m_depth - 1);
+    if (!exec(sql))
+        return false;
+    --m_depth;
+    return true;
+}
+
+bool Database::rollback()
+{
+    if (m_depth <= 0)
+        return fail(tr("Es ist keine Transaktion offen."));
+    const QString error = m_lastError; // keep the reason for the rollback
+    bool ok = true;
+    if (m_depth == 1) {
+        // SQLite may have ended the transaction by itself after some errors; it is over
+        // either way.
+        ok = exec(u"ROLLBACK"_s).has_value();
+    } else {
+        ok = exec(m_dialect.rollbackToSavepoint(m_depth - 1)).has_value()
+             && exec(m_dialect.releaseSavepoint(m_depth - 1)).has_value();
+    }
+    --m_depth;
+    if (!error.isEmpty())
+        m_lastError = error;
+    return ok;
+}
+
+QString Database::resolveTable(const QString &table)
+{
+    const QString name = schema::sqlTableName(table);
+    if (name.isEmpty()) {
+        m_lastError = tr("Ungültiger Tabellenname: %1").arg(table);
+        return QString();
+    }
+    auto q = exec(m_dialect.tableNameQuery(), {name});
+    if (!q)
+        return QString();
+    if (!q->next()) {
+        m_lastError = tr("Die Tabelle %1 existiert nicht.").arg(table);
+        return QString();
+    }
+    const QString stored = q->value(0).toString();
+    // Stored names come from the database itself, but they are put into statements, so
+    // they get the same check as names from Korvo.
+    if (!schema::isIdentifier(stored)) {
+        m_lastError = tr("Ungültiger Tabellenname: %1").arg(stored);
+        return QString();
+    }
+    return stored;
+}
+
+bool Database::tableExists(const QString &table)
+{
+    const QString name = schema::sqlTableName(table);
+    if (name.isEmpty())
+        return false;
+    auto q = exec(m_dialect.tableExistsQuery(), {name});
+    return q && q->next();
+}
+
+QStringList Database::tables()
+{
+    QStringList names;
+    if (auto q = exec(m_dialect.tableListQuery())) {
+        while (q->next())
+            names.append(q->value(0).toString());
+    }
+    return names;
+}
+
+std::optional<TableInfo> Database::tableInfo(const QString &table)
+{
+    const QString name = resolveTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    auto q = exec(m_dialect.columnsQuery(), {name});
+    if (!q)
+        return std::nullopt;
+    TableInfo info;
+    info.name = name;
+    int pkCount = 0;
+    int pkIndex = -1;
+    while (q->next()) {
+        const QString field = q->value(0).toString();
+        FieldInfo f = FieldInfo::fromDeclaredType(field, q->value(1).toString());
+        if (q->value(2).toInt() > 0) {
+            f.primaryKey = true;
+            ++pkCount;
+            pkIndex = info.fields.size();
+        }
+        info.fields.append(f);
+    }
+    if (info.fields.isEmpty()) {
+        m_lastError = tr("Die Tabelle %1 existiert nicht.").arg(table);
+        return std::nullopt;
+    }
+    for (const FieldInfo &f : std::as_const(info.fields)) {
+        if (!schema::isIdentifier(f.name)) {
+            m_lastError = tr("Die Tabelle %1 hat einen ungültigen Feldnamen: %2").arg(name, f.name);
+            return std::nullopt;
+        }
+    }
+    // Only a single INTEGER key is the record key (in SQLite the rowid itself); other keys
+    // leave the table to the hidden key.
+    if (pkCount == 1 && info.fields.at(pkIndex).kind == FieldKind::Integer
+        && (m_dialect.engine() == Dialect::Engine::Postgres
+            || info.fields.at(pkIndex).declaredType.trimmed().compare("INTEGER"_L1, Qt::CaseInsensitive) == 0)) {
+        info.keyField = pkIndex;
+        info.fields[pkIndex].autoKey = true;
+        if (auto s = exec(m_dialect.tableSqlQuery(), {name}); s && s->next())
+            info.autoIncrement = s->value(0).toString().contains("AUTOINCREMENT"_L1, Qt::CaseInsensitive);
+    }
+    return info;
+}
+
+QList<FieldInfo> Database::fields(const QString &table)
+{
+    auto info = tableInfo(table);
+    return info ? info->fields : QList<FieldInfo>();
+}
+
+std::optional<qint64> Database::count(const QString &table)
+{
+    const QString name = resolveTable(table);
+    if (name.isEmpty())
+        return std::nullopt;
+    auto q = exec(u"SELECT count(*) FROM "_s + m_dialect.quote(name));
+    if (!q || !q->next())
+        return std::nullopt;
+    return q->value(0).toLongLong();
+}
+
+bool Database::createInitialTables()
+{
+    Transaction t(*this);
+    if (!t.isActive())
+        return false;
+    for (const TableInfo &table : schema::initialTables()) {
+        if (tableExists(table.name))
+            continue;
+        if (!exec(m_dialect.createTable(table)))
+            return false;
+    }
+    return t.commit();
+}
+
+bool Database::ensureTableLike(const QString &target, const QString &source)
+{
+    const QString targetName = schema::sqlTableName(target).toLower();
+    if (targetName.isEmpty())
+        return fail(tr("Ungültiger Tabellenname: %1").arg(target));
+    if (tableExists(targetName))
+        return true;
+    auto layout = tableInfo(source);
+    if (!layout)
+        return false;
+    layout->name = targetName;
+    if (m_dialect.engine() == Dialect::Engine::Postgres) {
+        for (FieldInfo &f : layout->fields)
+            f.declaredType.clear();
+    }
+    return exec(m_dialect.createTable(*layout)).has_value();
+}
+
+bool Database::indexExists(const QString &index)
+{
+    if (!schema::isIdentifier(index))
+        return false;
+    auto q = exec(m_dialect.indexExistsQuery(), {index});
+    return q && q->next();
+}
+
+QStringList Database::indexColumns(const QString &index)
+{
+    QStringList columns;
+    if (!schema::isIdentifier(index))
+        return columns;
+    if (auto q = exec(m_dialect.indexColumnsQuery(), {index})) {
+        while (q->next())
+            columns.append(q->value(0).toString());
+    }
+    return columns;
+}
+
+} // namespace korvo::core

@@ -1,0 +1,206 @@
+#include "core/data/dialect.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+QString Dialect::quote(const QString &identifier) const
+{
+    const QString id = m_engine == Engine::Postgres ? identifier.toLower() : identifier;
+    return u'"' + id + u'"';
+}
+
+QString Dialect::columnType(const FieldInfo &field) const
+{
+    const bool pg = m_engine == Engine::Postgres;
+    // A layout read from an existing SQLite table keeps its own declared types, so a copy
+    // of its structure is exact.
+    if (!pg && !field.declaredType.isEmpty())
+        return field.declaredType;
+    switch (field.kind) {
+    case FieldKind::Integer:
+        return pg ? u"BIGINT"_s : u"INTEGER"_s;
+    case FieldKind::Decimal:
+        return pg ? u"NUMERIC(15,4)"_s : u"REAL"_s;
+    case FieldKind::Text:
+        return field.width > 0 ? u"VARCHAR(%1)"_s.arg(field.width) : u"TEXT"_s;
+    case FieldKind::Memo:
+        return u"TEXT"_s;
+    case FieldKind::Date:
+        return u"DATE"_s;
+    case FieldKind::Any:
+        return pg ? u"TEXT"_s : QString();
+    }
+    return u"TEXT"_s;
+}
+
+QString Dialect::columnDefinition(const FieldInfo &field, bool autoIncrement) const
+{
+    const QString name = quote(field.name);
+    if (field.primaryKey && field.kind == FieldKind::Integer) {
+        if (m_engine == Engine::Postgres)
+            return name + u" BIGSERIAL PRIMARY KEY"_s;
+        return name + (autoIncrement ? u" INTEGER PRIMARY KEY AUTOINCREMENT"_s : u" INTEGER PRIMARY KEY"_s);
+    }
+    const QString type = columnType(field);
+    return type.isEmpty() ? name : name + u' ' + type;
+}
+
+QString Dialect::createTable(const TableInfo &table) const
+{
+    QStringList columns;
+    if (m_engine == Engine::Postgres && table.keyField < 0)
+        columns.append(hiddenKey() + u" BIGSERIAL PRIMARY KEY"_s);
+    for (int i = 0; i < table.fields.size(); ++i) {
+        FieldInfo f = table.fields.at(i);
+        f.primaryKey = (i == table.keyField);
+        columns.append(columnDefinition(f, table.autoIncrement));
+    }
+    return u"CREATE TABLE "_s + quote(table.name) + u" ("_s + columns.join(u", "_s) + u')';
+}
+
+QString Dialect::addColumn(const QString &table, const FieldInfo &field) const
+{
+    return u"ALTER TABLE "_s + quote(table) + u" ADD COLUMN "_s + quote(field.name) + u' '
+           + columnType(field);
+}
+
+QString Dialect::hiddenKey() const
+{
+    return m_engine == Engine::Postgres ? u"korvo_key"_s : u"rowid"_s;
+}
+
+QString Dialect::keyExpression(const TableInfo &table) const
+{
+    if (table.keyField >= 0)
+        return quote(table.fields.at(table.keyField).name);
+    return hiddenKey();
+}
+
+QString Dialect::dayDifference(const QString &later, const QString &earlier) const
+{
+    if (m_engine == Engine::Postgres)
+        return u"("_s + later + u" - "_s + earlier + u')';
+    return u"CAST(julianday("_s + later + u") - julianday("_s + earlier + u") AS INTEGER)"_s;
+}
+
+QString Dialect::upper(const QString &expr) const
+{
+    return u"upper("_s + expr + u')';
+}
+
+QString Dialect::likeNoCase(const QString &expr, const QString &placeholder) const
+{
+    if (m_engine == Engine::Postgres)
+        return expr + u" ILIKE "_s + placeholder + u" ESCAPE '\\'"_s;
+    // SQLite's LIKE ignores the case of ASCII letters by default.
+    return expr + u" LIKE "_s + placeholder + u" ESCAPE '\\'"_s;
+}
+
+QString Dialect::escapeLike(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+QString Dialect::orderNoCase(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return u"lower("_s + expr + u')';
+    return expr + u" COLLATE NOCASE"_s;
+}
+
+QString Dialect::tableExistsQuery() const
+{
+    if (m_engine == Engine::Postgres)
+        return u"SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND lower(table_name) = lower(?)"_s;
+    return u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"_s;
+}
+
+QString Dialect::tableNameQuery() const
+{
+    if (m_engine == Engine::Postgres)
+        return u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() AND lower(table_name) = lower(?)"_s;
+    return u"SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"_s;
+}
+
+QString Dialect::columnsQuery() const
+{
+    if (m_engine == Engine::Postgres) {
+        return u"SELECT c.column_name, "
+               "CASE WHEN c.character_maximum_length IS NOT NULL "
+               "THEN c.data_type || '(' || c.character_maximum_length || ')' ELSE c.data_type END, "
+               "CASE WHEN EXISTS (SELECT 1 FROM information_schema.table_constraints t "
+               "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
+               "AND k.table_schema = t.table_schema "
+               "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = c.table_schema "
+               "AND t.table_name = c.table_name AND k.column_name = c.column_name) THEN 1 ELSE 0 END "
+               "FROM information_schema.columns c WHERE c.table_schema = current_schema() "
+               "AND lower(c.table_name) = lower(?) ORDER BY c.ordinal_position"_s;
+    }
+    return u"SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"_s;
+}
+
+QString Dialect::tableSqlQuery() const
+{
+    if (m_engine == Engine::Postgres)
+        return u"SELECT '' WHERE ? IS NULL"_s;
+    return u"SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"_s;
+}
+
+QString Dialect::indexExistsQuery() const
+{
+    if (m_engine == Engine::Postgres)
+        return u"SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND lower(indexname) = lower(?)"_s;
+    return u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(?)"_s;
+}
+
+QString Dialect::indexColumnsQuery() const
+{
+    if (m_engine == Engine::Postgres) {
+        return u"SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
+               "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+               "WHERE lower(c.relname) = lower(?) ORDER BY array_position(i.indkey, a.attnum)"_s;
+    }
+    return u"SELECT name FROM pragma_index_info((SELECT name FROM sqlite_master "
+           "WHERE type = 'index' AND lower(name) = lower(?))) ORDER BY seqno"_s;
+}
+
+QString Dialect::tableListQuery() const
+{
+    if (m_engine == Engine::Postgres)
+        return u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() ORDER BY table_name"_s;
+    return u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"_s;
+}
+
+QString Dialect::beginTransaction() const
+{
+    // IMMEDIATE takes the write lock at once, so two workstations cannot both start a
+    // change and then wait on each other.
+    return m_engine == Engine::Postgres ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s;
+}
+
+QString Dialect::savepoint(int level) const
+{
+    return u"SAVEPOINT korvo_sp%1"_s.arg(level);
+}
+
+QString Dialect::releaseSavepoint(int level) const
+{
+    return u"RELEASE SAVEPOINT korvo_sp%1"_s.arg(level);
+}
+
+QString Dialect::rollbackToSavepoint(int level) const
+{
+    return u"ROLLBACK TO SAVEPOINT korvo_sp%1"_s.arg(level);
+}
+
+} // namespace korvo::core

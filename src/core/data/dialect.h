@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/data/tableinfo.h"
+
+#include <QString>
+
+namespace korvo::core {
+
+// The one place that knows SQLite from PostgreSQL. Every statement that differs between
+// the two engines is built here; identifiers handed in must already be validated
+// (schema::isIdentifier or a field of the table).
+class Dialect final
+{
+public:
+    enum class Engine { Sqlite, Postgres };
+
+    explicit Dialect(Engine engine = Engine::Sqlite) : m_engine(engine) {}
+    Engine engine() const { return m_engine; }
+
+    // A quoted identifier. PostgreSQL folds to lower case so that every spelling of a
+    // field name reaches the same column, as SQLite does by itself.
+    QString quote(const QString &identifier) const;
+
+    // Column type of a field: VARCHAR(n), TEXT, INTEGER, REAL / NUMERIC(15,4), DATE.
+    QString columnType(const FieldInfo &field) const;
+    QString columnDefinition(const FieldInfo &field, bool autoIncrement) const;
+    // CREATE TABLE for a layout. A table without its own INTEGER key gets the hidden key
+    // (SQLite: the rowid it always has; PostgreSQL: a serial column).
+    QString createTable(const TableInfo &table) const;
+    QString addColumn(const QString &table, const FieldInfo &field) const;
+
+    // Expression for the hidden record key of a table without a key field.
+    QString hiddenKey() const;
+    // Expression for the record key of a table.
+    QString keyExpression(const TableInfo &table) const;
+
+    // Whole days between two date expressions (later - earlier).
+    QString dayDifference(const QString &later, const QString &earlier) const;
+    // Upper-case of an expression. SQLite folds ASCII letters only; comparisons that must
+    // treat umlauts alike are done in C++.
+    QString upper(const QString &expr) const;
+    // expr matches the bound LIKE pattern without regard to case; the pattern escapes
+    // '%', '_' and '\' with '\' (see escapeLike).
+    QString likeNoCase(const QString &expr, const QString &placeholder) const;
+    static QString escapeLike(const QString &text);
+    // ORDER BY term for a text expression, ignoring case.
+    QString orderNoCase(const QString &expr) const;
+
+    // Queries with one bound parameter (a table or index name as stored; compared
+    // without regard to case).
+    QString tableExistsQuery() const;      // -> one row when it exists
+    QString tableNameQuery() const;        // -> the stored name
+    QString columnsQuery() const;          // -> rows name, type, pk in table order
+    QString tableSqlQuery() const;         // -> the CREATE statement (SQLite) or nothing
+    QString indexExistsQuery() const;      // -> one row when it exists
+    QString indexColumnsQuery() const;     // -> column names in index order
+    QString tableListQuery() const;        // no parameter: all table names
+
+    QString beginTransaction() const;
+    QString savepoint(int level) const;
+    QString releaseSavepoint(int level) const;
+    QString rollbackToSavepoint(int level) const;
+
+private:
+    Engine m_engine;
+};
+
+} // namespace korvo::core

@@ -1,0 +1,69 @@
+#include "core/data/opening.h"
+
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/shell/messages.h"
+#include "core/shell/userinterface.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+bool db1activ(Cursor &articles, UserInterface &ui)
+{
+    if (articles.isOpen())
+        return true;
+    if (!articles.open()) {
+        ui.korvoInfo(mainMsg(3));
+        return false;
+    }
+    return true;
+}
+
+bool db2activ(Cursor &addresses, UserInterface &ui)
+{
+    if (addresses.isOpen())
+        return true;
+    if (!addresses.open()) {
+        ui.korvoInfo(mainMsg(4));
+        return false;
+    }
+    return true;
+}
+
+QString sharedControlFolder(const QString &dbPfad, const QString &pfadexe)
+{
+    if (dbPfad.isEmpty() || dbPfad == " "_L1 || dbPfad == "c:\\"_L1 || dbPfad == "C:\\"_L1)
+        return pfadexe;
+    return dbPfad;
+}
+
+QString infoCount(std::optional<qint64> count)
+{
+    if (!count)
+        return mainMsg(80);
+    return u"%1"_s.arg(*count, 5).left(10);
+}
+
+QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
+{
+    std::optional<qint64> articleCount;
+    if (db1activ(articles, ui) && articles.clearFilter())
+        articleCount = articles.count();
+    const std::optional<qint64> backlog = db.count(u"rstand"_s);
+    const std::optional<qint64> archive = db.count(u"archiv"_s);
+
+    const QString blanks = u"  "_s;
+    const QString tab = u"\t"_s;
+    return {
+        blanks,
+        blanks,
+        mainMsg(84) + tab + infoCount(articleCount),
+        blanks,
+        mainMsg(85) + tab + infoCount(backlog),
+        blanks,
+        mainMsg(86) + tab + tab + infoCount(archive),
+    };
+}
+
+} // namespace korvo::core

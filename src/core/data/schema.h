@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/data/tableinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+// Korvo's tables as it creates them, and the rules for table and field names.
+namespace korvo::core::schema {
+
+// The tables of a new installation, in this order.
+const TableInfo &bank1();
+const TableInfo &adress();
+const TableInfo &historie();
+const TableInfo &mdocs();
+const TableInfo &tdata();
+QList<TableInfo> initialTables();
+// Korvo's own definition of a table (by any accepted spelling), or nullptr.
+const TableInfo *definition(const QString &table);
+
+// "bank1.db", "Bank1.DB" and "bank1" all name the SQL table "bank1"; arv2024.db is
+// "arv2024". Empty for anything that is not [A-Za-z_][A-Za-z0-9_]* once a ".db" ending
+// is removed, so the result is always safe to put into a statement.
+QString sqlTableName(const QString &name);
+// [A-Za-z_][A-Za-z0-9_]*
+bool isIdentifier(const QString &name);
+// The yearly archive table "arv<yyyy>".
+QString archiveTable(int year);
+
+// Values of a new record (bank1: the new-article values); empty for other tables.
+QList<std::pair<QString, QVariant>> newRecordValues(const QString &table);
+
+// The normal order of a table's cursor: Artikel for bank1, Lieferant for adress; empty
+// for the others (their key order).
+QString normalOrderField(const QString &table);
+
+// One entry of the schema upgrade: the table as the messages name it ("Adress.db") and
+// the field it must have.
+struct UpgradeEntry
+{
+    QString table;
+    FieldInfo field;
+};
+// The 43 entries, in the order they are processed.
+const QList<UpgradeEntry> &upgradeList();
+
+// Fields the index Lager may cover, in the order they appear in it.
+QStringList lagerIndexFields();
+
+} // namespace korvo::core::schema

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/printing/expression.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korvo::core {
+
+class ExpressionContext;
+
+// The text of a report object split into literal parts and [expressions]. A bracket whose
+// content is not a valid expression stays in the text as written and is listed in errors().
+class ExpressionText final
+{
+public:
+    ExpressionText() = default;
+    explicit ExpressionText(const QString &text);
+
+    bool isConstant() const { return m_constant; }
+    bool usesTotalPages() const;
+    QStringList errors() const { return m_errors; }
+
+    // Each expression's value turned into text by `format`.
+    QString evaluate(ExpressionContext &context,
+                     const std::function<QString(const QVariant &)> &format) const;
+    // The raw value when the whole text is one expression, else the evaluated text.
+    QVariant evaluateValue(ExpressionContext &context,
+                           const std::function<QString(const QVariant &)> &format) const;
+
+private:
+    struct Part
+    {
+        QString literal;
+        Expression expression; // valid for an expression part
+    };
+    QList<Part> m_parts;
+    QStringList m_errors;
+    bool m_constant = true;
+};
+
+} // namespace korvo::core

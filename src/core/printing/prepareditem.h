@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/printing/barcodesymbol.h"
+#include "core/printing/reportobject.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace korvo::core {
+
+// One object as printed on a prepared page: its final place (tenths of a millimetre from
+// the top-left corner of the sheet), its evaluated text already broken into lines.
+struct PreparedItem
+{
+    enum class Kind { Text, Line, Rectangle, Picture, Barcode, ErrorBox };
+
+    Kind kind = Kind::Text;
+    QString objectName;
+    QRectF rect;
+    QLineF line;           // Line
+    QString text;          // Text: the whole text; Barcode: its data; ErrorBox: the problem
+    QStringList lines;     // Text: the lines to print
+    QList<double> lineWidths;
+    double lineHeight = 0;
+    double ascent = 0;
+    QFont font;            // point size as designed
+    QColor color = QColor(Qt::black);
+    QColor background;
+    ReportObject::HAlign hAlign = ReportObject::HAlign::Left;
+    ReportObject::VAlign vAlign = ReportObject::VAlign::Top;
+    int padding = 0;
+    int frame = 0;
+    double lineWidth = 2;
+    ReportObject::LineStyle lineStyle = ReportObject::LineStyle::Solid;
+    ReportObject::Arrow arrow = ReportObject::Arrow::None;
+    QImage image;          // Picture
+    bool keepAspect = true;
+    std::shared_ptr<const BarcodeSymbol> barcode;
+};
+
+} // namespace korvo::core

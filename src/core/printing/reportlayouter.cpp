@@ -1,0 +1,793 @@
+#include "core/printing/reportlayouter.h"
+
+#include "core/printing/report.h"
+#include "core/printing/reportdataset.h"
+#include "core/printing/reportlog.h"
+#include "core/printing/valueformatter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+using Type = ReportBand::Type;
+
+// A group or band condition may be written with or without the brackets of a text.
+QString stripBrackets(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(u'[') && t.endsWith(u']'))
+        return t.mid(1, t.size() - 2);
+    return t;
+}
+
+bool truthy(const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toDouble() != 0;
+    default:
+        break;
+    }
+    const QString s = v.toString().trimmed();
+    return !s.isEmpty() && s != u"0"_s && s.compare(u"false"_s, Qt::CaseInsensitive) != 0;
+}
+
+double number(const QVariant &v, bool *ok)
+{
+    *ok = false;
+    if (v.isNull())
+        return 0;
+    double d = v.toDouble(ok);
+    if (!*ok && v.typeId() == QMetaType::QString)
+        d = v.toString().trimmed().replace(u',', u'.').toDouble(ok);
+    return *ok ? d : 0;
+}
+
+} // namespace
+
+ReportLayouter::ReportLayouter(const Report &report)
+    : m_report(report), m_template(report.reportTemplate()), m_page(report.reportTemplate().page)
+{
+    if (report.orientationSwapped())
+        m_page.landscape = !m_page.landscape;
+}
+
+ReportLayouter::~ReportLayouter() = default;
+
+ReportDataSet *ReportLayouter::findDataSet(const QString &name) const
+{
+    for (const auto &ds : m_report.dataSets()) {
+        if (ds->name().compare(name, Qt::CaseInsensitive) == 0)
+            return ds.get();
+    }
+    return nullptr;
+}
+
+QList<int> ReportLayouter::bandsOfType(Type type) const
+{
+    QList<int> out;
+    for (int i = 0; i < m_bands.size(); ++i) {
+        if (m_bands.at(i).band->type == type)
+            out << i;
+    }
+    return out;
+}
+
+void ReportLayouter::warnOnce(const QString &message)
+{
+    if (m_reported.contains(message))
+        return;
+    m_reported.insert(message);
+    m_warnings << message;
+    qCWarning(lcReport).noquote() << m_report.templateName() << ":" << message;
+}
+
+void ReportLayouter::compile()
+{
+    m_bands.clear();
+    m_sections.clear();
+    for (const ReportBand &band : m_template.bands) {
+        CompiledBand cb;
+        cb.band = &band;
+        if (!band.condition.trimmed().isEmpty()) {
+            QString error;
+            cb.condition = Expression::parse(stripBrackets(band.condition), &error);
+            if (!cb.condition.isValid())
+                warnOnce(u"band %1: condition \"%2\" cannot be read (%3)"_s.arg(band.name, band.condition, error));
+        }
+        for (const ReportObject &object : band.objects) {
+            CompiledObject co;
+            co.object = &object;
+            co.text = ExpressionText(object.text);
+            co.file = ExpressionText(object.file);
+            for (const QString &e : co.text.errors() + co.file.errors())
+                warnOnce(u"object %1: %2"_s.arg(object.name, e));
+            if (co.text.usesTotalPages())
+                m_usesTotalPages = true;
+            co.font = ReportFonts::font(object.fontFamily.isEmpty() ? m_template.fontFamily : object.fontFamily,
+                                        object.fontSize > 0 ? object.fontSize : m_template.fontSize,
+                                        object.bold, object.italic, object.underline);
+            cb.objects << co;
+        }
+        m_bands << cb;
+    }
+
+    // Data sections: the group headers since the previous master band, the master band, and
+    // the group footers that follow it.
+    QList<int> pendingHeaders;
+    Section *last = nullptr;
+    for (int i = 0; i < m_bands.size(); ++i) {
+        const ReportBand &band = *m_bands.at(i).band;
+        if (band.type == Type::GroupHeader) {
+            pendingHeaders << i;
+            last = nullptr;
+        } else if (band.type == Type::MasterData) {
+            Section s;
+            s.master = i;
+            s.groupHeaders = pendingHeaders;
+            pendingHeaders.clear();
+            m_sections << s;
+            last = &m_sections.last();
+        } else if (band.type == Type::GroupFooter) {
+            if (last && last->groupFooters.size() < last->groupHeaders.size())
+                last->groupFooters << i;
+            else
+                warnOnce(u"group footer %1 has no group header"_s.arg(band.name));
+        }
+    }
+    if (!pendingHeaders.isEmpty())
+        warnOnce(u"group header without master data band"_s);
+
+    for (Section &s : m_sections) {
+        const ReportBand &master = *m_bands.at(s.master).band;
+        s.dataSet = findDataSet(master.dataSet);
+        if (!s.dataSet) {
+            warnOnce(master.dataSet.isEmpty()
+                         ? u"master band %1 has no data set"_s.arg(master.name)
+                         : u"unknown data set \"%1\" of band %2"_s.arg(master.dataSet, master.name));
+            continue;
+        }
+        if (master.currentRowOnly) {
+            const int r = s.dataSet->currentRow();
+            if (r >= 0 && r < s.dataSet->rowCount())
+                s.rows << r;
+        } else {
+            for (int r = 0; r < s.dataSet->rowCount(); ++r)
+                s.rows << r;
+        }
+    }
+}
+
+PreparedReport ReportLayouter::run()
+{
+    compile();
+
+    // Where each data set stands now; restored after every pass.
+    QList<std::pair<ReportDataSet *, int>> positions;
+    for (const auto &ds : m_report.dataSets())
+        positions.append({ds.get(), ds->currentRow()});
+    const auto restore = [&positions] {
+        for (const auto &[ds, row] : positions)
+            ds->setCurrentRow(row);
+    };
+
+    m_totalPages = 0;
+    layoutPass();
+    restore();
+    if (m_usesTotalPages) {
+        m_totalPages = m_result.pageCount();
+        layoutPass();
+        restore();
+    }
+    m_result.title = m_template.title;
+    m_result.warnings = m_warnings;
+    return m_result;
+}
+
+void ReportLayouter::layoutPass()
+{
+    m_result = PreparedReport();
+    m_current = PreparedPage();
+    m_hasPage = false;
+    m_pageHasBody = false;
+    m_inData = false;
+    m_section = nullptr;
+    m_openGroups = 0;
+    m_pageRows.clear();
+    m_allRows.clear();
+    m_pageNumber = 0;
+    m_line = 0;
+
+    for (const Section &s : m_sections) {
+        for (int r : s.rows)
+            m_allRows.append({s.dataSet, r});
+    }
+
+    m_footerHeight = 0;
+    for (int b : bandsOfType(Type::PageFooter))
+        m_footerHeight += m_bands.at(b).band->height;
+    m_columnFooterReserve = 0;
+    for (int b : bandsOfType(Type::ColumnFooter))
+        m_columnFooterReserve += m_bands.at(b).band->height;
+
+    newPage();
+    for (int b : bandsOfType(Type::ReportTitle))
+        placeBand(b, &m_allRows);
+
+    bool columnHeadersPrinted = false;
+    for (Section &section : m_sections) {
+        if (section.rows.isEmpty())
+            continue;
+        if (!columnHeadersPrinted) {
+            for (int b : bandsOfType(Type::ColumnHeader))
+                placeBand(b, &m_pageRows);
+            columnHeadersPrinted = true;
+        }
+        runSection(section);
+    }
+    if (m_inData || columnHeadersPrinted) {
+        printColumnFooters();
+        m_inData = false;
+    }
+    for (int b : bandsOfType(Type::ReportSummary))
+        placeBand(b, &m_allRows);
+    finishPage();
+}
+
+void ReportLayouter::runSection(Section &section)
+{
+    m_section = &section;
+    m_inData = true;
+    m_columnFootersDone = false;
+    ReportDataSet *ds = section.dataSet;
+    const int levels = int(section.groupHeaders.size());
+    m_groupValues = QList<QVariant>(levels);
+    m_groupRows = QList<RowList>(levels);
+    m_openGroups = 0;
+
+    for (int i = 0; i < section.rows.size(); ++i) {
+        const int row = section.rows.at(i);
+        ds->setCurrentRow(row);
+        m_line = i + 1;
+
+        int changed = levels;
+        if (i == 0) {
+            changed = 0;
+        } else {
+            for (int g = 0; g < levels; ++g) {
+                const Expression &cond = m_bands.at(section.groupHeaders.at(g)).condition;
+                m_scope = &m_groupRows[g];
+                if (cond.evaluate(*this) != m_groupValues.at(g)) {
+                    changed = g;
+                    break;
+                }
+            }
+        }
+        if (i > 0 && changed < levels) {
+            ds->setCurrentRow(section.rows.at(i - 1));
+            closeGroups(section, changed);
+            ds->setCurrentRow(row);
+        }
+        for (int g = changed; g < levels; ++g)
+            openGroup(section, g, i);
+
+        placeBand(section.master, &m_allRows);
+        const RowRef ref{ds, row};
+        m_pageRows << ref;
+        for (int g = 0; g < levels; ++g)
+            m_groupRows[g] << ref;
+    }
+    if (!section.rows.isEmpty()) {
+        ds->setCurrentRow(section.rows.last());
+        closeGroups(section, 0);
+    }
+    m_section = nullptr;
+}
+
+// Index (exclusive) of the first row after rowIndex that starts another group at `level`.
+int ReportLayouter::groupEnd(const Section &section, int level, int rowIndex)
+{
+    ReportDataSet *ds = section.dataSet;
+    const int saved = ds->currentRow();
+    QList<QVariant> values;
+    for (int g = 0; g <= level; ++g) {
+        ds->setCurrentRow(section.rows.at(rowIndex));
+        values << m_bands.at(section.groupHeaders.at(g)).condition.evaluate(*this);
+    }
+    int end = rowIndex + 1;
+    for (; end < section.rows.size(); ++end) {
+        ds->setCurrentRow(section.rows.at(end));
+        bool same = true;
+        for (int g = 0; g <= level && same; ++g)
+            same = m_bands.at(section.groupHeaders.at(g)).condition.evaluate(*this) == values.at(g);
+        if (!same)
+            break;
+    }
+    ds->setCurrentRow(saved);
+    return end;
+}
+
+void ReportLayouter::openGroup(Section &section, int level, int rowIndex)
+{
+    const int header = section.groupHeaders.at(level);
+    const CompiledBand &cb = m_bands.at(header);
+    m_groupRows[level].clear();
+    m_scope = &m_groupRows[level];
+    m_groupValues[level] = cb.condition.evaluate(*this);
+    m_openGroups = level + 1;
+
+    // Room needed before the header: the whole group when it is to be kept together and
+    // fits on a page; otherwise at least the header with its first row.
+    const PreparedBand headerBand = buildBand(header, &m_groupRows[level]);
+    const double firstRow = buildBand(section.master, &m_allRows).rect.height();
+    double needed = headerBand.rect.height() + firstRow;
+    if (cb.band->keepTogether) {
+        const int end = groupEnd(section, level, rowIndex);
+        double total = headerBand.rect.height();
+        const int saved = section.dataSet->currentRow();
+        for (int i = rowIndex; i < end; ++i) {
+            section.dataSet->setCurrentRow(section.rows.at(i));
+            total += buildBand(section.master, &m_allRows).rect.height();
+        }
+        section.dataSet->setCurrentRow(saved);
+        const int footerIndex = int(section.groupHeaders.size()) - 1 - level;
+        if (footerIndex >= 0 && footerIndex < section.groupFooters.size())
+            total += m_bands.at(section.groupFooters.at(footerIndex)).band->height;
+        const double pageRoom = m_pageBottom - m_columnFooterReserve - m_page.marginTop;
+        if (total <= pageRoom * 0.95)
+            needed = total;
+    }
+    if (m_pageHasBody && !fits(needed))
+        newPage();
+    placeBand(header, &m_groupRows[level]);
+}
+
+void ReportLayouter::closeGroups(Section &section, int downToLevel)
+{
+    for (int g = m_openGroups - 1; g >= downToLevel; --g) {
+        const int footerIndex = int(section.groupHeaders.size()) - 1 - g;
+        if (footerIndex >= 0 && footerIndex < section.groupFooters.size())
+            placeBand(section.groupFooters.at(footerIndex), &m_groupRows[g]);
+    }
+    m_openGroups = downToLevel;
+}
+
+bool ReportLayouter::conditionHolds(int band)
+{
+    const CompiledBand &cb = m_bands.at(band);
+    if (cb.band->type == Type::GroupHeader || !cb.condition.isValid())
+        return true;
+    return truthy(cb.condition.evaluate(*this));
+}
+
+bool ReportLayouter::fits(double height) const
+{
+    const double limit = m_pageBottom - (m_inData ? m_columnFooterReserve : 0);
+    return m_y + height <= limit + 0.01;
+}
+
+void ReportLayouter::placeBand(int band, const RowList *scope, double extraNeeded)
+{
+    m_scope = scope;
+    if (!conditionHolds(band))
+        return;
+    const ReportBand &rb = *m_bands.at(band).band;
+    const bool pageBand = rb.type == Type::PageHeader || rb.type == Type::PageFooter;
+    if (!pageBand && rb.startNewPage && m_pageHasBody)
+        newPage();
+    PreparedBand built = buildBand(band, scope);
+    if (!pageBand && m_pageHasBody && !fits(built.rect.height() + extraNeeded)) {
+        newPage();
+        m_scope = scope;
+        built = buildBand(band, scope); // page numbers and page sums changed
+    }
+    emitBand(std::move(built));
+    if (!pageBand && rb.type != Type::ColumnHeader)
+        m_pageHasBody = true;
+}
+
+void ReportLayouter::emitBand(PreparedBand band)
+{
+    const QPointF offset(m_page.marginLeft, m_y);
+    band.rect.translate(offset);
+    for (PreparedItem &item : band.items) {
+        item.rect.translate(offset);
+        item.line.translate(offset);
+    }
+    m_y += band.rect.height();
+    m_current.bands << std::move(band);
+}
+
+void ReportLayouter::newPage()
+{
+    if (m_hasPage)
+        finishPage();
+    m_current = PreparedPage();
+    m_current.width = m_page.pageWidth();
+    m_current.height = m_page.pageHeight();
+    m_hasPage = true;
+    m_pageHasBody = false;
+    m_columnFootersDone = false;
+    ++m_pageNumber;
+    m_pageRows.clear();
+    m_y = m_page.marginTop;
+
+    double footer = 0;
+    for (int b : bandsOfType(Type::PageFooter)) {
+        if (m_pageNumber > 1 || m_bands.at(b).band->printOnFirstPage)
+            footer += m_bands.at(b).band->height;
+    }
+    m_footerHeight = footer;
+    m_pageBottom = m_page.pageHeight() - m_page.marginBottom - footer;
+
+    for (int b : bandsOfType(Type::PageHeader)) {
+        if (m_pageNumber > 1 || m_bands.at(b).band->printOnFirstPage)
+            placeBand(b, &m_pageRows);
+    }
+    if (m_inData) {
+        for (int b : bandsOfType(Type::ColumnHeader))
+            placeBand(b, &m_pageRows);
+        if (m_section) {
+            for (int g = 0; g < m_openGroups; ++g) {
+                const int header = m_section->groupHeaders.at(g);
+                if (m_bands.at(header).band->reprintOnNewPage) {
+                    m_scope = &m_groupRows[g];
+                    emitBand(buildBand(header, &m_groupRows[g]));
+                }
+            }
+        }
+    }
+}
+
+void ReportLayouter::printColumnFooters()
+{
+    if (m_columnFootersDone)
+        return;
+    m_columnFootersDone = true;
+    const bool inData = m_inData;
+    for (int b : bandsOfType(Type::ColumnFooter)) {
+        m_scope = &m_pageRows;
+        if (!conditionHolds(b))
+            continue;
+        // The room was kept free while the rows were placed.
+        emitBand(buildBand(b, &m_pageRows));
+    }
+    m_inData = inData;
+}
+
+void ReportLayouter::finishPage()
+{
+    if (m_inData)
+        printColumnFooters();
+    m_y = m_page.pageHeight() - m_page.marginBottom - m_footerHeight;
+    for (int b : bandsOfType(Type::PageFooter)) {
+        if (m_pageNumber > 1 || m_bands.at(b).band->printOnFirstPage) {
+            m_scope = &m_pageRows;
+            if (conditionHolds(b))
+                emitBand(buildBand(b, &m_pageRows));
+        }
+    }
+    m_result.pages << m_current;
+    m_current = PreparedPage();
+    m_hasPage = false;
+}
+
+QString ReportLayouter::formatValue(const QVariant &value, const ReportObject &object) const
+{
+    return ValueFormatter::format(value, object, m_report.locale());
+}
+
+PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
+{
+    m_scope = scope;
+    const CompiledBand &cb = m_bands.at(bandIndex);
+    const ReportBand &band = *cb.band;
+    PreparedBand out;
+    out.type = band.type;
+    out.name = band.name;
+    if (band.type == Type::MasterData) {
+        out.dataSet = band.dataSet;
+        if (ReportDataSet *ds = findDataSet(band.dataSet))
+            out.row = ds->currentRow();
+    }
+
+    struct Growth
+    {
+        double top;
+        double bottom; // designed bottom
+        double grow;
+    };
+    QList<Growth> growths;
+    out.items.reserve(cb.objects.size());
+
+    for (const CompiledObject &co : cb.objects) {
+        const ReportObject &o = *co.object;
+        PreparedItem item;
+        item.objectName = o.name;
+        item.rect = QRectF(o.x, o.y, o.width, o.height);
+        item.color = o.color;
+        item.background = o.background;
+        item.frame = o.frame;
+        item.lineWidth = o.lineWidth;
+        item.lineStyle = o.lineStyle;
+        item.padding = o.padding;
+        item.hAlign = o.hAlign;
+        item.vAlign = o.vAlign;
+        const auto format = [this, &o](const QVariant &v) { return formatValue(v, o); };
+
+        switch (o.kind) {
+        case ReportObject::Kind::Text: {
+            item.kind = PreparedItem::Kind::Text;
+            item.font = co.font;
+            item.text = co.text.isConstant() ? o.text : co.text.evaluate(*this, format);
+            const double inner = qMax(1.0, double(o.width - 2 * o.padding));
+            const ReportFonts::Lines lines = ReportFonts::layout(item.text, co.font, inner, o.wordWrap);
+            item.lines = lines.lines;
+            item.lineWidths = lines.widths;
+            item.lineHeight = lines.lineHeight;
+            item.ascent = lines.ascent;
+            if (o.autoHeight) {
+                const double needed = std::ceil(lines.lines.size() * lines.lineHeight + 2 * o.padding);
+                if (needed > o.height) {
+                    growths.append({double(o.y), double(o.y + o.height), needed - o.height});
+                    item.rect.setHeight(needed);
+                }
+            }
+            break;
+        }
+        case ReportObject::Kind::Line:
+            item.kind = PreparedItem::Kind::Line;
+            item.line = QLineF(o.x, o.y, o.x + o.width, o.y + o.height);
+            item.arrow = o.arrow;
+            break;
+        case ReportObject::Kind::Rectangle:
+            item.kind = PreparedItem::Kind::Rectangle;
+            item.frame = ReportObject::FrameAll;
+            break;
+        case ReportObject::Kind::Picture: {
+            item.kind = PreparedItem::Kind::Picture;
+            item.keepAspect = o.keepAspect;
+            QString file = co.file.evaluate(*this, format).trimmed();
+            if (file.isEmpty())
+                file = co.text.evaluate(*this, format).trimmed();
+            item.text = file;
+            if (!file.isEmpty())
+                item.image = loadPicture(file, item.rect.size());
+            break;
+        }
+        case ReportObject::Kind::Barcode: {
+            const QString data = co.text.evaluate(*this, format).trimmed();
+            item.text = data;
+            item.font = co.font;
+            item.kind = PreparedItem::Kind::Barcode;
+            if (data.isEmpty())
+                break; // nothing to encode: an empty place, not an error
+            auto symbol = barcode(o.barcodeType, data, o.showText);
+            if (symbol->isValid()) {
+                item.kind = PreparedItem::Kind::Barcode;
+                item.barcode = symbol;
+            } else {
+                item.kind = PreparedItem::Kind::ErrorBox;
+                item.text = u"%1: %2"_s.arg(o.barcodeType, symbol->error());
+                warnOnce(u"barcode %1 cannot encode \"%2\": %3"_s.arg(o.name, data, symbol->error()));
+            }
+            break;
+        }
+        }
+        out.items << item;
+    }
+
+    // Objects below an object that grew move down with it.
+    if (!growths.isEmpty()) {
+        for (PreparedItem &item : out.items) {
+            const double top = item.kind == PreparedItem::Kind::Line
+                                   ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
+            double shift = 0;
+            for (const Growth &g : growths) {
+                if (g.bottom <= top + 0.01)
+                    shift = qMax(shift, g.grow);
+            }
+            if (shift > 0) {
+                item.rect.translate(0, shift);
+                item.line.translate(0, shift);
+            }
+        }
+    }
+
+    double height = band.height;
+    if (band.autoHeight) {
+        for (const PreparedItem &item : out.items) {
+            const double bottom = item.kind == PreparedItem::Kind::Line
+                                      ? qMax(item.line.y1(), item.line.y2()) : item.rect.bottom();
+            height = qMax(height, std::ceil(bottom));
+        }
+        // Cells that reach the bottom of the designed band reach the bottom of the grown one,
+        // so the frames of a table row stay even.
+        if (height > band.height) {
+            for (int i = 0; i < out.items.size(); ++i) {
+                const ReportObject &o = *cb.objects.at(i).object;
+                PreparedItem &item = out.items[i];
+                if (o.y + o.height < band.height)
+                    continue;
+                if (item.kind == PreparedItem::Kind::Line) {
+                    if (o.width == 0)
+                        item.line.setP2(QPointF(item.line.x2(), height));
+                } else if (o.autoHeight || o.kind == ReportObject::Kind::Rectangle) {
+                    item.rect.setBottom(height);
+                }
+            }
+        }
+    }
+    out.rect = QRectF(0, 0, m_page.contentWidth(), height);
+    return out;
+}
+
+QImage ReportLayouter::loadPicture(const QString &fileName, const QSizeF &size)
+{
+    QString file = fileName;
+    file.replace(u'\\', u'/');
+    const QString key = file + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd())
+        return it.value();
+
+    QStringList candidates{file};
+    if (QFileInfo(file).isRelative()) {
+        candidates = {QDir::current().filePath(file)};
+        const QString templateFile = m_report.fileName();
+        if (!templateFile.isEmpty() && !templateFile.startsWith(u':'))
+            candidates << QFileInfo(templateFile).absoluteDir().filePath(file);
+    }
+    QImage image;
+    for (const QString &c : candidates) {
+        QImageReader reader(c);
+        reader.setAutoTransform(true);
+        if (!reader.canRead())
+            continue;
+        // At most 300 dpi at the printed size: a camera photo would bloat every PDF.
+        const QSize full = reader.size();
+        const QSize limit(qMax(16, int(size.width() / 254.0 * 300)), qMax(16, int(size.height() / 254.0 * 300)));
+        if (full.isValid() && (full.width() > limit.width() || full.height() > limit.height()))
+            reader.setScaledSize(full.scaled(limit, Qt::KeepAspectRatio));
+        image = reader.read();
+        if (!image.isNull())
+            break;
+    }
+    if (image.isNull())
+        warnOnce(u"picture \"%1\" not found or not readable"_s.arg(fileName));
+    m_pictures.insert(key, image);
+    return image;
+}
+
+std::shared_ptr<const BarcodeSymbol> ReportLayouter::barcode(const QString &type, const QString &data, bool showText)
+{
+    const QString key = type + u'\x1f' + data + (showText ? u"1"_s : u"0"_s);
+    auto it = m_barcodes.constFind(key);
+    if (it != m_barcodes.constEnd())
+        return it.value();
+    auto symbol = std::make_shared<const BarcodeSymbol>(BarcodeSymbol::encode(type, data, showText));
+    m_barcodes.insert(key, symbol);
+    return symbol;
+}
+
+QVariant ReportLayouter::fieldValue(const QString &dataSet, const QString &field)
+{
+    if (!m_report.userDataSetName().isEmpty()
+        && dataSet.compare(m_report.userDataSetName(), Qt::CaseInsensitive) == 0)
+        return variableValue(field);
+    ReportDataSet *ds = findDataSet(dataSet);
+    if (!ds) {
+        warnOnce(u"unknown data set \"%1\""_s.arg(dataSet));
+        return {};
+    }
+    const int index = ds->fieldIndex(field);
+    if (index < 0) {
+        warnOnce(u"unknown field \"%1\" in data set \"%2\""_s.arg(field, dataSet));
+        return {};
+    }
+    return ds->currentValue(index);
+}
+
+QVariant ReportLayouter::variableValue(const QString &name)
+{
+    const QString upper = name.toUpper();
+    if (upper == u"PAGE#"_s || upper == u"PAGE"_s)
+        return m_pageNumber;
+    if (upper == u"TOTALPAGES#"_s || upper == u"TOTALPAGES"_s)
+        return m_totalPages > 0 ? m_totalPages : m_pageNumber;
+    if (upper == u"LINE#"_s || upper == u"LINE"_s)
+        return m_line;
+    if (upper == u"DATE"_s)
+        return QDate::currentDate();
+    if (upper == u"TIME"_s)
+        return QTime::currentTime();
+    if (upper == u"NOW"_s)
+        return QDateTime::currentDateTime();
+    bool known = false;
+    const QVariant value = m_report.variable(name, &known);
+    if (!known)
+        warnOnce(u"unknown variable \"%1\""_s.arg(name));
+    return value;
+}
+
+QString ReportLayouter::unitName(int be)
+{
+    const QStringList names = m_report.unitNames();
+    return be >= 1 && be <= names.size() ? names.at(be - 1) : QString();
+}
+
+QVariant ReportLayouter::aggregateValue(Expression::Aggregate kind, const Expression &argument)
+{
+    const RowList rows = m_scope ? *m_scope : RowList();
+    QList<std::pair<ReportDataSet *, int>> saved;
+    for (const RowRef &r : rows) {
+        if (std::none_of(saved.cbegin(), saved.cend(), [&r](const auto &s) { return s.first == r.dataSet; }))
+            saved.append({r.dataSet, r.dataSet->currentRow()});
+    }
+
+    double sum = 0;
+    qint64 count = 0;
+    QVariant best;
+    double bestNumber = 0;
+    for (const RowRef &r : rows) {
+        r.dataSet->setCurrentRow(r.row);
+        if (!argument.isValid()) {
+            ++count;
+            continue;
+        }
+        const QVariant v = argument.evaluate(*this);
+        if (v.isNull())
+            continue;
+        ++count;
+        bool ok = false;
+        const double d = number(v, &ok);
+        sum += d;
+        if (kind == Expression::Aggregate::Min || kind == Expression::Aggregate::Max) {
+            const bool better = !best.isValid()
+                || (ok ? (kind == Expression::Aggregate::Min ? d < bestNumber : d > bestNumber)
+                       : (kind == Expression::Aggregate::Min ? v.toString() < best.toString()
+                                                             : v.toString() > best.toString()));
+            if (better) {
+                best = ok ? QVariant(d) : v;
+                bestNumber = d;
+            }
+        }
+    }
+    for (const auto &[ds, row] : saved)
+        ds->setCurrentRow(row);
+
+    switch (kind) {
+    case Expression::Aggregate::Sum:
+        return sum;
+    case Expression::Aggregate::Count:
+        return count;
+    case Expression::Aggregate::Avg:
+        return count ? QVariant(sum / count) : QVariant();
+    case Expression::Aggregate::Min:
+    case Expression::Aggregate::Max:
+        return best;
+    }
+    return {};
+}
+
+} // namespace korvo::core

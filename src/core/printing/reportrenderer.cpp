@@ -1,0 +1,224 @@
+#include "core/printing/reportrenderer.h"
+
+#include "core/printing/reportfonts.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+QPen makePen(const PreparedItem &item)
+{
+    QPen pen(item.color, qMax(0.5, item.lineWidth));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    switch (item.lineStyle) {
+    case ReportObject::LineStyle::Solid:
+        break;
+    case ReportObject::LineStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case ReportObject::LineStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    }
+    return pen;
+}
+
+QFont deviceFont(const QPainter &painter, const QFont &font)
+{
+    QFont f = font;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 254;
+    f.setPointSizeF(ReportFonts::devicePointSize(font.pointSizeF(), dpi));
+    return f;
+}
+
+void paintFrame(QPainter &painter, const PreparedItem &item)
+{
+    if (item.frame == ReportObject::FrameNone)
+        return;
+    painter.setPen(makePen(item));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF r = item.rect;
+    if (item.frame == ReportObject::FrameAll) {
+        painter.drawRect(r);
+        return;
+    }
+    if (item.frame & ReportObject::FrameLeft)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (item.frame & ReportObject::FrameTop)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (item.frame & ReportObject::FrameRight)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (item.frame & ReportObject::FrameBottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void paintArrowHead(QPainter &painter, const QPointF &tip, const QPointF &from, double size)
+{
+    const QLineF back(tip, from);
+    if (back.length() <= 0)
+        return;
+    QLineF side1 = back;
+    side1.setLength(size);
+    side1.setAngle(back.angle() + 25);
+    QLineF side2 = back;
+    side2.setLength(size);
+    side2.setAngle(back.angle() - 25);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(side1.p2());
+    head.lineTo(side2.p2());
+    head.closeSubpath();
+    painter.fillPath(head, painter.pen().color());
+}
+
+void paintText(QPainter &painter, const PreparedItem &item)
+{
+    if (item.lines.isEmpty())
+        return;
+    const QRectF inner = item.rect.adjusted(item.padding, item.padding, -item.padding, -item.padding);
+    const double total = item.lines.size() * item.lineHeight;
+    double top = inner.top();
+    if (item.vAlign == ReportObject::VAlign::Center)
+        top += (inner.height() - total) / 2;
+    else if (item.vAlign == ReportObject::VAlign::Bottom)
+        top += inner.height() - total;
+
+    bool overflow = total > item.rect.height() + 0.5;
+    for (double w : item.lineWidths)
+        overflow = overflow || w > inner.width() + 0.5;
+    if (overflow) {
+        painter.save();
+        painter.setClipRect(item.rect, Qt::IntersectClip);
+    }
+    painter.setFont(deviceFont(painter, item.font));
+    painter.setPen(item.color);
+    for (int i = 0; i < item.lines.size(); ++i) {
+        const double w = item.lineWidths.value(i);
+        double x = inner.left();
+        if (item.hAlign == ReportObject::HAlign::Center)
+            x += (inner.width() - w) / 2;
+        else if (item.hAlign == ReportObject::HAlign::Right)
+            x = inner.right() - w;
+        painter.drawText(QPointF(x, top + item.ascent + i * item.lineHeight), item.lines.at(i));
+    }
+    if (overflow)
+        painter.restore();
+}
+
+void paintPicture(QPainter &painter, const PreparedItem &item)
+{
+    if (item.image.isNull())
+        return;
+    QRectF target = item.rect;
+    if (item.keepAspect) {
+        const QSizeF size = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
+        target = QRectF(item.rect.left() + (item.rect.width() - size.width()) / 2,
+                        item.rect.top() + (item.rect.height() - size.height()) / 2, size.width(), size.height());
+    }
+    painter.drawImage(target, item.image);
+}
+
+void paintErrorBox(QPainter &painter, const PreparedItem &item)
+{
+    const QColor red(200, 0, 0);
+    painter.setBrush(QColor(255, 235, 235));
+    painter.setPen(QPen(red, 3));
+    painter.drawRect(item.rect);
+    painter.setPen(QPen(QColor(230, 150, 150), 2));
+    painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+    painter.drawLine(item.rect.bottomLeft(), item.rect.topRight());
+    QFont f = ReportFonts::font(QString(), 6);
+    painter.setFont(deviceFont(painter, f));
+    painter.setPen(red);
+    painter.drawText(item.rect.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, item.text);
+}
+
+} // namespace
+
+void ReportRenderer::setupPainter(QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device)
+        return;
+    painter.scale(device->logicalDpiX() / 254.0, device->logicalDpiY() / 254.0);
+}
+
+void ReportRenderer::paintItem(QPainter &painter, const PreparedItem &item)
+{
+    switch (item.kind) {
+    case PreparedItem::Kind::Text:
+        if (item.background.isValid())
+            painter.fillRect(item.rect, item.background);
+        paintText(painter, item);
+        paintFrame(painter, item);
+        break;
+    case PreparedItem::Kind::Line: {
+        const QPen pen = makePen(item);
+        painter.setPen(pen);
+        QLineF line = item.line;
+        const double head = qMax(15.0, item.lineWidth * 5);
+        // The shaft stops short of the head's tip so that the tip stays sharp.
+        if (item.arrow != ReportObject::Arrow::None && line.length() > head) {
+            const QLineF original = line;
+            QLineF shortened = original;
+            shortened.setLength(original.length() - head * 0.8);
+            line.setP2(shortened.p2());
+            if (item.arrow == ReportObject::Arrow::Both) {
+                QLineF start(original.p1(), original.p2());
+                start.setLength(head * 0.8);
+                line.setP1(start.p2());
+                paintArrowHead(painter, original.p1(), original.p2(), head);
+            }
+            painter.drawLine(line);
+            paintArrowHead(painter, original.p2(), original.p1(), head);
+        } else {
+            painter.drawLine(line);
+        }
+        break;
+    }
+    case PreparedItem::Kind::Rectangle:
+        painter.setBrush(item.background.isValid() ? QBrush(item.background) : QBrush(Qt::NoBrush));
+        painter.setPen(item.lineWidth > 0 ? makePen(item) : QPen(Qt::NoPen));
+        painter.drawRect(item.rect);
+        break;
+    case PreparedItem::Kind::Picture:
+        if (item.background.isValid())
+            painter.fillRect(item.rect, item.background);
+        paintPicture(painter, item);
+        paintFrame(painter, item);
+        break;
+    case PreparedItem::Kind::Barcode:
+        if (item.background.isValid())
+            painter.fillRect(item.rect, item.background);
+        if (item.barcode)
+            item.barcode->paint(painter, item.rect, item.color, item.font.family());
+        break;
+    case PreparedItem::Kind::ErrorBox:
+        paintErrorBox(painter, item);
+        break;
+    }
+}
+
+void ReportRenderer::paintPage(QPainter &painter, const PreparedPage &page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const PreparedBand &band : page.bands) {
+        for (const PreparedItem &item : band.items)
+            paintItem(painter, item);
+    }
+    painter.restore();
+}
+
+} // namespace korvo::core

@@ -1,0 +1,100 @@
+#include "core/printing/reportservice.h"
+
+#include "core/printing/report.h"
+#include "core/printing/reportfrontend.h"
+#include "core/printing/reportlog.h"
+#include "core/printing/templatexml.h"
+#include "core/shell/userinterface.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+ReportService::ReportService(Report &report, UserInterface &ui, const ReportPlaces &places)
+    : m_report(report), m_ui(ui), m_places(places), m_menu(places)
+{
+}
+
+int ReportService::LadeReport(const QString &reportName)
+{
+    int n = 3;
+    std::optional<ReportTemplate> winner;
+    QString winnerPath;
+    for (const QString &folder : m_places.folders()) {
+        const QString path = ReportPlaces::fileIn(folder, reportName);
+        if (path.isEmpty()) {
+            --n;
+            continue;
+        }
+        QString error;
+        std::optional<ReportTemplate> t = TemplateXml::readFile(path, &error);
+        if (!t) {
+            qCWarning(lcReport).noquote() << "report template" << path << "cannot be read:" << error;
+            --n;
+            continue;
+        }
+        winner = std::move(t);
+        winnerPath = path;
+    }
+    if (!winner) {
+        const QString builtIn = ReportPlaces::builtIn(reportName);
+        if (!builtIn.isEmpty()) {
+            QString error;
+            winner = TemplateXml::readFile(builtIn, &error);
+            if (winner) {
+                winnerPath = builtIn;
+                n = 1;
+            } else {
+                qCWarning(lcReport).noquote() << "built-in report template" << builtIn << "cannot be read:" << error;
+            }
+        }
+    }
+    if (!winner) {
+        // RollupInfo(AutoClose 1, Ton 1, Meldung 2): "Report <name> nicht gefunden !"
+        m_ui.showRollup(1, 1, 2, reportName, QString());
+        return 0;
+    }
+    m_report.setTemplate(*winner, winnerPath);
+    m_loadedPath = winnerPath;
+    return n;
+}
+
+bool ReportService::loadedBuiltIn() const
+{
+    return m_loadedPath.startsWith(ReportPlaces::builtInFolder());
+}
+
+QString ReportService::savePath() const
+{
+    if (m_loadedPath.isEmpty())
+        return {};
+    if (loadedBuiltIn())
+        return m_places.localFolder() + QFileInfo(m_loadedPath).fileName();
+    return m_loadedPath;
+}
+
+bool ReportService::Design(const QString &title)
+{
+    if (LadeReport(title) == 0)
+        return false;
+    if (m_frontend)
+        m_frontend->design(m_report, savePath());
+    return true;
+}
+
+bool ReportService::printArticle(const QString &bildpfad)
+{
+    if (!bildpfad.isEmpty() && QFileInfo(bildpfad).isDir())
+        QDir::setCurrent(bildpfad);
+    const bool found = LadeReport(u"frArtikel.fr3"_s) > 0;
+    if (found && m_frontend)
+        m_frontend->showPreview(m_report);
+    if (!m_places.programFolder().isEmpty() && QFileInfo(m_places.programFolder()).isDir())
+        QDir::setCurrent(m_places.programFolder());
+    return found;
+}
+
+} // namespace korvo::core

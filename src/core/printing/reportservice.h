@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/printing/reportmenumodel.h"
+#include "core/printing/reportplaces.h"
+
+#include <QString>
+
+namespace korvo::core {
+
+class Report;
+class ReportFrontend;
+class UserInterface;
+
+// The main window's report services: loading a template by name from the places
+// (LadeReport), opening the designer (Design), the article printout and the report menu's
+// entries. Holds no windows itself; the frontend shows them.
+class ReportService final
+{
+public:
+    ReportService(Report &report, UserInterface &ui, const ReportPlaces &places);
+
+    void setFrontend(ReportFrontend *frontend) { m_frontend = frontend; }
+    ReportFrontend *frontend() const { return m_frontend; }
+    Report &report() { return m_report; }
+    const ReportPlaces &places() const { return m_places; }
+
+    // Loads the template `reportName` (a file name, no folder) into the report and returns
+    // how many of the three places held a loadable copy; the last one wins (local folder
+    // before "Report/" before the program folder). When none does, the built-in template
+    // of that name is loaded and 1 returned. 0: not found anywhere; the notification
+    // "Report <name> nicht gefunden !" is shown and the loaded template is left as it was.
+    int LadeReport(const QString &reportName);
+    // Where the last successful LadeReport took the template from (a file or ":/reports/...").
+    QString loadedPath() const { return m_loadedPath; }
+    bool loadedBuiltIn() const;
+    // Where the designer saves the loaded template: the file it came from, or for a
+    // built-in template the local folder.
+    QString savePath() const;
+
+    // Loads the template and, when found, opens the designer on it.
+    bool Design(const QString &title);
+
+    // The article printout: the picture folder (when set and present) is the current folder
+    // while "frArtikel.fr3" is loaded and shown; afterwards the program folder is.
+    // The caller has set the data set "frxDBDataset2". False when the template is missing.
+    bool printArticle(const QString &bildpfad);
+
+    ReportMenuModel &menu() { return m_menu; }
+
+private:
+    Report &m_report;
+    UserInterface &m_ui;
+    ReportPlaces m_places;
+    ReportMenuModel m_menu;
+    ReportFrontend *m_frontend = nullptr;
+    QString m_loadedPath;
+};
+
+} // namespace korvo::core

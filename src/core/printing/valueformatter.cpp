@@ -1,0 +1,170 @@
+#include "core/printing/valueformatter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+bool toNumber(const QVariant &v, double *out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        *out = v.toDouble();
+        return true;
+    default:
+        break;
+    }
+    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray)
+        return false;
+    const QString s = v.toString().trimmed();
+    bool ok = false;
+    *out = s.toDouble(&ok);
+    if (!ok && s.count(u',') == 1 && !s.contains(u'.'))
+        *out = QString(s).replace(u',', u'.').toDouble(&ok);
+    return ok;
+}
+
+QDateTime toDateTime(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().startOfDay();
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QTime:
+        return QDateTime(QDate(2000, 1, 1), v.toTime());
+    default:
+        break;
+    }
+    const QString s = v.toString().trimmed();
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s, u"dd.MM.yyyy"_s);
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    return dt;
+}
+
+QString longYear(QString pattern)
+{
+    if (!pattern.contains(u"yyyy"_s))
+        pattern.replace(u"yy"_s, u"yyyy"_s);
+    return pattern;
+}
+
+} // namespace
+
+QLocale ValueFormatter::reportLocale()
+{
+    const QLocale system;
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::German, QLocale::Germany);
+    return system;
+}
+
+QString ValueFormatter::number(double value, int decimals, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return {};
+    const double scale = std::pow(10.0, decimals);
+    // The nudge rounds values such as 2.675, stored as 2.67499..., the way people expect.
+    double scaled = value * scale;
+    scaled = std::round(scaled + (scaled >= 0 ? 1e-7 : -1e-7));
+    double rounded = scaled / scale;
+    if (rounded == 0)
+        rounded = 0; // no "-0,00"
+    return locale.toString(rounded, 'f', decimals);
+}
+
+QString ValueFormatter::plain(const QVariant &value, const QLocale &locale)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return {};
+        QLocale l = locale;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l.toString(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(longYear(locale.dateFormat(QLocale::ShortFormat)));
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(longYear(locale.dateFormat(QLocale::ShortFormat)) + u' '
+                                           + locale.timeFormat(QLocale::ShortFormat));
+    case QMetaType::QTime:
+        return value.toTime().toString(locale.timeFormat(QLocale::ShortFormat));
+    case QMetaType::Bool:
+        return value.toBool() ? u"True"_s : u"False"_s;
+    default:
+        return value.toString();
+    }
+}
+
+QString ValueFormatter::format(const QVariant &value, const ReportObject &object, const QLocale &locale)
+{
+    using F = ReportObject::Format;
+    if (value.isNull())
+        return {};
+    double n = 0;
+    const bool numeric = toNumber(value, &n);
+    if (object.hideZero && numeric && n == 0)
+        return {};
+
+    switch (object.format) {
+    case F::None:
+        return plain(value, locale);
+    case F::Number:
+    case F::Currency: {
+        if (!numeric)
+            return plain(value, locale);
+        QString unit = object.pattern;
+        if (object.format == F::Currency && unit.isEmpty())
+            unit = u"€"_s;
+        const QString text = number(n, object.decimals, locale);
+        return unit.isEmpty() ? text : text + u' ' + unit;
+    }
+    case F::Date:
+    case F::Time:
+    case F::DateTime: {
+        const QDateTime dt = toDateTime(value);
+        if (!dt.isValid())
+            return plain(value, locale);
+        QString pattern = object.pattern;
+        if (pattern.isEmpty()) {
+            const QString date = longYear(locale.dateFormat(QLocale::ShortFormat));
+            const QString time = locale.timeFormat(QLocale::ShortFormat);
+            pattern = object.format == F::Date ? date
+                    : object.format == F::Time ? time
+                                               : date + u' ' + time;
+        }
+        return locale.toString(dt, pattern);
+    }
+    }
+    return plain(value, locale);
+}
+
+} // namespace korvo::core

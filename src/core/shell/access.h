@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+namespace korvo::core {
+
+class Session;
+class UserInterface;
+struct KorvoIni;
+class Config;
+
+// Every command of the main window (menu entries and navigation buttons) and the actions of
+// other windows whose access level is fixed here, so that the required levels live in one
+// place. A command offered in two places (menu and button) is one Action.
+enum class Action {
+    // Navigation "Hauptmenü"
+    Uebersicht,
+    ArtikelSuchen,
+    NeuerArtikel,
+    Rueckstaende,
+    Archiv,
+    Bestellen,
+    Adressen,
+    // Navigation "Lager"
+    Materialentnahme,
+    Inventur,
+    Bestellscan,
+    EntnahmeScan,
+    LagerplatzScan,
+    LagerEtiketten,
+    // Navigation "Auswertung"
+    UmsatzLieferant,
+    LieferzeitArtikel,
+    PreiseArtikel,
+    // Menu "&Datei"
+    DruckerEinrichten,
+    Reportdateien,
+    Einstellungen,
+    Beenden,
+    // Menu "Daten&sätze"
+    ArtikelOhnePreis,
+    PreisPruefen,
+    Zwischenablage,
+    AdressExport,
+    // Menu "&Archiv"
+    ArchivOhnePreis,
+    ArchivPreisPruefen,
+    // Menu "Datenbank"
+    Datenbankupdate,
+    // Menu "Scanner"
+    LagerplatzEtikettenDrucken,
+    // Menu "Import"
+    CsvImport,
+    // Menu "Login"
+    Login,
+    // Menu "&Info"
+    Datenbankinfo,
+    Programminfo,
+    Ausgabeliste,
+    UpdatesPruefen,
+    KorvoCS,
+    // Menu "Sprache"
+    SpracheDeutsch,
+    SpracheEnglisch,
+    SpracheUser,
+    // Menu "&Hilfe"
+    HilfeAnzeigen,
+    Bedienungsanleitung,
+    OnlineSupport,
+    UeberHalvo,
+    EmailAnfrage,
+    // Actions of other windows
+    EintragBearbeiten,      // information window: edit the backlog line shown
+    DesktopBestellung,      // desktop: open an order from the order-proposal list
+    DesktopRueckstand,      // desktop: open a supplier's backlog
+    DesktopArtikel,         // desktop: open an article from the third list
+    ArtikelLoeschen,        // article editor: "Löschen"
+    AdresseLoeschen,        // address page: "Alles löschen"
+    LieferantAdresse,       // article editor: open the supplier's address
+};
+
+// The access level an action needs (0 = none). Ordering needs 5 when DrArt position 16 is
+// "J" ("Instandhaltung darf bestellen"), else 9.
+int requiredLevel(Action action, const QString &drArt);
+
+// checkBKS: true when the action is refused. Refuses when access control is in force and
+// the logged-in level is below level; the refusal shows RechtS with caption FehlerS and
+// the warning icon. Returns false ("allowed") and shows nothing otherwise.
+bool checkBKS(int level, const Session &session, UserInterface &ui);
+bool checkBKS(Action action, const QString &drArt, const Session &session, UserInterface &ui);
+
+// The three buttons of the login dialog.
+enum class LoginButton { Produktion, Instandhaltung, Admin };
+
+// The level a successful login with the button gives: 1, 5 or 9.
+int loginLevel(LoginButton button);
+// Whether the button asks for a password; "Produktion" and "Instandhaltung" log in at
+// once when their password is empty, "Admin" always asks.
+bool loginAsksPassword(LoginButton button, const Config &config);
+// Whether answer is the button's password. "Admin" also takes the master password from
+// korvo.ini unless that setting is empty; it never takes an empty answer.
+bool loginAccepts(LoginButton button, const QString &answer, const Config &config,
+                  const KorvoIni &ini);
+// The status bar text for a level after the login dialog closed.
+QString loginStatusText(int level);
+
+} // namespace korvo::core

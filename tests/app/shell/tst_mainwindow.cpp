@@ -1,0 +1,587 @@
+#include "app/shell/commandtable.h"
+#include "app/shell/desktopapp.h"
+#include "app/shell/informationwindow.h"
+#include "app/shell/logindialog.h"
+#include "app/shell/mainmenu.h"
+#include "app/shell/mainwindow.h"
+#include "app/shell/navigationbar.h"
+#include "app/shell/pagearea.h"
+#include "app/shell/titlebar.h"
+#include "core/shell/configstore.h"
+#include "core/shell/language.h"
+#include "core/shell/textfile.h"
+#include "core/shell/userinterface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+using core::Action;
+using core::LoginButton;
+
+Q_DECLARE_METATYPE(korvo::core::LoginButton)
+
+namespace {
+
+// Runs f on the next modal dialog once it is up (the caller then enters exec()).
+void whenModal(std::function<void(QWidget *)> f, int triesLeft = 200)
+{
+    QTimer::singleShot(10, qApp, [f, triesLeft] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            f(modal);
+            return;
+        }
+        if (triesLeft > 0)
+            whenModal(f, triesLeft - 1);
+    });
+}
+
+QString navText(app::NavigationBar &bar, app::NavigationBar::Panel panel, int index)
+{
+    return bar.buttons(panel).at(index)->text();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStart_emptyHome_appliesDefaults();
+    void start_nonNumericScalingEntries_takenAsEmpty();
+    void start_1920x1080_scalesAndWritesBack();
+    void laterCommands_disabledWithTooltip();
+    void pages_switchWithTitlesAndTimer();
+    void refreshTimer_marksBothListsAndAsksForRebuild();
+    void beendenPanel_asksToClose();
+
+    void accessControl_loginAtStart_data();
+    void accessControl_loginAtStart();
+    void accessControl_refusesBelowLevel();
+    void accessControl_bestellenFollowsDrArt16();
+    void loginMenu_reopeningLogsOut();
+
+    void language_english_changesTextsAndUnits();
+    void language_user_fallsBackToGerman();
+    void language_survivesRestart();
+
+    void databaseInfo_showsLinesWithModus85();
+    void manual_missingFile_reportsNotFound();
+
+    void close_no_keepsRunning();
+    void close_yes_writesLocalSettings();
+
+private:
+    void writeConfig(const std::function<void(core::Config &)> &change);
+    void writeIni(bool bks, const QString &master = u"meister"_s);
+    app::DesktopApp &startApp(QSize screen = QSize(1024, 768));
+    QString localFile() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_home;
+    core::ScriptedUserInterface m_ui;
+    std::unique_ptr<app::DesktopApp> m_app;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_home = m_dir->path() + u"/home/"_s;
+    m_ui = core::ScriptedUserInterface();
+    // The local folder lives under the test-mode config location: start each test clean.
+    QDir(core::Paths(m_home).localFolder()).removeRecursively();
+}
+
+void TestMainWindow::cleanup()
+{
+    if (m_app) {
+        m_ui.defaultYes = true;
+        m_app->mainWindow().close();
+    }
+    m_app.reset();
+    QDir(core::Paths(m_home).localFolder()).removeRecursively();
+    m_dir.reset();
+}
+
+void TestMainWindow::writeConfig(const std::function<void(core::Config &)> &change)
+{
+    QDir().mkpath(m_home);
+    core::Config config;
+    core::Language language;
+    core::ConfigStore store(config, language);
+    store.load(m_home, u"abc"_s);
+    change(config);
+    QVERIFY(store.save());
+}
+
+void TestMainWindow::writeIni(bool bks, const QString &master)
+{
+    QDir().mkpath(m_home);
+    QSettings ini(m_home + u"korvo.ini"_s, QSettings::IniFormat);
+    ini.setValue(u"Access/Enabled"_s, bks);
+    ini.setValue(u"Access/MasterPassword"_s, master);
+    ini.sync();
+}
+
+app::DesktopApp &TestMainWindow::startApp(QSize screen)
+{
+    m_app = std::make_unique<app::DesktopApp>(core::Paths(m_home), &m_ui, screen);
+    m_app->start();
+    return *m_app;
+}
+
+QString TestMainWindow::localFile() const
+{
+    return core::Paths(m_home).localFolder() + u"Korvo.cfg"_s;
+}
+
+void TestMainWindow::firstStart_emptyHome_appliesDefaults()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+
+    QVERIFY(QDir(m_home).exists());
+    QVERIFY(QDir(core::Paths(m_home).localFolder()).exists());
+    QVERIFY(QDir(m_home + u"Bilder"_s).exists());
+    QVERIFY(QDir(m_home + u"Dokumente"_s).exists());
+
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), u"Korvo 2018 - Materialmanagement"_s);
+    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+    QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
+    QCOMPARE(w.navigation().currentPanel(), app::NavigationBar::Hauptmenue);
+    QCOMPARE(d.session().modus(), 0);
+    QCOMPARE(d.session().PWlevel(), 0);
+    QVERIFY(!d.session().BKS());
+    QVERIFY(d.session().cfgOK());
+    QCOMPARE(d.session().Sprache(), 1);
+    QCOMPARE(d.session().StartPfad(), m_home);
+    QVERIFY(w.loginLabel()->text().isEmpty());
+    // No login and no question at a first start.
+    QVERIFY(m_ui.questions.isEmpty());
+    QVERIFY(m_ui.messages.isEmpty());
+    QVERIFY(w.desktopRefreshTimer().isActive());
+    QCOMPARE(w.desktopRefreshTimer().interval(), 127000);
+    QVERIFY(!w.scanFocusTimer().isActive());
+    QCOMPARE(w.pages().count(), 12);
+}
+
+void TestMainWindow::start_nonNumericScalingEntries_takenAsEmpty()
+{
+    QDir().mkpath(core::Paths(m_home).localFolder());
+    QStringList lines(20);
+    lines[0] = u"Bestellung.fr3"_s;
+    lines[5] = u"viel"_s;
+    lines[6] = u"2x"_s;
+    QVERIFY(core::textfile::writeLines(localFile(), lines));
+
+    app::DesktopApp &d = startApp(QSize(1920, 1080));
+    QCOMPARE(d.session().FF1(), 175);
+    QCOMPARE(d.session().Sgr1(), 10);
+    QCOMPARE(d.installation().localSettings().entry(6), u"175"_s);
+    QCOMPARE(d.installation().localSettings().entry(7), u"2"_s);
+    QCOMPARE(d.installation().localSettings().entry(1), u"Bestellung.fr3"_s);
+}
+
+void TestMainWindow::start_1920x1080_scalesAndWritesBack()
+{
+    QDir().mkpath(core::Paths(m_home).localFolder());
+    QStringList lines(20);
+    lines[5] = u"250"_s;
+    QVERIFY(core::textfile::writeLines(localFile(), lines));
+
+    app::DesktopApp &d = startApp(QSize(1920, 1080));
+    QCOMPARE(d.session().FF1(), 180);
+    QCOMPARE(d.session().Sgr1(), 10);
+    QCOMPARE(d.session().Sgr2(), 12);
+    QCOMPARE(d.session().Sgr3(), 14);
+    QCOMPARE(QApplication::font().pointSize(), 12);
+    QCOMPARE(d.installation().localSettings().entry(6), u"180"_s);
+}
+
+void TestMainWindow::laterCommands_disabledWithTooltip()
+{
+    app::MainWindow &w = startApp().mainWindow();
+    app::CommandTable &c = w.commands();
+
+    const QList<QAction *> search = c.actions(Action::ArtikelSuchen);
+    QCOMPARE(search.size(), 2); // menu entry and navigation button
+    for (QAction *a : search) {
+        QVERIFY(!a->isEnabled());
+        QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
+    }
+    QVERIFY(!c.trigger(Action::ArtikelSuchen));
+    for (const Action later : {Action::Rueckstaende, Action::Einstellungen, Action::CsvImport,
+                               Action::UmsatzLieferant, Action::Programminfo, Action::OnlineSupport})
+        QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
+    for (const Action now : {Action::Uebersicht, Action::Archiv, Action::Login, Action::Datenbankinfo,
+                             Action::SpracheEnglisch, Action::HilfeAnzeigen, Action::Bedienungsanleitung})
+        QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
+    // Three "Übersicht" buttons, one per panel.
+    QCOMPARE(c.actions(Action::Uebersicht).size(), 3);
+
+    // A later command wires itself in and runs behind the level check.
+    int runs = 0;
+    c.setHandler(Action::ArtikelSuchen, [&runs] { ++runs; });
+    QVERIFY(search.first()->isEnabled());
+    search.first()->trigger();
+    QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::pages_switchWithTitlesAndTimer()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    app::CommandTable &c = w.commands();
+
+    QVERIFY(c.trigger(Action::Archiv));
+    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
+    QCOMPARE(d.session().modus(), 4);
+    QCOMPARE(d.session().Seite(), int(app::PageArea::Desktop));
+    QCOMPARE(w.titleBar().title(), u"    Datenbank - Abfrage"_s);
+    QVERIFY(!w.desktopRefreshTimer().isActive());
+
+    // "Archiv" while the archive shows passes the desktop first: Seite becomes 0.
+    QVERIFY(c.trigger(Action::Archiv));
+    QCOMPARE(d.session().Seite(), int(app::PageArea::Desktop));
+
+    QVERIFY(c.trigger(Action::Adressen));
+    QCOMPARE(d.session().modus(), 7);
+    QCOMPARE(d.session().Seite(), int(app::PageArea::Archiv));
+    QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
+
+    // Pages 8..11 keep the title.
+    w.showPage(app::PageArea::Etiketten);
+    QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
+
+    QVERIFY(c.trigger(Action::Bestellen));
+    QCOMPARE(d.session().modus(), 5);
+    QCOMPARE(w.titleBar().title(), u"    Artikel bestellen"_s);
+    QVERIFY(c.trigger(Action::NeuerArtikel));
+    QCOMPARE(d.session().modus(), 2);
+    QCOMPARE(w.currentPage(), int(app::PageArea::DFenster));
+
+    w.navigation().selectPanel(app::NavigationBar::Lager);
+    w.navigation().buttons(app::NavigationBar::Lager).first()->click(); // "Übersicht"
+    QCOMPARE(d.session().modus(), 0);
+    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+    QCOMPARE(w.navigation().currentPanel(), app::NavigationBar::Hauptmenue);
+    QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
+    QVERIFY(w.desktopRefreshTimer().isActive());
+}
+
+void TestMainWindow::refreshTimer_marksBothListsAndAsksForRebuild()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QSignalSpy due(&w, &app::MainWindow::desktopRefreshDue);
+    d.session().setMBflag(false);
+    d.session().setVRflag(false);
+
+    w.desktopRefreshTimer().setInterval(5);
+    w.desktopRefreshTimer().start();
+    QVERIFY(due.wait(2000));
+    QVERIFY(d.session().MBflag());
+    QVERIFY(d.session().VRflag());
+    QVERIFY(w.desktopRefreshTimer().isActive()); // started again on the desktop
+
+    // Away from the desktop the timer is off.
+    w.showPage(app::PageArea::Archiv);
+    QVERIFY(!w.desktopRefreshTimer().isActive());
+}
+
+void TestMainWindow::beendenPanel_asksToClose()
+{
+    app::MainWindow &w = startApp().mainWindow();
+    m_ui.yesNoAnswers = {false};
+    w.navigation().selectPanel(app::NavigationBar::Lager);
+    w.navigation().selector(app::NavigationBar::Beenden)->click();
+    QCOMPARE(m_ui.questions, QStringList{u" Programm beenden ? "_s});
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.navigation().currentPanel(), app::NavigationBar::Hauptmenue);
+}
+
+void TestMainWindow::accessControl_loginAtStart_data()
+{
+    QTest::addColumn<LoginButton>("button");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("Produktion") << LoginButton::Produktion << u"p1"_s << 1 << u"   User: Produktion"_s;
+    QTest::newRow("Instandhaltung") << LoginButton::Instandhaltung << u"p2"_s << 5
+                                    << u"   User: Instandhaltung"_s;
+    QTest::newRow("Admin") << LoginButton::Admin << u"p3"_s << 9 << u"   User: Admin"_s;
+    QTest::newRow("Admin with master password") << LoginButton::Admin << u"meister"_s << 9
+                                                << u"   User: Admin"_s;
+    QTest::newRow("wrong password") << LoginButton::Admin << u"p1"_s << 0
+                                    << u"   Login fehlgeschlagen !"_s;
+}
+
+void TestMainWindow::accessControl_loginAtStart()
+{
+    QFETCH(LoginButton, button);
+    QFETCH(QString, password);
+    QFETCH(int, level);
+    QFETCH(QString, status);
+
+    writeConfig([](core::Config &c) {
+        c.PWort1 = u"p1"_s;
+        c.PWort2 = u"p2"_s;
+        c.PWort3 = u"p3"_s;
+    });
+    writeIni(true);
+    m_ui.textAnswers = {password};
+
+    bool dialogSeen = false;
+    bool stayedOpen = false;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<app::LoginDialog *>(modal);
+        QVERIFY(dialog);
+        dialogSeen = true;
+        QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        dialog->button(button)->click();
+        // A wrong password leaves the dialog open; Escape leaves it.
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    app::DesktopApp &d = startApp();
+
+    QVERIFY(dialogSeen);
+    QCOMPARE(stayedOpen, level == 0);
+    QCOMPARE(m_ui.questions, QStringList{u"Bitte Passwort eingeben"_s});
+    QVERIFY(m_ui.messages.isEmpty()); // a wrong password is not announced
+    QCOMPARE(d.session().PWlevel(), level);
+    QCOMPARE(d.mainWindow().loginLabel()->text(), status);
+    QVERIFY(d.mainWindow().isVisible());
+}
+
+void TestMainWindow::accessControl_refusesBelowLevel()
+{
+    writeConfig([](core::Config &c) { c.PWort1.clear(); });
+    writeIni(true);
+    whenModal([](QWidget *modal) {
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Produktion)->click();
+    });
+    app::DesktopApp &d = startApp();
+    QCOMPARE(d.session().PWlevel(), 1); // no password: logged in at once
+    QVERIFY(m_ui.questions.isEmpty());
+
+    app::CommandTable &c = d.mainWindow().commands();
+    QVERIFY(!c.trigger(Action::Archiv));
+    QCOMPARE(d.mainWindow().currentPage(), int(app::PageArea::Desktop));
+    QCOMPARE(d.session().modus(), 0);
+    QCOMPARE(m_ui.messages.size(), 1);
+    QCOMPARE(m_ui.messages.first().caption, u"Problem:"_s);
+    QCOMPARE(m_ui.messages.first().text, u"Keine Berechtigung für diese Aktion !"_s);
+    QCOMPARE(m_ui.messages.first().icon, core::UserInterface::Icon::Warning);
+
+    QVERIFY(!c.trigger(Action::Datenbankupdate));
+    QCOMPARE(m_ui.messages.size(), 2);
+    // Level 0 actions stay open.
+    QVERIFY(c.trigger(Action::LagerEtiketten));
+    QCOMPARE(m_ui.messages.size(), 2);
+}
+
+void TestMainWindow::accessControl_bestellenFollowsDrArt16()
+{
+    writeConfig([](core::Config &c) {
+        c.PWort2.clear();
+        c.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
+    });
+    writeIni(true);
+    whenModal([](QWidget *modal) {
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
+    });
+    app::DesktopApp &d = startApp();
+    QCOMPARE(d.session().PWlevel(), 5);
+    app::CommandTable &c = d.mainWindow().commands();
+    QVERIFY(!c.trigger(Action::Bestellen));
+    QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
+
+    d.installation().config().DrArt[15] = QLatin1Char('J');
+    QVERIFY(c.trigger(Action::Bestellen));
+    QCOMPARE(d.mainWindow().currentPage(), int(app::PageArea::Bestell));
+    QCOMPARE(m_ui.messages.size(), 1);
+}
+
+void TestMainWindow::loginMenu_reopeningLogsOut()
+{
+    // Without access control the menu entry still opens the dialog.
+    app::DesktopApp &d = startApp();
+    d.session().setPWlevel(9);
+    int levelWhileOpen = -1;
+    whenModal([&](QWidget *modal) {
+        levelWhileOpen = d.session().PWlevel();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QVERIFY(d.mainWindow().commands().trigger(Action::Login));
+    QCOMPARE(levelWhileOpen, 0);
+    QCOMPARE(d.session().PWlevel(), 0);
+    QCOMPARE(d.mainWindow().loginLabel()->text(), u"   Login fehlgeschlagen !"_s);
+}
+
+void TestMainWindow::language_english_changesTextsAndUnits()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QCOMPARE(w.mainMenu().menus().first()->title(), u"&Datei"_s);
+
+    QVERIFY(w.commands().trigger(Action::SpracheEnglisch));
+    QCoreApplication::processEvents(); // LanguageChange is posted
+
+    QCOMPARE(d.session().Sprache(), 2);
+    QCOMPARE(d.session().unit(1), u"pcs."_s);
+    QCOMPARE(d.session().Frage(), u"Question"_s);
+    QCOMPARE(w.mainMenu().menus().first()->title(), u"&File"_s);
+    QCOMPARE(navText(w.navigation(), app::NavigationBar::Hauptmenue, 0), u"Overview"_s);
+    QCOMPARE(w.titleBar().title(), u"    Overview  -  suppliers, articles"_s);
+    QVERIFY(w.commands().actions(Action::SpracheEnglisch).first()->isChecked());
+    QVERIFY(!w.commands().actions(Action::SpracheDeutsch).first()->isChecked());
+    QCOMPARE(w.commands().actions(Action::ArtikelSuchen).first()->toolTip(),
+             u"Coming in a later version."_s);
+
+    // Saved at once in bank6.cfg, line 174.
+    const auto lines = core::textfile::readLines(m_home + u"bank6.cfg"_s);
+    QVERIFY(lines);
+    QCOMPARE(lines->at(173), u"2"_s);
+
+    QVERIFY(w.commands().trigger(Action::SpracheDeutsch));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.mainMenu().menus().first()->title(), u"&Datei"_s);
+    QCOMPARE(d.session().unit(1), u"Stk."_s);
+}
+
+void TestMainWindow::language_user_fallsBackToGerman()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QVERIFY(w.commands().trigger(Action::SpracheUser));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(d.session().Sprache(), 3);
+    // Captions with a user text change...
+    QCOMPARE(w.mainMenu().menus().first()->title(), u"&Файл"_s);
+    QCOMPARE(navText(w.navigation(), app::NavigationBar::Hauptmenue, 0), u"Обзор"_s);
+    // ...messages without one stay German.
+    QCOMPARE(d.session().Frage(), u"Frage"_s);
+    QCOMPARE(d.session().unit(1), u"Stk."_s);
+    QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
+    QVERIFY(w.commands().actions(Action::SpracheUser).first()->isChecked());
+}
+
+void TestMainWindow::language_survivesRestart()
+{
+    startApp().mainWindow().commands().trigger(Action::SpracheEnglisch);
+    m_app->mainWindow().close();
+    m_app.reset();
+
+    app::DesktopApp &d = startApp();
+    QCOMPARE(d.language().active(), 2);
+    QCOMPARE(d.session().Sprache(), 2);
+    QCoreApplication::processEvents();
+    QVERIFY(d.mainWindow().commands().actions(Action::SpracheEnglisch).first()->isChecked());
+    QCOMPARE(d.mainWindow().mainMenu().menus().first()->title(), u"&File"_s);
+    d.mainWindow().commands().trigger(Action::SpracheDeutsch);
+}
+
+void TestMainWindow::databaseInfo_showsLinesWithModus85()
+{
+    app::DesktopApp &d = startApp();
+    int modusWhileShown = -1;
+    QString title;
+    QStringList lines;
+    bool bold = false;
+    whenModal([&](QWidget *modal) {
+        auto *info = qobject_cast<app::InformationWindow *>(modal);
+        QVERIFY(info);
+        modusWhileShown = d.session().modus();
+        title = info->title();
+        lines = info->lines();
+        bold = info->memo()->font().bold();
+        info->okButton()->click();
+    });
+    QVERIFY(d.mainWindow().commands().trigger(Action::Datenbankinfo));
+    QCOMPARE(modusWhileShown, 85);
+    QCOMPARE(title, u"Datenbankinformationen"_s);
+    QCOMPARE(lines, d.installation().databaseInfoLines());
+    QVERIFY(bold);
+    QCOMPARE(d.session().modus(), 0);
+}
+
+void TestMainWindow::manual_missingFile_reportsNotFound()
+{
+    app::DesktopApp &d = startApp();
+    QVERIFY(d.mainWindow().commands().trigger(Action::Bedienungsanleitung));
+    QCOMPARE(m_ui.messageTexts(), QStringList{u"Datei wurde nicht gefunden."_s});
+}
+
+void TestMainWindow::close_no_keepsRunning()
+{
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QVERIFY(w.commands().trigger(Action::Archiv));
+    d.session().setPWlevel(5);
+    QFile::remove(localFile());
+
+    m_ui.yesNoAnswers = {false};
+    QVERIFY(!w.close());
+    QCOMPARE(m_ui.questions, QStringList{u" Programm beenden ? "_s});
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
+    QCOMPARE(d.session().modus(), 4);
+    QCOMPARE(d.session().PWlevel(), 5);
+    QVERIFY(!QFile::exists(localFile()));
+}
+
+void TestMainWindow::close_yes_writesLocalSettings()
+{
+    app::DesktopApp &d = startApp(QSize(1920, 1080));
+    d.installation().localSettings().setEntry(11, u"/tmp/scan.txt"_s);
+    QVERIFY(!QFile::exists(localFile()));
+
+    m_ui.yesNoAnswers = {true};
+    QVERIFY(d.mainWindow().close());
+    QVERIFY(!d.mainWindow().isVisible());
+    const auto lines = core::textfile::readLines(localFile());
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 20);
+    QCOMPARE(lines->at(5), u"175"_s);
+    QCOMPARE(lines->at(6), u"2"_s);
+    QCOMPARE(lines->at(10), u"/tmp/scan.txt"_s);
+    m_app.reset();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,215 @@
+#include "core/shell/access.h"
+#include "core/shell/config.h"
+#include "core/shell/korvoini.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+Q_DECLARE_METATYPE(korvo::core::Action)
+Q_DECLARE_METATYPE(korvo::core::LoginButton)
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void requiredLevel_data();
+    void requiredLevel();
+
+    void checkBKS_data();
+    void checkBKS();
+    void checkBKS_bestellenFollowsDrArt16();
+
+    void login_data();
+    void login();
+    void login_withoutPasswordLogsInAtOnce();
+    void login_masterPasswordDisabledWhenEmpty();
+    void loginStatusText_perLevel();
+
+private:
+    ScriptedUserInterface m_ui;
+};
+
+void TestAccess::init()
+{
+    m_ui = ScriptedUserInterface();
+}
+
+void TestAccess::requiredLevel_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("drArt");
+    QTest::addColumn<int>("level");
+
+    const QString maintenanceOrders = u"FAPFAB1FA001xxxJddddd"_s;
+    const QString adminOrders = u"FAPFAB1FA001xxxnddddd"_s;
+    QTest::newRow("settings") << Action::Einstellungen << adminOrders << 9;
+    QTest::newRow("report files") << Action::Reportdateien << adminOrders << 9;
+    QTest::newRow("database update") << Action::Datenbankupdate << adminOrders << 9;
+    QTest::newRow("csv import") << Action::CsvImport << adminOrders << 9;
+    QTest::newRow("turnover") << Action::UmsatzLieferant << adminOrders << 9;
+    QTest::newRow("delivery time") << Action::LieferzeitArtikel << adminOrders << 9;
+    QTest::newRow("prices") << Action::PreiseArtikel << adminOrders << 9;
+    QTest::newRow("edit entry") << Action::EintragBearbeiten << adminOrders << 9;
+    QTest::newRow("ordering, J") << Action::Bestellen << maintenanceOrders << 5;
+    QTest::newRow("ordering, n") << Action::Bestellen << adminOrders << 9;
+    QTest::newRow("desktop order, J") << Action::DesktopBestellung << maintenanceOrders << 5;
+    QTest::newRow("desktop order, short DrArt") << Action::DesktopBestellung << u"FAP"_s << 9;
+    QTest::newRow("printer set-up") << Action::DruckerEinrichten << adminOrders << 5;
+    QTest::newRow("addresses") << Action::Adressen << adminOrders << 5;
+    QTest::newRow("backlog") << Action::Rueckstaende << adminOrders << 5;
+    QTest::newRow("desktop backlog") << Action::DesktopRueckstand << adminOrders << 5;
+    QTest::newRow("archive") << Action::Archiv << adminOrders << 5;
+    QTest::newRow("without price") << Action::ArtikelOhnePreis << adminOrders << 5;
+    QTest::newRow("archive price check") << Action::ArchivPreisPruefen << adminOrders << 5;
+    QTest::newRow("inventory") << Action::Inventur << adminOrders << 5;
+    QTest::newRow("new article") << Action::NeuerArtikel << adminOrders << 5;
+    QTest::newRow("delete article") << Action::ArtikelLoeschen << adminOrders << 5;
+    QTest::newRow("delete address") << Action::AdresseLoeschen << adminOrders << 5;
+    QTest::newRow("scanner file") << Action::LagerplatzScan << adminOrders << 5;
+    QTest::newRow("material issue") << Action::Materialentnahme << adminOrders << 1;
+    QTest::newRow("desktop article") << Action::DesktopArtikel << adminOrders << 1;
+    QTest::newRow("supplier address") << Action::LieferantAdresse << adminOrders << 1;
+    QTest::newRow("search needs nothing") << Action::ArtikelSuchen << adminOrders << 0;
+    QTest::newRow("labels page needs nothing") << Action::LagerEtiketten << adminOrders << 0;
+    QTest::newRow("database info needs nothing") << Action::Datenbankinfo << adminOrders << 0;
+}
+
+void TestAccess::requiredLevel()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, drArt);
+    QFETCH(int, level);
+    QCOMPARE(korvo::core::requiredLevel(action, drArt), level);
+}
+
+void TestAccess::checkBKS_data()
+{
+    QTest::addColumn<bool>("bks");
+    QTest::addColumn<int>("pwLevel");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("no access control allows level 9") << false << 0 << 9 << false;
+    QTest::newRow("nobody logged in, level 1") << true << 0 << 1 << true;
+    QTest::newRow("production, level 1") << true << 1 << 1 << false;
+    QTest::newRow("production, level 5") << true << 1 << 5 << true;
+    QTest::newRow("maintenance, level 5") << true << 5 << 5 << false;
+    QTest::newRow("maintenance, level 9") << true << 5 << 9 << true;
+    QTest::newRow("admin, level 9") << true << 9 << 9 << false;
+    QTest::newRow("level 0 always allowed") << true << 0 << 0 << false;
+}
+
+void TestAccess::checkBKS()
+{
+    QFETCH(bool, bks);
+    QFETCH(int, pwLevel);
+    QFETCH(int, level);
+    QFETCH(bool, refused);
+
+    Session session;
+    session.setBKS(bks);
+    session.setPWlevel(pwLevel);
+    QCOMPARE(korvo::core::checkBKS(level, session, m_ui), refused);
+    if (refused) {
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.first().caption, u"Problem:"_s);
+        QCOMPARE(m_ui.messages.first().text, u"Keine Berechtigung für diese Aktion !"_s);
+        QCOMPARE(m_ui.messages.first().icon, UserInterface::Icon::Warning);
+    } else {
+        QVERIFY(m_ui.messages.isEmpty());
+    }
+}
+
+void TestAccess::checkBKS_bestellenFollowsDrArt16()
+{
+    Session session;
+    session.setBKS(true);
+    session.setPWlevel(5);
+    Config config;
+    config.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
+    QVERIFY(korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
+
+    config.DrArt[15] = QLatin1Char('J');
+    QVERIFY(!korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QCOMPARE(m_ui.messages.size(), 1);
+}
+
+void TestAccess::login_data()
+{
+    QTest::addColumn<LoginButton>("button");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("production right") << LoginButton::Produktion << u"prod"_s << true;
+    QTest::newRow("production wrong case") << LoginButton::Produktion << u"PROD"_s << false;
+    QTest::newRow("production cancelled") << LoginButton::Produktion << QString() << false;
+    QTest::newRow("maintenance right") << LoginButton::Instandhaltung << u"wart"_s << true;
+    QTest::newRow("maintenance with production password") << LoginButton::Instandhaltung << u"prod"_s << false;
+    QTest::newRow("admin right") << LoginButton::Admin << u"chef"_s << true;
+    QTest::newRow("admin master password") << LoginButton::Admin << u"meister"_s << true;
+    QTest::newRow("admin wrong") << LoginButton::Admin << u"wart"_s << false;
+    QTest::newRow("admin cancelled") << LoginButton::Admin << QString() << false;
+}
+
+void TestAccess::login()
+{
+    QFETCH(LoginButton, button);
+    QFETCH(QString, answer);
+    QFETCH(bool, accepted);
+
+    Config config;
+    config.PWort1 = u"prod"_s;
+    config.PWort2 = u"wart"_s;
+    config.PWort3 = u"chef"_s;
+    KorvoIni ini;
+    ini.masterPassword = u"meister"_s;
+    QVERIFY(loginAsksPassword(button, config));
+    QCOMPARE(loginAccepts(button, answer, config, ini), accepted);
+}
+
+void TestAccess::login_withoutPasswordLogsInAtOnce()
+{
+    Config config;
+    QVERIFY(!loginAsksPassword(LoginButton::Produktion, config));
+    QVERIFY(!loginAsksPassword(LoginButton::Instandhaltung, config));
+    QVERIFY(loginAsksPassword(LoginButton::Admin, config));
+
+    // Even an empty administrator password is never matched by a cancelled input box.
+    KorvoIni ini;
+    ini.masterPassword.clear();
+    QVERIFY(!loginAccepts(LoginButton::Admin, QString(), config, ini));
+    QCOMPARE(loginLevel(LoginButton::Produktion), 1);
+    QCOMPARE(loginLevel(LoginButton::Instandhaltung), 5);
+    QCOMPARE(loginLevel(LoginButton::Admin), 9);
+}
+
+void TestAccess::login_masterPasswordDisabledWhenEmpty()
+{
+    Config config;
+    config.PWort3 = u"chef"_s;
+    KorvoIni ini;
+    ini.masterPassword = u"meister"_s;
+    QVERIFY(loginAccepts(LoginButton::Admin, u"meister"_s, config, ini));
+    ini.masterPassword.clear();
+    QVERIFY(!loginAccepts(LoginButton::Admin, u"meister"_s, config, ini));
+    QVERIFY(loginAccepts(LoginButton::Admin, u"chef"_s, config, ini));
+}
+
+void TestAccess::loginStatusText_perLevel()
+{
+    QCOMPARE(loginStatusText(0), u"   Login fehlgeschlagen !"_s);
+    QCOMPARE(loginStatusText(1), u"   User: Produktion"_s);
+    QCOMPARE(loginStatusText(5), u"   User: Instandhaltung"_s);
+    QCOMPARE(loginStatusText(9), u"   User: Admin"_s);
+}
+
+QTEST_GUILESS_MAIN(TestAccess)
+#include "tst_access.moc"

@@ -1,0 +1,119 @@
+#include "core/shell/language.h"
+#include "core/shell/session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_hasDefaults();
+    void updateStrings_followsLanguage_data();
+    void updateStrings_followsLanguage();
+    void unit_outsideCodesIsEmpty();
+    void setPWlevel_signals();
+
+private:
+    std::unique_ptr<Language> m_language;
+};
+
+void TestSession::init()
+{
+    m_language = std::make_unique<Language>();
+}
+
+void TestSession::cleanup()
+{
+    m_language.reset();
+}
+
+void TestSession::start_hasDefaults()
+{
+    Session session;
+    QCOMPARE(session.modus(), 0);
+    QVERIFY(session.MBflag());
+    QVERIFY(session.VRflag());
+    QCOMPARE(session.PWlevel(), 0);
+    QVERIFY(!session.BKS());
+    QVERIFY(!session.cfgOK());
+    QCOMPARE(session.Sprache(), 1);
+    QCOMPARE(session.Sgr1(), 8);
+    QCOMPARE(session.Sgr2(), 10);
+    QCOMPARE(session.Sgr3(), 12);
+    QCOMPARE(session.FF1(), 100);
+    QCOMPARE(session.Prg_name(), u"Korvo 2018 - Materialmanagement"_s);
+    QCOMPARE(session.FehlerS(), u"Problem:"_s);
+    QCOMPARE(session.RechtS(), u"Keine Berechtigung für diese Aktion !"_s);
+    QCOMPARE(session.units(),
+             QStringList({u"Stk."_s, u"m"_s, u"mm"_s, u"Kg"_s, u"g"_s, u"l"_s, u"Pck."_s, u"m2"_s,
+                          u"Pal."_s, u"VPE"_s}));
+    QVERIFY(session.filter().GFilter1.isEmpty());
+    QVERIFY(!session.filter().Ali);
+}
+
+void TestSession::updateStrings_followsLanguage_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("firstUnit");
+    QTest::addColumn<QString>("frage");
+    QTest::addColumn<QString>("loeschfrage");
+
+    QTest::newRow("German") << 1 << u"Stk."_s << u"Frage"_s << u"Datensatz wirklich löschen ?"_s;
+    QTest::newRow("English") << 2 << u"pcs."_s << u"Question"_s << u"Delete dataset, really ?"_s;
+    // The user language has no message texts: German shows.
+    QTest::newRow("User falls back to German") << 3 << u"Stk."_s << u"Frage"_s
+                                               << u"Datensatz wirklich löschen ?"_s;
+}
+
+void TestSession::updateStrings_followsLanguage()
+{
+    QFETCH(int, sprache);
+    QFETCH(QString, firstUnit);
+    QFETCH(QString, frage);
+    QFETCH(QString, loeschfrage);
+
+    Session session;
+    QSignalSpy updated(&session, &Session::stringsUpdated);
+    m_language->setActive(sprache);
+    session.updateStrings();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(session.units().size(), 10);
+    QCOMPARE(session.units().first(), firstUnit);
+    QCOMPARE(session.unit(1), firstUnit);
+    QCOMPARE(session.unit(10), u"VPE"_s);
+    QCOMPARE(session.Frage(), frage);
+    QCOMPARE(session.Loeschfrage(), loeschfrage);
+
+    m_language->setActive(1);
+    session.updateStrings();
+    QCOMPARE(session.unit(1), u"Stk."_s);
+}
+
+void TestSession::unit_outsideCodesIsEmpty()
+{
+    Session session;
+    QVERIFY(session.unit(0).isEmpty());
+    QVERIFY(session.unit(11).isEmpty());
+    QVERIFY(session.unit(-1).isEmpty());
+}
+
+void TestSession::setPWlevel_signals()
+{
+    Session session;
+    QSignalSpy spy(&session, &Session::pwLevelChanged);
+    session.setPWlevel(5);
+    QCOMPARE(session.PWlevel(), 5);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().first().toInt(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

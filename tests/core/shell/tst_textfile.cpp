@@ -1,0 +1,149 @@
+#include "core/shell/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+namespace textfile = korvo::core::textfile;
+
+class TestTextFile final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void cp1252_allBytesRoundTrip();
+    void encode_data();
+    void encode();
+    void decode_data();
+    void decode();
+    void splitLines_data();
+    void splitLines();
+    void readLines_missingOrFolder_givesNothing();
+    void writeLines_crlfWindows1252();
+    void writeLines_replacesWholeFile();
+    void writeLines_missingFolder_fails();
+};
+
+void TestTextFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestTextFile::cp1252_allBytesRoundTrip()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = textfile::decodeCp1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x9F), QChar(0x0178));
+    QCOMPARE(text.at(0xFC), QChar(0xFC));
+    QCOMPARE(textfile::encodeCp1252(text), all);
+}
+
+void TestTextFile::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("umlauts and euro") << u"Grüße 5 €"_s << QByteArray("Gr\xFC\xDF" "e 5 \x80");
+    QTest::newRow("typographic quotes") << u"„Zitat“"_s << QByteArray("\x84Zitat\x93");
+    QTest::newRow("no code: one ? each") << u"Łódź"_s << QByteArray("?\xF3" "d?");
+    QTest::newRow("outside the BMP: one ?") << u"a😀b"_s << QByteArray("a?b");
+}
+
+void TestTextFile::encode()
+{
+    QFETCH(QString, text);
+    QTEST(textfile::encodeCp1252(text), "bytes");
+}
+
+void TestTextFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII") << QByteArray("Werkstatt 4711") << u"Werkstatt 4711"_s;
+    QTest::newRow("Windows-1252") << QByteArray("M\xFCller \x80") << u"Müller €"_s;
+    QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller \xE2\x82\xAC") << u"Müller €"_s;
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBFM\xC3\xBCller")
+                                                << u"Müller"_s;
+    QTest::newRow("byte-order mark, ASCII") << QByteArray("\xEF\xBB\xBF" "abc") << u"abc"_s;
+    QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("abc\xC3") << u"abcÃ"_s;
+}
+
+void TestTextFile::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(textfile::decode(bytes), "text");
+}
+
+void TestTextFile::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("CR LF, final break") << u"a\r\nb\r\n"_s << QStringList({u"a"_s, u"b"_s});
+    QTest::newRow("no final break") << u"a\r\nb"_s << QStringList({u"a"_s, u"b"_s});
+    QTest::newRow("empty lines kept") << u"a\r\n\r\n\r\nb\r\n"_s
+                                      << QStringList({u"a"_s, QString(), QString(), u"b"_s});
+    QTest::newRow("only a break") << u"\r\n"_s << QStringList({QString()});
+    QTest::newRow("LF and lone CR") << u"a\nb\rc"_s << QStringList({u"a"_s, u"b"_s, u"c"_s});
+}
+
+void TestTextFile::splitLines()
+{
+    QFETCH(QString, text);
+    QTEST(textfile::splitLines(text), "lines");
+}
+
+void TestTextFile::readLines_missingOrFolder_givesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!textfile::readLines(dir.filePath(u"fehlt.cfg"_s)));
+    QVERIFY(!textfile::readLines(dir.path()));
+}
+
+void TestTextFile::writeLines_crlfWindows1252()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"t.cfg"_s);
+    QVERIFY(textfile::writeLines(path, {u"Müller"_s, QString(), u"5 €"_s}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("M\xFCller\r\n\r\n5 \x80\r\n"));
+    QCOMPARE(textfile::readLines(path), std::optional(QStringList({u"Müller"_s, QString(), u"5 €"_s})));
+}
+
+void TestTextFile::writeLines_replacesWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"t.cfg"_s);
+    QVERIFY(textfile::writeLines(path, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    QVERIFY(textfile::writeLines(path, {u"x"_s}));
+    QCOMPARE(textfile::readLines(path), std::optional(QStringList({u"x"_s})));
+    // No temporary files left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"t.cfg"_s}));
+}
+
+void TestTextFile::writeLines_missingFolder_fails()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"fehlt/t.cfg"_s);
+    QVERIFY(!textfile::writeLines(path, {u"x"_s}));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
