@@ -1,7 +1,10 @@
 // Opening a database of 100,000 articles and reading every article record with all its
 // fields. Goal: under 300 ms.
 //
-//   bench_database [runs] [folder]
+//   bench_database [runs] [folder] [key]
+//
+// On a machine busy with other work, the wall time mostly measures waiting for a core;
+// the CPU column does not. `chrt -f 10 bench_database` gives the pass a core of its own.
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
@@ -188,9 +191,11 @@ int main(int argc, char **argv)
 
     std::printf("%d runs each, after one warm-up run:\n", runs);
     double mean = 0;
+    // "key" as third argument: only the first pass (for profiling).
+    const bool all = argc < 4 || qstrcmp(argv[3], "key") != 0;
     if (!report(folder, Pass::ForEachKeyOrder, runs, "open + read all, all fields (forEach, Nr order):", &mean)
-        || !report(folder, Pass::ForEachArtikelOrder, runs, "open + read all, all fields (forEach, Artikel order):", nullptr)
-        || !report(folder, Pass::FirstNext, runs, "open + read all, all fields (cursor first/next):", nullptr))
+        || (all && !report(folder, Pass::ForEachArtikelOrder, runs, "open + read all, all fields (forEach, Artikel order):", nullptr))
+        || (all && !report(folder, Pass::FirstNext, runs, "open + read all, all fields (cursor first/next):", nullptr)))
         return 1;
     std::printf("goal: first line under 300 ms\n");
     return mean < 300.0 ? 0 : 2;

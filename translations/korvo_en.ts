@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Alle Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferanten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Lieferanten Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Servicepartner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Servicepartner Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Kunden Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dienstleister</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Dienstleister Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht zugeordnete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Nicht zugeordnete Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strasse:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plz, Ort:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kundennummer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ansprechpartner:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mobil:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferantennr:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>Ungültige Felder für den Index Lager: %1</source>
@@ -309,7 +416,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>Weitere Reportdateien:</source>
@@ -460,6 +567,21 @@
     <message>
         <source>Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.</source>
         <translation>Invalid dynamic-link library (DLL). One of the DLLs needed to run the application was corrupt.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ColumnStateSaver</name>
+    <message>
+        <source>Die Tabelle existiert nicht mehr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

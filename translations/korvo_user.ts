@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de">
 <context>
+    <name>Addresses</name>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Alle Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferanten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Lieferanten Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Servicepartner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Servicepartner Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Kunden Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dienstleister</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Dienstleister Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht zugeordnete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>   Nicht zugeordnete Adressen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strasse:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plz, Ort:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kundennummer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ansprechpartner:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mobil:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferantennr:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>Ungültige Felder für den Index Lager: %1</source>
@@ -463,6 +570,21 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::ColumnStateSaver</name>
+    <message>
+        <source>Die Tabelle existiert nicht mehr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>korvo::app::CommandTable</name>
     <message>
         <source>Folgt in einer späteren Version.</source>
@@ -791,55 +913,55 @@
     <name>korvo::app::PlaceholderPage</name>
     <message>
         <source>Übersicht</source>
-        <translation type="unfinished" />
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Inventur</source>
-        <translation type="unfinished" />
+        <translation>Инвентаризация</translation>
     </message>
     <message>
         <source>Trefferliste</source>
-        <translation type="unfinished" />
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <source>Artikel-Editor</source>
-        <translation type="unfinished" />
+        <translation>Редактор артикула</translation>
     </message>
     <message>
         <source>Adressen</source>
-        <translation type="unfinished" />
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Adresse</source>
-        <translation type="unfinished" />
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Bestellen</source>
-        <translation type="unfinished" />
+        <translation>Заказать</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished" />
+        <translation>Архив</translation>
     </message>
     <message>
         <source>Ausgabe-Historie</source>
-        <translation type="unfinished" />
+        <translation>История выдачи</translation>
     </message>
     <message>
         <source>Dokumente</source>
-        <translation type="unfinished" />
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Etiketten</source>
-        <translation type="unfinished" />
+        <translation>Этикетки</translation>
     </message>
     <message>
         <source>Abfragebedingungen</source>
-        <translation type="unfinished" />
+        <translation>Условия запроса</translation>
     </message>
     <message>
         <source>Dieser Bereich folgt in einer späteren Version.</source>
-        <translation type="unfinished" />
+        <translation>Этот раздел появится в следующей версии.</translation>
     </message>
 </context>
 <context>

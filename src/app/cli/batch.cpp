@@ -1,5 +1,6 @@
 #include "app/cli/batch.h"
 
+#include "core/addresses/addressexport.h"
 #include "core/data/database.h"
 #include "core/shell/demofiller.h"
 #include "core/shell/installation.h"
@@ -61,6 +62,19 @@ int demo(core::Installation &inst)
     return 0;
 }
 
+int exportAddresses(core::Installation &inst)
+{
+    if (!inst.databaseOpen())
+        return 1;
+    // Every address: the batch run has no list filter.
+    const std::optional<QString> text = core::addressexport::run(
+        inst.addresses(), inst.ui(), core::AddressCaptions::current(), true);
+    if (!text)
+        return 1;
+    std::fputs(text->toUtf8().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int runBatch(const CommandLine &cl)
@@ -80,6 +94,8 @@ int runBatch(const CommandLine &cl)
         return upgrade(inst);
     case CommandLine::Command::Demo:
         return demo(inst);
+    case CommandLine::Command::ExportAddresses:
+        return exportAddresses(inst);
     default:
         return 2;
     }

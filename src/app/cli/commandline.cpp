@@ -39,13 +39,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             setCommand(Command::Upgrade);
         } else if (arg == "--demo"_L1) {
             setCommand(Command::Demo);
+        } else if (arg == "--export-addresses"_L1) {
+            setCommand(Command::ExportAddresses);
         } else {
             cl.error = u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
             return cl;
         }
     }
     if (commands > 1 && cl.command != Command::Help) {
-        cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --help, --version"_s;
+        cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
+                   "--help, --version"_s;
     }
     return cl;
 }
@@ -68,6 +71,10 @@ QString CommandLine::helpText()
            "  --db-info       print the database information (record counts)\n"
            "  --upgrade       run the database update and print its messages\n"
            "  --demo          fill a new, empty installation with a sample workshop\n"
+           "  --export-addresses\n"
+           "                  print the address book as tab-separated text (UTF-8, lines\n"
+           "                  ended by a carriage return), as \"Adressdatei exportieren\"\n"
+           "                  puts it on the clipboard\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

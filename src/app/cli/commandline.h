@@ -15,6 +15,7 @@ struct CommandLine
         DbInfo,
         Upgrade,
         Demo,
+        ExportAddresses,
     };
 
     Command command = Command::Desktop;

@@ -69,7 +69,7 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
         level.button->setProperty("role", QStringLiteral("level"));
         level.button->setMinimumHeight(buttonHeight);
         level.button->setMinimumWidth(theme::scaled(240, session));
-        level.button->setIcon(theme::icon(QString::fromLatin1(level.icon), theme::kAccent));
+        level.button->setIcon(theme::icon(QString::fromLatin1(level.icon), theme::kAccent, iconSize));
         level.button->setIconSize(QSize(iconSize, iconSize));
         level.button->setAutoDefault(false);
         QFont f = level.button->font();

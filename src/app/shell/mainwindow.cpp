@@ -44,24 +44,42 @@ struct NavEntry
 };
 
 const NavEntry kNavEntries[] = {
-    {NavigationBar::Hauptmenue, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Hauptmenue, Action::ArtikelSuchen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Artikel suchen"), "system-search-symbolic"},
-    {NavigationBar::Hauptmenue, Action::NeuerArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "neuer Artikel"), "document-new-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Rueckstaende, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Rückstände"), "appointment-soon-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Archiv, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Archiv"), "package-x-generic-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Bestellen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellen"), "document-send-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Adressen, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Adressen"), "x-office-address-book-symbolic"},
-    {NavigationBar::Lager, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Lager, Action::Materialentnahme, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme"), "list-remove-symbolic"},
-    {NavigationBar::Lager, Action::Inventur, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Inventur"), "view-list-bullet-symbolic"},
-    {NavigationBar::Lager, Action::Bestellscan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::EntnahmeScan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::LagerplatzScan, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::LagerEtiketten, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lager Etiketten"), "printer-symbolic"},
-    {NavigationBar::Auswertung, Action::Uebersicht, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Auswertung, Action::UmsatzLieferant, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"), "x-office-presentation-symbolic"},
-    {NavigationBar::Auswertung, Action::LieferzeitArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lieferzeit / Artikel"), "alarm-symbolic"},
-    {NavigationBar::Auswertung, Action::PreiseArtikel, QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Uebersicht,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Hauptmenue, Action::ArtikelSuchen,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Artikel suchen"), "system-search-symbolic"},
+    {NavigationBar::Hauptmenue, Action::NeuerArtikel,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "neuer Artikel"), "document-new-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Rueckstaende,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Rückstände"), "appointment-soon-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Archiv,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Archiv"), "package-x-generic-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Bestellen,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellen"), "document-send-symbolic"},
+    {NavigationBar::Hauptmenue, Action::Adressen,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Adressen"), "x-office-address-book-symbolic"},
+    {NavigationBar::Lager, Action::Uebersicht,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Lager, Action::Materialentnahme,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme"), "list-remove-symbolic"},
+    {NavigationBar::Lager, Action::Inventur,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Inventur"), "view-list-bullet-symbolic"},
+    {NavigationBar::Lager, Action::Bestellscan,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::EntnahmeScan,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::LagerplatzScan,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "scanner-symbolic"},
+    {NavigationBar::Lager, Action::LagerEtiketten,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lager Etiketten"), "printer-symbolic"},
+    {NavigationBar::Auswertung, Action::Uebersicht,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
+    {NavigationBar::Auswertung, Action::UmsatzLieferant,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"), "x-office-presentation-symbolic"},
+    {NavigationBar::Auswertung, Action::LieferzeitArtikel,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lieferzeit / Artikel"), "alarm-symbolic"},
+    {NavigationBar::Auswertung, Action::PreiseArtikel,
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
 };
 
 
@@ -85,7 +103,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     , m_progress(new ProgressWindow(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowIcon(theme::icon(QStringLiteral("package-x-generic-symbolic"), theme::kAccent));
+    setWindowIcon(theme::icon(QStringLiteral("package-x-generic-symbolic"), theme::kAccent, 48));
     setMinimumSize(760, 540);
 
     // Page area with its title bar, right of the navigation.
@@ -163,9 +181,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildNavigation()
 {
+    const int iconSize = NavigationBar::iconSize(m_session);
     for (const NavEntry &entry : kNavEntries) {
         QAction *action = m_commands->create(entry.action, kNavContext, entry.text, m_navigation);
-        action->setIcon(theme::navIcon(QString::fromLatin1(entry.icon), theme::kSidebarText));
+        action->setIcon(theme::navIcon(QString::fromLatin1(entry.icon), theme::kSidebarText, iconSize));
         m_navigation->addButton(entry.panel, action);
     }
 }

@@ -88,7 +88,7 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
     layout->addSpacing(margin / 2);
 
     // Selectors in reading order: Hauptmenü, Lager, Auswertung, Beenden.
-    const int iconSize = theme::scaled(15, session);
+    const int iconSize = NavigationBar::iconSize(session);
     for (int i = 0; i < 4; ++i)
         m_selectors.append(nullptr);
     for (const Panel panel : {Hauptmenue, Lager, Auswertung, Beenden}) {
@@ -96,7 +96,8 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         selector->setProperty("selector", true);
         selector->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        selector->setIcon(theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]), theme::kSidebarText));
+        selector->setIcon(
+            theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]), theme::kSidebarText, iconSize));
         selector->setIconSize(theme::navIconSize(iconSize));
         selector->setCheckable(panel != Beenden);
         selector->setAutoRaise(true);
@@ -115,13 +116,18 @@ QToolButton *NavigationBar::addButton(Panel panel, QAction *action)
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const int iconSize = theme::scaled(15, m_session);
+    const int iconSize = NavigationBar::iconSize(m_session);
     button->setIconSize(theme::navIconSize(iconSize));
     button->setAutoRaise(true);
     QVBoxLayout *layout = m_panelLayouts.at(panel);
     layout->insertWidget(layout->count() - 1, button);
     m_buttons[panel].append(button);
     return button;
+}
+
+int NavigationBar::iconSize(const core::Session &session)
+{
+    return theme::scaled(15, session);
 }
 
 QList<QToolButton *> NavigationBar::buttons(Panel panel) const

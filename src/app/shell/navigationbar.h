@@ -35,6 +35,8 @@ public:
     QToolButton *selector(Panel panel) const;
 
     void selectPanel(Panel panel);
+    // Size of the button symbols in pixels.
+    static int iconSize(const core::Session &session);
     Panel currentPanel() const { return m_current; }
 
 signals:

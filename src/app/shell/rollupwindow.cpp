@@ -20,6 +20,7 @@ RollupWindow::RollupWindow(QWidget *parent)
     , m_label(new QLabel(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("rollupWindow"));
     setStyleSheet(QStringLiteral("#rollupWindow { background: #ffffff; border: 1px solid #b9c3cd;"
                                  " border-top: 4px solid #2f7dc4; }"));

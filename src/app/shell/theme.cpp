@@ -61,31 +61,32 @@ void applyApplicationLook(QApplication &app, const core::Session &session)
     app.setFont(font);
 }
 
-QIcon icon(const QString &name, const QColor &color)
+QIcon icon(const QString &name, const QColor &color, int size)
 {
     const QIcon source(QStringLiteral(":/korvo/icons/") + name + QStringLiteral(".svg"));
     QColor dim = color;
     dim.setAlphaF(0.35f);
     QIcon result;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        result.addPixmap(tinted(source, size, color), QIcon::Normal);
-        result.addPixmap(tinted(source, size, color), QIcon::Active);
-        result.addPixmap(tinted(source, size, dim), QIcon::Disabled);
+    const QList<int> sizes = size > 0 ? QList<int>{size} : QList<int>{16, 24, 32, 48};
+    for (const int s : sizes) {
+        const QPixmap normal = tinted(source, s, color);
+        result.addPixmap(normal, QIcon::Normal);
+        result.addPixmap(normal, QIcon::Active);
+        result.addPixmap(tinted(source, s, dim), QIcon::Disabled);
     }
     return result;
 }
 
-QIcon navIcon(const QString &name, const QColor &color)
+QIcon navIcon(const QString &name, const QColor &color, int size)
 {
     const QIcon source(QStringLiteral(":/korvo/icons/") + name + QStringLiteral(".svg"));
     QColor dim = color;
     dim.setAlphaF(0.35f);
+    const QPixmap normal = padded(tinted(source, size, color));
     QIcon result;
-    for (const int size : {16, 20, 24, 32, 48}) {
-        result.addPixmap(padded(tinted(source, size, color)), QIcon::Normal);
-        result.addPixmap(padded(tinted(source, size, color)), QIcon::Active);
-        result.addPixmap(padded(tinted(source, size, dim)), QIcon::Disabled);
-    }
+    result.addPixmap(normal, QIcon::Normal);
+    result.addPixmap(normal, QIcon::Active);
+    result.addPixmap(padded(tinted(source, size, dim)), QIcon::Disabled);
     return result;
 }
 

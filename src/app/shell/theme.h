@@ -29,12 +29,13 @@ inline const QColor kBorder{0xd5, 0xdb, 0xe1};
 // Style, palette and the application font (Sgr2) for the run.
 void applyApplicationLook(QApplication &app, const core::Session &session);
 
-// A bundled icon (":/korvo/icons/<name>.svg") drawn in color, with a dimmed disabled state.
-QIcon icon(const QString &name, const QColor &color);
+// A bundled icon (":/korvo/icons/<name>.svg") drawn in color, with a dimmed disabled
+// state; at size pixels, or at the usual sizes of buttons and menus when size is 0.
+QIcon icon(const QString &name, const QColor &color, int size = 0);
 
 // The same, with room right of the symbol so that a button's text does not touch it.
-// Buttons show it at navIconSize().
-QIcon navIcon(const QString &name, const QColor &color);
+// Buttons show it at navIconSize(size).
+QIcon navIcon(const QString &name, const QColor &color, int size);
 QSize navIconSize(int symbolSize);
 
 // Scales a design size in pixels (for an 800 x 600 screen) by FF1 per cent.

@@ -190,7 +190,13 @@ bool Cursor::loadKeys(qint64 keepKey, int fallbackPosition)
 {
     QList<qint64> keys;
     m_cache.clear();
-    if (m_predicate) {
+    if (m_keySource) {
+        QString error;
+        std::optional<QList<qint64>> given = m_keySource(&error);
+        if (!given)
+            return fail(error);
+        keys = std::move(*given);
+    } else if (m_predicate) {
         // A C++ condition needs the whole record; keep the first blocks for display.
         const bool ok = forEach([&](const Record &r) {
             keys.append(r.key());
@@ -261,12 +267,22 @@ bool Cursor::setOrderFields(const QStringList &fields)
 bool Cursor::setFilter(Predicate predicate)
 {
     m_predicate = std::move(predicate);
+    m_keySource = nullptr;
     return reopenIfOpen();
 }
 
 bool Cursor::setSqlFilter(const SqlFilter &filter)
 {
     m_sqlFilter = filter;
+    m_keySource = nullptr;
+    return reopenIfOpen();
+}
+
+bool Cursor::setKeySource(KeySource source)
+{
+    m_keySource = std::move(source);
+    m_predicate = nullptr;
+    m_sqlFilter = SqlFilter();
     return reopenIfOpen();
 }
 
@@ -274,6 +290,7 @@ bool Cursor::clearFilter()
 {
     m_predicate = nullptr;
     m_sqlFilter = SqlFilter();
+    m_keySource = nullptr;
     return reopenIfOpen();
 }
 
@@ -667,6 +684,13 @@ bool Cursor::forEach(const Visitor &visitor)
 {
     if (!m_info && !loadLayout())
         return false;
+    if (m_keySource) {
+        QString error;
+        const std::optional<QList<qint64>> keys = m_keySource(&error);
+        if (!keys)
+            return fail(error);
+        return scanInKeyOrder(*keys, visitor);
+    }
     return scan(selectSql(), m_whereValues, [&](const Record &r) {
         if (m_predicate && !m_predicate(r))
             return true;
@@ -690,7 +714,7 @@ bool Cursor::scan(const QString &sql, const QVariantList &values, const Visitor 
             r.setKey(st.integer(0));
             QVariant *slot = r.m_values.data(); // detaches once if the visitor kept the last row
             for (int i = 0; i < n; ++i)
-                slot[i] = st.value(i + 1, kinds.at(i));
+                st.read(i + 1, kinds.at(i), slot[i]);
             if (!visitor(r))
                 return true;
         }
@@ -702,6 +726,36 @@ bool Cursor::scan(const QString &sql, const QVariantList &values, const Visitor 
     while (q->next()) {
         if (!visitor(readRow(*q)))
             break;
+    }
+    return true;
+}
+
+bool Cursor::scanInKeyOrder(const QList<qint64> &keys, const Visitor &visitor)
+{
+    constexpr qsizetype kChunk = 500;
+    QHash<qint64, Record> block;
+    for (qsizetype start = 0; start < keys.size(); start += kChunk) {
+        const qsizetype end = std::min(keys.size(), start + kChunk);
+        QVariantList values;
+        QStringList marks;
+        for (qsizetype i = start; i < end; ++i) {
+            values.append(keys.at(i));
+            marks.append(u"?"_s);
+        }
+        block.clear();
+        const QString sql = u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s
+                            + m_keyExpr + u" IN ("_s + marks.join(u',') + u')';
+        if (!scan(sql, values, [&](const Record &r) {
+                block.insert(r.key(), r);
+                return true;
+            })) {
+            return false;
+        }
+        for (qsizetype i = start; i < end; ++i) {
+            const auto it = block.constFind(keys.at(i));
+            if (it != block.constEnd() && !visitor(*it))
+                return true;
+        }
     }
     return true;
 }
@@ -732,12 +786,31 @@ bool Cursor::copyFilteredTo(const QString &target, const Adjust &adjust, int *co
         return false;
     if (!m_info && !loadLayout())
         return false;
+    return copyTo(target, adjust, [this](const Visitor &visit) { return forEach(visit); }, copied);
+}
+
+bool Cursor::copyCurrentTo(const QString &target, const Adjust &adjust)
+{
+    if (!checkBrowse() || !ensureFresh())
+        return false;
+    if (!m_current.isValid())
+        return fail(tr("Es ist kein Datensatz ausgewählt."));
+    return copyTo(target, adjust, [this](const Visitor &visit) {
+        visit(m_current);
+        return true;
+    }, nullptr);
+}
+
+bool Cursor::copyTo(const QString &target, const Adjust &adjust,
+                    const std::function<bool(const Visitor &)> &source, int *copied)
+{
     const QString targetName = schema::sqlTableName(target);
     if (targetName.isEmpty())
         return fail(tr("Ungültiger Tabellenname: %1").arg(target));
     if (targetName.compare(m_info->name, Qt::CaseInsensitive) == 0)
         return fail(tr("Eine Tabelle kann nicht in sich selbst kopiert werden."));
 
+    // Creating the target belongs to the change: a failure leaves no empty table behind.
     Transaction transaction(m_db);
     if (!transaction.isActive())
         return fail(m_db.lastError());
@@ -748,7 +821,7 @@ bool Cursor::copyFilteredTo(const QString &target, const Adjust &adjust, int *co
         return fail(writer.lastError());
     int n = 0;
     QString error;
-    const bool walked = forEach([&](const Record &r) {
+    const bool walked = source([&](const Record &r) {
         Record line = r;
         if (adjust)
             adjust(line);
@@ -767,36 +840,6 @@ bool Cursor::copyFilteredTo(const QString &target, const Adjust &adjust, int *co
         return fail(m_db.lastError());
     if (copied)
         *copied = n;
-    return true;
-}
-
-bool Cursor::copyCurrentTo(const QString &target, const Adjust &adjust)
-{
-    if (!checkBrowse() || !ensureFresh())
-        return false;
-    if (!m_current.isValid())
-        return fail(tr("Es ist kein Datensatz ausgewählt."));
-    const QString targetName = schema::sqlTableName(target);
-    if (targetName.isEmpty())
-        return fail(tr("Ungültiger Tabellenname: %1").arg(target));
-    if (targetName.compare(m_info->name, Qt::CaseInsensitive) == 0)
-        return fail(tr("Eine Tabelle kann nicht in sich selbst kopiert werden."));
-
-    Transaction transaction(m_db);
-    if (!transaction.isActive())
-        return fail(m_db.lastError());
-    if (!m_db.ensureTableLike(targetName, m_info->name))
-        return fail(m_db.lastError());
-    TableWriter writer(m_db);
-    if (!writer.prepare(targetName, *m_info))
-        return fail(writer.lastError());
-    Record line = m_current;
-    if (adjust)
-        adjust(line);
-    if (!writer.insert(line))
-        return fail(writer.lastError());
-    if (!transaction.commit())
-        return fail(m_db.lastError());
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QSqlQuery;
@@ -40,6 +41,9 @@ public:
     using Predicate = std::function<bool(const Record &)>;
     using Visitor = std::function<bool(const Record &)>; // false stops the walk
     using Adjust = std::function<void(Record &)>;
+    // The keys of a set chosen outside the table, in the order to show them; nullopt and
+    // the reason in error when they cannot be given.
+    using KeySource = std::function<std::optional<QList<qint64>>(QString *error)>;
 
     // The table by any accepted spelling ("bank1.db"). The order starts as the table's
     // normal order (bank1: Artikl, adress: LFirma, others: Key).
@@ -73,8 +77,13 @@ public:
     static Order normalOrder(const QString &table);
     bool setFilter(Predicate predicate);
     bool setSqlFilter(const SqlFilter &filter);
+    // The set is whatever source() gives (a search index does this far faster than a
+    // predicate, which must read every record); its order replaces the cursor's order.
+    // Replaces the predicate and the SQL filter; asked again whenever the set is read
+    // again. setFilter() and setSqlFilter() end it.
+    bool setKeySource(KeySource source);
     bool clearFilter();
-    bool isFiltered() const { return bool(m_predicate) || !m_sqlFilter.isEmpty(); }
+    bool isFiltered() const { return bool(m_predicate) || !m_sqlFilter.isEmpty() || bool(m_keySource); }
 
     int count();
     bool isEmpty() { return count() == 0; }
@@ -148,6 +157,10 @@ private:
     // interface when the database is SQLite.
     bool scan(const QString &sql, const QVariantList &values, const Visitor &visitor);
     bool scanKeys(const QString &sql, const QVariantList &values, QList<qint64> *keys);
+    // The records of keys, in that order (records deleted meanwhile are left out).
+    bool scanInKeyOrder(const QList<qint64> &keys, const Visitor &visitor);
+    bool copyTo(const QString &target, const Adjust &adjust,
+                const std::function<bool(const Visitor &)> &source, int *copied);
     bool locateKeys(const QList<qint64> &keys);
     QString selectSql() const;
     bool reopenIfOpen();
@@ -158,6 +171,7 @@ private:
     Order m_order = Order::Key;
     QStringList m_orderFields;
     Predicate m_predicate;
+    KeySource m_keySource;
     SqlFilter m_sqlFilter;
     bool m_open = false;
 

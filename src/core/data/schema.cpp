@@ -144,16 +144,6 @@ QList<TableInfo> initialTables()
     return {bank1(), adress(), historie(), mdocs(), tdata()};
 }
 
-const TableInfo *definition(const QString &table)
-{
-    const QString name = sqlTableName(table).toLower();
-    for (const TableInfo *t : {&bank1(), &adress(), &historie(), &mdocs(), &tdata()}) {
-        if (t->name == name)
-            return t;
-    }
-    return nullptr;
-}
-
 bool isIdentifier(const QString &name)
 {
     static const QRegularExpression pattern(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);

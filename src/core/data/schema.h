@@ -18,8 +18,6 @@ const TableInfo &historie();
 const TableInfo &mdocs();
 const TableInfo &tdata();
 QList<TableInfo> initialTables();
-// Korvo's own definition of a table (by any accepted spelling), or nullptr.
-const TableInfo *definition(const QString &table);
 
 // "bank1.db", "Bank1.DB" and "bank1" all name the SQL table "bank1"; arv2024.db is
 // "arv2024". Empty for anything that is not [A-Za-z_][A-Za-z0-9_]* once a ".db" ending

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDriver>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 
@@ -164,6 +165,75 @@ QVariant SqliteStatement::value(int column, FieldKind kind) const
         const int n = sqlite3_column_bytes(m_stmt, column);
         return QVariant(QByteArray(static_cast<const char *>(p), n));
     }
+    }
+}
+
+void SqliteStatement::read(int column, FieldKind kind, QVariant &slot) const
+{
+    // Each branch writes into the slot's own storage when it already holds that type and
+    // nobody else shares it, which is the normal case in a long pass.
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        if (slot.isValid())
+            slot = QVariant();
+        return;
+    case SQLITE_INTEGER: {
+        const qlonglong v = sqlite3_column_int64(m_stmt, column);
+        if (slot.typeId() == QMetaType::LongLong)
+            *static_cast<qlonglong *>(slot.data()) = v;
+        else
+            slot = QVariant(v);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(m_stmt, column);
+        if (slot.typeId() == QMetaType::Double)
+            *static_cast<double *>(slot.data()) = v;
+        else
+            slot = QVariant(v);
+        return;
+    }
+    case SQLITE_TEXT: {
+        const unsigned char *p = sqlite3_column_text(m_stmt, column);
+        const int n = sqlite3_column_bytes(m_stmt, column);
+        if (n == 0) {
+            if (slot.isValid())
+                slot = QVariant();
+            return;
+        }
+        if (kind == FieldKind::Date) {
+            const QDate d = isoDate(p, n);
+            if (d.isValid()) {
+                if (slot.typeId() == QMetaType::QDate)
+                    *static_cast<QDate *>(slot.data()) = d;
+                else
+                    slot = QVariant(d);
+                return;
+            }
+        }
+        if (slot.typeId() != QMetaType::QString) {
+            slot = QVariant(QString::fromUtf8(reinterpret_cast<const char *>(p), n));
+            return;
+        }
+        QString *text = static_cast<QString *>(slot.data());
+        text->resize(n); // UTF-16 never needs more units than UTF-8 has bytes
+        char16_t *out = reinterpret_cast<char16_t *>(text->data());
+        int i = 0;
+        while (i < n && p[i] < 0x80) {
+            out[i] = p[i];
+            ++i;
+        }
+        if (i < n) {
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + i),
+                                                      QByteArrayView(p + i, n - i));
+            text->resize(int(end - text->constData()));
+        }
+        return;
+    }
+    default:
+        slot = value(column, kind);
+        return;
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // The value as Korvo reads a field of this kind: null for NULL and empty text, a
     // QDate for ISO date text in a date field, whole numbers, decimals, text.
     QVariant value(int column, FieldKind kind) const;
+    // The same into an existing slot; a text slot from the previous row is reused, so a
+    // long pass does not allocate a new string for every value.
+    void read(int column, FieldKind kind, QVariant &slot) const;
 
 private:
     QString engineError() const;

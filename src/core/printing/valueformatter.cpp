@@ -103,9 +103,12 @@ QString ValueFormatter::plain(const QVariant &value, const QLocale &locale)
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = value.toDouble();
+        double d = value.toDouble();
         if (!std::isfinite(d))
             return {};
+        // Sums carry binary noise (1391.0400000000002); nine places are plenty for prices.
+        if (std::abs(d) < 1e6)
+            d = std::round(d * 1e9) / 1e9;
         QLocale l = locale;
         l.setNumberOptions(QLocale::OmitGroupSeparator);
         return l.toString(d, 'g', QLocale::FloatingPointShortest);

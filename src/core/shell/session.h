@@ -20,6 +20,7 @@ struct FilterState
     std::array<QString, 5> DF;       // DF1..DF5: wanted values of Data1..Data5
     bool Inventurzeigen = false;     // inventory view
     QString LFilter, BFilter, OFilter, GrFilter, MFilter; // inventory terms
+    bool AuchNullBestaende = false;  // inventory view: "Auch 0-Bestände anzeigen" ticked
     bool Ali = false;                // issue list
 };
 

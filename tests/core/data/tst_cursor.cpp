@@ -232,6 +232,58 @@ private slots:
         QCOMPARE(c.record().text(u"Artikel"), walked.last());
     }
 
+    void forEach_readsEveryRowExactly()
+    {
+        // Neighbouring rows differ in length, alphabet, type and nullness: a long pass
+        // reuses its row buffer, and records a visitor keeps must not change afterwards.
+        RawConnection raw(file());
+        QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Bestnr, Preis, Bestand, Bdatum, Memo) VALUES "
+                          "('Zylinderschraube mit Innensechskant', 'A1', 1.5, 3, '2024-02-29', 'kurz'), "
+                          "('Öl', NULL, 2, NULL, 'kein Datum', NULL), "
+                          "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
+                          "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
+                          "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
+        const QList<QVariantList> expected = {
+            {u"Zylinderschraube mit Innensechskant"_s, u"A1"_s, 1.5, 3, QDate(2024, 2, 29), u"kurz"_s},
+            {u"Öl"_s, QVariant(), 2.0, QVariant(), u"kein Datum"_s, QVariant()},
+            {u"x"_s, u"Größe 😀"_s, QVariant(), 7, QVariant(), u"Zeile 1\nZeile 2"_s},
+            {u"Näherungsschalter induktiv M12"_s, QVariant(), 0.0001, 0, QDate(1999, 11, 30), QVariant()},
+            {u"ab"_s, u"B"_s, 12.0, -4, QDate(2000, 1, 30), u"ä"_s},
+        };
+        const QStringList fields = {u"Artikel"_s, u"Bestnr"_s, u"Preis"_s, u"Bestand"_s, u"Bdatum"_s, u"Memo"_s};
+        const auto matches = [&](const Record &r, int row) {
+            for (int f = 0; f < fields.size(); ++f) {
+                const QVariant got = r.value(fields.at(f));
+                const QVariant want = expected.at(row).at(f);
+                if (got.isNull() != want.isNull() || (!want.isNull() && got != want)) {
+                    qWarning() << "row" << row << fields.at(f) << got << want;
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        Cursor c(*m_db, u"bank1"_s);
+        QVERIFY(c.setOrder(Cursor::Order::Key));
+        int row = 0;
+        bool same = true;
+        QVERIFY(c.forEach([&](const Record &r) {
+            same = same && matches(r, row++);
+            return true;
+        }));
+        QVERIFY(same);
+        QCOMPARE(row, expected.size());
+
+        QList<Record> kept;
+        QVERIFY(c.forEach([&](const Record &r) {
+            kept.append(r);
+            return true;
+        }));
+        QCOMPARE(kept.size(), expected.size());
+        for (int i = 0; i < kept.size(); ++i)
+            QVERIFY(matches(kept.at(i), i));
+    }
+
     void locateArticle_data()
     {
         QTest::addColumn<QString>("artikel");

@@ -122,7 +122,7 @@ private slots:
     void minimalFile_takesDefaults();
     void malformed_isRefusedWithReason_data();
     void malformed_isRefusedWithReason();
-    void writeFile_failureLeavesOldFile();
+    void writeFile_intoMissingFolder_reportsError();
 };
 
 void TestTemplateXml::roundTrip_keepsEveryAttribute()
@@ -194,7 +194,7 @@ void TestTemplateXml::malformed_isRefusedWithReason()
     QVERIFY(error.startsWith(u"line "_s));
 }
 
-void TestTemplateXml::writeFile_failureLeavesOldFile()
+void TestTemplateXml::writeFile_intoMissingFolder_reportsError()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"frTest.fr3"_s);

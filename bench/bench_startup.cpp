@@ -1,0 +1,145 @@
+// Time from process start to the main window shown, on a database of 100,000 articles.
+// Goal: under 500 ms.
+//
+//   bench_startup [runs] [folder]
+//
+// The benchmark builds the database once (in folder, or a temporary one), then starts
+// itself as a child process for each run: the child starts the desktop program on that
+// home and reports when its main window is shown. Without a display it runs offscreen.
+
+#include "app/shell/desktopapp.h"
+#include "app/shell/mainwindow.h"
+#include "core/data/database.h"
+#include "core/data/transaction.h"
+#include "core/shell/paths.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+
+namespace {
+
+constexpr int kArticles = 100000;
+
+bool buildDatabase(const QString &folder)
+{
+    core::Database db;
+    if (!db.open(folder) || !db.createInitialTables()) {
+        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(db.lastError()));
+        return false;
+    }
+    const QStringList kinds = {u"Schraube DIN 912"_s, u"Kugellager"_s, u"Keilriemen"_s, u"Schütz"_s,
+                               u"Relais"_s, u"Leitung NYM-J"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
+    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Würth, Hahn Industriebedarf"_s,
+                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s, u"Müller Technik"_s};
+    std::mt19937 rnd(2018);
+    const auto pick = [&rnd](const QStringList &l) { return l.at(int(rnd() % l.size())); };
+
+    core::Transaction t(db);
+    QSqlQuery q(db.connection());
+    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Preis, Menge, Bestand, Mindest, Nmenge, PE, BE, "
+              "LDatum, Lagerplatz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (int i = 0; i < kArticles; ++i) {
+        const QVariantList values = {QString(pick(kinds) + u" #"_s + QString::number(i)),
+                                     u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
+                                     pick(suppliers),
+                                     double(rnd() % 2000000) / 10000.0,
+                                     i % 50 == 0 ? int(rnd() % 20 + 1) : 0,
+                                     int(rnd() % 200),
+                                     int(rnd() % 20),
+                                     int(rnd() % 50),
+                                     i % 10 == 0 ? 100 : 1,
+                                     int(rnd() % 10 + 1),
+                                     u"1999-01-01"_s,
+                                     u"R%1-F%2"_s.arg(rnd() % 40).arg(rnd() % 12)};
+        for (int k = 0; k < values.size(); ++k)
+            q.bindValue(k, values.at(k));
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert failed\n");
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+// The child: start the desktop program and report when the main window is on screen.
+int runChild(int argc, char *argv[], const QString &home)
+{
+    QApplication app(argc, argv);
+    app::DesktopApp desktop{core::Paths(home)};
+    desktop.start();
+    QWindow *window = desktop.mainWindow().windowHandle();
+    while (!window || !window->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        window = desktop.mainWindow().windowHandle();
+    }
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    QTemporaryDir temp;
+    const QString home = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path() + u"/home"_s;
+    QDir().mkpath(home);
+    if (!QFile::exists(home + u"/korvo.sqlite"_s)) {
+        QElapsedTimer build;
+        build.start();
+        if (!buildDatabase(home))
+            return 1;
+        std::printf("built %d articles in %lld ms\n", kArticles, build.elapsed());
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_s, temp.path() + u"/config"_s);
+    if (!env.contains(u"DISPLAY"_s) && !env.contains(u"WAYLAND_DISPLAY"_s))
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+
+    QList<qint64> times;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(QCoreApplication::applicationFilePath(), {u"--child"_s, home});
+        bool shown = false;
+        while (!shown && child.waitForReadyRead(30000))
+            shown = child.readAll().contains("shown");
+        const qint64 ms = timer.elapsed();
+        child.waitForFinished(30000);
+        if (!shown) {
+            std::fprintf(stderr, "run %d: the main window was not shown\n", run + 1);
+            return 1;
+        }
+        times.append(ms);
+        std::printf("run %d: %lld ms\n", run + 1, ms);
+    }
+    std::sort(times.begin(), times.end());
+    const qint64 median = times.at(times.size() / 2);
+    std::printf("process start to main window shown, %d articles: median %lld ms, best %lld ms "
+                "(goal < 500 ms)\n", kArticles, median, times.first());
+    return 0;
+}

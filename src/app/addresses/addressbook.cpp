@@ -1,0 +1,400 @@
+#include "app/addresses/addressbook.h"
+
+#include "app/addresses/addressdetailpage.h"
+#include "app/addresses/addresslistpage.h"
+#include "app/addresses/addresstablemodel.h"
+#include "app/addresses/pagehost.h"
+#include "app/grid/columnstatesaver.h"
+#include "app/shell/theme.h"
+#include "core/addresses/addressblock.h"
+#include "core/addresses/addressexport.h"
+#include "core/addresses/pickrule.h"
+#include "core/addresses/supplierlookup.h"
+#include "core/data/cursor.h"
+#include "core/data/opening.h"
+#include "core/data/record.h"
+#include "core/shell/access.h"
+#include "core/shell/installation.h"
+#include "core/shell/messages.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+AddressBook::AddressBook(core::Installation &installation, core::Session &session,
+                         core::UserInterface &ui, PageHost &host, QObject *parent)
+    : QObject(parent)
+    , m_installation(installation)
+    , m_session(session)
+    , m_ui(ui)
+    , m_host(host)
+    , m_opener(core::desktopLinkOpener())
+{
+    const QString layoutFile =
+        installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber);
+    m_list = new AddressListPage(*this, layoutFile);
+    m_detail = new AddressDetailPage(*this);
+
+    // "neue Adresse" in the title bar, shown only with the list.
+    m_newButton = new QToolButton;
+    m_newButton->setObjectName(u"titleNewAddressButton"_s);
+    m_newButton->setIcon(theme::icon(u"document-new-symbolic"_s, theme::kAccent, 18));
+    m_newButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_newButton->setAutoRaise(true);
+    m_newButton->hide();
+    m_newButton->installEventFilter(this);
+    connect(m_newButton, &QToolButton::clicked, this, [this] { newAddress(); });
+    m_host.addTitleBarWidget(m_newButton);
+    retranslate();
+}
+
+AddressBook::~AddressBook()
+{
+    // Pages and button belong to the host once placed; those never placed are ours.
+    for (QWidget *w : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_detail),
+                       static_cast<QWidget *>(m_newButton)}) {
+        if (w && !w->parent())
+            delete w;
+    }
+}
+
+AddressListPage *AddressBook::listPage() const
+{
+    return m_list;
+}
+
+AddressDetailPage *AddressBook::detailPage() const
+{
+    return m_detail;
+}
+
+core::Cursor &AddressBook::addresses()
+{
+    return m_installation.addresses();
+}
+
+bool AddressBook::openTable()
+{
+    return m_installation.db2activ();
+}
+
+// --- entries -----------------------------------------------------------------------------
+
+void AddressBook::openAddressBook()
+{
+    m_session.setModus(7);
+    if (addresses().isOpen())
+        addresses().first();
+    m_session.setSeite(m_host.currentPage());
+    m_host.showPage(kListPage);
+}
+
+void AddressBook::pickFor(int rsprung)
+{
+    m_session.setRsprung(rsprung);
+    m_session.setSeite(m_host.currentPage());
+    m_host.showPage(kListPage);
+}
+
+void AddressBook::setPickTarget(int rsprung, PickTarget target)
+{
+    m_targets.insert(rsprung, std::move(target));
+}
+
+bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
+{
+    if (creatingNewArticle)
+        return false;
+    if (core::checkBKS(core::Action::LieferantAdresse, m_installation.config().DrArt, m_session, m_ui))
+        return false;
+    m_session.setSeite(m_host.currentPage());
+    m_session.setRsprung(0);
+    switch (core::locateSupplier(addresses(), m_filter, m_ui, lfirma)) {
+    case core::SupplierLookup::TableMissing:
+        return false;
+    case core::SupplierLookup::NotFound:
+        m_ui.showMessage(m_session.Prg_name(), core::supplierNotFoundText(),
+                         core::UserInterface::Icon::None);
+        return false;
+    case core::SupplierLookup::Found:
+        break;
+    }
+    // Only now: a lookup that found nothing leaves the editor in its own mode.
+    m_session.setModus(223);
+    m_host.showPage(kDetailPage);
+    return true;
+}
+
+bool AddressBook::exportToClipboard()
+{
+    const int page = m_host.currentPage();
+    const bool addressPageShown = page == kListPage || page == kDetailPage;
+    const std::optional<QString> text = core::addressexport::run(
+        addresses(), m_ui, core::AddressCaptions::current(), !addressPageShown);
+    if (!text)
+        return false;
+    QGuiApplication::clipboard()->setText(*text);
+    return true;
+}
+
+void AddressBook::pageShown(int index)
+{
+    if (m_newButton)
+        m_newButton->setVisible(index == kListPage);
+
+    if (index == kListPage) {
+        m_list->prepareShow();
+        if (m_session.modus() == 2)
+            m_session.setModus(222);
+        if (openTable()) {
+            core::Cursor &c = addresses();
+            // Changes made on the address page without "Speichern" are not kept.
+            if (c.state() != core::Cursor::State::Browse)
+                c.cancel();
+            c.refresh();
+            if (m_session.modus() != 7)
+                c.first();
+        }
+        m_list->reload();
+        const int modus = m_session.modus();
+        if (modus == 1 || modus == 7 || modus == 222)
+            m_list->focusGrid();
+    } else if (index == kDetailPage) {
+        m_detail->load(addresses());
+        m_detail->prepareShow();
+    }
+}
+
+// --- the list page -----------------------------------------------------------------------
+
+void AddressBook::reloadList()
+{
+    if (m_list)
+        m_list->reload();
+}
+
+void AddressBook::chooseCategory(core::AddressCategory category)
+{
+    m_filter.chooseCategory(category);
+    m_filter.applyTo(addresses());
+    m_host.setPageTitle(core::categoryHeading(category));
+    m_list->setCategoryListVisible(false);
+    reloadList();
+}
+
+void AddressBook::chooseLetter(QChar letter)
+{
+    m_filter.chooseLetter(letter);
+    m_filter.applyTo(addresses());
+    reloadList();
+}
+
+void AddressBook::showAll()
+{
+    m_filter.switchOff();
+    m_filter.applyTo(addresses());
+    reloadList();
+}
+
+void AddressBook::pick(int row)
+{
+    core::Cursor &c = addresses();
+    if (!c.isOpen())
+        return;
+    if (c.state() != core::Cursor::State::Browse)
+        c.cancel();
+    if (!c.moveTo(row))
+        return;
+    const QString name = c.record().text(u"Lieferant");
+    const int rsprung = m_session.Rsprung();
+    const auto target = m_targets.constFind(rsprung);
+    const bool hasTarget = target != m_targets.constEnd();
+    const QString callerText = hasTarget && target->text ? target->text() : QString();
+
+    const core::PickDecision d =
+        core::decidePick(m_session.modus(), rsprung, name, callerText, m_session.Frage(), m_ui);
+    if (d.cancelAddressEdit)
+        c.cancel();
+    if (d.showAddressPage) {
+        m_host.showPage(kDetailPage);
+        return;
+    }
+    if (d.writeName && hasTarget && target->receive)
+        target->receive(name);
+    // The pick consumes the return target.
+    m_session.setRsprung(0);
+    if (d.returnPage <= 0) {
+        m_host.backToDesktop();
+        return;
+    }
+    m_host.showPage(d.returnPage);
+    if (hasTarget && target->focus)
+        target->focus();
+}
+
+bool AddressBook::jumpTo(QChar ch)
+{
+    core::Cursor &c = addresses();
+    if (!c.isOpen() || !c.locatePrefix(u"Lieferant"_s, QString(ch)))
+        return false;
+    m_list->selectCurrent();
+    return true;
+}
+
+void AddressBook::newAddress()
+{
+    if (!openTable())
+        return;
+    core::Cursor &c = addresses();
+    if (c.state() != core::Cursor::State::Browse)
+        c.cancel();
+    if (!c.append()) {
+        m_ui.korvoInfo(c.lastError());
+        return;
+    }
+    m_host.showPage(kDetailPage);
+    m_detail->focusFirma();
+}
+
+bool AddressBook::saveLayout()
+{
+    QString error;
+    if (m_list->layout().save(&error))
+        return true;
+    m_ui.korvoInfo(error);
+    return false;
+}
+
+void AddressBook::back()
+{
+    const int seite = m_session.Seite();
+    // The desktop is the idle desktop; an address page as target would go round in a circle.
+    if (seite <= 0 || seite == kListPage || seite == kDetailPage)
+        m_host.backToDesktop();
+    else
+        m_host.showPage(seite);
+}
+
+void AddressBook::leaveToDesktop()
+{
+    m_host.backToDesktop();
+}
+
+// --- the address page --------------------------------------------------------------------
+
+bool AddressBook::save()
+{
+    const QString firma = m_detail->field(u"Lieferant"_s)->text();
+    // Empty, one blank, or only blanks: no company name.
+    if (firma.trimmed().isEmpty()) {
+        m_ui.korvoInfo(core::mainMsg(186));
+        m_detail->focusFirma();
+        return false;
+    }
+    if (!openTable())
+        return false;
+    core::Cursor &c = addresses();
+    bool ok = true;
+    if (c.state() == core::Cursor::State::Browse)
+        ok = c.record().isValid() ? c.edit() : c.append();
+    ok = ok && m_detail->storeInto(c) && c.post();
+    if (!ok) {
+        m_ui.korvoInfo(c.lastError());
+        return false;
+    }
+    afterSaving();
+    return true;
+}
+
+void AddressBook::cancelEdit()
+{
+    core::Cursor &c = addresses();
+    c.cancel();
+    m_detail->load(c);
+    afterSaving();
+}
+
+void AddressBook::afterSaving()
+{
+    if (m_session.modus() == 223) {
+        m_session.setModus(1);
+        m_host.showPage(3);
+        return;
+    }
+    m_host.showPage(kListPage);
+}
+
+void AddressBook::copyBlock()
+{
+    QGuiApplication::clipboard()->setText(core::addressBlock(m_detail->values(addresses())));
+}
+
+void AddressBook::clearNotes()
+{
+    core::Cursor &c = addresses();
+    if (c.state() == core::Cursor::State::Browse && c.record().isValid())
+        c.edit();
+    m_detail->notes()->clear();
+}
+
+void AddressBook::deleteAddress()
+{
+    if (core::checkBKS(core::Action::AdresseLoeschen, m_installation.config().DrArt, m_session, m_ui))
+        return;
+    if (!m_ui.askYesNo(m_session.Frage(), m_session.Loeschfrage()))
+        return;
+    core::Cursor &c = addresses();
+    if (c.state() == core::Cursor::State::Insert) {
+        c.cancel();
+    } else if (!c.remove()) {
+        m_ui.korvoInfo(c.lastError());
+        return;
+    }
+    m_host.showPage(kListPage);
+}
+
+void AddressBook::sendMail()
+{
+    const QString email = m_detail->field(u"Email"_s)->text().trimmed();
+    if (email.isEmpty())
+        return;
+    core::SendMiniMail(email, core::mainMsg(252), QString(), QString(), m_opener);
+}
+
+void AddressBook::openHomepage()
+{
+    const QString text = m_detail->field(u"homepage"_s)->text().trimmed();
+    if (!text.contains("www."_L1) && !text.contains("WWW."_L1))
+        return;
+    // "www.example.com" alone is a web address, not a file name.
+    const QUrl url = QUrl::fromUserInput(text);
+    if (url.isValid() && m_opener)
+        m_opener(url.toString(QUrl::FullyEncoded));
+}
+
+bool AddressBook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_newButton && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void AddressBook::retranslate()
+{
+    if (!m_newButton)
+        return;
+    m_newButton->setText(tr("neue Adresse"));
+    m_newButton->setToolTip(tr("Neue Adresse einfügen"));
+}
+
+} // namespace korvo::app

@@ -1,0 +1,276 @@
+#include "app/addresses/addresslistpage.h"
+
+#include "app/addresses/addressbook.h"
+#include "app/addresses/addresstablemodel.h"
+#include "app/grid/columnstatesaver.h"
+#include "app/grid/headercolumnmenu.h"
+#include "app/shell/theme.h"
+#include "core/addresses/addresscategory.h"
+#include "core/data/cursor.h"
+#include "core/shell/session.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+struct CategoryIcon
+{
+    core::AddressCategory category;
+    const char *icon;
+};
+
+const CategoryIcon kCategoryIcons[] = {
+    {core::AddressCategory::Alle, "x-office-address-book-symbolic"},
+    {core::AddressCategory::Lieferanten, "package-x-generic-symbolic"},
+    {core::AddressCategory::Servicepartner, "system-switch-user-symbolic"},
+    {core::AddressCategory::Kunden, "avatar-default-symbolic"},
+    {core::AddressCategory::Dienstleister, "x-office-presentation-symbolic"},
+    {core::AddressCategory::NichtZugeordnete, "dialog-information-symbolic"},
+};
+
+QToolButton *makeButton(QToolBar *bar, const QString &objectName, const char *icon)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    if (icon) {
+        button->setIcon(theme::icon(QString::fromLatin1(icon), theme::kText, 18));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, QWidget *parent)
+    : QWidget(parent)
+    , m_book(book)
+    , m_toolBar(new QToolBar(this))
+    , m_categories(new QListWidget(this))
+    , m_grid(new QTableView(this))
+    , m_model(new AddressTableModel(book.addresses(), this))
+{
+    setObjectName(u"addressListPage"_s);
+    buildToolBar();
+    buildCategoryList();
+
+    m_grid->setObjectName(u"addressGrid"_s);
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setStyleSheet(u"QTableView { alternate-background-color: rgb(228, 238, 250); }"_s);
+    enableHeaderColumnMenu(*m_grid->horizontalHeader());
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            m_book.pick(index.row());
+    });
+
+    m_layout = std::make_unique<ColumnStateSaver>(
+        *m_grid->horizontalHeader(), layoutFile, [this](QHeaderView &) { setDefaultWidths(*m_grid); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_categories);
+    layout->addWidget(m_grid, 1);
+
+    applyFonts();
+    retranslate();
+}
+
+AddressListPage::~AddressListPage() = default;
+
+void AddressListPage::buildToolBar()
+{
+    m_toolBar->setObjectName(u"addressToolBar"_s);
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(18, 18));
+
+    m_backButton = makeButton(m_toolBar, u"backButton"_s, "go-previous-symbolic");
+    connect(m_backButton, &QToolButton::clicked, this, [this] { m_book.back(); });
+    m_newButton = makeButton(m_toolBar, u"newAddressButton"_s, "document-new-symbolic");
+    connect(m_newButton, &QToolButton::clicked, this, [this] { m_book.newAddress(); });
+    m_filterButton = makeButton(m_toolBar, u"filterButton"_s, "view-list-bullet-symbolic");
+    m_filterButton->setCheckable(true);
+    connect(m_filterButton, &QToolButton::toggled, this,
+            [this](bool on) { m_categories->setVisible(on); });
+    m_toolBar->addSeparator();
+
+    m_allButton = makeButton(m_toolBar, u"letter*"_s, nullptr);
+    m_allButton->setText(u"*"_s);
+    connect(m_allButton, &QToolButton::clicked, this, [this] { m_book.showAll(); });
+    for (char16_t c = u'A'; c <= u'Z'; ++c) {
+        QToolButton *button = makeButton(m_toolBar, u"letter"_s + QChar(c), nullptr);
+        button->setText(QString(QChar(c)));
+        connect(button, &QToolButton::clicked, this, [this, c] { m_book.chooseLetter(QChar(c)); });
+        m_letterButtons.append(button);
+    }
+
+    auto *spacer = new QWidget(m_toolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(spacer);
+    m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "drive-multidisk-symbolic");
+    m_saveLayoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(m_saveLayoutButton, &QToolButton::clicked, this, [this] { m_book.saveLayout(); });
+}
+
+void AddressListPage::buildCategoryList()
+{
+    const core::Session &session = m_book.session();
+    m_categories->setObjectName(u"categoryList"_s);
+    m_categories->setViewMode(QListView::IconMode);
+    m_categories->setFlow(QListView::LeftToRight);
+    m_categories->setWrapping(false);
+    m_categories->setMovement(QListView::Static);
+    m_categories->setResizeMode(QListView::Adjust);
+    m_categories->setGridSize(QSize(theme::scaled(140, session), theme::scaled(76, session)));
+    m_categories->setIconSize(QSize(32, 32));
+    m_categories->setFixedHeight(theme::scaled(128, session));
+    m_categories->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (const CategoryIcon &entry : kCategoryIcons) {
+        auto *item = new QListWidgetItem(
+            theme::icon(QString::fromLatin1(entry.icon), theme::kAccent, 32), QString(), m_categories);
+        item->setData(Qt::UserRole, int(entry.category));
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    m_categories->hide();
+    connect(m_categories, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_book.chooseCategory(core::AddressCategory(item->data(Qt::UserRole).toInt()));
+    });
+}
+
+QToolButton *AddressListPage::letterButton(QChar letter) const
+{
+    if (letter == u'*')
+        return m_allButton;
+    const int i = letter.unicode() - u'A';
+    return i >= 0 && i < m_letterButtons.size() ? m_letterButtons.at(i) : nullptr;
+}
+
+void AddressListPage::prepareShow()
+{
+    applyFonts();
+    m_layout->restoreOnce();
+}
+
+void AddressListPage::reload()
+{
+    m_model->reload();
+    selectCurrent();
+}
+
+void AddressListPage::selectCurrent()
+{
+    const int row = m_book.addresses().position();
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_grid->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, m_grid->horizontalHeader()->logicalIndex(0));
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index);
+}
+
+void AddressListPage::setCategoryListVisible(bool visible)
+{
+    m_filterButton->setChecked(visible);
+    m_categories->setVisible(visible);
+}
+
+void AddressListPage::focusGrid()
+{
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void AddressListPage::setDefaultWidths(QTableView &grid)
+{
+    const int tenth = grid.width() / 10;
+    QHeaderView *header = grid.horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(column, column == AddressTableModel::PLZ ? tenth : 2 * tenth);
+}
+
+bool AddressListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_grid->currentIndex().isValid())
+                m_book.pick(m_grid->currentIndex().row());
+            return true;
+        case Qt::Key_Escape:
+            m_book.leaveToDesktop();
+            return true;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isLetterOrNumber()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_book.jumpTo(text.at(0));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddressListPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void AddressListPage::retranslate()
+{
+    m_backButton->setText(tr("zurück"));
+    m_backButton->setToolTip(tr("zurück"));
+    m_newButton->setText(tr("neue Adresse"));
+    m_newButton->setToolTip(tr("Neue Adresse einfügen"));
+    m_filterButton->setText(tr("Filter"));
+    m_filterButton->setToolTip(tr("Adressen filtern"));
+    m_allButton->setToolTip(tr("Alle Adressen anzeigen"));
+    m_saveLayoutButton->setToolTip(tr("Speichert die aktuelle Ansicht"));
+    for (int i = 0; i < m_categories->count(); ++i) {
+        QListWidgetItem *item = m_categories->item(i);
+        item->setText(core::categoryEntry(core::AddressCategory(item->data(Qt::UserRole).toInt())));
+    }
+    m_model->headerDataChanged(Qt::Horizontal, 0, AddressTableModel::ColumnCount - 1);
+}
+
+void AddressListPage::applyFonts()
+{
+    QFont f = font();
+    f.setPointSize(m_book.session().Sgr2());
+    m_toolBar->setFont(f);
+    for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
+        b->setFont(f);
+    m_grid->setFont(f);
+    QFont headerFont = f;
+    headerFont.setBold(true);
+    m_grid->horizontalHeader()->setFont(headerFont);
+    m_grid->verticalHeader()->setDefaultSectionSize(2 * f.pointSize() + 2 + 8);
+}
+
+} // namespace korvo::app

@@ -1,0 +1,25 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace korvo::app {
+
+// What the address pages need from the window that holds them: switching pages, the page
+// heading, and room for a button in the title bar. The main window provides it; tests use
+// a small stand-in.
+class PageHost
+{
+public:
+    virtual ~PageHost() = default;
+
+    virtual void showPage(int index) = 0;
+    virtual int currentPage() const = 0;
+    // "Übersicht": the idle desktop.
+    virtual void backToDesktop() = 0;
+    virtual void setPageTitle(const QString &title) = 0;
+    // Puts a widget at the right end of the title bar (shown and hidden by its owner).
+    virtual void addTitleBarWidget(QWidget *widget) = 0;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/printing/pagesetup.h"
+#include "core/printing/preparedreport.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace korvo::core {
+class Report;
+class UserInterface;
+}
+
+namespace korvo::app {
+
+class PreviewPageView;
+class ReportPrinter;
+
+// The preview of a prepared report: pages, zoom, page navigation, print, page set-up,
+// export to PDF and CSV, text search, and "edit" which opens the designer and prepares
+// the report anew.
+class PreviewWindow final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PreviewWindow)
+
+public:
+    PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui, QWidget *parent = nullptr);
+
+    // Opens the designer; true when the template may have changed.
+    void setEditHandler(std::function<bool()> edit);
+
+    void setPrepared(std::shared_ptr<const core::PreparedReport> prepared);
+    std::shared_ptr<const core::PreparedReport> prepared() const { return m_prepared; }
+    // Prepares the report again (after an edit or a page set-up) and shows it.
+    void reprepare();
+
+    PreviewPageView *view() const { return m_view; }
+    int pageCount() const;
+    int currentPage() const;
+    void showPage(int page);
+
+    bool exportPdf(const QString &file);
+    bool exportCsv(const QString &file);
+    // Marks the next text item after the last hit that contains `text`; false if none.
+    bool findNext(const QString &text);
+    bool print(bool withDialog);
+    // Applies a page set-up to the report's template and prepares again.
+    void applyPageSetup(const core::PageSetup &page);
+
+private:
+    void buildToolBar();
+    void updatePageControls();
+    void zoomChosen(int index);
+    void showZoom(double zoom);
+    void askExportPdf();
+    void askExportCsv();
+    void askPageSetup();
+    void edit();
+
+    core::Report &m_report;
+    ReportPrinter &m_printer;
+    core::UserInterface &m_ui;
+    std::function<bool()> m_edit;
+    std::shared_ptr<const core::PreparedReport> m_prepared;
+    core::PreparedReport::Hit m_lastHit;
+    QString m_lastSearch;
+
+    PreviewPageView *m_view;
+    QComboBox *m_zoom = nullptr;
+    QSpinBox *m_page = nullptr;
+    QLabel *m_pageCount = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_status = nullptr;
+    QAction *m_editAction = nullptr;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,82 @@
+#include "app/printing/reportwindows.h"
+
+#include "app/printing/designerwindow.h"
+#include "app/printing/previewwindow.h"
+#include "app/printing/reportmenubuilder.h"
+#include "app/printing/reportprinter.h"
+#include "core/printing/report.h"
+#include "core/printing/reportservice.h"
+#include "core/shell/userinterface.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace korvo::app {
+
+ReportWindows::ReportWindows(core::ReportService &service, core::UserInterface &ui, QWidget *window)
+    : QObject(window), m_service(service), m_ui(ui), m_window(window),
+      m_printer(std::make_unique<ReportPrinter>(ui))
+{
+}
+
+ReportWindows::~ReportWindows()
+{
+    delete m_menu;
+}
+
+std::unique_ptr<PreviewWindow> ReportWindows::createPreview(core::Report &report)
+{
+    auto preview = std::make_unique<PreviewWindow>(report, *m_printer, m_ui, m_window);
+    preview->setEditHandler([this, &report, window = preview.get()] {
+        const QString before = report.fileName();
+        DesignerWindow designer(report, m_service.savePath().isEmpty() ? before : m_service.savePath(), m_ui, window);
+        designer.setPrinter(m_printer.get());
+        designer.exec();
+        return true;
+    });
+    preview->setPrepared(report.prepare());
+    return preview;
+}
+
+void ReportWindows::showPreview(core::Report &report)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<PreviewWindow> preview = createPreview(report);
+    QApplication::restoreOverrideCursor();
+    preview->exec();
+}
+
+bool ReportWindows::print(core::Report &report, bool withDialog)
+{
+    m_printer->selectPrinter(report.printerName());
+    const auto prepared = report.prepare();
+    return m_printer->print(*prepared, withDialog, m_window);
+}
+
+void ReportWindows::design(core::Report &report, const QString &savePath)
+{
+    DesignerWindow designer(report, savePath, m_ui, m_window);
+    designer.setPrinter(m_printer.get());
+    designer.exec();
+}
+
+QMenu *ReportWindows::reportMenu()
+{
+    if (!m_menu) {
+        m_menu = ReportMenuBuilder::build(m_service.menu().entries(), m_window,
+                                          [this](const QString &name) { m_service.Design(name); });
+    }
+    return m_menu;
+}
+
+void ReportWindows::popupReportMenu(const QPoint &globalPos)
+{
+    reportMenu()->popup(globalPos);
+}
+
+void ReportWindows::setupPrinter()
+{
+    m_printer->setupDialog(m_window);
+}
+
+} // namespace korvo::app

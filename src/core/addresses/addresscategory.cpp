@@ -1,0 +1,79 @@
+#include "core/addresses/addresscategory.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+constexpr const char *kContext = "Addresses";
+
+} // namespace
+
+const QList<AddressCategoryInfo> &addressCategories()
+{
+    static const QList<AddressCategoryInfo> list = {
+        {AddressCategory::Alle, QString(), QT_TRANSLATE_NOOP("Addresses", "Alle"),
+         QT_TRANSLATE_NOOP("Addresses", "   Alle Adressen"), nullptr},
+        {AddressCategory::Lieferanten, u"H"_s, QT_TRANSLATE_NOOP("Addresses", "Lieferanten"),
+         QT_TRANSLATE_NOOP("Addresses", "   Lieferanten Adressen"),
+         QT_TRANSLATE_NOOP("Addresses", "Lieferant")},
+        {AddressCategory::Servicepartner, u"S"_s, QT_TRANSLATE_NOOP("Addresses", "Servicepartner"),
+         QT_TRANSLATE_NOOP("Addresses", "   Servicepartner Adressen"),
+         QT_TRANSLATE_NOOP("Addresses", "Servicepartner")},
+        {AddressCategory::Kunden, u"K"_s, QT_TRANSLATE_NOOP("Addresses", "Kunden"),
+         QT_TRANSLATE_NOOP("Addresses", "   Kunden Adressen"),
+         QT_TRANSLATE_NOOP("Addresses", "Kunde")},
+        {AddressCategory::Dienstleister, u"D"_s, QT_TRANSLATE_NOOP("Addresses", "Dienstleister"),
+         QT_TRANSLATE_NOOP("Addresses", "   Dienstleister Adressen"),
+         QT_TRANSLATE_NOOP("Addresses", "Dienstleister")},
+        {AddressCategory::NichtZugeordnete, u"x"_s,
+         QT_TRANSLATE_NOOP("Addresses", "Nicht zugeordnete"),
+         QT_TRANSLATE_NOOP("Addresses", "   Nicht zugeordnete Adressen"), nullptr},
+    };
+    return list;
+}
+
+const AddressCategoryInfo &categoryInfo(AddressCategory category)
+{
+    for (const AddressCategoryInfo &info : addressCategories()) {
+        if (info.category == category)
+            return info;
+    }
+    return addressCategories().constFirst();
+}
+
+QString categoryEntry(AddressCategory category)
+{
+    return QCoreApplication::translate(kContext, categoryInfo(category).entry);
+}
+
+QString categoryHeading(AddressCategory category)
+{
+    return QCoreApplication::translate(kContext, categoryInfo(category).heading);
+}
+
+QString categoryCaption(AddressCategory category)
+{
+    const char *caption = categoryInfo(category).caption;
+    return caption ? QCoreApplication::translate(kContext, caption) : QString();
+}
+
+QList<AddressCategory> assignableCategories()
+{
+    return {AddressCategory::Lieferanten, AddressCategory::Servicepartner, AddressCategory::Kunden,
+            AddressCategory::Dienstleister};
+}
+
+AddressCategory categoryOfLetter(const QString &letter)
+{
+    for (AddressCategory c : assignableCategories()) {
+        if (categoryInfo(c).filterValue == letter)
+            return c;
+    }
+    return AddressCategory::NichtZugeordnete;
+}
+
+} // namespace korvo::core

@@ -1,0 +1,94 @@
+#include "core/addresses/addressexport.h"
+
+#include "core/data/cursor.h"
+#include "core/data/opening.h"
+#include "core/data/record.h"
+#include "core/shell/userinterface.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core::addressexport {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u' ' || c == u',' || c == u'/' || c == u';';
+}
+
+QString cleanValue(const QString &value)
+{
+    QString v = value;
+    for (QChar &c : v) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return v;
+}
+
+} // namespace
+
+QStringList splitPlzOrt(const QString &caption)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (isSeparator(caption.at(i))) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        return {u"Plz"_s, u"Ort:"_s};
+    QString second;
+    for (QChar c : QStringView(caption).mid(at + 1)) {
+        if (!isSeparator(c))
+            second += c;
+    }
+    return {caption.left(at), second};
+}
+
+QString header(const AddressCaptions &captions)
+{
+    const QStringList plzOrt = splitPlzOrt(captions.plzOrt);
+    return captions.firma + u'\t' + captions.strasse + u'\t' + plzOrt.at(0) + u'\t'
+           + plzOrt.at(1) + u'\t' + captions.kundennummer + u'\t' + u'\r';
+}
+
+QString line(const Record &address)
+{
+    static constexpr QStringView kFields[] = {u"Lieferant", u"Strasse", u"PLZ",
+                                              u"Ort", u"Kundennr", u"LieferantNr"};
+    QString text;
+    for (QStringView field : kFields)
+        text += cleanValue(address.text(field)) + u'\t';
+    return text + u'\r';
+}
+
+std::optional<QString> text(Cursor &addresses, const AddressCaptions &captions)
+{
+    QString result = header(captions);
+    const bool ok = addresses.forEach([&](const Record &r) {
+        result += line(r);
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return result;
+}
+
+std::optional<QString> run(Cursor &addresses, UserInterface &ui, const AddressCaptions &captions,
+                           bool closeAfterwards)
+{
+    if (!db2activ(addresses, ui))
+        return std::nullopt;
+    ui.setBusy(true);
+    std::optional<QString> result = text(addresses, captions);
+    ui.setBusy(false);
+    if (!result)
+        ui.korvoInfo(addresses.lastError());
+    if (closeAfterwards)
+        addresses.close();
+    return result;
+}
+
+} // namespace korvo::core::addressexport

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/data/cursor.h"
+#include "core/shell/session.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace korvo::core {
+
+class Config;
+class Record;
+
+// What the article filter reads of one article, normalised once. The search index keeps
+// one per article, so that a search does not read the table again.
+struct ArticleFacts
+{
+    // The searched fields, in this order, as segments of text.
+    enum Field { Artikel, Bestnr, HFirma, LFirma, Bemerkung, Gruppe, Lagerplatz, Maschine,
+                 Identnummer, FieldCount };
+    enum class Marker : quint8 {
+        None,
+        Excluded,   // Auftrag "xxx": never found by a text or data-check search
+        PriceCheck, // Auftrag "a1x2y3": marked by the plausibility pass
+    };
+    // Ends each segment; no normalised term can span two fields.
+    static constexpr char16_t kSeparator = u'\x01';
+
+    // ohneL of each searched field, each followed by kSeparator (a null field is an empty
+    // segment).
+    QString text;
+    QString barcode;        // ohneL of Barcode; empty when null
+    QString data;           // Data1..Data5 as stored, each followed by kSeparator
+    qint64 bestand = 0;     // 0 when null
+    Marker marker = Marker::None;
+    bool priceZero = false; // Preis is 0; a null price is not
+    bool issued = false;    // Startdatum set and Enddatum null (lent, not back)
+
+    static ArticleFacts from(const Record &article, bool withoutSpecials);
+    // The names of the fields an article's facts are made of.
+    static QStringList sourceFields();
+
+    QStringView field(Field f) const { return segment(text, int(f)); }
+    // Data1..Data5 for i = 1..5.
+    QStringView dataField(int i) const { return segment(data, i - 1); }
+    // term occurs in one of the searched fields; an empty term occurs nowhere.
+    bool textContains(QStringView term) const;
+
+private:
+    static QStringView segment(const QString &joined, int index);
+};
+
+// The one predicate behind every article list: the text search with its second term, the
+// exact barcode match, the data-check searches (811 articles priced 0, 812 the marked
+// ones), the inventory view, the issue list and the technical-data search, steered by the
+// session's filter state. Evaluated per article; a snapshot of the state is taken when the
+// filter is made.
+class ArticleFilter final
+{
+public:
+    // GFilter2 when there is no second term.
+    static QString noSecondTerm() { return QStringLiteral("fxh23hd"); }
+    // GFilter1 after the search dialog was cancelled: the one character ESC.
+    static QString cancelled() { return QString(QChar(27)); }
+
+    ArticleFilter() = default;
+    ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials);
+    // The session's state and modus2, "Suche ohne Sonderzeichen" from DrArt.
+    ArticleFilter(const Session &session, const Config &config);
+
+    const FilterState &state() const { return m_state; }
+    int modus2() const { return m_modus2; }
+    bool withoutSpecials() const { return m_withoutSpecials; }
+
+    bool accepts(const ArticleFacts &article) const;
+    // Normalises the record first; for single records and tests.
+    bool accepts(const Record &article) const;
+    // For a cursor that must read its records (the search index is faster).
+    Cursor::Predicate predicate() const;
+
+private:
+    bool textSearchMatches(const ArticleFacts &article) const;
+    bool inventoryMatches(const ArticleFacts &article) const;
+
+    FilterState m_state;
+    int m_modus2 = 0;
+    bool m_withoutSpecials = false;
+};
+
+} // namespace korvo::core

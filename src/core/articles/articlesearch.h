@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/articles/articlefilter.h"
+#include "core/articles/articlesearchindex.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvo::core {
+
+class Config;
+class Cursor;
+class Session;
+class UserInterface;
+
+// The article lists of the main window: the article cursor with the one filter of the
+// session's state switched on or off, the searches that set that state (text search with
+// its second term, technical-data search, the data checks 811 and 812), the plausibility
+// marking pass that prepares 812, and the steps of the "Artikel suchen" command.
+//
+// Filtering goes through the search index when the cursor is in its normal order
+// (Artikl) on SQLite, else through the filter predicate; both list the same articles.
+class ArticleSearch final
+{
+public:
+    // Progress of the marking pass: articles done, of total.
+    using Progress = std::function<void(int done, int total)>;
+
+    ArticleSearch(Cursor &articles, const Config &config, Session &session, UserInterface &ui);
+    ~ArticleSearch();
+    ArticleSearch(const ArticleSearch &) = delete;
+    ArticleSearch &operator=(const ArticleSearch &) = delete;
+
+    Cursor &articles() { return m_articles; }
+    Session &session() { return m_session; }
+    ArticleSearchIndex &index() { return *m_index; }
+
+    // The filter of the session's current state and settings.
+    ArticleFilter currentFilter() const;
+    // Switches the article cursor's filter on with the session's current state (the
+    // state is read now; change it and call again for another list). False, with the
+    // reason in lastError(), when the table cannot be read.
+    bool filterOn();
+    // All articles.
+    bool filterOff();
+    QString lastError() const { return m_lastError; }
+
+    // --- the search dialog ---------------------------------------------------------------
+
+    enum class Terms {
+        Search,       // GFilter1 / GFilter2 set, filter on
+        All,          // first term empty or "*": filter off, every article
+        OnlySpecials, // a term normalises to nothing: nothing changed, say so
+    };
+    // Text search: GFilter1 := ohneL(first), GFilter2 := ohneL(second), or "fxh23hd" for
+    // an empty second term; the filter is switched on, or off for an empty first term or
+    // "*". A term of only blanks (or, with "Suche ohne Sonderzeichen", special characters)
+    // would find nothing at all: refused with OnlySpecials and nothing changed.
+    Terms textSearch(const QString &first, const QString &second);
+    // The text that explains OnlySpecials.
+    static QString onlySpecialsMessage();
+    // Technical-data search: DF1..DF5 := values, Datenfilter on, filter on.
+    bool technicalSearch(const std::array<QString, 5> &values);
+    // The dialog was cancelled: GFilter1 := ESC.
+    void cancel();
+    bool isCancelled() const;
+
+    // --- "Artikel suchen" ----------------------------------------------------------------
+
+    // Step 1: Ali and Datenfilter off, filter off, the article table opened (a missing
+    // table shows IDS_3; false then), modus 1, GFilter1 emptied.
+    bool begin();
+    // For 811 and 812 the command shows no dialog.
+    bool skipsDialog() const;
+    // Step 2 without the dialog: for 812 the marking pass, then (811, 812) the filter on.
+    bool runDataCheck(const Progress &progress = {});
+
+    enum class Outcome { Cancelled, Editor, Grid, Failed };
+    // Step 3: after the dialog (or the data check): cancelled, one hit (the cursor stands
+    // on it: open the editor), or the grid.
+    Outcome outcome();
+    // The whole command; dialog() shows the search dialog modally.
+    Outcome run(const std::function<void()> &dialog, const Progress &progress = {});
+
+    // --- the plausibility marking pass (dbcontrol) ---------------------------------------
+
+    // The rule for one article: its total Preis x q / PE (q = Menge, 1 when null or 0)
+    // exceeds FilterM, or VPE >= Filter100, PE = 1 and Preis > 9. A null price is never
+    // marked; a PE below 1 counts as 1 (price per piece). Articles whose Auftrag carries a
+    // marker that other steps rely on ("xx" temporary order record, "xxx" excluded, "n"
+    // held back) are never marked: the mark would wipe it.
+    static bool needsPriceCheck(const Record &article, int filterM, int filter100);
+    // Writes "a1x2y3" into Auftrag of every article the rule picks, in one transaction,
+    // with the filter off; progress per article. The number of articles marked (already
+    // marked ones count), or nullopt (lastError) when it failed; nothing is then written.
+    std::optional<int> markPrices(const Progress &progress = {});
+
+private:
+    bool fail(const QString &text);
+
+    Cursor &m_articles;
+    const Config &m_config;
+    Session &m_session;
+    UserInterface &m_ui;
+    std::shared_ptr<ArticleSearchIndex> m_index;
+    QString m_lastError;
+};
+
+} // namespace korvo::core

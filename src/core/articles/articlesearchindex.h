@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/articles/articlefilter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace korvo::core {
+
+class Database;
+
+// The facts the article filter reads (normalised search texts, barcode, markers, stock,
+// technical data) of every article, kept in memory in the order of the article list
+// (index Artikl: by Artikel without regard to case, then Nr). A search then walks a few
+// megabytes of memory instead of reading the table: 100,000 articles in milliseconds.
+//
+// Brought up to date before each use. On SQLite, temporary triggers of this connection
+// note the Nr of every article inserted, changed or deleted through it, and only those
+// are read again; a change committed by another connection (another workstation) makes
+// the index read the whole table again. On other engines the table is read for every
+// search.
+class ArticleSearchIndex final
+{
+public:
+    explicit ArticleSearchIndex(Database &db);
+    ~ArticleSearchIndex();
+    ArticleSearchIndex(const ArticleSearchIndex &) = delete;
+    ArticleSearchIndex &operator=(const ArticleSearchIndex &) = delete;
+
+    // Whether the index gives the order of a cursor on bank1 ordered by Artikl (the
+    // engine's own text order is reproduced for SQLite only).
+    bool matchesArtiklOrder() const;
+
+    // Brings the index up to date for the normalisation of withoutSpecials. False
+    // (lastError) when the table cannot be read; the index is then empty.
+    bool update(bool withoutSpecials);
+    // The Nr of every article the filter accepts, in Artikl order (after update()).
+    std::optional<QList<qint64>> keys(const ArticleFilter &filter);
+
+    int size() const { return int(m_entries.size()); }
+    // How often the whole table was read (for tests and benchmarks).
+    int rebuildCount() const { return m_rebuilds; }
+    QString lastError() const { return m_lastError; }
+    // Forgets the index; the next update() reads the table again.
+    void invalidate();
+
+private:
+    struct Entry
+    {
+        qint64 key = 0;
+        bool artikelNull = true; // SQLite sorts null before any text
+        QByteArray order;        // Artikel as UTF-8 with ASCII letters folded to lower case
+        ArticleFacts facts;
+    };
+    static bool before(const Entry &a, const Entry &b);
+
+    bool rebuild();
+    bool applyChanges(const QList<qint64> &changed);
+    bool readEntries(const QString &where, const QVariantList &values, std::vector<Entry> *out);
+    bool changeLogReady();
+    bool installChangeLog();
+    std::optional<QList<qint64>> takeChanges();
+    std::optional<qint64> dataVersion();
+    bool fail(const QString &text);
+
+    Database &m_db;
+    std::vector<Entry> m_entries;
+    bool m_valid = false;
+    bool m_withoutSpecials = false;
+    bool m_changeLog = false;
+    qint64 m_dataVersion = -1;
+    QStringList m_columns; // the fields of the facts that the table has
+    int m_rebuilds = 0;
+    QString m_lastError;
+};
+
+} // namespace korvo::core

@@ -1,0 +1,628 @@
+#include "app/addresses/addressbook.h"
+#include "app/addresses/addressdetailpage.h"
+#include "app/addresses/addresslistpage.h"
+#include "app/addresses/addresstablemodel.h"
+#include "app/addresses/pagehost.h"
+#include "app/grid/columnstatesaver.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/paths.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+using app::AddressBook;
+
+namespace {
+
+// The main window as far as the address pages see it: twelve pages in a stack, the title,
+// the title bar.
+class TestHost final : public app::PageHost
+{
+public:
+    explicit TestHost(core::Session &session)
+        : m_session(session)
+    {
+        window.resize(1000, 640);
+        auto *layout = new QHBoxLayout(&titleBar);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    void place(AddressBook &book)
+    {
+        m_book = &book;
+        for (int i = 0; i < 12; ++i) {
+            QWidget *page = i == 4 ? static_cast<QWidget *>(book.listPage())
+                          : i == 5 ? static_cast<QWidget *>(book.detailPage())
+                                   : new QWidget;
+            page->setObjectName(u"page"_s + QString::number(i));
+            stack.addWidget(page);
+        }
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&titleBar);
+        layout->addWidget(&stack, 1);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void showPage(int index) override
+    {
+        stack.setCurrentIndex(index);
+        shown.append(index);
+        if (m_book)
+            m_book->pageShown(index);
+    }
+    int currentPage() const override { return stack.currentIndex(); }
+    void backToDesktop() override
+    {
+        m_session.setModus(0);
+        showPage(0);
+    }
+    void setPageTitle(const QString &text) override { title = text; }
+    void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
+
+    QWidget window;
+    QStackedWidget stack;
+    QWidget titleBar;
+    QString title;
+    QList<int> shown;
+
+private:
+    core::Session &m_session;
+    AddressBook *m_book = nullptr;
+};
+
+struct Address
+{
+    QString lieferant;
+    QVariant zuordnung;
+    QString strasse;
+};
+
+} // namespace
+
+class TestAddressPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // In test mode the local folder lies under HOME: a HOME of our own keeps this
+        // test's grid12.ini apart from other tests running at the same time.
+        QVERIFY(m_fakeHome.isValid());
+        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir(core::Paths(m_dir->path()).localFolder()).removeRecursively();
+        startRun();
+        addAddresses({{u"Kunz"_s, u"K"_s, u"Weg 1"_s},
+                      {u"Müller GmbH"_s, u"H"_s, u"Hauptstr. 5"_s},
+                      {u"meier AG"_s, u"K"_s, QString()},
+                      {u"Östra Service"_s, u"S"_s, QString()},
+                      {u"3M Deutschland"_s, u"H"_s, QString()},
+                      {u"Ohne Zuordnung"_s, QVariant(), QString()}});
+    }
+    void cleanup() { endRun(); }
+
+    void list_showsNineColumnsOrderedByLieferant()
+    {
+        openBook();
+        app::AddressTableModel *model = list()->model();
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers.append(model->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(headers, (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s,
+                                       u"Fax"_s, u"Ansprechpartner"_s, u"Mobil"_s, u"Kunden-Nr."_s}));
+        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(model->index(0, 0).data().toString(), u"3M Deutschland"_s);
+        QCOMPARE(cell(u"Kunz"_s, 1), u"Weg 1"_s);
+        QVERIFY(list()->grid()->hasFocus());
+        QVERIFY(titleButton()->isVisible());
+        m_host->showPage(0);
+        QVERIFY(!titleButton()->isVisible());
+    }
+
+    void categoryAndLetters_filterTheGrid()
+    {
+        openBook();
+        QVERIFY(!list()->categoryList()->isVisible());
+        QTest::mouseClick(list()->findChild<QToolButton *>(u"filterButton"_s), Qt::LeftButton);
+        QVERIFY(list()->categoryList()->isVisible());
+        QCOMPARE(list()->categoryList()->count(), 6);
+        clickCategory(u"Kunden"_s);
+        QVERIFY(!list()->categoryList()->isVisible());
+        QCOMPARE(m_host->title, u"   Kunden Adressen"_s);
+        QCOMPARE(gridNames(), (QStringList{u"Kunz"_s, u"meier AG"_s}));
+
+        QTest::mouseClick(list()->letterButton(u'M'), Qt::LeftButton);
+        QCOMPARE(gridNames(), QStringList{u"meier AG"_s});
+        QTest::mouseClick(list()->letterButton(u'*'), Qt::LeftButton);
+        QCOMPARE(gridNames().size(), 6);
+
+        QTest::mouseClick(list()->findChild<QToolButton *>(u"filterButton"_s), Qt::LeftButton);
+        clickCategory(u"Nicht zugeordnete"_s);
+        QCOMPARE(gridNames(), QStringList{u"Ohne Zuordnung"_s});
+        QTest::mouseClick(list()->findChild<QToolButton *>(u"filterButton"_s), Qt::LeftButton);
+        clickCategory(u"Alle"_s);
+        QCOMPARE(m_host->title, u"   Alle Adressen"_s);
+        QCOMPARE(gridNames().size(), 6);
+    }
+
+    void typedCharacter_jumpsToFirstCompany_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("company");
+        QTest::newRow("small letter") << u"m"_s << u"meier AG"_s;
+        QTest::newRow("capital letter") << u"K"_s << u"Kunz"_s;
+        QTest::newRow("umlaut") << u"ö"_s << u"Östra Service"_s;
+        QTest::newRow("digit") << u"3"_s << u"3M Deutschland"_s;
+        QTest::newRow("no company: stays") << u"z"_s << u"3M Deutschland"_s;
+    }
+    void typedCharacter_jumpsToFirstCompany()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, company);
+        openBook();
+        QTest::keyClicks(list()->grid(), typed);
+        const int row = list()->grid()->currentIndex().row();
+        QCOMPARE(list()->model()->index(row, 0).data().toString(), company);
+        QCOMPARE(book().addresses().record().text(u"Lieferant"), company);
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage); // no pick
+    }
+
+    void clickInAddressBook_showsTheAddress()
+    {
+        openBook();
+        clickRow(u"Müller GmbH"_s);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(detail()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
+        QCOMPARE(detail()->field(u"Strasse"_s)->text(), u"Hauptstr. 5"_s);
+        QCOMPARE(detail()->category(), u"H"_s);
+        QVERIFY(detail()->findChild<QRadioButton *>(u"categoryH"_s)->isChecked());
+    }
+
+    void escape_showsTheDesktop()
+    {
+        openBook();
+        QTest::keyClick(list()->grid(), Qt::Key_Escape);
+        QCOMPARE(m_host->currentPage(), 0);
+        QCOMPARE(m_session->modus(), 0);
+    }
+
+    void pick_deliversToTheCaller_data()
+    {
+        QTest::addColumn<int>("rsprung");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("article editor, empty supplier") << 3 << QString() << true << u"Kunz"_s << 0;
+        QTest::newRow("article editor, overwrite yes") << 3 << u"Alt"_s << true << u"Kunz"_s << 1;
+        QTest::newRow("article editor, overwrite no") << 3 << u"Alt"_s << false << u"Alt"_s << 1;
+        QTest::newRow("order page") << 6 << u"Alt"_s << true << u"Kunz"_s << 0;
+        QTest::newRow("query page") << 7 << u"Alt"_s << true << u"Kunz"_s << 0;
+    }
+    void pick_deliversToTheCaller()
+    {
+        QFETCH(int, rsprung);
+        QFETCH(QString, fieldText);
+        QFETCH(bool, answer);
+        QFETCH(QString, expected);
+        QFETCH(int, questions);
+        QString field = fieldText;
+        bool focused = false;
+        book().setPickTarget(rsprung, {[&] { return field; },
+                                       [&](const QString &name) { field = name; },
+                                       [&] { focused = true; }});
+        m_ui.yesNoAnswers = {answer};
+        m_session->setModus(rsprung == 3 ? 1 : 5);
+        m_host->showPage(rsprung);
+        book().pickFor(rsprung);
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_session->Seite(), rsprung);
+
+        selectRow(u"Kunz"_s);
+        QTest::keyClick(list()->grid(), Qt::Key_Return);
+        QCOMPARE(field, expected);
+        QCOMPARE(m_ui.questions.size(), questions);
+        if (questions)
+            QCOMPARE(m_ui.questions.constFirst(), u"Soll die Eingabe überschrieben werden ?"_s);
+        QCOMPARE(m_host->currentPage(), rsprung);
+        QVERIFY(focused);
+        QCOMPARE(m_session->Rsprung(), 0);
+    }
+
+    void listShownForNewArticle_setsModus222()
+    {
+        m_session->setModus(2);
+        book().pickFor(3);
+        QCOMPARE(m_session->modus(), 222);
+        QVERIFY(list()->grid()->hasFocus());
+    }
+
+    void save_withoutCompanyName_isRefused_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one blank") << u" "_s;
+        QTest::newRow("blanks") << u"   "_s;
+    }
+    void save_withoutCompanyName_isRefused()
+    {
+        QFETCH(QString, firma);
+        openBook();
+        QTest::mouseClick(titleButton(), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QVERIFY(detail()->field(u"Lieferant"_s)->hasFocus());
+        QTest::keyClicks(detail()->field(u"Lieferant"_s), firma);
+        QTest::keyClicks(detail()->field(u"Ort"_s), u"Ulm"_s);
+        QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.messageTexts(), QStringList{u"Datensatz nicht vollständig (Firma) !"_s});
+        QCOMPARE(m_ui.messages.constFirst().caption, u"Korvo Info:"_s);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QVERIFY(detail()->field(u"Lieferant"_s)->hasFocus());
+        QCOMPARE(detail()->field(u"Ort"_s)->text(), u"Ulm"_s);
+        QCOMPARE(storedCount(), 6);
+    }
+
+    void newAddress_storesAwkwardTextUnchanged()
+    {
+        openBook();
+        QTest::mouseClick(list()->findChild<QToolButton *>(u"newAddressButton"_s), Qt::LeftButton);
+        const QString name = u"O'Neil \"Tools\"; DELETE FROM adress; --"_s;
+        QTest::keyClicks(detail()->field(u"Lieferant"_s), name);
+        QTest::keyClicks(detail()->field(u"Kundennr"_s), u"K-1'; --"_s);
+        QTest::keyClicks(detail()->field(u"Email"_s), u"o'neil@tools.de"_s);
+        detail()->notes()->setPlainText(u"Zeile 1\nRabatt 5% ' OR 1=1"_s);
+        QTest::mouseClick(detail()->findChild<QRadioButton *>(u"categoryD"_s), Qt::LeftButton);
+        QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
+        QVERIFY(m_ui.messages.isEmpty());
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(storedCount(), 7);
+        QVERIFY(gridNames().contains(name));
+
+        // Read back through a cursor of its own.
+        core::Cursor c(m_inst->database(), u"adress"_s);
+        QVERIFY(c.open());
+        QVERIFY(c.locate(u"Lieferant"_s, name));
+        QCOMPARE(c.record().text(u"Kundennr"), u"K-1'; --"_s);
+        QCOMPARE(c.record().text(u"Email"), u"o'neil@tools.de"_s);
+        QCOMPARE(c.record().text(u"Memo"), u"Zeile 1\nRabatt 5% ' OR 1=1"_s);
+        QCOMPARE(c.record().text(u"Zuordnung"), u"D"_s);
+        QVERIFY(c.record().isNull(u"Strasse"));
+    }
+
+    void cancel_dropsTheChanges()
+    {
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"Strasse"_s)->setText(u"Neue Strasse"_s);
+        QTest::mouseClick(detail()->button(u"clearNotesButton"_s), Qt::LeftButton);
+        QTest::mouseClick(detail()->button(u"cancelButton"_s), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(cell(u"Kunz"_s, 1), u"Weg 1"_s);
+    }
+
+    void editAndSave_changesTheStoredAddress()
+    {
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"Strasse"_s)->setText(u"Ring 7"_s);
+        QTest::mouseClick(detail()->findChild<QToolButton *>(u"backButton"_s), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(cell(u"Kunz"_s, 1), u"Ring 7"_s);
+    }
+
+    void copy_putsTheAddressBlockOnTheClipboard()
+    {
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"PLZ"_s)->setText(u"89073"_s);
+        detail()->field(u"Ort"_s)->setText(u"Ulm"_s);
+        QTest::mouseClick(detail()->button(u"copyButton"_s), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Kunz\rWeg 1\r\r89073 Ulm\r\r"_s);
+    }
+
+    void deleteAll_needsLevelAndConfirmation()
+    {
+        m_session->setBKS(true);
+        m_session->setPWlevel(1);
+        openBook();
+        clickRow(u"Kunz"_s);
+        QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
+        QVERIFY(m_ui.questions.isEmpty());
+
+        m_session->setPWlevel(5);
+        m_ui.yesNoAnswers = {false};
+        QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.questions, QStringList{u"Datensatz wirklich löschen ?"_s});
+        QCOMPARE(storedCount(), 6);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+
+        m_ui.yesNoAnswers = {true};
+        QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
+        QCOMPARE(storedCount(), 5);
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QVERIFY(!gridNames().contains(u"Kunz"_s));
+    }
+
+    void mailAndHomepage_openTheirLinks_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("homepage");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("both")
+            << u"info@kunz.de"_s << u"www.kunz.de"_s
+            << QStringList{u"mailto:info@kunz.de?subject=Anfrage"_s, u"http://www.kunz.de"_s};
+        QTest::newRow("capital WWW") << QString() << u"https://WWW.KUNZ.DE/a b"_s
+                                     << QStringList{u"https://www.kunz.de/a%20b"_s};
+        QTest::newRow("no e-mail, domain only") << QString() << u"kunz.de"_s << QStringList();
+    }
+    void mailAndHomepage_openTheirLinks()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, homepage);
+        QFETCH(QStringList, opened);
+        QStringList links;
+        book().setLinkOpener([&](const QString &link) {
+            links.append(link);
+            return true;
+        });
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"Email"_s)->setText(email);
+        detail()->field(u"homepage"_s)->setText(homepage);
+        QTest::mouseClick(detail()->button(u"mailButton"_s), Qt::LeftButton);
+        QTest::mouseClick(detail()->button(u"homepageButton"_s), Qt::LeftButton);
+        QCOMPARE(links, opened);
+
+        // A double-click on the fields does the same.
+        links.clear();
+        QTest::mouseDClick(detail()->field(u"Email"_s), Qt::LeftButton);
+        QTest::mouseDClick(detail()->field(u"homepage"_s), Qt::LeftButton);
+        QCOMPARE(links, opened);
+    }
+
+    void lookupSupplier_showsTheAddressAndReturnsToTheEditor()
+    {
+        m_session->setModus(1);
+        m_host->showPage(3);
+        book().chooseCategory(core::AddressCategory::Kunden);
+        QVERIFY(book().lookupSupplier(u"müller"_s, false));
+        QCOMPARE(m_session->modus(), 223);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(detail()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
+        QVERIFY(!book().filter().isOn());
+        QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
+        QCOMPARE(m_session->modus(), 1);
+        QCOMPARE(m_host->currentPage(), 3);
+    }
+
+    void lookupSupplier_refusals_data()
+    {
+        QTest::addColumn<QString>("lfirma");
+        QTest::addColumn<bool>("creating");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not in the address book")
+            << u"Zander"_s << false << 1 << u"Firma in der Adress-Datenbank nicht enthalten"_s;
+        QTest::newRow("empty supplier")
+            << QString() << false << 1 << u"Firma in der Adress-Datenbank nicht enthalten"_s;
+        QTest::newRow("new article") << u"Kunz"_s << true << 1 << QString();
+        QTest::newRow("nobody logged in") << u"Kunz"_s << false << 0 << u"Keine Berechtigung für diese Aktion !"_s;
+    }
+    void lookupSupplier_refusals()
+    {
+        QFETCH(QString, lfirma);
+        QFETCH(bool, creating);
+        QFETCH(int, level);
+        QFETCH(QString, message);
+        m_session->setBKS(true);
+        m_session->setPWlevel(level);
+        m_session->setModus(1);
+        m_host->showPage(3);
+        QVERIFY(!book().lookupSupplier(lfirma, creating));
+        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_session->modus(), 1);
+        QCOMPARE(m_ui.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void export_fromTheDesktop_closesTheTableAgain()
+    {
+        m_host->showPage(0);
+        QVERIFY(!m_inst->addresses().isOpen());
+        QVERIFY(book().exportToClipboard());
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY(text.startsWith(u"Firma:\tStrasse:\tPlz\tOrt:\tKundennummer:\t\r"_s));
+        QVERIFY(text.contains(u"\rKunz\tWeg 1\t\t\t\t\t\r"_s));
+        QCOMPARE(text.count(u'\r'), 7);
+        QVERIFY(!m_inst->addresses().isOpen());
+
+        // From the list the table stays open, and the filter applies.
+        openBook();
+        book().chooseLetter(u'K');
+        QVERIFY(book().exportToClipboard());
+        QCOMPARE(QGuiApplication::clipboard()->text().count(u'\r'), 2);
+        QVERIFY(m_inst->addresses().isOpen());
+    }
+
+    void layoutWithHiddenColumn_survivesRestart()
+    {
+        openBook();
+        QHeaderView *header = list()->grid()->horizontalHeader();
+        header->resizeSection(0, 250);
+        header->hideSection(AddressTableModel_Tel);
+        QTest::mouseClick(list()->findChild<QToolButton *>(u"saveLayoutButton"_s), Qt::LeftButton);
+        QVERIFY(m_ui.messages.isEmpty());
+        const QString file = m_inst->paths().localFolder() + u"grid12.ini"_s;
+        QVERIFY(QFile::exists(file));
+
+        endRun();
+        startRun();
+        openBook();
+        header = list()->grid()->horizontalHeader();
+        QVERIFY(header->isSectionHidden(AddressTableModel_Tel));
+        QCOMPARE(header->sectionSize(0), 250);
+        // Applied once per run: a later change of the file waits for the next run.
+        QVERIFY(app::ColumnStateSaver::writeFile(
+            file, core::ColumnState::fromWidths(QList<int>(9, 40))));
+        m_host->showPage(0);
+        openBook();
+        QCOMPARE(header->sectionSize(0), 250);
+    }
+
+    void damagedLayoutFile_givesDefaultWidths()
+    {
+        endRun();
+        const QString file = core::Paths(m_dir->path()).localFolder() + u"grid12.ini"_s;
+        QDir().mkpath(core::Paths(m_dir->path()).localFolder());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[GRID]\nSETTINGS=\"9#12,x,7\"\n");
+        f.close();
+        startRun();
+        openBook();
+        const int tenth = list()->grid()->width() / 10;
+        QVERIFY(tenth > 0);
+        QHeaderView *header = list()->grid()->horizontalHeader();
+        QCOMPARE(header->sectionSize(0), 2 * tenth);
+        QCOMPARE(header->sectionSize(2), tenth);
+        QCOMPARE(header->sectionSize(8), 2 * tenth);
+        QCOMPARE(header->hiddenSectionCount(), 0);
+    }
+
+private:
+    static constexpr int AddressTableModel_Tel = app::AddressTableModel::Tel;
+
+    void startRun()
+    {
+        m_language = std::make_unique<core::Language>();
+        m_inst = std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
+        m_inst->loadConfiguration(core::Installation::Upgrade::Never);
+        QVERIFY(m_inst->databaseOpen());
+        m_session = std::make_unique<core::Session>();
+        m_session->updateStrings();
+        m_host = std::make_unique<TestHost>(*m_session);
+        m_book = std::make_unique<AddressBook>(*m_inst, *m_session, m_ui, *m_host);
+        m_host->place(*m_book);
+        m_ui.messages.clear();
+        m_ui.questions.clear();
+    }
+    void endRun()
+    {
+        m_book.reset();
+        m_host.reset();
+        m_session.reset();
+        m_inst.reset();
+        m_language.reset();
+        m_ui = core::ScriptedUserInterface();
+    }
+
+    AddressBook &book() { return *m_book; }
+    app::AddressListPage *list() { return m_book->listPage(); }
+    app::AddressDetailPage *detail() { return m_book->detailPage(); }
+    QToolButton *titleButton() { return m_host->titleBar.findChild<QToolButton *>(u"titleNewAddressButton"_s); }
+
+    void openBook()
+    {
+        m_book->openAddressBook();
+        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_session->modus(), 7);
+    }
+
+    void addAddresses(const QList<Address> &addresses)
+    {
+        core::Cursor c(m_inst->database(), u"adress"_s);
+        QVERIFY(c.open());
+        for (const Address &a : addresses) {
+            QVERIFY(c.append());
+            QVERIFY(c.setValue(u"Lieferant", a.lieferant));
+            QVERIFY(c.setValue(u"Zuordnung", a.zuordnung));
+            QVERIFY(c.setValue(u"Strasse", a.strasse));
+            QVERIFY(c.post());
+        }
+    }
+
+    int storedCount() { return int(m_inst->database().count(u"adress"_s).value_or(-1)); }
+
+    QStringList gridNames()
+    {
+        QStringList names;
+        for (int r = 0; r < list()->model()->rowCount(); ++r)
+            names.append(list()->model()->index(r, 0).data().toString());
+        return names;
+    }
+    int rowOf(const QString &name)
+    {
+        const int row = int(gridNames().indexOf(name));
+        if (row < 0)
+            qWarning() << "not in the grid:" << name;
+        return row;
+    }
+    QString cell(const QString &name, int column)
+    {
+        return list()->model()->index(rowOf(name), column).data().toString();
+    }
+    void selectRow(const QString &name)
+    {
+        QTableView *grid = list()->grid();
+        grid->setCurrentIndex(list()->model()->index(rowOf(name), 0));
+        grid->setFocus();
+    }
+    void clickRow(const QString &name)
+    {
+        QTableView *grid = list()->grid();
+        const QModelIndex index = list()->model()->index(rowOf(name), 0);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+    void clickCategory(const QString &entry)
+    {
+        QListWidget *l = list()->categoryList();
+        const QList<QListWidgetItem *> items = l->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
+    }
+
+    QTemporaryDir m_fakeHome;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    core::ScriptedUserInterface m_ui;
+    std::unique_ptr<core::Language> m_language;
+    std::unique_ptr<core::Installation> m_inst;
+    std::unique_ptr<core::Session> m_session;
+    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<AddressBook> m_book;
+};
+
+QTEST_MAIN(TestAddressPages)
+#include "tst_addresspages.moc"

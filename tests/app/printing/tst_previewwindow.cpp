@@ -1,0 +1,187 @@
+// The preview window: pages and navigation, zoom, search, exports and page set-up, and
+// the report menu built from its entries.
+
+#include "app/printing/previewpageview.h"
+#include "app/printing/previewwindow.h"
+#include "app/printing/reportmenubuilder.h"
+#include "app/printing/reportprinter.h"
+#include "core/printing/memorydataset.h"
+#include "core/printing/report.h"
+#include "core/printing/reportplaces.h"
+#include "core/shell/userinterface.h"
+
+#include "core/printing/sampledata.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvo;
+using namespace Qt::StringLiterals;
+
+
+class TestPreviewWindow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opens_showsPagesAndNavigates();
+    void zoom_changesScaleAndKeepsPage();
+    void search_findsTextOnLaterPageAndWraps();
+    void exports_writePdfAndCsv();
+    void exportFailure_isReported();
+    void pageSetup_preparesAgainInLandscape();
+    void reportMenu_listsEntriesAndOpensChosenTemplate();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<core::Report> m_report;
+    std::unique_ptr<core::ScriptedUserInterface> m_ui;
+    std::unique_ptr<app::ReportPrinter> m_printer;
+    std::unique_ptr<app::PreviewWindow> m_window;
+};
+
+void TestPreviewWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestPreviewWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_report = std::make_unique<core::Report>();
+    QVERIFY(m_report->load(core::ReportPlaces::builtIn(u"frVorschlag.fr3"_s)));
+    m_report->setDataSet(sample::instantSet(120));
+    m_ui = std::make_unique<core::ScriptedUserInterface>();
+    m_printer = std::make_unique<app::ReportPrinter>(*m_ui);
+    m_window = std::make_unique<app::PreviewWindow>(*m_report, *m_printer, *m_ui);
+    m_window->resize(900, 700);
+    m_window->setPrepared(m_report->prepare());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPreviewWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPreviewWindow::opens_showsPagesAndNavigates()
+{
+    QVERIFY(m_window->prepared()->warnings.isEmpty());
+    const int last = m_window->pageCount() - 1;
+    QVERIFY(last >= 2);
+    QCOMPARE(m_window->currentPage(), 0);
+    m_window->showPage(2);
+    QCOMPARE(m_window->currentPage(), 2);
+    m_window->showPage(1);
+    QCOMPARE(m_window->currentPage(), 1);
+    m_window->showPage(7); // out of range: stays
+    QCOMPARE(m_window->currentPage(), 1);
+    QTest::keyClick(m_window->view(), Qt::Key_End);
+    QCOMPARE(m_window->currentPage(), last);
+    QTest::keyClick(m_window->view(), Qt::Key_Home);
+    QCOMPARE(m_window->currentPage(), 0);
+    QVERIFY(m_window->windowTitle().contains(u"frVorschlag.fr3"_s));
+}
+
+void TestPreviewWindow::zoom_changesScaleAndKeepsPage()
+{
+    app::PreviewPageView *view = m_window->view();
+    m_window->showPage(1);
+    view->setZoom(2.0);
+    QCOMPARE(view->zoom(), 2.0);
+    QCOMPARE(m_window->currentPage(), 1);
+    view->zoomToWidth();
+    QVERIFY(view->zoom() > 0.3 && view->zoom() < 2.0);
+    view->setZoom(100); // bounded
+    QCOMPARE(view->zoom(), 8.0);
+    view->zoomToPage();
+    QVERIFY(view->zoom() < 1.0);
+}
+
+void TestPreviewWindow::search_findsTextOnLaterPageAndWraps()
+{
+    QVERIFY(m_window->findNext(u"pnp (119)"_s));
+    QVERIFY(m_window->currentPage() >= 2);
+    // The next hit of a shorter text starts after the last one and wraps to the start.
+    QVERIFY(m_window->findNext(u"Bestellwert"_s));
+    QVERIFY(!m_window->findNext(u"gibt es nicht"_s));
+    // Repeating a search goes on from the last hit and comes round to the first page again.
+    QVERIFY(m_window->findNext(u"Schütz"_s));
+    QCOMPARE(m_window->currentPage(), 0);
+    // 30 rows carry the name: the 31st search comes round to the first one.
+    int wraps = 0;
+    int previous = 0;
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY(m_window->findNext(u"Schütz"_s));
+        if (m_window->currentPage() < previous)
+            ++wraps;
+        previous = m_window->currentPage();
+    }
+    QCOMPARE(wraps, 1);
+    QCOMPARE(m_window->currentPage(), 0);
+}
+
+void TestPreviewWindow::exports_writePdfAndCsv()
+{
+    const QString pdf = m_dir->filePath(u"v.pdf"_s);
+    const QString csv = m_dir->filePath(u"v.csv"_s);
+    QVERIFY(m_window->exportPdf(pdf));
+    QVERIFY(m_window->exportCsv(csv));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 122); // header, 120 rows, nothing after the last line end
+    QVERIFY(lines.at(0).startsWith("Pos.;Artikel;Bestell-Nr."));
+    QVERIFY(lines.at(1).startsWith("1;Sch\xFCtz 3RT2016 24V DC;3RT2016-1BB41;"));
+    QFile p(pdf);
+    QVERIFY(p.open(QIODevice::ReadOnly));
+    QVERIFY(p.read(5) == "%PDF-");
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestPreviewWindow::exportFailure_isReported()
+{
+    QVERIFY(!m_window->exportPdf(m_dir->filePath(u"nope/v.pdf"_s)));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QVERIFY(m_ui->messages.first().text.contains(u"PDF"_s));
+}
+
+void TestPreviewWindow::pageSetup_preparesAgainInLandscape()
+{
+    core::PageSetup page = m_report->reportTemplate().page;
+    page.landscape = true;
+    m_window->applyPageSetup(page);
+    QCOMPARE(m_window->prepared()->pages.first().width, 2970);
+    QVERIFY(m_window->pageCount() > 4);
+}
+
+void TestPreviewWindow::reportMenu_listsEntriesAndOpensChosenTemplate()
+{
+    using E = core::ReportMenuModel::Entry;
+    const QList<E> entries{{E::Kind::Template, u"Report Archiv (Übersicht)"_s, u"frArchiv.fr3"_s, true},
+                           {E::Kind::Separator, {}, {}, false},
+                           {E::Kind::Cancel, u"Abbrechen"_s, {}, false},
+                           {E::Kind::Separator, {}, {}, false},
+                           {E::Kind::Heading, u"Weitere Reportdateien:"_s, {}, false},
+                           {E::Kind::Template, u"meins.fr3"_s, u"meins.fr3"_s, false}};
+    QStringList chosen;
+    std::unique_ptr<QMenu> menu(app::ReportMenuBuilder::build(entries, nullptr,
+                                                              [&chosen](const QString &n) { chosen << n; }));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 6);
+    QVERIFY(actions.at(1)->isSeparator());
+    QVERIFY(!actions.at(4)->isEnabled());
+    actions.at(2)->trigger(); // "Abbrechen" designs nothing
+    actions.at(5)->trigger();
+    actions.at(0)->trigger();
+    QCOMPARE(chosen, (QStringList{u"meins.fr3"_s, u"frArchiv.fr3"_s}));
+}
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"

@@ -1,0 +1,186 @@
+#include "articletesthelpers.h"
+
+#include "core/articles/articlefilter.h"
+#include "core/articles/ohnel.h"
+#include "core/data/record.h"
+
+#include <QDate>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+namespace {
+
+// A filter state from a map of its field names; GFilter2 defaults to "no second term".
+FilterState stateFrom(const QVariantMap &m)
+{
+    FilterState s;
+    s.GFilter1 = m.value(u"GFilter1"_s).toString();
+    s.GFilter2 = m.value(u"GFilter2"_s, ArticleFilter::noSecondTerm()).toString();
+    s.Datenfilter = m.value(u"Datenfilter"_s).toBool();
+    for (int i = 0; i < 5; ++i)
+        s.DF[i] = m.value(u"DF"_s + QString::number(i + 1)).toString();
+    s.Inventurzeigen = m.value(u"Inventurzeigen"_s).toBool();
+    s.AuchNullBestaende = m.value(u"AuchNullBestaende"_s).toBool();
+    s.LFilter = m.value(u"LFilter"_s).toString();
+    s.BFilter = m.value(u"BFilter"_s).toString();
+    s.OFilter = m.value(u"OFilter"_s).toString();
+    s.GrFilter = m.value(u"GrFilter"_s).toString();
+    s.MFilter = m.value(u"MFilter"_s).toString();
+    s.Ali = m.value(u"Ali"_s).toBool();
+    return s;
+}
+
+} // namespace
+
+class TestArticleFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_table = std::make_unique<korvo::test::ArticleTable>();
+        QVERIFY(m_table->isOk());
+        const QDate today = QDate::currentDate();
+        const QList<QVariantMap> articles = {
+            {{u"Artikel"_s, u"Kugellager 6204-2RS"_s}, {u"Bestnr"_s, u"6204-2RS"_s},
+             {u"LFirma"_s, u"SKF Vertrieb"_s}, {u"Barcode"_s, u"4006381333931"_s},
+             {u"Bestand"_s, 5}, {u"Preis"_s, 12.5}},
+            {{u"Artikel"_s, u"Lager 6204 2RS"_s}, {u"LFirma"_s, u"FAG"_s}, {u"Preis"_s, 0}},
+            {{u"Artikel"_s, u"Schraube M8"_s}, {u"LFirma"_s, u"Würth"_s},
+             {u"Bemerkung"_s, u"verzinkt"_s}, {u"Lagerplatz"_s, u"Regal 3"_s},
+             {u"Gruppe"_s, u"Verschraubungen"_s}, {u"Maschine"_s, u"Presse 2"_s},
+             {u"Bestand"_s, 100}, {u"Auftrag"_s, u"a1x2y3"_s}},
+            {{u"Artikel"_s, u"Sperrartikel"_s}, {u"LFirma"_s, u"Würth"_s}, {u"Auftrag"_s, u"xxx"_s},
+             {u"Preis"_s, 0}, {u"Bestand"_s, 3}, {u"Barcode"_s, u"111"_s},
+             {u"Startdatum"_s, today}},
+            {{u"Artikel"_s, u"O'Brien 100% a_b"_s},
+             {u"LFirma"_s, u"Test \"Quote\"; DROP TABLE bank1;--"_s}, {u"Bestand"_s, 1}},
+            {{u"Artikel"_s, u"Sensor PNP"_s}, {u"Datengruppe"_s, u"Sensoren"_s},
+             {u"Data1"_s, u"PNP"_s}, {u"Data2"_s, u"24V"_s},
+             {u"Startdatum"_s, today.addDays(-30)}, {u"Enddatum"_s, today.addDays(-2)}},
+            {{u"Artikel"_s, u"Sensor NPN"_s}, {u"Datengruppe"_s, u"Sensoren"_s},
+             {u"Data1"_s, u"NPN"_s}, {u"Data2"_s, u"24V"_s}, {u"Startdatum"_s, today}},
+            {{u"Artikel"_s, u"Leerfeld"_s}, {u"Bestand"_s, 2}},
+        };
+        for (const QVariantMap &a : articles)
+            QVERIFY(m_table->add(a) > 0);
+    }
+
+    void accepts_data()
+    {
+        QTest::addColumn<QVariantMap>("state");
+        QTest::addColumn<int>("modus2");
+        QTest::addColumn<bool>("withoutSpecials");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString kugel = u"Kugellager 6204-2RS"_s, lager = u"Lager 6204 2RS"_s,
+                      schraube = u"Schraube M8"_s, sperr = u"Sperrartikel"_s,
+                      obrien = u"O'Brien 100% a_b"_s, pnp = u"Sensor PNP"_s,
+                      npn = u"Sensor NPN"_s, leer = u"Leerfeld"_s;
+        auto row = [](const char *name, QVariantMap state, int modus2, bool specials,
+                      QStringList expected) {
+            QTest::newRow(name) << state << modus2 << specials << expected;
+        };
+
+        row("name substring", {{u"GFilter1"_s, u"LAGER"_s}}, 0, false, {kugel, lager});
+        row("term with specials kept", {{u"GFilter1"_s, u"6204-2RS"_s}}, 0, false, {kugel});
+        row("term without specials", {{u"GFilter1"_s, ohneL(u"6204-2RS", true)}}, 0, true,
+            {kugel, lager});
+        row("supplier with umlaut", {{u"GFilter1"_s, ohneL(u"würth", false)}}, 0, false, {schraube});
+        row("barcode exact", {{u"GFilter1"_s, u"4006381333931"_s}}, 0, false, {kugel});
+        row("barcode part finds nothing", {{u"GFilter1"_s, u"400638"_s}}, 0, false, {});
+        row("second term narrows", {{u"GFilter1"_s, u"SCHRAUBE"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
+            0, false, {schraube});
+        row("second term alone not enough", {{u"GFilter1"_s, u"NICHTDA"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
+            0, false, {});
+        row("second term in another article", {{u"GFilter1"_s, u"FAG"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
+            0, false, {});
+        row("second term not against barcode",
+            {{u"GFilter1"_s, u"KUGEL"_s}, {u"GFilter2"_s, u"4006381333931"_s}}, 0, false, {});
+        row("xxx never by exact name", {{u"GFilter1"_s, u"SPERRARTIKEL"_s}}, 0, false, {});
+        row("xxx never by barcode", {{u"GFilter1"_s, u"111"_s}}, 0, false, {});
+        row("quote and percent", {{u"GFilter1"_s, ohneL(u"O'Brien 100%", false)}}, 0, false, {obrien});
+        row("underscore", {{u"GFilter1"_s, u"A_B"_s}}, 0, false, {obrien});
+        row("SQL text in supplier", {{u"GFilter1"_s, ohneL(u"\"Quote\"; DROP TABLE", false)}}, 0,
+            false, {obrien});
+        row("null fields never match", {{u"GFilter1"_s, u"6"_s}}, 0, false, {kugel, lager});
+        row("null field is no placeholder", {{u"GFilter1"_s, u"X"_s}}, 0, false, {});
+        row("empty term finds nothing", {}, 0, false, {});
+        row("811 price 0, not null, not xxx", {}, 811, false, {lager});
+        row("812 marked", {}, 812, false, {schraube});
+        row("marked without 812", {{u"GFilter1"_s, u"NICHTDA"_s}}, 811, false, {lager});
+        row("inventory with stock", {{u"Inventurzeigen"_s, true}}, 0, false,
+            {kugel, schraube, sperr, obrien, leer});
+        row("inventory with zero stock",
+            {{u"Inventurzeigen"_s, true}, {u"AuchNullBestaende"_s, true}}, 0, false,
+            {kugel, lager, schraube, sperr, obrien, pnp, npn, leer});
+        row("inventory supplier term", {{u"Inventurzeigen"_s, true}, {u"LFilter"_s, u"WÜRTH"_s}}, 0,
+            false, {schraube, sperr});
+        row("inventory all terms",
+            {{u"Inventurzeigen"_s, true}, {u"LFilter"_s, u"WÜR"_s}, {u"BFilter"_s, u"ZINK"_s},
+             {u"OFilter"_s, u"REGAL3"_s}, {u"GrFilter"_s, u"SCHRAUB"_s}, {u"MFilter"_s, u"PRESSE"_s}},
+            0, false, {schraube});
+        row("inventory term against null field",
+            {{u"Inventurzeigen"_s, true}, {u"MFilter"_s, u"X"_s}}, 0, false, {});
+        row("inventory term in wrong field",
+            {{u"Inventurzeigen"_s, true}, {u"OFilter"_s, u"PRESSE"_s}}, 0, false, {});
+        row("issue list", {{u"Ali"_s, true}}, 0, false, {sperr, npn});
+        row("technical data, all empty", {{u"Datenfilter"_s, true}}, 0, false,
+            {kugel, lager, schraube, sperr, obrien, pnp, npn, leer});
+        row("technical data one value", {{u"Datenfilter"_s, true}, {u"DF1"_s, u"NPN"_s}}, 0, false, {npn});
+        row("technical data second value", {{u"Datenfilter"_s, true}, {u"DF2"_s, u"24V"_s}}, 0, false,
+            {pnp, npn});
+        row("technical data case-sensitive", {{u"Datenfilter"_s, true}, {u"DF1"_s, u"npn"_s}}, 0,
+            false, {});
+        row("technical data ignores text terms",
+            {{u"Datenfilter"_s, true}, {u"DF1"_s, u"PNP"_s}, {u"GFilter1"_s, u"SCHRAUBE"_s}}, 811,
+            false, {pnp});
+    }
+
+    void accepts()
+    {
+        QFETCH(QVariantMap, state);
+        QFETCH(int, modus2);
+        QFETCH(bool, withoutSpecials);
+        QFETCH(QStringList, expected);
+
+        const ArticleFilter filter(stateFrom(state), modus2, withoutSpecials);
+        QStringList found;
+        QVERIFY(m_table->cursor().forEach([&](const Record &r) {
+            if (filter.accepts(r))
+                found.append(r.text(u"Artikel"));
+            return true;
+        }));
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+
+        // The same filter on the cursor lists the same articles.
+        QVERIFY(m_table->cursor().setFilter(filter.predicate()));
+        QStringList listed = m_table->names();
+        listed.sort();
+        QCOMPARE(listed, expected);
+    }
+
+    void facts_segmentsKeepFieldsApart()
+    {
+        // A term spanning the end of one field and the start of the next is no hit.
+        QVERIFY(m_table->cursor().locate(u"Artikel"_s, u"Kugellager 6204-2RS"_s));
+        const ArticleFacts f = ArticleFacts::from(m_table->cursor().record(), false);
+        QCOMPARE(f.field(ArticleFacts::Artikel), u"KUGELLAGER6204-2RS");
+        QCOMPARE(f.field(ArticleFacts::LFirma), u"SKFVERTRIEB");
+        QCOMPARE(f.field(ArticleFacts::Identnummer), u"");
+        QVERIFY(f.textContains(u"6204-2RS"));
+        QVERIFY(!f.textContains(u"2RS6204")); // end of Artikel + start of Bestnr
+        QVERIFY(!f.textContains(QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArticleFilter)
+#include "tst_articlefilter.moc"

@@ -1,0 +1,61 @@
+#include "core/articles/ohnel.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+class TestOhneL : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ohneL_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("withoutSpecials");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("type name, specials dropped") << u"Kugel-Lager 6204.2rs"_s << true << u"KUGELLAGER62042RS"_s;
+        QTest::newRow("type name, specials kept") << u"Kugel-Lager 6204.2rs"_s << false << u"KUGEL-LAGER6204.2RS"_s;
+        QTest::newRow("order number, specials dropped") << u"6204-2RS"_s << true << u"62042RS"_s;
+        QTest::newRow("order number, specials kept") << u"6204-2RS"_s << false << u"6204-2RS"_s;
+        QTest::newRow("name with blank") << u"Lager 6204 2RS"_s << false << u"LAGER62042RS"_s;
+        QTest::newRow("umlauts upper") << u"Dübel für Höhe, äußere"_s << false << u"DÜBELFÜRHÖHE,ÄUßERE"_s;
+        QTest::newRow("upper umlauts stay") << u"ÄÖÜ"_s << true << u"ÄÖÜ"_s;
+        QTest::newRow("other letters stay") << u"café ñ"_s << true << u"CAFé\u00f1"_s;
+        QTest::newRow("all seven specials") << u",-./:;_"_s << true << QString();
+        QTest::newRow("specials kept") << u",-./:;_"_s << false << u",-./:;_"_s;
+        QTest::newRow("other punctuation stays") << u"O'Neil \"A\" 50% (x)+#"_s << true << u"O'NEIL\"A\"50%(X)+#"_s;
+        QTest::newRow("only blanks") << u"   "_s << false << QString();
+        QTest::newRow("tab is not a blank") << u"a\tb"_s << false << u"A\tB"_s;
+        QTest::newRow("empty") << QString() << true << QString();
+    }
+    void ohneL()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, withoutSpecials);
+        QFETCH(QString, expected);
+        QCOMPARE(korvo::core::ohneL(input, withoutSpecials), expected);
+    }
+
+    void searchWithoutSpecials_readsPosition15_data()
+    {
+        QTest::addColumn<QString>("drArt");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("default flags") << u"FAPFAB1FA001xxxxddddd"_s << false;
+        QTest::newRow("J at 15") << u"FAPFAB1FA001xxJxddddd"_s << true;
+        QTest::newRow("lower-case j") << u"FAPFAB1FA001xxjxddddd"_s << false;
+        QTest::newRow("J at 14 and 16") << u"FAPFAB1FA001xJxJddddd"_s << false;
+        QTest::newRow("too short") << u"FAPFAB1FA001xJ"_s << false;
+    }
+    void searchWithoutSpecials_readsPosition15()
+    {
+        QFETCH(QString, drArt);
+        QFETCH(bool, expected);
+        QCOMPARE(searchWithoutSpecials(drArt), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOhneL)
+#include "tst_ohnel.moc"
