@@ -28,6 +28,8 @@
 #include <cstring>
 #include <random>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace korvo;
 
@@ -76,6 +78,15 @@ bool buildDatabase(const QString &folder)
     return t.commit();
 }
 
+// CPU time (user + system) of the finished children so far.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // The child: start the desktop program and report when the main window is on screen.
 int runChild(int argc, char *argv[], const QString &home)
 {
@@ -118,7 +129,9 @@ int main(int argc, char *argv[])
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
 
     QList<qint64> times;
+    QList<double> cpuTimes;
     for (int run = 0; run < runs; ++run) {
+        const double cpu0 = childrenCpuMs();
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -134,12 +147,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "run %d: the main window was not shown\n", run + 1);
             return 1;
         }
+        // The child quits right after the window is shown: its CPU time is the start-up's.
+        const double cpu = childrenCpuMs() - cpu0;
         times.append(ms);
-        std::printf("run %d: %lld ms\n", run + 1, ms);
+        cpuTimes.append(cpu);
+        std::printf("run %d: %lld ms wall, %.0f ms CPU\n", run + 1, ms, cpu);
     }
+    // On a machine busy with other work the wall time also counts the waiting for a core.
     std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     const qint64 median = times.at(times.size() / 2);
-    std::printf("process start to main window shown, %d articles: median %lld ms, best %lld ms "
-                "(goal < 500 ms)\n", kArticles, median, times.first());
+    std::printf("process start to main window shown, %d articles: median %lld ms wall (best %lld ms), "
+                "median %.0f ms CPU (goal < 500 ms)\n",
+                kArticles, median, times.first(), cpuTimes.at(cpuTimes.size() / 2));
     return 0;
 }

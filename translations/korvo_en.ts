@@ -5,107 +5,111 @@
     <name>Addresses</name>
     <message>
         <source>Alle</source>
-        <translation type="unfinished" />
+        <translation>All</translation>
     </message>
     <message>
         <source>   Alle Adressen</source>
-        <translation type="unfinished" />
+        <translation>   All addresses</translation>
     </message>
     <message>
         <source>Lieferanten</source>
-        <translation type="unfinished" />
+        <translation>Suppliers</translation>
     </message>
     <message>
         <source>   Lieferanten Adressen</source>
-        <translation type="unfinished" />
+        <translation>   Supplier addresses</translation>
     </message>
     <message>
         <source>Lieferant</source>
-        <translation type="unfinished" />
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>Servicepartner</source>
-        <translation type="unfinished" />
+        <translation>Service partners</translation>
     </message>
     <message>
         <source>   Servicepartner Adressen</source>
-        <translation type="unfinished" />
+        <translation>   Service partner addresses</translation>
     </message>
     <message>
         <source>Kunden</source>
-        <translation type="unfinished" />
+        <translation>Customers</translation>
     </message>
     <message>
         <source>   Kunden Adressen</source>
-        <translation type="unfinished" />
+        <translation>   Customer addresses</translation>
     </message>
     <message>
         <source>Kunde</source>
-        <translation type="unfinished" />
+        <translation>Customer</translation>
     </message>
     <message>
         <source>Dienstleister</source>
-        <translation type="unfinished" />
+        <translation>Service providers</translation>
     </message>
     <message>
         <source>   Dienstleister Adressen</source>
-        <translation type="unfinished" />
+        <translation>   Service provider addresses</translation>
     </message>
     <message>
         <source>Nicht zugeordnete</source>
-        <translation type="unfinished" />
+        <translation>Not assigned</translation>
     </message>
     <message>
         <source>   Nicht zugeordnete Adressen</source>
-        <translation type="unfinished" />
+        <translation>   Addresses not assigned</translation>
     </message>
     <message>
         <source>Firma:</source>
-        <translation type="unfinished" />
+        <translation>Company:</translation>
     </message>
     <message>
         <source>Strasse:</source>
-        <translation type="unfinished" />
+        <translation>Street:</translation>
     </message>
     <message>
         <source>Plz, Ort:</source>
-        <translation type="unfinished" />
+        <translation>Zip, City:</translation>
     </message>
     <message>
         <source>Telefon:</source>
-        <translation type="unfinished" />
+        <translation>Phone:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished" />
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished" />
+        <translation>Email:</translation>
     </message>
     <message>
         <source>Kundennummer:</source>
-        <translation type="unfinished" />
+        <translation>Customer no.:</translation>
     </message>
     <message>
         <source>Ansprechpartner:</source>
-        <translation type="unfinished" />
+        <translation>Contact person:</translation>
     </message>
     <message>
         <source>Mobil:</source>
-        <translation type="unfinished" />
+        <translation>Mobile:</translation>
     </message>
     <message>
         <source>Homepage:</source>
-        <translation type="unfinished" />
+        <translation>Homepage:</translation>
     </message>
     <message>
         <source>Lieferantennr:</source>
-        <translation type="unfinished" />
+        <translation>Supplier no.:</translation>
     </message>
     <message>
         <source>Notizen</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Firma in der Adress-Datenbank nicht enthalten</source>
+        <translation>Company not found in the address database</translation>
     </message>
 </context>
 <context>
@@ -364,6 +368,116 @@
         <comment>IDS_395</comment>
         <translation> datasets added</translation>
     </message>
+    <message>
+        <source>Eingabekontrolle</source>
+        <comment>IDS_35</comment>
+        <translation>Input check</translation>
+    </message>
+    <message>
+        <source>   Bitte prüfen, ob nicht der Preis pro 100 Stk.</source>
+        <comment>IDS_36</comment>
+        <translation>   Please check whether the price per 100 pcs.</translation>
+    </message>
+    <message>
+        <source>   eingegeben werden muß !</source>
+        <comment>IDS_37</comment>
+        <translation>   has to be entered !</translation>
+    </message>
+    <message>
+        <source>   Zum Ändern Button "Anzeige Details" anklicken</source>
+        <comment>IDS_38</comment>
+        <translation>   To change it, click the button "Show details"</translation>
+    </message>
+    <message>
+        <source>Preis / Stk.</source>
+        <comment>IDS_73</comment>
+        <translation>Price / pc.</translation>
+    </message>
+    <message>
+        <source> Preis / 100</source>
+        <comment>IDS_75</comment>
+        <translation> Price / 100</translation>
+    </message>
+    <message>
+        <source>Bestand = 0 !</source>
+        <comment>IDS_149</comment>
+        <translation>Stock = 0 !</translation>
+    </message>
+    <message>
+        <source> Artikel noch im Rückstand ! </source>
+        <comment>IDS_165</comment>
+        <translation> Article still in backlog ! </translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>IDS_168</comment>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>  Tag(e)</source>
+        <comment>IDS_171</comment>
+        <translation>  day(s)</translation>
+    </message>
+    <message>
+        <source>Letzte Lieferzeit:    </source>
+        <comment>IDS_172</comment>
+        <translation>Last delivery time:    </translation>
+    </message>
+    <message>
+        <source>Soll die Eingabe überschrieben werden ?</source>
+        <comment>IDS_183</comment>
+        <translation>Overwrite the entry ?</translation>
+    </message>
+    <message>
+        <source>Datensatz nicht vollständig (Firma) !</source>
+        <comment>IDS_186</comment>
+        <translation>Dataset not complete (company) !</translation>
+    </message>
+    <message>
+        <source>Anfrage</source>
+        <comment>IDS_252</comment>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Datensatz nicht vollständig (Artikelname) !</source>
+        <comment>IDS_253</comment>
+        <translation>Dataset not complete (part) !</translation>
+    </message>
+    <message>
+        <source>Datensatz nicht vollständig (Lieferant) !</source>
+        <comment>IDS_254</comment>
+        <translation>Dataset not complete (Supplier) !</translation>
+    </message>
+    <message>
+        <source>Lieferant noch nicht angelegt ! </source>
+        <comment>IDS_268</comment>
+        <translation>New Supplier !</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <comment>IDS_400</comment>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source> Stk</source>
+        <comment>IDS_424</comment>
+        <translation> pcs</translation>
+    </message>
+    <message>
+        <source> m  </source>
+        <comment>IDS_426</comment>
+        <translation> m  </translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <comment>IDS_487</comment>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <comment>IDS_489</comment>
+        <translation>New</translation>
+    </message>
 </context>
 <context>
     <name>OrderForm</name>
@@ -570,18 +684,447 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::AddressBook</name>
+    <message>
+        <source>neue Adresse</source>
+        <translation>new address</translation>
+    </message>
+    <message>
+        <source>Neue Adresse einfügen</source>
+        <translation>Insert a new address</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::AddressDetailPage</name>
+    <message>
+        <source>Zuordnung</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Beenden und speichern</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abbrechen ohne speichern</source>
+        <translation>Cancel without saving</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopieren in die Windows Zwischenablage</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Notizen löschen</source>
+        <translation>Clear notes</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Gesamte Adresse löschen</source>
+        <translation>Delete the whole address</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Email an Adresse senden</source>
+        <translation>Send an email to the address</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Homepage aufrufen</source>
+        <translation>Open the homepage</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>Sende Email an Adresse</source>
+        <translation>Send an email to the address</translation>
+    </message>
+    <message>
+        <source>Öffne homepage</source>
+        <translation>Open the homepage</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::AddressListPage</name>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>neue Adresse</source>
+        <translation>new address</translation>
+    </message>
+    <message>
+        <source>Neue Adresse einfügen</source>
+        <translation>Insert a new address</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Adressen filtern</source>
+        <translation>Filter addresses</translation>
+    </message>
+    <message>
+        <source>Alle Adressen anzeigen</source>
+        <translation>Show all addresses</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Ansicht</source>
+        <translation>Saves the current view</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::AddressTableModel</name>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Zip</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Kunden-Nr.</source>
+        <translation>Customer no.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleEditorPage</name>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation type="unfinished">Coming in a later version.</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speichern und zurück</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mengeneinheit und Preiseinheit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tech.Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entnahme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material entnehmen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datensatz löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letzten Datensatz kopieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild zum Artikel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Artikel drucken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dokumente</source>
+        <translation type="unfinished">Documents</translation>
+    </message>
+    <message>
+        <source>Dokumente zum Artikel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M-Ausgabe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materialausgabe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M-Liste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabeliste</source>
+        <translation type="unfinished">Issue list</translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hauptgruppe:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestand </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mindestmenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachbestellmenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verpack.einheit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferant aus den Adressen wählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse des Lieferanten anzeigen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Datenbank vorhandene Werte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Klick öffnet den Link, Rechtsklick ändert ihn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestandsführung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mengeneinheit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preis pro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100 Stück</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technische Daten:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datengruppe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materialausgabe :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgegeben am:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zurück am:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letzte Bestellung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleGridModel</name>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestellnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleGridPage</name>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Druckansicht</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warenwert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation type="unfinished">Coming in a later version.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Ansicht</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>korvo::app::ColumnStateSaver</name>
     <message>
         <source>Die Tabelle existiert nicht mehr.</source>
-        <translation type="unfinished" />
+        <translation>The grid no longer exists.</translation>
     </message>
     <message>
         <source>Der Ordner %1 existiert nicht.</source>
-        <translation type="unfinished" />
+        <translation>The folder %1 does not exist.</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden.</source>
-        <translation type="unfinished" />
+        <translation>The file %1 cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1132,274 @@
     <message>
         <source>Folgt in einer späteren Version.</source>
         <translation>Coming in a later version.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::DataTree</name>
+    <message>
+        <source>Datensätze</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Variablen (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Systemvariablen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Zeilen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Summe Menge × Preis</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::DesignerDocument</name>
+    <message>
+        <source>Kein Dateiname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 einfügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Größe ändern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigenschaft von %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Band %1 einfügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Band %1 entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigenschaften des Reports</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::DesignerScene</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::DesignerWindow</name>
+    <message>
+        <source>Reporttitel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seitenkopf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spaltenkopf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gruppenkopf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenband</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gruppenfuß</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spaltenfuß</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reportsumme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seitenfuß</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Felder aus der Liste links auf ein Band ziehen. Pfeiltasten verschieben, Umschalt + Pfeiltasten ändern die Größe, Strg + Mausrad zoomt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seite &amp;einrichten…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&amp;infügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle Objekte des Bands wählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 einfügen: danach in ein Band klicken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Band hinzufügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Band &amp;entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Raster (2,5 mm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Band</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report-Designer – %1%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>neu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Vorlage "%1" konnte nicht gespeichert werden: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte zuerst ein Band wählen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation type="unfinished">Question</translation>
+    </message>
+    <message>
+        <source>Die Änderungen an "%1" speichern?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -910,6 +1721,99 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::OrderBox</name>
+    <message>
+        <source>Bestellmenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Besteller:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KST:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::PageSetupDialog</name>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzerdefiniert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hochformat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Querformat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::PickListPanel</name>
+    <message>
+        <source>In der Datenbank vorhanden:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>korvo::app::PlaceholderPage</name>
     <message>
         <source>Übersicht</source>
@@ -965,6 +1869,136 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::PreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Als PDF-Datei speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenzeilen als CSV-Datei speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchen…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weitersuchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorlage im Designer bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorschau – %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n Hinweis(e) beim Aufbereiten: %1</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>von %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefunden auf Seite %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die PDF-Datei "%1" konnte nicht geschrieben werden: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die CSV-Datei "%1" konnte nicht geschrieben werden: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>korvo::app::ProgressWindow</name>
     <message>
         <source>Bearbeiten von Datensätzen</source>
@@ -973,6 +2007,471 @@
     <message>
         <source>Bitte warten, die Datensätze werden bearbeitet...</source>
         <translation>Please wait, the datasets are being processed...</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::PropertyPanel</name>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seite einrichten…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seite:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nur der aktuelle Datensatz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>wächst mit dem Inhalt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gruppe auf einer Seite halten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>auf Folgeseiten wiederholen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>neue Seite davor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>auch auf der ersten Seite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datensatz:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bedingung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gruppenkopf: Ausdruck, nach dessen Wert gruppiert wird.
+Andere Bänder: werden nur gedruckt, wenn der Ausdruck nicht leer ist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text mit [Ausdrücken], z. B. [frxDBDataset1."Artikel"], [Auftragsnummer], [Page#], [SUM(frxDBDataset1."Menge")]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fett</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kursiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unterstr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mittig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeilenumbruch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Höhe wächst mit dem Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stellen: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einheit / Muster</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zahl und Währung: Einheit hinter dem Wert (Währung: € wenn leer).
+Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Null nicht drucken</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>durchgezogen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gestrichelt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gepunktet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>am Ende</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>an beiden Enden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seitenverhältnis behalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Klartext darunter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inhalt:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stil:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Innenabstand:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rahmen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Linienbreite:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Linienart:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pfeil:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcodetyp:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild wählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Füllung</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben (Strg: fein), mit Umschalt + Pfeiltasten die Größe ändern, mit Entf löschen.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, %2; Ränder %3 / %4 / %5 / %6 mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>quer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daten:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feld:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::app::SearchDialog</name>
+    <message>
+        <source>Technische Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Textsuche</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Artikel suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchbegriff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2. Suchbegriff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2. Suchwort eingeben ( &amp; Bedingung)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche läuft...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::TechnicalSearchPage</name>
+    <message>
+        <source> Suche nach technischen Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auswahl:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::ArticleClipboard</name>
+    <message>
+        <source>Bestand </source>
+        <translation>Stock </translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation>Part:</translation>
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation>Order number:</translation>
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation>Supplier:</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core::ArticleEditor</name>
+    <message>
+        <source>Es wurde noch kein Datensatz gespeichert, der kopiert werden könnte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kopieren ist nur in einen neuen oder geänderten Datensatz möglich.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz ist nicht im Bearbeitungsmodus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbekannte Mengeneinheit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld %1 hat keine Auswahlliste.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>korvo::core::ArticleSearch</name>
+    <message>
+        <source>Der Suchbegriff besteht nur aus Leerzeichen oder Sonderzeichen, die bei der Suche nicht beachtet werden. Bitte einen anderen Suchbegriff eingeben.</source>
+        <translation>The search term consists only of blanks or special characters, which the search ignores. Please enter another search term.</translation>
     </message>
 </context>
 <context>

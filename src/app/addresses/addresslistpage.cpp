@@ -60,7 +60,7 @@ AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, Q
     , m_toolBar(new QToolBar(this))
     , m_categories(new QListWidget(this))
     , m_grid(new QTableView(this))
-    , m_model(new AddressTableModel(book.addresses(), this))
+    , m_model(new AddressTableModel([&book]() -> core::Cursor & { return book.addresses(); }, this))
 {
     setObjectName(u"addressListPage"_s);
     buildToolBar();

@@ -28,9 +28,9 @@ const ColumnInfo kColumns[AddressTableModel::ColumnCount] = {
 
 } // namespace
 
-AddressTableModel::AddressTableModel(core::Cursor &addresses, QObject *parent)
+AddressTableModel::AddressTableModel(CursorSource addresses, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_addresses(addresses)
+    , m_addresses(std::move(addresses))
 {
 }
 
@@ -44,7 +44,8 @@ QString AddressTableModel::fieldName(int column)
 void AddressTableModel::reload()
 {
     beginResetModel();
-    m_rows = m_addresses.isOpen() ? m_addresses.count() : 0;
+    core::Cursor &c = m_addresses();
+    m_rows = c.isOpen() ? c.count() : 0;
     endResetModel();
 }
 
@@ -62,7 +63,7 @@ QVariant AddressTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_rows)
         return QVariant();
-    return m_addresses.recordAt(index.row()).text(fieldName(index.column()));
+    return m_addresses().recordAt(index.row()).text(fieldName(index.column()));
 }
 
 QVariant AddressTableModel::headerData(int section, Qt::Orientation orientation, int role) const

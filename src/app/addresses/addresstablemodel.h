@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace korvo::core {
 class Cursor;
 }
@@ -20,7 +22,10 @@ class AddressTableModel final : public QAbstractTableModel
 public:
     enum Column { Lieferant, Strasse, PLZ, Ort, Tel, Fax, Ansprechp, Mobil, Kundennr, ColumnCount };
 
-    explicit AddressTableModel(core::Cursor &addresses, QObject *parent = nullptr);
+    // The cursor is fetched each time: the installation makes a new one after closing.
+    using CursorSource = std::function<core::Cursor &()>;
+
+    explicit AddressTableModel(CursorSource addresses, QObject *parent = nullptr);
 
     static QString fieldName(int column);
 
@@ -34,7 +39,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    core::Cursor &m_addresses;
+    CursorSource m_addresses;
     int m_rows = 0;
 };
 

@@ -1,15 +1,20 @@
 #include "app/cli/batch.h"
 
 #include "core/addresses/addressexport.h"
+#include "core/articles/articleclipboard.h"
+#include "core/articles/articlesearch.h"
+#include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/shell/demofiller.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "core/shell/messages.h"
 #include "core/shell/paths.h"
+#include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -75,6 +80,31 @@ int exportAddresses(core::Installation &inst)
     return 0;
 }
 
+// The articles the text search lists, as "In Zwischenablage kopieren" would copy them.
+int listArticles(core::Installation &inst, const CommandLine &cl)
+{
+    if (!inst.databaseOpen())
+        return 1;
+    core::Session session;
+    core::ArticleSearch search(inst.articles(), inst.config(), session, inst.ui());
+    if (!search.begin())
+        return 1;
+    if (search.textSearch(cl.term1, cl.term2) == core::ArticleSearch::Terms::OnlySpecials) {
+        printLine(stderr, u"korvo: "_s + core::ArticleSearch::onlySpecialsMessage());
+        return 2;
+    }
+    core::Cursor &articles = inst.articles();
+    const core::ArticleClipboard clipboard(core::ArticleClipboard::Captions::current(inst.config()),
+                                           QLocale::system().decimalPoint());
+    const std::optional<QString> text = articles.isOpen() ? clipboard.text(articles) : std::nullopt;
+    if (!text) {
+        printLine(stderr, u"korvo: "_s + articles.lastError());
+        return 1;
+    }
+    std::fputs(text->toUtf8().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int runBatch(const CommandLine &cl)
@@ -96,6 +126,8 @@ int runBatch(const CommandLine &cl)
         return demo(inst);
     case CommandLine::Command::ExportAddresses:
         return exportAddresses(inst);
+    case CommandLine::Command::ListArticles:
+        return listArticles(inst, cl);
     default:
         return 2;
     }

@@ -41,6 +41,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             setCommand(Command::Demo);
         } else if (arg == "--export-addresses"_L1) {
             setCommand(Command::ExportAddresses);
+        } else if (arg == "--list-articles"_L1) {
+            setCommand(Command::ListArticles);
+            // TERM is required ("*" or "" for all); TERM2 is optional.
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --list-articles needs a search term ('*' for all articles)"_s;
+                return cl;
+            }
+            cl.term1 = arguments.at(++i);
+            if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith("--"_L1))
+                cl.term2 = arguments.at(++i);
         } else {
             cl.error = u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
             return cl;
@@ -48,7 +58,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commands > 1 && cl.command != Command::Help) {
         cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
-                   "--help, --version"_s;
+                   "--list-articles, --help, --version"_s;
     }
     return cl;
 }
@@ -75,6 +85,11 @@ QString CommandLine::helpText()
            "                  print the address book as tab-separated text (UTF-8, lines\n"
            "                  ended by a carriage return), as \"Adressdatei exportieren\"\n"
            "                  puts it on the clipboard\n"
+           "  --list-articles TERM [TERM2]\n"
+           "                  print the articles that the article search finds for TERM\n"
+           "                  (and TERM2) as tab-separated text (UTF-8, lines ended by a\n"
+           "                  carriage return), as \"In Zwischenablage kopieren\" puts it on\n"
+           "                  the clipboard; TERM \"*\" or \"\" lists every article\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

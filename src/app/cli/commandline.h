@@ -16,10 +16,13 @@ struct CommandLine
         Upgrade,
         Demo,
         ExportAddresses,
+        ListArticles,
     };
 
     Command command = Command::Desktop;
     QString home;        // --home DIR, empty for the default home
+    QString term1;       // --list-articles TERM [TERM2]
+    QString term2;
     QString error;       // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);

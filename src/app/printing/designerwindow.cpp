@@ -81,7 +81,7 @@ DesignerWindow::DesignerWindow(core::Report &report, const QString &savePath, co
     splitter->addWidget(m_view);
     splitter->addWidget(m_properties);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 860, 330});
+    splitter->setSizes({230, 800, 380});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

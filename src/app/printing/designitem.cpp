@@ -63,11 +63,12 @@ core::PreparedItem DesignItem::make(const core::ReportObject &o, const core::Rep
     item.vAlign = o.vAlign;
     item.font = core::ReportFonts::font(o.fontFamily.isEmpty() ? t.fontFamily : o.fontFamily,
                                         o.fontSize > 0 ? o.fontSize : t.fontSize, o.bold, o.italic, o.underline);
+    item.measure = &core::ReportFonts::measure(item.font);
     switch (o.kind) {
     case K::Text: {
         item.kind = core::PreparedItem::Kind::Text;
         item.text = o.text;
-        const auto lines = core::ReportFonts::layout(o.text, item.font, qMax(1, o.width - 2 * o.padding), o.wordWrap);
+        const auto lines = item.measure->layout(o.text, qMax(1, o.width - 2 * o.padding), o.wordWrap);
         item.lines = lines.lines;
         item.lineWidths = lines.widths;
         item.lineHeight = lines.lineHeight;

@@ -125,6 +125,8 @@ PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &rep
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_stack);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMinimumWidth(320);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_heading);

@@ -65,6 +65,8 @@ std::optional<QString> QtUserInterface::askText(const QString &caption, const QS
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    if (password) // every typed character shows as '*'
+        dialog.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     dialog.setTextValue(initial);
     // The given text is selected, so typing replaces it.
     QTimer::singleShot(0, &dialog, [&dialog] {

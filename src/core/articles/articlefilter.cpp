@@ -24,44 +24,84 @@ bool termMatches(const QString &term, QStringView field)
 
 } // namespace
 
+ArticleFacts::Positions ArticleFacts::Positions::of(const TableInfo &layout)
+{
+    Positions at;
+    for (int i = 0; i < FieldCount; ++i)
+        at.searched[i] = layout.indexOf(kSearchedFields[i]);
+    for (int i = 0; i < 5; ++i)
+        at.data[i] = layout.indexOf(kDataFields[i]);
+    at.barcode = layout.indexOf(u"Barcode");
+    at.bestand = layout.indexOf(u"Bestand");
+    at.auftrag = layout.indexOf(u"Auftrag");
+    at.preis = layout.indexOf(u"Preis");
+    at.startdatum = layout.indexOf(u"Startdatum");
+    at.enddatum = layout.indexOf(u"Enddatum");
+    return at;
+}
+
 ArticleFacts ArticleFacts::from(const Record &article, bool withoutSpecials)
+{
+    return from(article, Positions::of(article.layout()), withoutSpecials);
+}
+
+namespace {
+
+// An empty text counts as null, as everywhere in Korvo.
+bool isBlank(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+} // namespace
+
+ArticleFacts ArticleFacts::from(const Record &article, const Positions &at, bool withoutSpecials)
 {
     ArticleFacts f;
     qsizetype size = 0;
     QString parts[FieldCount];
     for (int i = 0; i < FieldCount; ++i) {
-        const QVariant &v = article.value(kSearchedFields[i]);
+        const QVariant &v = article.value(at.searched[i]);
         if (!v.isNull())
             parts[i] = ohneL(v.toString(), withoutSpecials);
         size += parts[i].size() + 1;
     }
     f.text.reserve(size);
-    for (const QString &p : parts)
-        f.text += p + QChar(kSeparator);
+    for (const QString &p : parts) {
+        f.text += p;
+        f.text += QChar(kSeparator);
+    }
 
-    const QVariant &barcode = article.value(u"Barcode");
+    const QVariant &barcode = article.value(at.barcode);
     if (!barcode.isNull())
         f.barcode = ohneL(barcode.toString(), withoutSpecials);
 
     bool anyData = false;
     QString data;
-    for (QStringView field : kDataFields) {
-        const QString v = article.text(field);
-        anyData = anyData || !v.isEmpty();
-        data += v + QChar(kSeparator);
+    for (int i = 0; i < 5; ++i) {
+        const QVariant &v = article.value(at.data[i]);
+        if (!isBlank(v)) {
+            anyData = true;
+            data += v.toString();
+        }
+        data += QChar(kSeparator);
     }
     if (anyData)
         f.data = data;
 
-    f.bestand = article.integer(u"Bestand");
-    const QString auftrag = article.text(u"Auftrag");
-    if (auftrag == "xxx"_L1)
-        f.marker = Marker::Excluded;
-    else if (auftrag == "a1x2y3"_L1)
-        f.marker = Marker::PriceCheck;
-    const QVariant &preis = article.value(u"Preis");
-    f.priceZero = !preis.isNull() && Money::fromVariant(preis).units() == 0;
-    f.issued = !article.isNull(u"Startdatum") && article.isNull(u"Enddatum");
+    const QVariant &bestand = article.value(at.bestand);
+    f.bestand = bestand.isNull() ? 0 : bestand.toLongLong();
+    const QVariant &auftrag = article.value(at.auftrag);
+    if (!auftrag.isNull()) {
+        const QString a = auftrag.toString();
+        if (a == "xxx"_L1)
+            f.marker = Marker::Excluded;
+        else if (a == "a1x2y3"_L1)
+            f.marker = Marker::PriceCheck;
+    }
+    const QVariant &preis = article.value(at.preis);
+    f.priceZero = !isBlank(preis) && Money::fromVariant(preis).units() == 0;
+    f.issued = !isBlank(article.value(at.startdatum)) && isBlank(article.value(at.enddatum));
     return f;
 }
 
@@ -97,10 +137,19 @@ bool ArticleFacts::textContains(QStringView term) const
     return !term.isEmpty() && text.contains(term);
 }
 
+bool ArticleFacts::textContains(const QStringMatcher &term) const
+{
+    return !term.pattern().isEmpty() && term.indexIn(text) >= 0;
+}
+
 ArticleFilter::ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials)
     : m_state(state)
     , m_modus2(modus2)
     , m_withoutSpecials(withoutSpecials)
+    , m_first(state.GFilter1)
+    , m_second(state.GFilter2)
+    // The second term narrows a hit; an empty one (never set) narrows nothing.
+    , m_hasSecond(!state.GFilter2.isEmpty() && state.GFilter2 != noSecondTerm())
 {
 }
 
@@ -114,14 +163,10 @@ bool ArticleFilter::textSearchMatches(const ArticleFacts &a) const
     const QString &term = m_state.GFilter1;
     if (term.isEmpty())
         return false;
-    if (!a.textContains(term) && a.barcode != term)
+    if (a.barcode != term && !a.textContains(m_first))
         return false;
-    // The second term narrows a hit; it is never compared with the barcode. An empty
-    // second term (never set) narrows nothing.
-    const QString &second = m_state.GFilter2;
-    if (second.isEmpty() || second == noSecondTerm())
-        return true;
-    return a.textContains(second);
+    // The second term is never compared with the barcode.
+    return !m_hasSecond || a.textContains(m_second);
 }
 
 bool ArticleFilter::inventoryMatches(const ArticleFacts &a) const

@@ -4,12 +4,16 @@
 #include "core/shell/session.h"
 
 #include <QString>
+#include <QStringMatcher>
 #include <QStringView>
+
+#include <array>
 
 namespace korvo::core {
 
 class Config;
 class Record;
+struct TableInfo;
 
 // What the article filter reads of one article, normalised once. The search index keeps
 // one per article, so that a search does not read the table again.
@@ -36,7 +40,18 @@ struct ArticleFacts
     bool priceZero = false; // Preis is 0; a null price is not
     bool issued = false;    // Startdatum set and Enddatum null (lent, not back)
 
+    // Where the source fields lie in a record layout (-1: the table lacks the field);
+    // resolved once for a long pass instead of by name for every record.
+    struct Positions
+    {
+        std::array<int, FieldCount> searched{};
+        std::array<int, 5> data{};
+        int barcode = -1, bestand = -1, auftrag = -1, preis = -1, startdatum = -1, enddatum = -1;
+        static Positions of(const TableInfo &layout);
+    };
+
     static ArticleFacts from(const Record &article, bool withoutSpecials);
+    static ArticleFacts from(const Record &article, const Positions &at, bool withoutSpecials);
     // The names of the fields an article's facts are made of.
     static QStringList sourceFields();
 
@@ -45,6 +60,7 @@ struct ArticleFacts
     QStringView dataField(int i) const { return segment(data, i - 1); }
     // term occurs in one of the searched fields; an empty term occurs nowhere.
     bool textContains(QStringView term) const;
+    bool textContains(const QStringMatcher &term) const;
 
 private:
     static QStringView segment(const QString &joined, int index);
@@ -85,6 +101,10 @@ private:
     FilterState m_state;
     int m_modus2 = 0;
     bool m_withoutSpecials = false;
+    // Boyer-Moore tables of the two terms, made once for a pass over many articles.
+    QStringMatcher m_first;
+    QStringMatcher m_second;
+    bool m_hasSecond = false;
 };
 
 } // namespace korvo::core

@@ -182,13 +182,15 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
 
     const int n = int(layout->fields.size());
     const std::shared_ptr<const TableInfo> shared = layout;
+    const ArticleFacts::Positions at = ArticleFacts::Positions::of(*layout);
+    const int artikelAt = layout->indexOf(u"Artikel");
     Record r(shared);
     auto add = [&](qint64 nr, bool isNull) {
         Entry e;
         e.key = nr;
         e.artikelNull = isNull;
-        e.order = nocaseKey(r.text(u"Artikel"));
-        e.facts = ArticleFacts::from(r, m_withoutSpecials);
+        e.order = nocaseKey(r.value(artikelAt).toString());
+        e.facts = ArticleFacts::from(r, at, m_withoutSpecials);
         out->push_back(std::move(e));
     };
 
@@ -222,7 +224,8 @@ bool ArticleSearchIndex::installChangeLog()
     if (!table)
         return false;
     const QString target = u"main."_s + m_db.dialect().quote(table->name);
-    const QString note = u"INSERT OR IGNORE INTO temp."_s + kChangeTable + u" VALUES (%1."_s
+    // A trigger may not name a schema; the temporary table is found first.
+    const QString note = u"INSERT OR IGNORE INTO "_s + kChangeTable + u" VALUES (%1."_s
                          + m_db.dialect().keyExpression(*table) + u");"_s;
     const QStringList statements = {
         u"CREATE TEMP TABLE IF NOT EXISTS "_s + kChangeTable + u" (Nr INTEGER PRIMARY KEY)"_s,

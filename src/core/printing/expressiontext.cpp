@@ -73,6 +73,18 @@ bool ExpressionText::usesTotalPages() const
     return false;
 }
 
+bool ExpressionText::totalPagesOnlyAsVariable() const
+{
+    for (const Part &p : m_parts) {
+        if (!p.expression.isValid() || !p.expression.usesTotalPages())
+            continue;
+        const QString t = p.expression.text().trimmed();
+        if (t.compare(u"TotalPages#"_s, Qt::CaseInsensitive) != 0 && t.compare(u"TotalPages"_s, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
 QString ExpressionText::evaluate(ExpressionContext &context,
                                  const std::function<QString(const QVariant &)> &format) const
 {

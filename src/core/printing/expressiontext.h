@@ -22,6 +22,9 @@ public:
 
     bool isConstant() const { return m_constant; }
     bool usesTotalPages() const;
+    // True when every use of the page count is the bare variable ([TotalPages#]), so it can
+    // be filled in after the layout without a second pass.
+    bool totalPagesOnlyAsVariable() const;
     QStringList errors() const { return m_errors; }
 
     // Each expression's value turned into text by `format`.

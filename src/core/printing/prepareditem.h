@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/printing/barcodesymbol.h"
+#include "core/printing/reportfonts.h"
 #include "core/printing/reportobject.h"
 
 #include <QColor>
@@ -32,6 +33,7 @@ struct PreparedItem
     double lineHeight = 0;
     double ascent = 0;
     QFont font;            // point size as designed
+    const ReportFonts::Measure *measure = nullptr; // of `font`; kept for the whole run
     QColor color = QColor(Qt::black);
     QColor background;
     ReportObject::HAlign hAlign = ReportObject::HAlign::Left;

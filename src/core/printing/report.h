@@ -70,8 +70,6 @@ public:
     // Swaps the page's width and height (landscape labels from portrait templates).
     void setOrientationSwapped(bool swapped) { m_swapped = swapped; }
     bool orientationSwapped() const { return m_swapped; }
-    void setShowPrintDialog(bool show) { m_showPrintDialog = show; }
-    bool showPrintDialog() const { return m_showPrintDialog; }
     void setLocale(const QLocale &locale) { m_locale = locale; }
     // The quantity-unit names of BE codes 1..10 for UNIT(); German until set.
     void setUnitNames(const QStringList &names) { m_unitNames = names; }
@@ -97,7 +95,6 @@ private:
     QHash<QString, QVariant> m_variables; // keys in upper case
     QString m_printerName;
     bool m_swapped = false;
-    bool m_showPrintDialog = true;
     QLocale m_locale;
     QStringList m_unitNames;
     std::shared_ptr<const PreparedReport> m_prepared;

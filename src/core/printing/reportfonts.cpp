@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QTextLayout>
 
 #include <memory>
 
@@ -24,21 +23,6 @@ const QImage &referenceDevice()
         return img;
     }();
     return image;
-}
-
-QString fontKey(const QFont &font)
-{
-    return font.key();
-}
-
-const QFontMetricsF &metricsFor(const QFont &font)
-{
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = fontKey(font);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(font, &referenceDevice()));
-    return *it.value();
 }
 
 QString firstAvailable(const QStringList &candidates)
@@ -89,60 +73,164 @@ QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool
     f.setUnderline(underline);
     // Unhinted outlines measure the same on screen, on paper and in PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferQuality));
     return f;
 }
 
-double ReportFonts::textWidth(const QString &text, const QFont &font)
+ReportFonts::Measure::Measure(const QFont &font)
+    : m_font(font), m_raw(QRawFont::fromFont(font)), m_latin(256, -1.0)
 {
-    return metricsFor(font).horizontalAdvance(text);
+    const QFontMetricsF fm(font, &referenceDevice());
+    m_lineHeight = fm.lineSpacing();
+    m_ascent = fm.ascent();
+    if (m_raw.isValid())
+        m_raw.setPixelSize(font.pointSizeF() * 254.0 / 72.0);
 }
 
-double ReportFonts::lineHeight(const QFont &font)
+double ReportFonts::Measure::advance(char32_t c) const
 {
-    return metricsFor(font).lineSpacing();
+    if (c < 256 && m_latin.at(int(c)) >= 0)
+        return m_latin.at(int(c));
+    auto it = m_other.constFind(c);
+    if (it != m_other.constEnd())
+        return it.value();
+    const QString text = QString::fromUcs4(&c, 1);
+    double a = -1;
+    if (m_raw.isValid()) {
+        const QList<quint32> glyph = m_raw.glyphIndexesForString(text);
+        if (glyph.size() == 1 && (glyph.first() != 0 || c < 32))
+            a = m_raw.advancesForGlyphIndexes(glyph).first().x();
+    }
+    if (a < 0) // not in the font: as wide as the fallback font Qt draws it with
+        a = QFontMetricsF(m_font, &referenceDevice()).horizontalAdvance(text);
+    if (c < 256)
+        m_latin[int(c)] = a;
+    else
+        m_other.insert(c, a);
+    return a;
+}
+
+bool ReportFonts::Measure::glyphs(QStringView text, QList<quint32> *indexes, QList<QPointF> *positions) const
+{
+    if (!m_raw.isValid())
+        return false;
+    *indexes = m_raw.glyphIndexesForString(text.toString());
+    if (indexes->size() != text.size())
+        return false; // surrogate pairs: leave them to Qt
+    positions->resize(indexes->size());
+    double x = 0;
+    for (qsizetype i = 0; i < indexes->size(); ++i) {
+        const QChar c = text.at(i);
+        if (indexes->at(i) == 0 && !c.isSpace() && c.unicode() >= 32)
+            return false;
+        (*positions)[i] = QPointF(x, 0);
+        x += advance(c.unicode());
+    }
+    return true;
+}
+
+double ReportFonts::Measure::width(QStringView text) const
+{
+    double w = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(++i).unicode());
+        w += advance(c);
+    }
+    return w;
+}
+
+ReportFonts::Lines ReportFonts::Measure::layout(const QString &text, double width, bool wrap) const
+{
+    Lines out;
+    out.lineHeight = m_lineHeight;
+    out.ascent = m_ascent;
+    if (text.isEmpty())
+        return out;
+    const auto addLine = [&out, this](QStringView line) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out.lines << line.toString();
+        out.widths << this->width(line);
+    };
+    for (QStringView paragraph : QStringView(text).split(u'\n')) {
+        if (paragraph.endsWith(u'\r'))
+            paragraph.chop(1);
+        const double full = this->width(paragraph);
+        if (!wrap || full <= width || paragraph.isEmpty()) {
+            out.lines << paragraph.toString();
+            out.widths << full;
+            continue;
+        }
+        // Greedy breaking at blanks; a word wider than the line breaks between characters.
+        qsizetype lineStart = 0;
+        double lineWidth = 0;
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            qsizetype wordEnd = i;
+            while (wordEnd < paragraph.size() && paragraph.at(wordEnd) != u' ')
+                ++wordEnd;
+            qsizetype spaceEnd = wordEnd;
+            while (spaceEnd < paragraph.size() && paragraph.at(spaceEnd) == u' ')
+                ++spaceEnd;
+            const double wordWidth = this->width(paragraph.mid(i, wordEnd - i));
+            const double spaceWidth = this->width(paragraph.mid(wordEnd, spaceEnd - wordEnd));
+            if (lineWidth > 0 && lineWidth + wordWidth > width) {
+                addLine(paragraph.mid(lineStart, i - lineStart));
+                lineStart = i;
+                lineWidth = 0;
+            }
+            if (lineWidth == 0 && wordWidth > width) {
+                // The word alone does not fit: as many characters as fit on each line.
+                qsizetype k = i;
+                double w = 0;
+                while (k < wordEnd) {
+                    const double a = advance(paragraph.at(k).unicode());
+                    if (w > 0 && w + a > width) {
+                        addLine(paragraph.mid(lineStart, k - lineStart));
+                        lineStart = k;
+                        w = 0;
+                    }
+                    w += a;
+                    ++k;
+                }
+                lineWidth = w + spaceWidth;
+            } else {
+                lineWidth += wordWidth + spaceWidth;
+            }
+            i = spaceEnd;
+        }
+        if (lineStart < paragraph.size())
+            addLine(paragraph.mid(lineStart));
+    }
+    return out;
+}
+
+const ReportFonts::Measure &ReportFonts::measure(const QFont &font)
+{
+    static QHash<QString, std::shared_ptr<Measure>> cache;
+    const QString key = font.key();
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<Measure>(font));
+    return *it.value();
 }
 
 ReportFonts::Lines ReportFonts::layout(const QString &text, const QFont &font, double width, bool wrap)
 {
-    const QFontMetricsF &fm = metricsFor(font);
-    Lines out;
-    out.lineHeight = fm.lineSpacing();
-    out.ascent = fm.ascent();
-    if (text.isEmpty())
-        return out;
+    return measure(font).layout(text, width, wrap);
+}
 
-    const QStringList paragraphs = text.split(u'\n');
-    for (const QString &raw : paragraphs) {
-        QString paragraph = raw;
-        if (paragraph.endsWith(u'\r'))
-            paragraph.chop(1);
-        const double full = fm.horizontalAdvance(paragraph);
-        if (!wrap || full <= width || paragraph.isEmpty()) {
-            out.lines << paragraph;
-            out.widths << full;
-            continue;
-        }
-        QTextLayout layout(paragraph, font, &referenceDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setUseDesignMetrics(true);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-            QString part = paragraph.mid(line.textStart(), line.textLength());
-            while (part.endsWith(u' '))
-                part.chop(1);
-            out.lines << part;
-            out.widths << fm.horizontalAdvance(part);
-        }
-        layout.endLayout();
-    }
-    return out;
+double ReportFonts::textWidth(const QString &text, const QFont &font)
+{
+    return measure(font).width(text);
+}
+
+double ReportFonts::lineHeight(const QFont &font)
+{
+    return measure(font).lineHeight();
 }
 
 double ReportFonts::devicePointSize(double pointSize, int deviceDpiY)

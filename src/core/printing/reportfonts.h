@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace korvo::core {
 
@@ -14,6 +18,8 @@ class ReportFonts final
 {
 public:
     static QString resolveFamily(const QString &family);
+    // Unhinted and without kerning, so a text measures as the sum of its characters'
+    // advances on screen, paper and in PDF alike.
     static QFont font(const QString &family, double pointSize, bool bold = false, bool italic = false,
                       bool underline = false);
 
@@ -24,7 +30,39 @@ public:
         double lineHeight = 0; // distance of two baselines
         double ascent = 0;
     };
-    // Breaks the text at its line feeds and, with wrap, at word boundaries to fit `width`.
+
+    // Measures texts of one font; cheap to use for every row of a report.
+    class Measure
+    {
+    public:
+        explicit Measure(const QFont &font);
+        double width(QStringView text) const;
+        // Breaks at line feeds and, with wrap, at blanks (inside words when a word alone is
+        // too wide) to fit `width`.
+        Lines layout(const QString &text, double width, bool wrap) const;
+        double lineHeight() const { return m_lineHeight; }
+        double ascent() const { return m_ascent; }
+        const QFont &font() const { return m_font; }
+        // The font at its size in tenths of a millimetre; texts are drawn as glyph runs of it,
+        // so they print exactly as measured.
+        const QRawFont &rawFont() const { return m_raw; }
+        // Glyphs and their positions for a line; false when the font lacks a character
+        // (the caller then lets Qt pick a fallback font).
+        bool glyphs(QStringView text, QList<quint32> *indexes, QList<QPointF> *positions) const;
+
+    private:
+        double advance(char32_t c) const;
+        QFont m_font;
+        QRawFont m_raw;
+        double m_lineHeight = 0;
+        double m_ascent = 0;
+        mutable QList<double> m_latin; // advances of U+0000..U+00FF, -1 = not yet measured
+        mutable QHash<char32_t, double> m_other;
+    };
+
+    // The measure of a font, kept for the run.
+    static const Measure &measure(const QFont &font);
+
     static Lines layout(const QString &text, const QFont &font, double width, bool wrap);
     static double textWidth(const QString &text, const QFont &font);
     static double lineHeight(const QFont &font);

@@ -23,6 +23,9 @@ namespace {
 
 using Type = ReportBand::Type;
 
+// Stands for the page count until the layout knows it (a character of the private use area).
+const QString kTotalPagesMark = QString(QChar(0xE000));
+
 // A group or band condition may be written with or without the brackets of a text.
 QString stripBrackets(const QString &text)
 {
@@ -106,6 +109,7 @@ void ReportLayouter::compile()
 {
     m_bands.clear();
     m_sections.clear();
+    bool laterPossible = true;
     for (const ReportBand &band : m_template.bands) {
         CompiledBand cb;
         cb.band = &band;
@@ -114,6 +118,10 @@ void ReportLayouter::compile()
             cb.condition = Expression::parse(stripBrackets(band.condition), &error);
             if (!cb.condition.isValid())
                 warnOnce(u"band %1: condition \"%2\" cannot be read (%3)"_s.arg(band.name, band.condition, error));
+            if (cb.condition.usesTotalPages()) {
+                m_usesTotalPages = true;
+                laterPossible = false;
+            }
         }
         for (const ReportObject &object : band.objects) {
             CompiledObject co;
@@ -122,15 +130,20 @@ void ReportLayouter::compile()
             co.file = ExpressionText(object.file);
             for (const QString &e : co.text.errors() + co.file.errors())
                 warnOnce(u"object %1: %2"_s.arg(object.name, e));
-            if (co.text.usesTotalPages())
+            if (co.text.usesTotalPages()) {
                 m_usesTotalPages = true;
+                if (object.kind != ReportObject::Kind::Text || !co.text.totalPagesOnlyAsVariable())
+                    laterPossible = false;
+            }
             co.font = ReportFonts::font(object.fontFamily.isEmpty() ? m_template.fontFamily : object.fontFamily,
                                         object.fontSize > 0 ? object.fontSize : m_template.fontSize,
                                         object.bold, object.italic, object.underline);
+            co.measure = &ReportFonts::measure(co.font);
             cb.objects << co;
         }
         m_bands << cb;
     }
+    m_totalPagesLater = m_usesTotalPages && laterPossible;
 
     // Data sections: the group headers since the previous master band, the master band, and
     // the group footers that follow it.
@@ -194,7 +207,9 @@ PreparedReport ReportLayouter::run()
     m_totalPages = 0;
     layoutPass();
     restore();
-    if (m_usesTotalPages) {
+    if (m_totalPagesLater) {
+        fillInTotalPages();
+    } else if (m_usesTotalPages) {
         m_totalPages = m_result.pageCount();
         layoutPass();
         restore();
@@ -202,6 +217,27 @@ PreparedReport ReportLayouter::run()
     m_result.title = m_template.title;
     m_result.warnings = m_warnings;
     return m_result;
+}
+
+void ReportLayouter::fillInTotalPages()
+{
+    const QString count = QString::number(m_result.pageCount());
+    for (PreparedPage &page : m_result.pages) {
+        for (PreparedBand &band : page.bands) {
+            for (PreparedItem &item : band.items) {
+                if (item.kind != PreparedItem::Kind::Text || !item.text.contains(kTotalPagesMark))
+                    continue;
+                item.text.replace(kTotalPagesMark, count);
+                const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
+                for (int i = 0; i < item.lines.size(); ++i) {
+                    if (item.lines[i].contains(kTotalPagesMark)) {
+                        item.lines[i].replace(kTotalPagesMark, count);
+                        item.lineWidths[i] = measure.width(item.lines.at(i));
+                    }
+                }
+            }
+        }
+    }
 }
 
 void ReportLayouter::layoutPass()
@@ -263,6 +299,7 @@ void ReportLayouter::runSection(Section &section)
     const int levels = int(section.groupHeaders.size());
     m_groupValues = QList<QVariant>(levels);
     m_groupRows = QList<RowList>(levels);
+    m_groupAhead = QList<RowList>(levels);
     m_openGroups = 0;
 
     for (int i = 0; i < section.rows.size(); ++i) {
@@ -335,14 +372,18 @@ void ReportLayouter::openGroup(Section &section, int level, int rowIndex)
     m_scope = &m_groupRows[level];
     m_groupValues[level] = cb.condition.evaluate(*this);
     m_openGroups = level + 1;
+    // The header sums over the whole group, so its rows are gathered ahead.
+    const int end = groupEnd(section, level, rowIndex);
+    m_groupAhead[level].clear();
+    for (int i = rowIndex; i < end; ++i)
+        m_groupAhead[level].append({section.dataSet, section.rows.at(i)});
 
     // Room needed before the header: the whole group when it is to be kept together and
     // fits on a page; otherwise at least the header with its first row.
-    const PreparedBand headerBand = buildBand(header, &m_groupRows[level]);
+    const PreparedBand headerBand = buildBand(header, &m_groupAhead[level]);
     const double firstRow = buildBand(section.master, &m_allRows).rect.height();
     double needed = headerBand.rect.height() + firstRow;
     if (cb.band->keepTogether) {
-        const int end = groupEnd(section, level, rowIndex);
         double total = headerBand.rect.height();
         const int saved = section.dataSet->currentRow();
         for (int i = rowIndex; i < end; ++i) {
@@ -359,7 +400,7 @@ void ReportLayouter::openGroup(Section &section, int level, int rowIndex)
     }
     if (m_pageHasBody && !fits(needed))
         newPage();
-    placeBand(header, &m_groupRows[level]);
+    placeBand(header, &m_groupAhead[level]);
 }
 
 void ReportLayouter::closeGroups(Section &section, int downToLevel)
@@ -451,8 +492,8 @@ void ReportLayouter::newPage()
             for (int g = 0; g < m_openGroups; ++g) {
                 const int header = m_section->groupHeaders.at(g);
                 if (m_bands.at(header).band->reprintOnNewPage) {
-                    m_scope = &m_groupRows[g];
-                    emitBand(buildBand(header, &m_groupRows[g]));
+                    m_scope = &m_groupAhead[g];
+                    emitBand(buildBand(header, &m_groupAhead[g]));
                 }
             }
         }
@@ -539,9 +580,10 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
         case ReportObject::Kind::Text: {
             item.kind = PreparedItem::Kind::Text;
             item.font = co.font;
+            item.measure = co.measure;
             item.text = co.text.isConstant() ? o.text : co.text.evaluate(*this, format);
             const double inner = qMax(1.0, double(o.width - 2 * o.padding));
-            const ReportFonts::Lines lines = ReportFonts::layout(item.text, co.font, inner, o.wordWrap);
+            const ReportFonts::Lines lines = co.measure->layout(item.text, inner, o.wordWrap);
             item.lines = lines.lines;
             item.lineWidths = lines.widths;
             item.lineHeight = lines.lineHeight;
@@ -713,8 +755,11 @@ QVariant ReportLayouter::variableValue(const QString &name)
     const QString upper = name.toUpper();
     if (upper == u"PAGE#"_s || upper == u"PAGE"_s)
         return m_pageNumber;
-    if (upper == u"TOTALPAGES#"_s || upper == u"TOTALPAGES"_s)
+    if (upper == u"TOTALPAGES#"_s || upper == u"TOTALPAGES"_s) {
+        if (m_totalPagesLater)
+            return kTotalPagesMark;
         return m_totalPages > 0 ? m_totalPages : m_pageNumber;
+    }
     if (upper == u"LINE#"_s || upper == u"LINE"_s)
         return m_line;
     if (upper == u"DATE"_s)

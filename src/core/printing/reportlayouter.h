@@ -39,6 +39,7 @@ private:
         ExpressionText text;
         ExpressionText file;
         QFont font;
+        const ReportFonts::Measure *measure = nullptr;
     };
     struct CompiledBand
     {
@@ -90,6 +91,8 @@ private:
     QList<CompiledBand> m_bands;
     QList<Section> m_sections;
     bool m_usesTotalPages = false;
+    bool m_totalPagesLater = false; // filled in after the layout instead of a second pass
+    void fillInTotalPages();
 
     // State of one pass.
     PreparedReport m_result;
@@ -101,7 +104,8 @@ private:
     Section *m_section = nullptr;
     int m_openGroups = 0;
     QList<QVariant> m_groupValues;
-    QList<RowList> m_groupRows;
+    QList<RowList> m_groupRows;  // rows of each open group printed so far
+    QList<RowList> m_groupAhead; // all rows of each open group
     RowList m_pageRows;
     RowList m_allRows;
     const RowList *m_scope = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/printing/reportfonts.h"
 
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,16 +100,37 @@ void paintText(QPainter &painter, const PreparedItem &item)
         painter.save();
         painter.setClipRect(item.rect, Qt::IntersectClip);
     }
-    painter.setFont(deviceFont(painter, item.font));
+    const ReportFonts::Measure &measure = item.measure ? *item.measure : ReportFonts::measure(item.font);
     painter.setPen(item.color);
+    bool fontSet = false;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
     for (int i = 0; i < item.lines.size(); ++i) {
+        const QString &line = item.lines.at(i);
+        if (line.isEmpty())
+            continue;
         const double w = item.lineWidths.value(i);
         double x = inner.left();
         if (item.hAlign == ReportObject::HAlign::Center)
             x += (inner.width() - w) / 2;
         else if (item.hAlign == ReportObject::HAlign::Right)
             x = inner.right() - w;
-        painter.drawText(QPointF(x, top + item.ascent + i * item.lineHeight), item.lines.at(i));
+        const QPointF baseline(x, top + item.ascent + i * item.lineHeight);
+        // Glyph runs print the text exactly as it was measured and spare shaping it again.
+        if (measure.glyphs(line, &glyphs, &positions)) {
+            QGlyphRun run;
+            run.setRawFont(measure.rawFont());
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setUnderline(item.font.underline());
+            painter.drawGlyphRun(baseline, run);
+        } else {
+            if (!fontSet) {
+                painter.setFont(deviceFont(painter, item.font));
+                fontSet = true;
+            }
+            painter.drawText(baseline, line);
+        }
     }
     if (overflow)
         painter.restore();

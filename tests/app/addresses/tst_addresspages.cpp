@@ -192,7 +192,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, company);
         openBook();
-        QTest::keyClicks(list()->grid(), typed);
+        // keyClicks takes ASCII only; a key with its text covers "ö" as well.
+        const QChar ch = typed.at(0);
+        QTest::sendKeyEvent(QTest::Click, list()->grid(), Qt::Key(ch.toUpper().unicode()),
+                            typed, Qt::NoModifier);
         const int row = list()->grid()->currentIndex().row();
         QCOMPARE(list()->model()->index(row, 0).data().toString(), company);
         QCOMPARE(book().addresses().record().text(u"Lieferant"), company);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
 
     void firstStart_emptyHome_appliesDefaults();
+    void start_damagedHome_staysUsable();
     void start_nonNumericScalingEntries_takenAsEmpty();
     void start_1920x1080_scalesAndWritesBack();
     void laterCommands_disabledWithTooltip();
@@ -194,6 +196,34 @@ void TestMainWindow::firstStart_emptyHome_appliesDefaults()
     QCOMPARE(w.desktopRefreshTimer().interval(), 127000);
     QVERIFY(!w.scanFocusTimer().isActive());
     QCOMPARE(w.pages().count(), 12);
+}
+
+void TestMainWindow::start_damagedHome_staysUsable()
+{
+    QDir().mkpath(m_home);
+    QDir().mkpath(core::Paths(m_home).localFolder());
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(m_home + u"korvo.sqlite"_s, QByteArray("this is no database\n").repeated(40));
+    write(m_home + u"bank6.cfg"_s, QByteArray("\x00\xff\xfe garbage\r\n12x\r\n", 18));
+    write(m_home + u"korvo.ini"_s, QByteArray("[Access\nEnabled=maybe\n"));
+    write(localFile(), QByteArray("\xff\x00\r\n", 4));
+
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+    QVERIFY(!d.session().BKS());
+    // The database that cannot be opened is reported, and the window stays usable.
+    QVERIFY(!m_ui.messages.isEmpty());
+    QCOMPARE(m_ui.messages.first().caption, u"Korvo Info:"_s);
+    whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+    QVERIFY(w.commands().trigger(Action::Datenbankinfo));
+    QVERIFY(w.commands().trigger(Action::Archiv));
+    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
 }
 
 void TestMainWindow::start_nonNumericScalingEntries_takenAsEmpty()

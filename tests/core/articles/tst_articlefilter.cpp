@@ -180,6 +180,9 @@ private slots:
         QVERIFY(!f.textContains(u"2RS6204")); // end of Artikel + start of Bestnr
         QVERIFY(!f.textContains(QString()));
     }
+
+private:
+    std::unique_ptr<korvo::test::ArticleTable> m_table;
 };
 
 QTEST_GUILESS_MAIN(TestArticleFilter)

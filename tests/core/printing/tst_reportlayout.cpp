@@ -164,7 +164,8 @@ void TestReportLayout::groups_printHeadersFootersAndGroupSums()
 {
     using T = ReportBand::Type;
     ReportTemplate t = listTemplate();
-    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 60, {textObject(u"Supplier"_s, 0, 800, u"Lieferant [data.\"LFirma\"]"_s)});
+    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 60,
+                             {textObject(u"Supplier"_s, 0, 800, u"Lieferant [data.\"LFirma\"] ([COUNT()])"_s)});
     header.condition = u"data.\"LFirma\""_s;
     ReportBand footer = band(T::GroupFooter, u"GroupFooter1"_s, 60,
                              {textObject(u"GroupSum"_s, 0, 800, u"[data.\"LFirma\"]: [SUM(data.\"Preis\")] ([COUNT()])"_s)});
@@ -186,9 +187,10 @@ void TestReportLayout::groups_printHeadersFootersAndGroupSums()
         if (b.type == T::GroupHeader || b.type == T::GroupFooter || b.type == T::MasterData)
             sequence << b.items.first().text;
     }
-    QCOMPARE(sequence, (QStringList{u"Lieferant Alpha"_s, u"A0"_s, u"A1"_s, u"Alpha: 3 (2)"_s,
-                                    u"Lieferant Beta"_s, u"A2"_s, u"Beta: 3 (1)"_s,
-                                    u"Lieferant Gamma"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"Gamma: 15 (3)"_s}));
+    // Headers count their group ahead, footers sum it.
+    QCOMPARE(sequence, (QStringList{u"Lieferant Alpha (2)"_s, u"A0"_s, u"A1"_s, u"Alpha: 3 (2)"_s,
+                                    u"Lieferant Beta (1)"_s, u"A2"_s, u"Beta: 3 (1)"_s,
+                                    u"Lieferant Gamma (3)"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"Gamma: 15 (3)"_s}));
     QCOMPARE(itemText(prepared->pages.first(), u"Sum"_s), u"Summe 21 aus 6"_s);
 }
 

@@ -1,0 +1,260 @@
+// Article search over 100,000 articles: from the search term to the filled grid (the
+// filter switched on, the grid model reset and the rows of one screen read). Goal: under
+// 50 ms (one display frame, 16 ms, is the aim). Also the first search of a run (which
+// reads the search index), a search after an edit, the filter predicate that reads every
+// record (for comparison), the plausibility pass, and the memory with 100,000 articles
+// listed (goal: under 200 MB).
+//
+//   bench_articles [runs] [folder]
+//
+// On a machine busy with other work the wall time mostly measures waiting for a core;
+// the CPU column does not.
+
+#include "app/articles/articlegridmodel.h"
+#include "core/articles/articlesearch.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/transaction.h"
+#include "core/shell/config.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+namespace {
+
+constexpr int kArticles = 100000;
+constexpr int kScreenRows = 40;
+
+bool buildDatabase(const QString &folder)
+{
+    Database db;
+    if (!db.open(folder) || !db.createInitialTables()) {
+        std::fprintf(stderr, "cannot create: %s\n", qPrintable(db.lastError()));
+        return false;
+    }
+    const QStringList kinds = {u"Schraube DIN 912"_s, u"Mutter DIN 934"_s, u"Kugellager"_s, u"Keilriemen"_s,
+                               u"Sicherung"_s, u"Schütz"_s, u"Relais"_s, u"Leitung NYM-J"_s, u"Dichtung"_s,
+                               u"Zylinder"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
+    const QStringList sizes = {u"M4x10"_s, u"M6x20"_s, u"M8x30"_s, u"6204-2RS"_s, u"SPZ 1250"_s,
+                               u"10A gG"_s, u"3x1,5"_s, u"24 V DC"_s, u"DN 50"_s, u"32x100"_s};
+    const QStringList groups = {u"Verschraubungen"_s, u"Antriebe"_s, u"Elektronik"_s, u"Kabel"_s,
+                                u"Pneumatik"_s, u"Sicherungen"_s};
+    const QStringList makers = {u"Würth"_s, u"SKF"_s, u"Siemens"_s, u"Festo"_s, u"Phoenix Contact"_s, u"Optibelt"_s};
+    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Würth, Hahn Industriebedarf"_s,
+                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s, u"Müller Technik"_s};
+    std::mt19937 rnd(2018);
+    auto pick = [&](const QStringList &l) { return l.at(int(rnd() % l.size())); };
+
+    Transaction t(db);
+    QSqlQuery q(db.connection());
+    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Preis, Menge, "
+              "Bestand, PE, BE, Auftrag, VPE, Lagerplatz, Maschine, Barcode, Identnummer, Datengruppe, "
+              "Data1, Data2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (int i = 0; i < kArticles; ++i) {
+        const bool detailed = i % 4 == 0;
+        const QVariant none;
+        const QVariantList v = {
+            QString(pick(kinds) + u' ' + pick(sizes) + u" #"_s + QString::number(i)),
+            u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
+            pick(groups),
+            pick(makers),
+            pick(suppliers),
+            detailed ? QVariant(u"Regal links, nur für Anlage 3 verwenden"_s) : none,
+            double(rnd() % 2000000) / 10000.0,
+            i % 50 == 0 ? QVariant(int(rnd() % 20 + 1)) : QVariant(0),
+            int(rnd() % 200),
+            i % 10 == 0 ? 100 : 1,
+            int(rnd() % 10 + 1),
+            QString::number(rnd() % 30),
+            i % 7 == 0 ? 50 : 1,
+            u"R%1-F%2"_s.arg(rnd() % 40).arg(rnd() % 12),
+            detailed ? QVariant(u"Presse %1"_s.arg(rnd() % 8)) : none,
+            QString::number(4000000000000LL + i),
+            detailed ? QVariant(u"ID-%1"_s.arg(i)) : none,
+            detailed ? QVariant(u"Motor"_s) : none,
+            detailed ? QVariant(u"%1 kW"_s.arg(rnd() % 30)) : none,
+            detailed ? QVariant(u"400 V"_s) : none,
+        };
+        for (int k = 0; k < v.size(); ++k)
+            q.bindValue(k, v.at(k));
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert failed\n");
+            return false;
+        }
+    }
+    return t.commit();
+}
+
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// A line of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMb(const char *key)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing timed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu0 = cpuMs();
+    work();
+    return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpu0};
+}
+
+// What a grid does after a search: reset, then read the cells of one screen.
+int fillGrid(korvo::app::ArticleGridModel &model)
+{
+    model.reload();
+    int cells = 0;
+    const int rows = std::min(kScreenRows, model.rowCount());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells += model.data(model.index(r, c)).toString().isEmpty() ? 0 : 1;
+    }
+    return cells;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+
+    QTemporaryDir temp;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    if (!QFileInfo::exists(folder + u"/korvo.sqlite"_s)) {
+        QElapsedTimer build;
+        build.start();
+        if (!temp.isValid() || !buildDatabase(folder))
+            return 1;
+        std::printf("built %d articles in %.0f ms\n", kArticles, double(build.elapsed()));
+    }
+
+    Database db;
+    if (!db.open(folder, Database::OpenMode::ExistingOnly))
+        return 1;
+    Cursor articles(db, u"bank1.db"_s);
+    Config config;
+    Session session;
+    ScriptedUserInterface ui;
+    ArticleSearch search(articles, config, session, ui);
+    korvo::app::ArticleGridModel model(articles, config);
+    if (!articles.open())
+        return 1;
+    const double rssBefore = statusMb("VmRSS");
+
+    int hits = 0;
+    auto searchFor = [&](const QString &first, const QString &second) {
+        search.textSearch(first, second);
+        fillGrid(model);
+        hits = articles.count();
+    };
+
+    const Timing first = timed([&] { searchFor(u"schraube"_s, QString()); });
+    std::printf("first search of the run (reads the index): %7.1f ms wall, %7.1f ms CPU, %d hits\n",
+                first.wall, first.cpu, hits);
+
+    struct Case
+    {
+        const char *label;
+        QString first, second;
+    };
+    const QList<Case> cases = {
+        {"one word, 1/12 of the articles", u"schraube"_s, QString()},
+        {"order-number part, about 1/10", u"m8x30"_s, QString()},
+        {"two terms", u"lager"_s, u"skf"_s},
+        {"one article by its number", u"#54321"_s, QString()},
+        {"barcode", u"4000000012345"_s, QString()},
+        {"nothing found", u"gibtsnicht"_s, QString()},
+        {"every article", u"#"_s, QString()},
+    };
+    double worst = 0;
+    std::printf("%d runs each, term -> filled grid:\n", runs);
+    for (const Case &c : cases) {
+        double wall = 0, cpu = 0, best = 1e12;
+        for (int i = 0; i < runs; ++i) {
+            const Timing t = timed([&] { searchFor(c.first, c.second); });
+            wall += t.wall;
+            cpu += t.cpu;
+            best = std::min(best, t.wall);
+        }
+        worst = std::max(worst, cpu / runs);
+        std::printf("  %-34s %6d hits  mean %6.1f ms wall (best %6.1f), %6.1f ms CPU\n", c.label, hits,
+                    wall / runs, best, cpu / runs);
+    }
+
+    // Listing all 100,000 articles is the largest list: the memory goal.
+    searchFor(u"#"_s, QString());
+    const double rssListed = statusMb("VmRSS");
+    std::printf("memory: %.0f MB before the search, %.0f MB with %d articles listed (peak %.0f MB)\n",
+                rssBefore, rssListed, hits, statusMb("VmHWM"));
+
+    // A search after an article was changed picks up just that article.
+    const Timing edited = timed([&] {
+        articles.first();
+        articles.edit();
+        articles.setValue(u"Artikel", u"Schraube geändert"_s);
+        articles.post();
+        searchFor(u"schraube"_s, QString());
+    });
+    std::printf("edit one article, then search:           %7.1f ms wall, %7.1f ms CPU (index read %d times)\n",
+                edited.wall, edited.cpu, search.index().rebuildCount());
+
+    // The predicate that reads every record, for comparison.
+    const Timing predicate = timed([&] {
+        articles.setFilter(search.currentFilter().predicate());
+        fillGrid(model);
+    });
+    std::printf("same search through the record predicate: %7.1f ms wall, %7.1f ms CPU\n", predicate.wall,
+                predicate.cpu);
+
+    const Timing all = timed([&] {
+        searchFor(u"*"_s, QString());
+    });
+    std::printf("\"*\" (filter off, every article):          %7.1f ms wall, %7.1f ms CPU\n", all.wall, all.cpu);
+
+    int marked = 0;
+    const Timing pass = timed([&] { marked = search.markPrices().value_or(-1); });
+    std::printf("plausibility marking pass:               %7.1f ms wall, %7.1f ms CPU, %d marked\n", pass.wall,
+                pass.cpu, marked);
+
+    std::printf("goals: search under 50 ms (worst mean CPU %.1f ms), memory under 200 MB (%.0f MB)\n", worst,
+                rssListed);
+    return worst < 50.0 && rssListed < 200.0 ? 0 : 2;
+}

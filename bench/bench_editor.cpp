@@ -1,0 +1,156 @@
+// Opening an article in the editor on a database of 100,000 articles: from the row click
+// (the article cursor moves to the row) to the editor page filled and painted.
+// Goal: under 30 ms.
+//
+//   bench_editor [opens]
+//
+// Without a display it runs offscreen.
+
+#include "app/addresses/pagehost.h"
+#include "app/articles/articleeditorpage.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/transaction.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/paths.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+
+namespace {
+
+constexpr int kArticles = 100000;
+
+bool buildDatabase(const QString &folder)
+{
+    core::Database db;
+    if (!db.open(folder) || !db.createInitialTables()) {
+        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(db.lastError()));
+        return false;
+    }
+    const QStringList kinds = {u"Schraube DIN 912"_s, u"Kugellager"_s, u"Keilriemen"_s, u"Schütz"_s,
+                               u"Relais"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
+    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s};
+    std::mt19937 rnd(2018);
+    const auto pick = [&rnd](const QStringList &l) { return l.at(int(rnd() % l.size())); };
+
+    core::Transaction t(db);
+    QSqlQuery q(db.connection());
+    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Preis, Menge, Bestand, Mindest, Nmenge, PE, BE, "
+              "VPE, Bdatum, LDatum, Auftrag, Lagerplatz, HFirma, Bemerkung, Memo) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    const QDate today = QDate::currentDate();
+    for (int i = 0; i < kArticles; ++i) {
+        const QVariantList values = {
+            QString(pick(kinds) + u" #"_s + QString::number(i)), u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
+            pick(suppliers), double(rnd() % 2000000) / 10000.0, int(rnd() % 3), int(rnd() % 50),
+            int(rnd() % 10), 10, (i % 7) ? 1 : 100, int(rnd() % 10) + 1, 1,
+            today.addDays(-int(rnd() % 700)).toString(Qt::ISODate), u"1999-01-01"_s,
+            QString::number(rnd() % 30), u"Regal %1"_s.arg(rnd() % 40), u"Hersteller %1"_s.arg(rnd() % 90),
+            u"Bemerkung %1"_s.arg(i % 500), u"Notiz zum Artikel"_s};
+        for (int v = 0; v < values.size(); ++v)
+            q.bindValue(v, values.at(v));
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert failed\n");
+            return false;
+        }
+    }
+    q.prepare(u"INSERT INTO adress (Lieferant) VALUES (?)"_s);
+    for (const QString &s : suppliers) {
+        q.bindValue(0, s);
+        q.exec();
+    }
+    return t.commit();
+}
+
+class BenchHost final : public app::PageHost
+{
+public:
+    explicit BenchHost(QStackedWidget &stack) : m_stack(stack) {}
+    void showPage(int index) override { m_stack.setCurrentIndex(std::min(index, m_stack.count() - 1)); }
+    int currentPage() const override { return m_stack.currentIndex(); }
+    void backToDesktop() override { showPage(0); }
+    void setPageTitle(const QString &) override {}
+    void addTitleBarWidget(QWidget *) override {}
+
+private:
+    QStackedWidget &m_stack;
+};
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const int opens = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    if (!buildDatabase(dir.path()))
+        return 1;
+    std::printf("database with %d articles built in %lld ms\n", kArticles, timer.elapsed());
+
+    core::ScriptedUserInterface ui;
+    core::Language language;
+    core::Installation installation(core::Paths(dir.path()), ui, language);
+    installation.loadConfiguration(core::Installation::Upgrade::Never);
+    core::Session session;
+    session.updateStrings();
+    if (!installation.db1activ())
+        return 1;
+
+    QStackedWidget stack;
+    stack.resize(1280, 800);
+    BenchHost host(stack);
+    stack.addWidget(new QWidget); // the desktop
+    auto *page = new app::ArticleEditorPage(installation, session, ui, host);
+    stack.addWidget(page);
+    stack.setCurrentWidget(page);
+    stack.show();
+    QCoreApplication::processEvents();
+
+    core::Cursor &articles = installation.articles();
+    const int count = articles.count();
+    std::mt19937 rnd(7);
+    QList<double> times;
+    for (int i = 0; i < opens; ++i) {
+        const int row = int(rnd() % count);
+        timer.restart();
+        articles.moveTo(row);
+        session.setModus(1);
+        page->pageShown(app::ArticleEditorPage::kPage);
+        page->repaint();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    // The first opening reads the address table and fills the caches.
+    const double first = times.first();
+    std::printf("open an article in the editor (%d opens over %d articles): first %.2f ms, "
+                "median %.2f ms, max %.2f ms (goal < 30 ms)\n",
+                opens, count, first, median(times), *std::max_element(times.cbegin(), times.cend()));
+    return 0;
+}

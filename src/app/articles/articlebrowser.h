@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+namespace korvo::core {
+class ArticleSearch;
+class Cursor;
+class Installation;
+class Session;
+class UserInterface;
+} // namespace korvo::core
+
+namespace korvo::app {
+
+class ArticleGridPage;
+class PageHost;
+class ProgressWindow;
+class SearchDialog;
+
+// The article lists of the main window: the commands "Artikel suchen", "&Artikel ohne
+// Preis suchen", "Stückpreis / Preis pro 100 &prüfen" and "In Zwischenablage kopieren",
+// the search dialog, and the grid page "Mbrowser" (page 2) with its row clicks, "zurück"
+// and the saved column layout. A search with one hit, and a row click in mode 1, open
+// the article editor (page 3) on the article through the host.
+//
+// The host (the main window) tells pageShown() which page it shows.
+class ArticleBrowser final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ArticleBrowser)
+
+public:
+    static constexpr int kDesktopPage = 0;
+    static constexpr int kGridPage = 2;
+    static constexpr int kEditorPage = 3;
+    // The grid layout file in the local folder.
+    static constexpr int kGridNumber = 11;
+
+    // Shows the search dialog modally (tests replace it).
+    using DialogRunner = std::function<void(SearchDialog &)>;
+
+    ArticleBrowser(core::Installation &installation, core::Session &session,
+                   core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
+    ~ArticleBrowser() override;
+
+    core::Installation &installation() { return m_installation; }
+    core::Session &session() { return m_session; }
+    core::Cursor &articles();
+    core::ArticleSearch &search() { return *m_search; }
+    ArticleGridPage *gridPage() const;
+    // Made on first use, as a child of the grid page's window.
+    SearchDialog &searchDialog();
+
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    // The progress window of the plausibility pass; none: no progress shown.
+    void setProgressWindow(ProgressWindow *window);
+    // A row click in mode 71 on an article in stock starts the withdrawal.
+    void setWithdrawalHandler(std::function<void()> handler) { m_withdrawal = std::move(handler); }
+
+    // --- commands ------------------------------------------------------------------------
+
+    // "Artikel suchen": the search dialog (or, while modus2 is 811 or 812, that data
+    // check again), then the editor for one hit or the grid.
+    void searchArticles();
+    // "&Artikel ohne Preis suchen" (modus2 811) and "Stückpreis / Preis pro 100 &prüfen"
+    // (812, with the marking pass). The command table has checked level 5.
+    void searchWithoutPrice();
+    void checkPrices();
+    // "In Zwischenablage kopieren": the current list as tab-separated text.
+    bool copyToClipboard();
+
+    // --- the grid page -------------------------------------------------------------------
+
+    // A click (or Enter) on a row: the editor in mode 1 (not in the inventory view), the
+    // withdrawal in mode 71; nothing while the article is being edited.
+    void rowClicked(int row);
+    // The save button: the column layout into grid11.ini; leaves the inventory view.
+    bool saveLayout();
+    // "zurück": the idle desktop.
+    void back();
+
+    void pageShown(int index);
+
+private:
+    void showResult(int outcome);
+    void restoreArtiklOrder();
+
+    core::Installation &m_installation;
+    core::Session &m_session;
+    core::UserInterface &m_ui;
+    PageHost &m_host;
+    std::unique_ptr<core::ArticleSearch> m_search;
+    QPointer<ArticleGridPage> m_grid;
+    QPointer<SearchDialog> m_dialog;
+    QPointer<ProgressWindow> m_progress;
+    DialogRunner m_runDialog;
+    std::function<void()> m_withdrawal;
+    int m_shownPage = -1;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "core/articles/articleeditor.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+namespace korvo::core {
+class Installation;
+class ReportService;
+class Session;
+class UserInterface;
+} // namespace korvo::core
+
+namespace korvo::app {
+
+class AddressBook;
+class InformationWindow;
+class OrderBox;
+class PageHost;
+class PickListPanel;
+
+// The page "DFenster": one article of the article cursor with its fields, the toolbar, the
+// right-hand views (stock figures, units, technical data, memo, material issue), the pick
+// lists, the supplier pick and lookup through the address pages, the link, the order box
+// and the status line. The rules live in core::ArticleEditor; the page shows the record and
+// passes the user's typing and commands on.
+//
+// Typing marks a field; its text reaches the record when the field is left and before any
+// command, so that a text the field cannot take (letters in a number) is reported once, at
+// Save, with the cursor put back into it.
+class ArticleEditorPage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ArticleEditorPage)
+
+public:
+    static constexpr int kPage = 3;
+    static constexpr int kBrowserPage = 2;
+
+    // The views on the right; one is visible at a time.
+    enum class View { Stock, Units, TechnicalData, Memo, Issue };
+
+    ArticleEditorPage(core::Installation &installation, core::Session &session,
+                      core::UserInterface &ui, PageHost &host, QWidget *parent = nullptr);
+    ~ArticleEditorPage() override;
+
+    core::ArticleEditor &editor() { return *m_editor; }
+
+    // The address pages for the supplier pick (Rsprung 3) and lookup; without them both
+    // are disabled.
+    void setAddressBook(AddressBook *book);
+    // The report services for "Drucken"; without them the command is disabled.
+    void setReportService(core::ReportService *service);
+    // Opens the link text (the operating system's open action by default).
+    void setLinkOpener(std::function<bool(const QString &)> opener) { m_openLink = std::move(opener); }
+    // The information window for the price warning (a window of the page's own otherwise).
+    void setInformationWindow(InformationWindow *window);
+
+    // The host shows a page; showing this one fills it from the article cursor.
+    void pageShown(int index);
+
+    // --- commands ------------------------------------------------------------------------
+    void save();
+    void cancel();
+    void remove();
+    void copyRemembered();
+    void toggleUnits();
+    void toggleTechnicalData();
+    void toggleMemo();
+    void print();
+    void withdraw();
+    void pickSupplier();
+    void showSupplier();
+    void openPickList(const QString &field);
+
+    // --- for the window's tests and the main window ----------------------------------------
+    View currentView() const;
+    // The editor of a field by its name ("Artikel", "Preis", "Menge", "Memo", "Gruppe" ...).
+    QWidget *fieldWidget(const QString &field) const;
+    QLineEdit *lineEdit(const QString &field) const;
+    QLabel *caption(const QString &field) const;
+    QToolButton *command(const QString &name) const;
+    QAction *pickButton(const QString &field) const;
+    QAction *supplierPickButton() const { return m_supplierPick; }
+    QToolButton *supplierIcon() const { return m_supplierIcon; }
+    QPushButton *unitsButton() const { return m_unitsButton; }
+    QLabel *statusLine() const { return m_status; }
+    QLabel *lastOrderLabel() const { return m_lastOrder; }
+    QLabel *priceCaption() const { return m_priceCaption; }
+    QLabel *linkLabel() const { return m_link; }
+    QLineEdit *linkEdit() const { return m_linkEdit; }
+    QLabel *pictureLabel() const { return m_picture; }
+    QComboBox *unitCombo() const { return m_unitCombo; }
+    QRadioButton *perPieceChoice() const { return m_perPiece; }
+    QRadioButton *perHundredChoice() const { return m_perHundred; }
+    QComboBox *dataGroupCombo() const { return m_dataGroup; }
+    QLabel *dataCaption(int i) const { return m_dataCaptions.value(i); }
+    OrderBox *orderBox() const { return m_orderBox; }
+    PickListPanel *pickList() const { return m_pickList; }
+    bool nextUnitsShown() const { return m_zEinheit; }
+
+signals:
+    // "Entnahme" found stock to withdraw: the withdrawal dialog's turn.
+    void withdrawalRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Binding
+    {
+        QString field;
+        QLineEdit *edit = nullptr;
+        QComboBox *combo = nullptr;
+        QPlainTextEdit *memo = nullptr;
+        QString loaded;
+        bool dirty = false;
+    };
+
+    void buildToolBar();
+    void buildFields(QGridLayout *grid);
+    QWidget *buildViews();
+    QLineEdit *addLineEdit(const QString &field, int maxLength = 0);
+    void bind(const QString &field, QLineEdit *edit);
+    void bind(const QString &field, QComboBox *combo);
+    void bind(const QString &field, QPlainTextEdit *memo);
+    QToolButton *addCommand(const QString &name, const char *icon, bool later);
+
+    // Showing the page.
+    void showRecord();
+    void loadFields();
+    void applyRights();
+    void applyCaptions();
+    void applyLayout();
+    void updatePriceCaption();
+    void updateUnits();
+    void updateStatusLine();
+    void updateLink();
+    void updatePicture();
+    void updatePickButtons();
+    void updateCopy();
+    void labelDataEdits();
+    void fillDataGroups();
+    void clearPage();
+
+    QString textOf(const Binding &b) const;
+    void showText(Binding &b, const QString &text);
+    QString displayText(const QString &field) const;
+    Binding *binding(const QString &field);
+    void edited(const QString &field);
+    // Writes a marked field into the record; false (and the field marked) when refused.
+    bool store(Binding &b);
+    bool store(const QString &field);
+    // Writes every marked field; the first refusal is shown and gets the cursor.
+    bool flush();
+    void markInvalid(Binding &b, bool invalid);
+    void focusField(const QString &field);
+    void apply(const core::ArticleEditor::Outcome &outcome);
+    void go(core::ArticleEditor::Next next);
+    void showView(View view);
+    void orderEnter();
+    void linkEntered();
+    void pickEntry(const QString &field, const QString &value);
+    void chooseDataGroup(const QString &group);
+    void retranslate();
+
+    core::Installation &m_installation;
+    core::Session &m_session;
+    core::UserInterface &m_ui;
+    PageHost &m_host;
+    std::unique_ptr<core::ArticleEditor> m_editor;
+    QPointer<AddressBook> m_book;
+    core::ReportService *m_reports = nullptr;
+    std::function<bool(const QString &)> m_openLink;
+    QPointer<InformationWindow> m_information;
+    InformationWindow *m_ownInformation = nullptr;
+
+    QList<Binding> m_bindings;
+    QHash<QString, QLabel *> m_captions;
+    QHash<QString, QToolButton *> m_commands;
+    QHash<QString, QAction *> m_pickButtons;
+    QToolBar *m_toolBar;
+    QWidget *m_gap;
+    QWidget *m_fieldArea;
+    QAction *m_supplierPick = nullptr;
+    QToolButton *m_supplierIcon = nullptr;
+    QLabel *m_priceCaption = nullptr;
+    QLabel *m_linkCaption = nullptr;
+    QLabel *m_link = nullptr;
+    QLineEdit *m_linkEdit = nullptr;
+    QPushButton *m_unitsButton = nullptr;
+    QStackedWidget *m_views = nullptr;
+    QGroupBox *m_stockBox = nullptr;
+    QGroupBox *m_unitBox = nullptr;
+    QGroupBox *m_techBox = nullptr;
+    QGroupBox *m_memoBox = nullptr;
+    QGroupBox *m_issueBox = nullptr;
+    QLabel *m_unitLabel = nullptr;
+    QComboBox *m_unitCombo = nullptr;
+    QGroupBox *m_priceUnitBox = nullptr;
+    QRadioButton *m_perPiece = nullptr;
+    QRadioButton *m_perHundred = nullptr;
+    QButtonGroup *m_priceUnits = nullptr;
+    QLabel *m_techTitle = nullptr;
+    QLabel *m_dataGroupLabel = nullptr;
+    QComboBox *m_dataGroup = nullptr;
+    QList<QLabel *> m_dataCaptions;
+    QLabel *m_issueStart = nullptr;
+    QLabel *m_issueName = nullptr;
+    QLabel *m_issueEnd = nullptr;
+    QLabel *m_issueStartCaption = nullptr;
+    QLabel *m_issueNameCaption = nullptr;
+    QLabel *m_issueEndCaption = nullptr;
+    QLabel *m_lastOrderCaption = nullptr;
+    QLabel *m_lastOrder = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_picture = nullptr;
+    QWidget *m_orderPlace = nullptr;
+    OrderBox *m_orderBox = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    PickListPanel *m_pickList = nullptr;
+    bool m_zEinheit = true;
+    bool m_shown = false;
+};
+
+} // namespace korvo::app

@@ -1,0 +1,141 @@
+#include "app/articles/articlegridmodel.h"
+
+#include "core/data/cursor.h"
+#include "core/data/record.h"
+#include "core/shell/config.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+struct ColumnInfo
+{
+    const char16_t *field;
+    const char *header; // null: the caption comes from the settings
+};
+
+const ColumnInfo kColumns[ArticleGridModel::ColumnCount] = {
+    {u"", nullptr},
+    {u"Artikel", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Artikel")},
+    {u"Bestnr", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Bestellnummer")},
+    {u"Gruppe", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Gruppe")},
+    {u"HFirma", nullptr},
+    {u"LFirma", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Lieferant")},
+    {u"Bemerkung", nullptr},
+    {u"Lagerplatz", nullptr},
+    {u"Maschine", nullptr},
+    {u"Identnummer", nullptr},
+    {u"Preis", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Preis")},
+    {u"Bestand", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Bestand")},
+    {u"Besteller", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Besteller")},
+    {u"Barcode", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Barcode")},
+};
+
+} // namespace
+
+ArticleGridModel::ArticleGridModel(core::Cursor &articles, const core::Config &config, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_articles(articles)
+    , m_config(config)
+{
+}
+
+QString ArticleGridModel::fieldName(int column)
+{
+    if (column <= Indicator || column >= ColumnCount)
+        return QString();
+    return QString::fromUtf16(kColumns[column].field);
+}
+
+void ArticleGridModel::reload()
+{
+    beginResetModel();
+    m_rows = m_articles.isOpen() ? m_articles.count() : 0;
+    m_indicatorRow = m_articles.isOpen() ? m_articles.position() : -1;
+    endResetModel();
+}
+
+void ArticleGridModel::refreshHeaders()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void ArticleGridModel::currentChanged()
+{
+    const int old = m_indicatorRow;
+    m_indicatorRow = m_articles.isOpen() ? m_articles.position() : -1;
+    if (old >= 0 && old < m_rows)
+        emit dataChanged(index(old, Indicator), index(old, Indicator));
+    if (m_indicatorRow >= 0 && m_indicatorRow < m_rows)
+        emit dataChanged(index(m_indicatorRow, Indicator), index(m_indicatorRow, Indicator));
+}
+
+int ArticleGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ArticleGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ArticleGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return QVariant();
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole) {
+        if (column == Preis || column == Bestand)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (column == Indicator)
+            return QVariant(Qt::AlignCenter);
+        return QVariant();
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (column == Indicator)
+        return index.row() == m_indicatorRow ? u"\u25B6"_s : QString();
+
+    const core::Record r = m_articles.recordAt(index.row());
+    const QString field = fieldName(column);
+    if (r.isNull(field))
+        return QString();
+    if (column == Preis)
+        return r.money(field).toString(2, QLocale().decimalPoint().at(0));
+    if (column == Bestand)
+        return QString::number(r.integer(field));
+    return r.text(field);
+}
+
+QVariant ArticleGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return QString();
+    switch (section) {
+    case Indicator:
+        return QString();
+    case HFirma:
+        return m_config.Feld9;
+    case Bemerkung:
+        return m_config.Feld6;
+    case Lagerplatz:
+        return m_config.Feld7;
+    case Maschine:
+        return m_config.Feld8;
+    case Identnummer:
+        return m_config.Feld10;
+    default:
+        if (section > Indicator && section < ColumnCount)
+            return tr(kColumns[section].header);
+        return QVariant();
+    }
+}
+
+} // namespace korvo::app

@@ -1,0 +1,211 @@
+#include "core/articles/articlerules.h"
+
+#include "core/data/cursor.h"
+#include "core/data/record.h"
+#include "core/shell/messages.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core::articlerules {
+
+namespace {
+
+bool onlyBlanks(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
+
+// A number typed into an edit: either decimal separator; empty is 0.
+std::optional<Money> typedMoney(const QString &text)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return Money();
+    s.replace(u',', u'.');
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return Money::fromDouble(d);
+}
+
+} // namespace
+
+bool isMissingText(const QString &text)
+{
+    return text.isEmpty() || text == " "_L1;
+}
+
+bool isBlankValue(const QVariant &value)
+{
+    return value.isNull() || onlyBlanks(value.toString());
+}
+
+bool namesSeveralSuppliers(const QString &lfirma)
+{
+    return lfirma.contains(u',');
+}
+
+bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 pe)
+{
+    if (pe != 1)
+        return false;
+    const Money preis = typedMoney(preisText).value_or(Money());
+    bool ok = false;
+    qint64 v = vpeText.trimmed().toLongLong(&ok);
+    if (!ok)
+        v = 1;
+    const Money total = preis * v;
+    if (v >= 50)
+        return true;
+    if (v >= 11 && total > Money::fromUnits(5000 * 10000))
+        return true;
+    return total > Money::fromUnits(9999 * 10000);
+}
+
+QString priceWarningTitle()
+{
+    return mainMsg(35);
+}
+
+QStringList priceWarningLines()
+{
+    return {QString(), QString(), mainMsg(36), QString(), mainMsg(37), QString(), QString(), mainMsg(38)};
+}
+
+OrderEnter orderQuantityEnter(const QString &text)
+{
+    return text.size() < kScanLength ? OrderEnter::Save : OrderEnter::Withdraw;
+}
+
+QList<int> orderBoxSlideOffsets(int normalHeight)
+{
+    QList<int> offsets;
+    const int target = int(std::lround(2.3 * normalHeight));
+    int offset = 0;
+    int step = 21;
+    while (offset < target) {
+        offset = std::min(offset + step, target);
+        offsets.append(offset);
+        step = std::max(step - 1, 4);
+    }
+    return offsets;
+}
+
+bool isInBacklog(const QDate &ldatum, const QDate &bdatum, const QDate &today)
+{
+    if (!ldatum.isValid() || !bdatum.isValid())
+        return false;
+    return ldatum > QDate(1999, 11, 30) && bdatum > today.addDays(-365);
+}
+
+StatusLine statusLine(const Record &article, const QDate &today)
+{
+    StatusLine line;
+    const QDate bdatum = article.date(u"Bdatum");
+    line.lastOrder = bdatum.isValid() ? QLocale().toString(bdatum, QLocale::ShortFormat) : mainMsg(168);
+    line.backlog = isInBacklog(article.date(u"LDatum"), bdatum, today);
+    if (line.backlog) {
+        line.text = mainMsg(165);
+        return line;
+    }
+    const QVariant auftrag = article.value(u"Auftrag");
+    const QString appended = auftrag.isNull() ? u" ?      "_s : auftrag.toString() + mainMsg(171);
+    line.text = mainMsg(172) + appended.left(25);
+    return line;
+}
+
+std::optional<QString> priceCaption(qint64 pe)
+{
+    if (pe == 1)
+        return mainMsg(73);
+    if (pe == 100)
+        return mainMsg(75);
+    return std::nullopt;
+}
+
+QString priceText(const QVariant &preis, QChar decimalPoint)
+{
+    if (preis.isNull())
+        return QString();
+    const Money m = Money::fromVariant(preis);
+    const int places = m.units() % 100 == 0 ? 2 : m.units() % 10 == 0 ? 3 : 4;
+    return m.toString(places, decimalPoint);
+}
+
+int unitIndex(const QVariant &be)
+{
+    if (be.isNull())
+        return -1;
+    bool ok = false;
+    const qint64 code = be.toLongLong(&ok);
+    return ok && code >= 1 && code <= 10 ? int(code - 1) : -1;
+}
+
+int toolbarFontSize(int sgr1, int pageWidth)
+{
+    if (pageWidth > 1200)
+        return 10;
+    if (pageWidth > 950)
+        return 9;
+    return sgr1;
+}
+
+int toolbarGap(int pageHeight)
+{
+    return std::clamp(pageHeight / 55, 8, 20);
+}
+
+bool isShownPicture(const QString &fileName)
+{
+    const QString upper = fileName.toUpper();
+    for (const auto ext : {".BMP"_L1, ".PNG"_L1, ".WMF"_L1, ".JPG"_L1}) {
+        if (upper.endsWith(ext))
+            return true;
+    }
+    return false;
+}
+
+bool isReadOnly(bool bks, int pwLevel)
+{
+    return bks && pwLevel <= 2;
+}
+
+RememberedArticle RememberedArticle::fromRecord(const Record &article)
+{
+    RememberedArticle r;
+    for (std::size_t i = 0; i < kCopiedTexts.size(); ++i)
+        r.texts[i] = article.text(kCopiedTexts[i]).left(kTextWidth);
+    r.preis = article.money(u"Preis");
+    const auto numberOrOne = [&](QStringView field) {
+        return article.isNull(field) ? qint64(1) : article.integer(field);
+    };
+    r.vpe = numberOrOne(u"VPE");
+    r.pe = numberOrOne(u"PE");
+    r.be = numberOrOne(u"BE");
+    r.filled = true;
+    return r;
+}
+
+bool RememberedArticle::writeInto(Cursor &articles) const
+{
+    if (articles.state() == Cursor::State::Browse)
+        return false;
+    // An older table may lack some of the fields; those are left out.
+    const TableInfo &layout = articles.layout();
+    const auto put = [&](QStringView field, const QVariant &value) {
+        return !layout.contains(field) || articles.setValue(field, value);
+    };
+    for (std::size_t i = 0; i < kCopiedTexts.size(); ++i) {
+        if (!put(kCopiedTexts[i], texts[i]))
+            return false;
+    }
+    return put(u"Preis", preis.toDouble()) && put(u"VPE", vpe) && put(u"PE", pe) && put(u"BE", be);
+}
+
+} // namespace korvo::core::articlerules

@@ -1,0 +1,236 @@
+#include "core/articles/articlesearch.h"
+
+#include "core/articles/ohnel.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/opening.h"
+#include "core/data/record.h"
+#include "core/data/transaction.h"
+#include "core/shell/config.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::core {
+
+namespace {
+
+const QString kPriceMark = u"a1x2y3"_s;
+
+} // namespace
+
+ArticleSearch::ArticleSearch(Cursor &articles, const Config &config, Session &session,
+                             UserInterface &ui)
+    : m_articles(articles)
+    , m_config(config)
+    , m_session(session)
+    , m_ui(ui)
+    , m_index(std::make_shared<ArticleSearchIndex>(articles.database()))
+{
+}
+
+ArticleSearch::~ArticleSearch() = default;
+
+bool ArticleSearch::fail(const QString &text)
+{
+    m_lastError = text;
+    return false;
+}
+
+ArticleFilter ArticleSearch::currentFilter() const
+{
+    return ArticleFilter(m_session, m_config);
+}
+
+bool ArticleSearch::filterOn()
+{
+    const ArticleFilter filter = currentFilter();
+    bool ok = false;
+    if (m_articles.order() == Cursor::Order::Artikl && m_index->matchesArtiklOrder()) {
+        // The source holds the index, so the cursor may outlive this object.
+        ok = m_articles.setKeySource([index = m_index, filter](QString *error)
+                                         -> std::optional<QList<qint64>> {
+            if (!index->update(filter.withoutSpecials())) {
+                if (error)
+                    *error = index->lastError();
+                return std::nullopt;
+            }
+            return index->keys(filter);
+        });
+    } else {
+        ok = m_articles.setFilter(filter.predicate());
+    }
+    return ok || fail(m_articles.lastError());
+}
+
+bool ArticleSearch::filterOff()
+{
+    return m_articles.clearFilter() || fail(m_articles.lastError());
+}
+
+ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QString &second)
+{
+    const bool withoutSpecials = searchWithoutSpecials(m_config.DrArt);
+    const QString term1 = ohneL(first, withoutSpecials);
+    const QString term2 = ohneL(second, withoutSpecials);
+    const bool all = first.isEmpty() || first == "*"_L1;
+    if (!all && (term1.isEmpty() || (!second.isEmpty() && term2.isEmpty())))
+        return Terms::OnlySpecials;
+
+    FilterState &state = m_session.filter();
+    state.Datenfilter = false;
+    state.GFilter1 = term1;
+    state.GFilter2 = second.isEmpty() ? ArticleFilter::noSecondTerm() : term2;
+    if (all) {
+        filterOff();
+        return Terms::All;
+    }
+    filterOn();
+    return Terms::Search;
+}
+
+QString ArticleSearch::onlySpecialsMessage()
+{
+    return QCoreApplication::translate(
+        "korvo::core::ArticleSearch",
+        "Der Suchbegriff besteht nur aus Leerzeichen oder Sonderzeichen, die bei der Suche "
+        "nicht beachtet werden. Bitte einen anderen Suchbegriff eingeben.");
+}
+
+bool ArticleSearch::technicalSearch(const std::array<QString, 5> &values)
+{
+    FilterState &state = m_session.filter();
+    state.Datenfilter = true;
+    state.DF = values;
+    return filterOn();
+}
+
+void ArticleSearch::cancel()
+{
+    m_session.filter().GFilter1 = ArticleFilter::cancelled();
+}
+
+bool ArticleSearch::isCancelled() const
+{
+    return m_session.filter().GFilter1 == ArticleFilter::cancelled();
+}
+
+bool ArticleSearch::begin()
+{
+    FilterState &state = m_session.filter();
+    state.Ali = false;
+    state.Datenfilter = false;
+    filterOff();
+    if (!db1activ(m_articles, m_ui))
+        return fail(m_articles.lastError());
+    m_session.setModus(1);
+    state.GFilter1.clear();
+    return true;
+}
+
+bool ArticleSearch::skipsDialog() const
+{
+    return m_session.modus2() == 811 || m_session.modus2() == 812;
+}
+
+bool ArticleSearch::runDataCheck(const Progress &progress)
+{
+    if (m_session.modus2() == 812 && !markPrices(progress))
+        return false;
+    return filterOn();
+}
+
+ArticleSearch::Outcome ArticleSearch::outcome()
+{
+    if (isCancelled())
+        return Outcome::Cancelled;
+    if (!m_articles.isOpen())
+        return Outcome::Failed;
+    if (m_articles.count() == 1) {
+        m_articles.first();
+        return Outcome::Editor;
+    }
+    return Outcome::Grid;
+}
+
+ArticleSearch::Outcome ArticleSearch::run(const std::function<void()> &dialog,
+                                          const Progress &progress)
+{
+    if (!begin())
+        return Outcome::Failed;
+    if (skipsDialog()) {
+        if (!runDataCheck(progress)) {
+            m_ui.korvoInfo(m_lastError);
+            return Outcome::Failed;
+        }
+    } else if (dialog) {
+        dialog();
+    }
+    return outcome();
+}
+
+bool ArticleSearch::needsPriceCheck(const Record &article, int filterM, int filter100)
+{
+    const QString auftrag = article.text(u"Auftrag");
+    if (auftrag == "xx"_L1 || auftrag == "xxx"_L1 || auftrag == "n"_L1)
+        return false;
+    if (article.isNull(u"Preis"))
+        return false;
+    const Money preis = article.money(u"Preis");
+    qint64 q = article.integer(u"Menge");
+    if (q == 0)
+        q = 1;
+    qint64 pe = article.integer(u"PE");
+    if (pe < 1)
+        pe = 1;
+    // Preis x q / PE > FilterM, compared exactly in ten-thousandths.
+    const __int128 total = __int128(preis.units()) * q;
+    if (total > __int128(filterM) * 10000 * pe)
+        return true;
+    return article.integer(u"VPE") >= filter100 && pe == 1 && preis > Money::fromUnits(9 * 10000);
+}
+
+std::optional<int> ArticleSearch::markPrices(const Progress &progress)
+{
+    if (!db1activ(m_articles, m_ui)) {
+        fail(m_articles.lastError());
+        return std::nullopt;
+    }
+    if (!filterOff())
+        return std::nullopt;
+    Database &db = m_articles.database();
+    Transaction transaction(db);
+    if (!transaction.isActive()) {
+        fail(db.lastError());
+        return std::nullopt;
+    }
+    const int total = m_articles.count();
+    int marked = 0;
+    bool ok = true;
+    for (int i = 0; i < total && ok; ++i) {
+        const Record article = m_articles.recordAt(i);
+        if (needsPriceCheck(article, m_config.FilterM, m_config.Filter100)) {
+            ++marked;
+            if (article.text(u"Auftrag") != kPriceMark) {
+                ok = m_articles.moveTo(i) && m_articles.edit()
+                     && m_articles.setValue(u"Auftrag", kPriceMark) && m_articles.post();
+            }
+        }
+        if (progress)
+            progress(i + 1, total);
+    }
+    if (!ok || !transaction.commit()) {
+        fail(m_articles.lastError().isEmpty() ? db.lastError() : m_articles.lastError());
+        m_articles.cancel();
+        transaction.rollback();
+        // The cursor may still hold the marks that were rolled back.
+        m_articles.refresh();
+        return std::nullopt;
+    }
+    return marked;
+}
+
+} // namespace korvo::core

@@ -1,0 +1,128 @@
+#pragma once
+
+// An installation in a temporary folder with an article browser on a stand-in main window,
+// for the article window tests.
+
+#include "app/addresses/pagehost.h"
+#include "app/articles/articlebrowser.h"
+#include "app/articles/articlegridpage.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/paths.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QDir>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace korvo::test {
+
+// The main window as far as the article pages see it: twelve pages in a stack.
+class ArticleHost final : public app::PageHost
+{
+public:
+    explicit ArticleHost(core::Session &session)
+        : m_session(session)
+    {
+        window.resize(1000, 640);
+    }
+
+    void place(app::ArticleBrowser &browser)
+    {
+        m_browser = &browser;
+        for (int i = 0; i < 12; ++i) {
+            QWidget *page = i == app::ArticleBrowser::kGridPage ? static_cast<QWidget *>(browser.gridPage())
+                                                                 : new QWidget;
+            stack.addWidget(page);
+        }
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&stack, 1);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void showPage(int index) override
+    {
+        stack.setCurrentIndex(index);
+        shown.append(index);
+        if (m_browser)
+            m_browser->pageShown(index);
+    }
+    int currentPage() const override { return stack.currentIndex(); }
+    void backToDesktop() override
+    {
+        m_session.setModus(0);
+        showPage(0);
+    }
+    void setPageTitle(const QString &text) override { title = text; }
+    void addTitleBarWidget(QWidget *) override {}
+
+    QWidget window;
+    QStackedWidget stack;
+    QString title;
+    QList<int> shown;
+
+private:
+    core::Session &m_session;
+    app::ArticleBrowser *m_browser = nullptr;
+};
+
+// One run of the program on an installation folder: installation, session, host, browser.
+class ArticleRun final
+{
+public:
+    explicit ArticleRun(const QString &folder)
+    {
+        language = std::make_unique<core::Language>();
+        inst = std::make_unique<core::Installation>(core::Paths(folder), ui, *language);
+        inst->loadConfiguration(core::Installation::Upgrade::Never);
+        session = std::make_unique<core::Session>();
+        session->updateStrings();
+        host = std::make_unique<ArticleHost>(*session);
+        browser = std::make_unique<app::ArticleBrowser>(*inst, *session, ui, *host);
+        host->place(*browser);
+    }
+    ~ArticleRun()
+    {
+        browser.reset();
+        host.reset();
+        session.reset();
+        inst.reset();
+        language.reset();
+    }
+
+    bool isOk() const { return inst->databaseOpen(); }
+
+    // A new article with the given fields; its Nr, or -1.
+    qint64 add(const QVariantMap &fields)
+    {
+        core::Cursor c(inst->database(), QStringLiteral("bank1"));
+        if (!c.open() || !c.append())
+            return -1;
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            if (!c.setValue(it.key(), it.value()))
+                return -1;
+        }
+        return c.post() ? c.currentKey() : -1;
+    }
+
+    app::ArticleGridPage &grid() { return *browser->gridPage(); }
+
+    core::ScriptedUserInterface ui;
+    std::unique_ptr<core::Language> language;
+    std::unique_ptr<core::Installation> inst;
+    std::unique_ptr<core::Session> session;
+    std::unique_ptr<ArticleHost> host;
+    std::unique_ptr<app::ArticleBrowser> browser;
+};
+
+} // namespace korvo::test

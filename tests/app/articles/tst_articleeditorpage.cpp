@@ -1,0 +1,651 @@
+#include "app/addresses/addressbook.h"
+#include "app/addresses/addressdetailpage.h"
+#include "app/addresses/addresslistpage.h"
+#include "app/addresses/addresstablemodel.h"
+#include "app/addresses/pagehost.h"
+#include "app/articles/articleeditorpage.h"
+#include "app/articles/orderbox.h"
+#include "app/articles/picklistpanel.h"
+#include "app/shell/informationwindow.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/record.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/paths.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+using app::ArticleEditorPage;
+using View = ArticleEditorPage::View;
+
+namespace {
+
+// The main window as the pages see it: twelve pages in a stack.
+class TestHost final : public app::PageHost
+{
+public:
+    explicit TestHost(core::Session &session)
+        : m_session(session)
+    {
+        window.resize(1100, 720);
+        new QHBoxLayout(&titleBar);
+    }
+
+    void place(ArticleEditorPage &editor, app::AddressBook &book)
+    {
+        m_editor = &editor;
+        m_book = &book;
+        for (int i = 0; i < 12; ++i) {
+            QWidget *page = i == 3 ? static_cast<QWidget *>(&editor)
+                          : i == 4 ? static_cast<QWidget *>(book.listPage())
+                          : i == 5 ? static_cast<QWidget *>(book.detailPage())
+                                   : new QWidget;
+            stack.addWidget(page);
+        }
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&titleBar);
+        layout->addWidget(&stack, 1);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void showPage(int index) override
+    {
+        stack.setCurrentIndex(index);
+        if (m_book)
+            m_book->pageShown(index);
+        if (m_editor)
+            m_editor->pageShown(index);
+    }
+    int currentPage() const override { return stack.currentIndex(); }
+    void backToDesktop() override
+    {
+        m_session.setModus(0);
+        showPage(0);
+    }
+    void setPageTitle(const QString &) override {}
+    void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
+
+    QWidget window;
+    QStackedWidget stack;
+    QWidget titleBar;
+
+private:
+    core::Session &m_session;
+    ArticleEditorPage *m_editor = nullptr;
+    app::AddressBook *m_book = nullptr;
+};
+
+struct Article
+{
+    QString artikel;
+    QString lfirma;
+    QList<std::pair<QString, QVariant>> more;
+};
+
+} // namespace
+
+class TestArticleEditorPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fakeHome.isValid());
+        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_language = std::make_unique<core::Language>();
+        m_inst = std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
+        m_inst->loadConfiguration(core::Installation::Upgrade::Never);
+        QVERIFY(m_inst->databaseOpen());
+        m_session = std::make_unique<core::Session>();
+        m_session->updateStrings();
+        addAddress(u"Müller GmbH"_s);
+        addAddress(u"Kunz"_s);
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        m_book.reset();
+        m_host.reset();
+        m_session.reset();
+        m_inst.reset();
+        m_language.reset();
+        m_ui = core::ScriptedUserInterface();
+    }
+
+    void newArticle_typedAndSaved_returnsToDesktop()
+    {
+        build();
+        newArticle();
+        QVERIFY(edit(u"Artikel"_s)->hasFocus());
+        QVERIFY(page().linkEdit()->isVisible());
+        QVERIFY(page().unitsButton()->isVisible());
+        QVERIFY(!page().supplierIcon()->isVisible());
+        QCOMPARE(edit(u"VPE"_s)->text(), u"1"_s);
+        QCOMPARE(page().priceCaption()->text(), u"Preis / Stk."_s);
+        QCOMPARE(page().orderBox()->unitCaption()->text(), u"Stk."_s);
+
+        QTest::keyClicks(edit(u"Artikel"_s), u"Kugellager 6204"_s);
+        QTest::keyClick(edit(u"Artikel"_s), Qt::Key_Return); // Enter goes on
+        QVERIFY(!edit(u"Artikel"_s)->hasFocus());
+        QTest::keyClicks(edit(u"LFirma"_s), u"Müller GmbH"_s);
+        QTest::keyClicks(edit(u"Preis"_s), u"3,75"_s);
+        edit(u"Bestand"_s)->selectAll();
+        QTest::keyClicks(edit(u"Bestand"_s), u"2"_s);
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+
+        QVERIFY2(m_ui.messages.isEmpty(), qPrintable(m_ui.messageTexts().join(u'|')));
+        QCOMPARE(m_host->currentPage(), 0);
+        const core::Record r = stored(u"Kugellager 6204"_s);
+        QCOMPARE(r.money(u"Preis"), core::Money::fromUnits(37500));
+        QCOMPARE(r.integer(u"Bestand"), 2);
+    }
+
+    void captions_followTheSettings()
+    {
+        core::Config &c = m_inst->config();
+        c.Feld6 = u"Notiz"_s;
+        c.Feld7 = u"Regal"_s;
+        c.Feld8 = u"Anlage"_s;
+        c.Feld9 = u"Fabrikat"_s;
+        c.Feld10 = u"Inventarnr."_s;
+        build();
+        newArticle();
+        QCOMPARE(page().caption(u"HFirma"_s)->text(), u"Fabrikat:"_s);
+        QCOMPARE(page().caption(u"Bemerkung"_s)->text(), u"Notiz:"_s);
+        QCOMPARE(page().caption(u"Lagerplatz"_s)->text(), u"Regal:"_s);
+        QCOMPARE(page().caption(u"Maschine"_s)->text(), u"Anlage:"_s);
+        QCOMPARE(page().caption(u"Identnummer"_s)->text(), u"Inventarnr.:"_s);
+        QCOMPARE(page().caption(u"Bestand"_s)->text(), u"Bestand "_s);
+    }
+
+    void laterCommands_presentButDisabled()
+    {
+        build();
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
+        for (const QString &name : {u"Bild"_s, u"Barcode"_s, u"Dokumente"_s, u"MAusgabe"_s, u"MListe"_s,
+                                    u"Entnahme"_s, u"Drucken"_s}) {
+            QToolButton *b = page().command(name);
+            QVERIFY2(b && !b->isEnabled(), qPrintable(name));
+            QCOMPARE(b->toolTip(), u"Folgt in einer späteren Version."_s);
+        }
+        QVERIFY(page().command(u"Fertig"_s)->isEnabled());
+    }
+
+    void existingArticle_cursorInQuantity_selectedWhenZero()
+    {
+        build();
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {{u"Menge"_s, 0}}});
+        QLineEdit *quantity = page().orderBox()->quantity();
+        QVERIFY(quantity->hasFocus());
+        QCOMPARE(quantity->selectedText(), u"0"_s);
+        QVERIFY(!page().linkEdit()->isVisible());
+        QVERIFY(page().supplierIcon()->isVisible());
+        QCOMPARE(page().linkLabel()->text(), u"Neu"_s);
+    }
+
+    void quantityEnter_shortTextSaves_scannedCodeWithdraws()
+    {
+        build();
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {{u"Menge"_s, 0}, {u"Bestand"_s, 4}}});
+        addArticle({u"Schütz"_s, u"Müller GmbH"_s, {}});
+        m_inst->articles().refresh();
+        QSignalSpy withdrawals(&page(), &ArticleEditorPage::withdrawalRequested);
+        QLineEdit *quantity = page().orderBox()->quantity();
+
+        QTest::keyClicks(quantity, u"4006381333931"_s);
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QCOMPARE(quantity->text(), u"0"_s);
+        QCOMPARE(withdrawals.count(), 1);
+        QCOMPARE(m_host->currentPage(), 3);
+
+        quantity->selectAll();
+        QTest::keyClicks(quantity, u"5"_s);
+        QVERIFY(m_session->MBflag());
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 5);
+        QCOMPARE(m_host->currentPage(), 2); // modus 1, two articles: the grid
+    }
+
+    void scannedCode_withoutStock_saysBestandNull()
+    {
+        build();
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
+        QLineEdit *quantity = page().orderBox()->quantity();
+        QTest::keyClicks(quantity, u"40063813339310"_s);
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QCOMPARE(m_ui.messageTexts(), QStringList{u"Bestand = 0 !"_s});
+        QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 0);
+    }
+
+    void badNumbers_reportedAtSave_cursorBackInTheField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("price with letters") << u"Preis"_s << u"12,5x"_s;
+        QTest::newRow("quantity 12abc") << u"Menge"_s << u"12abc"_s;
+    }
+    void badNumbers_reportedAtSave_cursorBackInTheField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        build();
+        newArticle();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        QTest::keyClicks(edit(u"LFirma"_s), u"Müller GmbH"_s);
+        edit(field)->clear();
+        QTest::keyClicks(edit(field), text);
+        if (field == "Menge"_L1)
+            QTest::keyClick(edit(field), Qt::Key_Return);
+        else
+            QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.messages.size(), 1);
+        QVERIFY(m_ui.messages.first().text.contains(text));
+        QVERIFY(edit(field)->hasFocus());
+        QCOMPARE(edit(field)->text(), text);
+        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(storedCount(), 0);
+    }
+
+    void readOnlyLevel_onlyOrderBoxEditable_andBoxSlidesUp()
+    {
+        m_session->setBKS(true);
+        m_session->setPWlevel(1);
+        build();
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
+        for (const QString &field : {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"LFirma"_s, u"Data1"_s})
+            QVERIFY2(edit(field)->isReadOnly(), qPrintable(field));
+        QVERIFY(static_cast<QPlainTextEdit *>(page().fieldWidget(u"Memo"_s))->isReadOnly());
+        QVERIFY(!page().fieldWidget(u"Gruppe"_s)->isEnabled());
+        for (const QString &name : {u"Einheiten"_s, u"Loeschen"_s, u"Copy"_s})
+            QVERIFY2(!page().command(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!page().supplierPickButton()->isEnabled());
+        QVERIFY(!page().pickButton(u"Bemerkung"_s)->isVisible());
+
+        // The unit caption does not open the units for this level.
+        QTest::mouseClick(page().orderBox()->unitCaption(), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Stock);
+
+        app::OrderBox *box = page().orderBox();
+        const QRect normal = box->geometry();
+        QCOMPARE(box->offset(), 0);
+        QTest::keyClicks(box->quantity(), u"7"_s);
+        QTRY_VERIFY(!box->isSliding());
+        QCOMPARE(box->offset(), int(std::lround(2.3 * normal.height())));
+        QCOMPARE(box->geometry().bottom(), normal.bottom());
+        QTest::keyClicks(box->orderer(), u"Meier"_s);
+        QTest::keyClick(box->quantity(), Qt::Key_Escape);
+        QCOMPARE(box->geometry(), normal);
+
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        const core::Record r = stored(u"Relais"_s);
+        QCOMPARE(r.integer(u"Menge"), 7);
+        QCOMPARE(r.text(u"Besteller"), u"Meier"_s);
+    }
+
+    void pickList_showsDistinctValues_filterAndPick()
+    {
+        build();
+        addArticle({u"A"_s, u"Kunz"_s, {{u"Lagerplatz"_s, u"Regal 2"_s}}});
+        addArticle({u"B"_s, u"Kunz"_s, {{u"Lagerplatz"_s, u"Halle 1"_s}}});
+        addArticle({u"C"_s, u"Kunz"_s, {{u"Lagerplatz"_s, u"Regal 2"_s}}});
+        newArticle();
+        QAction *pick = page().pickButton(u"Lagerplatz"_s);
+        QVERIFY(pick->isVisible());
+        pick->trigger();
+        app::PickListPanel *panel = page().pickList();
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->filterBox()->hasFocus());
+        QCOMPARE(panel->visibleEntries(), (QStringList{u"Halle 1"_s, u"Regal 2"_s}));
+        QTest::keyClicks(panel->filterBox(), u"reg"_s);
+        QCOMPARE(panel->visibleEntries(), QStringList{u"Regal 2"_s});
+        QListView *list = panel->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(edit(u"Lagerplatz"_s)->text(), u"Regal 2"_s);
+        QCOMPARE(page().editor().record().text(u"Lagerplatz"), u"Regal 2"_s);
+        QVERIFY(!pick->isVisible()); // the field is no longer empty
+        edit(u"Lagerplatz"_s)->clear();
+        QVERIFY(pick->isVisible());
+    }
+
+    void supplierPick_throughTheAddressList()
+    {
+        build();
+        newArticle();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        page().supplierPickButton()->trigger();
+        QCOMPARE(m_host->currentPage(), app::AddressBook::kListPage);
+        QCOMPARE(m_session->Rsprung(), 3);
+        QCOMPARE(m_session->modus(), 222);
+        QTableView *grid = m_book->listPage()->grid();
+        const app::AddressTableModel *model = m_book->listPage()->model();
+        int row = -1;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, 0).data().toString() == "Müller GmbH"_L1)
+                row = r;
+        }
+        grid->setCurrentIndex(model->index(row, 0));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+
+        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(edit(u"Artikel"_s)->text(), u"Relais"_s); // the typing survived the trip
+        QCOMPARE(edit(u"LFirma"_s)->text(), u"Müller GmbH"_s);
+        QVERIFY(edit(u"Bemerkung"_s)->hasFocus());
+        QVERIFY(page().unitsButton()->isVisible());
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        QCOMPARE(stored(u"Relais"_s).text(u"LFirma"), u"Müller GmbH"_s);
+    }
+
+    void unknownSupplier_opensNewAddressWithItsName()
+    {
+        build();
+        newArticle();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        QTest::keyClicks(edit(u"LFirma"_s), u"Elektro Neu KG"_s);
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.messageTexts(), QStringList{u"Lieferant noch nicht angelegt ! "_s});
+        QCOMPARE(m_host->currentPage(), app::AddressBook::kDetailPage);
+        QCOMPARE(m_session->modus(), 7);
+        QCOMPARE(m_book->detailPage()->field(u"Lieferant"_s)->text(), u"Elektro Neu KG"_s);
+        QCOMPARE(storedCount(), 1);
+    }
+
+    void supplierIcon_showsTheAddress_orSaysNotFound()
+    {
+        build();
+        openArticle({u"Relais"_s, u"müller"_s, {}});
+        QTest::mouseClick(page().supplierIcon(), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), app::AddressBook::kDetailPage);
+        QCOMPARE(m_session->modus(), 223);
+        QCOMPARE(m_book->detailPage()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
+
+        openArticle({u"Schütz"_s, u"Unbekannt"_s, {}});
+        QTest::mouseClick(page().caption(u"LFirma"_s), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_ui.messageTexts(), QStringList{u"Firma in der Adress-Datenbank nicht enthalten"_s});
+    }
+
+    void views_oneAtATime_unitsWritePeAndBe()
+    {
+        build();
+        newArticle();
+        QCOMPARE(page().currentView(), View::Stock);
+        QTest::mouseClick(page().command(u"Einheiten"_s), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Units);
+        QCOMPARE(page().unitCombo()->currentText(), u"Stk."_s);
+        QVERIFY(page().perPieceChoice()->isChecked());
+
+        page().unitCombo()->setCurrentIndex(2);
+        emit page().unitCombo()->activated(2);
+        QCOMPARE(page().orderBox()->unitCaption()->text(), u"mm"_s);
+        QTest::mouseClick(page().perHundredChoice(), Qt::LeftButton);
+        QCOMPARE(page().priceCaption()->text(), u" Preis / 100"_s);
+        QCOMPARE(page().editor().record().integer(u"PE"), 100);
+        QCOMPARE(page().editor().record().integer(u"BE"), 3);
+
+        QTest::mouseClick(page().command(u"Memo"_s), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Memo);
+        QTest::mouseClick(page().command(u"Memo"_s), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Stock);
+        // The unit toggle goes by its own flag: it was used once, so now it shows the stock.
+        QTest::mouseClick(page().command(u"Einheiten"_s), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Stock);
+        QTest::mouseClick(page().orderBox()->unitCaption(), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::Units);
+    }
+
+    void technicalData_groupLabelsAndEnablesTheEdits()
+    {
+        QVERIFY(m_inst->database().exec(u"INSERT INTO tdata (TGRUPPE, TD1, TD2) VALUES (?, ?, ?)"_s,
+                                        {u"Motoren"_s, u"Leistung"_s, u"Spannung"_s}));
+        build();
+        newArticle();
+        QVERIFY(!edit(u"Data1"_s)->isEnabled());
+        QTest::mouseClick(page().command(u"TechDaten"_s), Qt::LeftButton);
+        QCOMPARE(page().currentView(), View::TechnicalData);
+        QComboBox *groups = page().dataGroupCombo();
+        const int index = groups->findText(u"Motoren"_s);
+        QVERIFY(index > 0);
+        groups->setCurrentIndex(index);
+        emit groups->activated(index);
+        QCOMPARE(page().dataCaption(0)->text(), u"Leistung"_s);
+        QCOMPARE(page().dataCaption(1)->text(), u"Spannung"_s);
+        QVERIFY(edit(u"Data1"_s)->isEnabled());
+        QTest::keyClicks(edit(u"Data1"_s), u"5,5 kW"_s);
+        QTest::keyClicks(edit(u"Artikel"_s), u"Motor"_s);
+        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        const core::Record r = stored(u"Motor"_s);
+        QCOMPARE(r.text(u"Datengruppe"), u"Motoren"_s);
+        QCOMPARE(r.text(u"Data1"), u"5,5 kW"_s);
+    }
+
+    void statusLine_backlogOrDeliveryTime()
+    {
+        build();
+        const QDate today = QDate::currentDate();
+        openArticle({u"Relais"_s, u"Kunz"_s, {{u"LDatum"_s, today}, {u"Bdatum"_s, today}}});
+        QCOMPARE(page().statusLine()->text(), u" Artikel noch im Rückstand ! "_s);
+        QVERIFY(page().statusLine()->property("backlog").toBool());
+
+        openArticle({u"Schütz"_s, u"Kunz"_s, {{u"LDatum"_s, QDate(1999, 1, 1)}, {u"Auftrag"_s, u"9"_s}}});
+        QCOMPARE(page().statusLine()->text(), u"Letzte Lieferzeit:    9  Tag(e)"_s);
+        QCOMPARE(page().lastOrderLabel()->text(), u"unbekannt"_s);
+        QVERIFY(!page().statusLine()->property("backlog").toBool());
+    }
+
+    void link_clickOpens_rightClickEdits()
+    {
+        build();
+        QStringList opened;
+        page().setLinkOpener([&](const QString &link) {
+            opened.append(link);
+            return true;
+        });
+        openArticle({u"Relais"_s, u"Kunz"_s, {{u"Link"_s, u"https://example.org/datenblatt.pdf"_s}}});
+        QCOMPARE(page().linkLabel()->text(), u"https://example.org/datenblatt.pdf"_s);
+        QTest::mouseClick(page().linkLabel(), Qt::LeftButton);
+        QCOMPARE(opened, QStringList{u"https://example.org/datenblatt.pdf"_s});
+
+        QTest::mouseClick(page().linkLabel(), Qt::RightButton);
+        QVERIFY(page().linkEdit()->isVisible());
+        page().linkEdit()->clear();
+        QTest::keyClicks(page().linkEdit(), u"/srv/doku/relais.pdf"_s);
+        QTest::keyClick(page().linkEdit(), Qt::Key_Return);
+        QVERIFY(!page().linkEdit()->isVisible());
+        QCOMPARE(page().linkLabel()->text(), u"/srv/doku/relais.pdf"_s);
+        QCOMPARE(page().editor().record().text(u"Link"), u"/srv/doku/relais.pdf"_s);
+    }
+
+    void priceWarning_showsTheInformationWindow_thenSaves()
+    {
+        build();
+        newArticle();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Kabelbinder"_s);
+        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
+        QTest::keyClicks(edit(u"Preis"_s), u"12"_s);
+        edit(u"VPE"_s)->clear();
+        QTest::keyClicks(edit(u"VPE"_s), u"50"_s);
+        QString title;
+        QStringList lines;
+        QTimer::singleShot(0, this, [&] {
+            auto *window = qobject_cast<app::InformationWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            title = window->title();
+            lines = window->lines();
+            window->accept();
+        });
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        QCOMPARE(title, u"Eingabekontrolle"_s);
+        QVERIFY(lines.contains(u"   eingegeben werden muß !"_s));
+        QCOMPARE(storedCount(), 1);
+    }
+
+    void copy_disabledUntilASave_thenFillsTheNewArticle()
+    {
+        build();
+        newArticle();
+        QVERIFY(!page().command(u"Copy"_s)->isEnabled());
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais 24V"_s);
+        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
+        QTest::keyClicks(edit(u"Lagerplatz"_s), u"Regal 3"_s);
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+
+        newArticle();
+        QVERIFY(page().command(u"Copy"_s)->isEnabled());
+        QTest::mouseClick(page().command(u"Copy"_s), Qt::LeftButton);
+        QCOMPARE(edit(u"Artikel"_s)->text(), u"Relais 24V"_s);
+        QCOMPARE(edit(u"Lagerplatz"_s)->text(), u"Regal 3"_s);
+        QVERIFY(edit(u"Artikel"_s)->hasFocus());
+        edit(u"Artikel"_s)->selectAll();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais 12V"_s);
+        QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
+        QCOMPARE(stored(u"Relais 12V"_s).text(u"Lagerplatz"), u"Regal 3"_s);
+    }
+
+    void delete_asksThenShowsTheGrid()
+    {
+        build();
+        openArticle({u"Relais"_s, u"Kunz"_s, {}});
+        m_ui.yesNoAnswers = {true};
+        QTest::mouseClick(page().command(u"Loeschen"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.questions, QStringList{u"Datensatz wirklich löschen ?"_s});
+        QCOMPARE(m_host->currentPage(), 2);
+        QCOMPARE(storedCount(), 0);
+    }
+
+    void cancel_newArticleLeavesNothing()
+    {
+        build();
+        newArticle();
+        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        QTest::mouseClick(page().command(u"Abbrechen"_s), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), 0);
+        QCOMPARE(storedCount(), 0);
+    }
+
+    void picture_shownForKnownExtensionsOnly()
+    {
+        const QString folder = m_dir->path() + u"/Bilder/"_s;
+        QVERIFY(QDir().mkpath(folder));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(folder + u"relais.png"_s));
+        QVERIFY(QFile::copy(folder + u"relais.png"_s, folder + u"relais.jpeg"_s));
+        m_inst->config().Bildpfad = folder;
+        build();
+        openArticle({u"Relais"_s, u"Kunz"_s, {{u"Bild"_s, u"relais.png"_s}}});
+        QVERIFY(page().pictureLabel()->isVisible());
+        openArticle({u"Schütz"_s, u"Kunz"_s, {{u"Bild"_s, u"relais.jpeg"_s}}});
+        QVERIFY(!page().pictureLabel()->isVisible());
+    }
+
+private:
+    void build()
+    {
+        m_host = std::make_unique<TestHost>(*m_session);
+        m_book = std::make_unique<app::AddressBook>(*m_inst, *m_session, m_ui, *m_host);
+        m_page = std::make_unique<ArticleEditorPage>(*m_inst, *m_session, m_ui, *m_host);
+        m_page->setAddressBook(m_book.get());
+        m_host->place(*m_page, *m_book);
+        m_ui.messages.clear();
+    }
+    ArticleEditorPage &page() { return *m_page; }
+    QLineEdit *edit(const QString &field) { return m_page->lineEdit(field); }
+
+    void newArticle()
+    {
+        m_session->setModus(2);
+        m_host->showPage(3);
+        m_ui.messages.clear();
+    }
+    void openArticle(const Article &a)
+    {
+        addArticle(a);
+        core::Cursor &c = m_inst->articles();
+        QVERIFY(m_inst->db1activ());
+        c.cancel();
+        QVERIFY(c.refresh());
+        QVERIFY(c.locate(u"Artikel"_s, a.artikel));
+        m_session->setModus(1);
+        m_host->showPage(3);
+        m_ui.messages.clear();
+    }
+    void addArticle(const Article &a)
+    {
+        core::Cursor c(m_inst->database(), u"bank1"_s);
+        QVERIFY(c.open());
+        QVERIFY(c.append());
+        QVERIFY(c.setValue(u"Artikel", a.artikel));
+        QVERIFY(c.setValue(u"LFirma", a.lfirma));
+        for (const auto &[field, value] : a.more)
+            QVERIFY(c.setValue(field, value));
+        QVERIFY(c.post());
+    }
+    void addAddress(const QString &name)
+    {
+        core::Cursor c(m_inst->database(), u"adress"_s);
+        QVERIFY(c.open());
+        QVERIFY(c.append());
+        QVERIFY(c.setValue(u"Lieferant", name));
+        QVERIFY(c.post());
+    }
+    int storedCount() { return int(m_inst->database().count(u"bank1"_s).value_or(-1)); }
+    core::Record stored(const QString &artikel)
+    {
+        core::Cursor c(m_inst->database(), u"bank1"_s);
+        if (!c.open() || !c.locate(u"Artikel"_s, artikel))
+            return core::Record();
+        return c.record();
+    }
+
+    QTemporaryDir m_fakeHome;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    core::ScriptedUserInterface m_ui;
+    std::unique_ptr<core::Language> m_language;
+    std::unique_ptr<core::Installation> m_inst;
+    std::unique_ptr<core::Session> m_session;
+    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<app::AddressBook> m_book;
+    std::unique_ptr<ArticleEditorPage> m_page;
+};
+
+QTEST_MAIN(TestArticleEditorPage)
+#include "tst_articleeditorpage.moc"

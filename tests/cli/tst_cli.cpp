@@ -1,0 +1,161 @@
+// Runs the real korvo binary in batch mode against homes in temporary folders.
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run korvo(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(KORVO_BINARY), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// An old installation's database as another tool would have left it: the first fields of
+// the articles, addresses without the later fields, and units of 0 or null.
+void makeOldDatabase(const QString &folder)
+{
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"old"_s);
+        db.setDatabaseName(folder + u"/korvo.sqlite"_s);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Artikel VARCHAR(100), "
+                       "Bestnr VARCHAR(50), Gruppe VARCHAR(40), HFirma VARCHAR(50), LFirma VARCHAR(120), "
+                       "Bemerkung VARCHAR(100), Preis REAL, Menge INTEGER, LMenge INTEGER, Bestand INTEGER, "
+                       "Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, Bdatum DATE, LDatum DATE, "
+                       "Auftrag VARCHAR(20), VPE INTEGER, lagerplatz VARCHAR(50))"_s));
+        QVERIFY(q.exec(u"CREATE TABLE adress (Nummer INTEGER PRIMARY KEY, Lieferant VARCHAR(50), Ansprechp VARCHAR(50), "
+                       "Strasse VARCHAR(50), PLZ VARCHAR(10), Ort VARCHAR(50), Tel VARCHAR(30), Fax VARCHAR(30))"_s));
+        QVERIFY(q.exec(u"INSERT INTO bank1 (Artikel, LFirma, Preis, PE, BE) VALUES ('Schütz', 'Brandt', 12.5, 0, NULL)"_s));
+    }
+    QSqlDatabase::removeDatabase(u"old"_s);
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion()
+    {
+        Run r = korvo({u"--help"_s});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(u"--db-info"_s));
+        r = korvo({u"--version"_s});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.startsWith(u"korvo "_s));
+    }
+
+    void badArguments_exitTwo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s};
+        QTest::newRow("home without folder") << QStringList{u"--home"_s};
+        QTest::newRow("two commands") << QStringList{u"--db-info"_s, u"--demo"_s};
+    }
+    void badArguments_exitTwo()
+    {
+        QFETCH(QStringList, args);
+        const Run r = korvo(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(!r.err.trimmed().isEmpty());
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void demoThenInfo_countsRecords_andRefusesSecondDemo()
+    {
+        QTemporaryDir home;
+        Run r = korvo({u"--home"_s, home.path(), u"--demo"_s});
+        QCOMPARE(r.code, 0);
+        r = korvo({u"--home"_s, home.path(), u"--db-info"_s});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines.value(0), u"Datenbankinformationen"_s);
+        QVERIFY(lines.contains(u"   Datenbankeinträge :\t  200"_s));
+        QVERIFY(lines.contains(u"   Rückstandseinträge :\t    6"_s));
+        QVERIFY(lines.contains(u"   Archiveinträge :\t\tunklar"_s));
+
+        r = korvo({u"--home"_s, home.path(), u"--demo"_s});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains(u"already holds data"_s));
+        r = korvo({u"--home"_s, home.path(), u"--db-info"_s});
+        QVERIFY(r.out.contains(u"   Datenbankeinträge :\t  200"_s));
+    }
+
+    void upgradeOldDatabase_printsMessages_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("missingRstand");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("German") << 1 << u"Kann die Datenbank rstand.db nicht öffnen"_s
+                                << u"Es wurden 34 Datenbankfelder hinzugefügt"_s;
+        QTest::newRow("English") << 2 << u"Could not open dataset rstand.db"_s << u"34 datasets added"_s;
+    }
+    void upgradeOldDatabase_printsMessages()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, missingRstand);
+        QFETCH(QString, added);
+        QTemporaryDir home;
+        makeOldDatabase(home.path());
+        // A configuration that names its language on line 174.
+        QStringList cfg;
+        for (int i = 1; i <= 186; ++i)
+            cfg.append(QString());
+        cfg[165 - 1] = u"2018"_s;
+        cfg[174 - 1] = QString::number(sprache);
+        QFile f(home.path() + u"/bank6.cfg"_s);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cfg.join(u"\r\n"_s).toLatin1() + "\r\n");
+        f.close();
+
+        const Run r = korvo({u"--home"_s, home.path(), u"--upgrade"_s});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.trimmed().split(u'\n');
+        // Eight entries of the upgrade list name rstand; each is reported.
+        QCOMPARE(lines.size(), 9);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(lines.at(i).trimmed(), missingRstand);
+        QCOMPARE(lines.at(8).trimmed(), added);
+
+        // Units repaired, the field present in other letter case left alone.
+        {
+            auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
+            db.setDatabaseName(home.path() + u"/korvo.sqlite"_s);
+            QVERIFY(db.open());
+            QSqlQuery q(u"SELECT PE, BE, Barcode FROM bank1"_s, db);
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+            QCOMPARE(q.value(1).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(u"check"_s);
+
+        const Run again = korvo({u"--home"_s, home.path(), u"--upgrade"_s});
+        QCOMPARE(again.code, 0);
+        QCOMPARE(again.out.count(u'\n'), 9); // rstand still missing, then "already up to date"
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

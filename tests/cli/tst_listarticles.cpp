@@ -1,0 +1,191 @@
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/shell/config.h"
+#include "core/shell/configstore.h"
+#include "core/shell/language.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+// korvo --home DIR --list-articles TERM [TERM2], run as a script would run it.
+class TestListArticles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        m_xdg = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid() && m_xdg->isValid());
+        Database db;
+        QVERIFY(db.open(m_home->path()));
+        QVERIFY(db.createInitialTables());
+        Cursor c(db, u"bank1"_s);
+        QVERIFY(c.open());
+        const QList<QVariantMap> rows = {
+            {{u"Artikel"_s, u"Lager 6204 2RS"_s}, {u"LFirma"_s, u"Müller & Söhne"_s},
+             {u"Bestand"_s, 5}, {u"Preis"_s, 1.5}},
+            {{u"Artikel"_s, u"Kugellager 6204-2RS"_s}, {u"Bestnr"_s, u"6204-2RS"_s}, {u"LFirma"_s, u"SKF"_s},
+             {u"Bestand"_s, 250}, {u"PE"_s, 100}, {u"Preis"_s, 12}, {u"BE"_s, 2}},
+            {{u"Artikel"_s, u"Rohr 1/2\" 'verzinkt'"_s}, {u"LFirma"_s, u"SKF"_s}, {u"Bestand"_s, 3},
+             {u"BE"_s, 3}},
+        };
+        for (const QVariantMap &r : rows) {
+            QVERIFY(c.append());
+            for (auto it = r.cbegin(); it != r.cend(); ++it)
+                QVERIFY(c.setValue(it.key(), it.value()));
+            QVERIFY(c.post());
+        }
+    }
+
+    void listArticles_writesTheClipboardTextAsUtf8()
+    {
+        const Result r = run({u"lager"_s}, u"de_DE.UTF-8"_s);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\r');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines.at(0).startsWith(u"Bestand \tPE\tArtikel:\tBestellnummer:\t"_s));
+        QVERIFY(lines.at(0).endsWith(u"\tPreis\tWert"_s));
+        QCOMPARE(lines.at(1), u"250\t m  \tKugellager 6204-2RS\t6204-2RS\t\tSKF\t\t\t\t\t12,00\t30,00\t"_s);
+        QCOMPARE(lines.at(2), u"  5\t Stk\tLager 6204 2RS\t\t\tMüller & Söhne\t\t\t\t\t 1,50\t 7,50\t"_s);
+        QCOMPARE(lines.at(3), QString());
+        QVERIFY(!r.out.contains('\n'));
+    }
+
+    void listArticles_terms_data()
+    {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("articles");
+        QTest::newRow("star") << QStringList{u"*"_s} << u"C"_s
+                              << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s, u"Rohr 1/2\" 'verzinkt'"_s};
+        QTest::newRow("empty term") << QStringList{QString()} << u"C"_s
+                                    << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s, u"Rohr 1/2\" 'verzinkt'"_s};
+        QTest::newRow("two terms") << QStringList{u"6204"_s, u"müller"_s} << u"C"_s
+                                   << QStringList{u"Lager 6204 2RS"_s};
+        QTest::newRow("quotes") << QStringList{u"1/2\" 'verz"_s} << u"C"_s
+                                << QStringList{u"Rohr 1/2\" 'verzinkt'"_s};
+        QTest::newRow("specials kept by default") << QStringList{u"6204-2rs"_s} << u"C"_s
+                                                  << QStringList{u"Kugellager 6204-2RS"_s};
+        QTest::newRow("nothing") << QStringList{u"keins"_s} << u"C"_s << QStringList{};
+    }
+    void listArticles_terms()
+    {
+        QFETCH(QStringList, terms);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, articles);
+        const Result r = run(terms, locale);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(listed(r), articles);
+    }
+
+    void listArticles_followsTheSearchWithoutSpecialsSetting()
+    {
+        Config config;
+        Language language;
+        ConfigStore store(config, language);
+        store.load(m_home->path() + u'/', QString());
+        config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
+        QVERIFY(store.save());
+        const Result r = run({u"6204-2rs"_s}, u"C"_s);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(listed(r), (QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s}));
+        QVERIFY(QString::fromUtf8(r.out).contains(u"\t 1.50\t 7.50\t\r"_s));
+
+        const Result refused = run({u"-/-"_s}, u"C"_s);
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY(!refused.err.isEmpty());
+    }
+
+    void listArticles_badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no term") << QStringList{u"--list-articles"_s};
+        QTest::newRow("option as term") << QStringList{u"--list-articles"_s, u"--db-info"_s};
+        QTest::newRow("two commands") << QStringList{u"--list-articles"_s, u"x"_s, u"--demo"_s};
+    }
+    void listArticles_badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        const Result r = start(arguments, u"C"_s);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(!r.err.isEmpty());
+    }
+
+    void listArticles_withoutArticleTable_fails()
+    {
+        {
+            Database db;
+            QVERIFY(db.open(m_home->path()));
+            QVERIFY(db.execChange(u"DROP TABLE bank1"_s));
+        }
+        const Result r = run({u"*"_s}, u"C"_s);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(QString::fromUtf8(r.err).contains(u"Datenbank \"bank1.db\" nicht gefunden!"_s));
+    }
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    // The article names of the listed lines.
+    static QStringList listed(const Result &r)
+    {
+        QStringList names;
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\r');
+        for (int i = 1; i < lines.size(); ++i) {
+            const QStringList cells = lines.at(i).split(u'\t');
+            if (cells.size() > 2)
+                names.append(cells.at(2));
+        }
+        return names;
+    }
+
+    Result run(const QStringList &terms, const QString &locale)
+    {
+        return start(QStringList{u"--list-articles"_s} + terms, locale);
+    }
+
+    Result start(const QStringList &arguments, const QString &locale)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The program's local folder must not land in the real home.
+        env.insert(u"HOME"_s, m_xdg->path());
+        env.insert(u"XDG_CONFIG_HOME"_s, m_xdg->path() + u"/config"_s);
+        env.insert(u"XDG_DATA_HOME"_s, m_xdg->path() + u"/data"_s);
+        env.insert(u"LC_ALL"_s, locale);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KORVO_BINARY), QStringList{u"--home"_s, m_home->path()} + arguments);
+        Result r;
+        if (!p.waitForFinished(60000))
+            return r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_xdg;
+};
+
+QTEST_GUILESS_MAIN(TestListArticles)
+#include "tst_listarticles.moc"

@@ -1,0 +1,328 @@
+#include "articletesthelpers.h"
+#include "../data/datatesthelpers.h"
+
+#include "core/articles/articlesearch.h"
+#include "core/articles/articlesearchindex.h"
+#include "core/data/record.h"
+#include "core/data/schema.h"
+#include "core/shell/config.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo::core;
+
+namespace {
+
+QVariantMap article(const QString &name, const QVariantMap &more = {})
+{
+    QVariantMap m = more;
+    m.insert(u"Artikel"_s, name);
+    if (!m.contains(u"LFirma"_s))
+        m.insert(u"LFirma"_s, u"Lieferant"_s);
+    return m;
+}
+
+} // namespace
+
+class TestArticleSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_table = std::make_unique<korvo::test::ArticleTable>();
+        QVERIFY(m_table->isOk());
+        m_config = Config();
+        m_session = std::make_unique<Session>();
+        m_ui = std::make_unique<ScriptedUserInterface>();
+        m_search = std::make_unique<ArticleSearch>(m_table->cursor(), m_config, *m_session, *m_ui);
+    }
+    void cleanup()
+    {
+        m_search.reset();
+        m_table.reset();
+    }
+
+    // The index must list exactly what the predicate lists, in the cursor's own order,
+    // including names that differ only in case, umlauts, equal names and no name at all.
+    void index_listsLikePredicateInCursorOrder()
+    {
+        const QStringList names = {u"Zange"_s, u"zange"_s, u"Ölfilter"_s, u"Öse"_s, u"oese"_s,
+                                   u"Ärmel"_s, u"_Unterstrich"_s, u"[Klammer]"_s, u"10 Schrauben"_s,
+                                   u"9 Muttern"_s, u"Zange"_s, u"ZANGE"_s, u"éclair"_s, u"Eclair"_s};
+        for (const QString &n : names)
+            QVERIFY(m_table->add(article(n, {{u"Bemerkung"_s, u"Lager A"_s}})) > 0);
+        QVERIFY(m_table->add({{u"Bemerkung"_s, u"ohne Namen, Lager B"_s}}) > 0);
+        // An empty text that another tool stored (Korvo itself stores null).
+        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Bemerkung) VALUES ('', 'leer Lager')"_s}));
+
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.refresh());
+        QList<qint64> sqlOrder;
+        for (int i = 0; i < c.count(); ++i)
+            sqlOrder.append(c.recordAt(i).key());
+
+        m_session->filter().GFilter1 = u"LAGER"_s;
+        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        QVERIFY(m_search->filterOn());
+        QList<qint64> indexed;
+        for (int i = 0; i < c.count(); ++i)
+            indexed.append(c.recordAt(i).key());
+        QCOMPARE(indexed, sqlOrder);
+
+        QVERIFY(c.setFilter(m_search->currentFilter().predicate()));
+        QList<qint64> predicate;
+        for (int i = 0; i < c.count(); ++i)
+            predicate.append(c.recordAt(i).key());
+        QCOMPARE(predicate, sqlOrder);
+    }
+
+    void index_followsChangesOfThisConnectionWithoutRereading()
+    {
+        const qint64 schraube = m_table->add(article(u"Schraube M8"_s));
+        const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
+        m_table->add(article(u"Scheibe"_s));
+        m_session->filter().GFilter1 = u"M8"_s;
+        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        QVERIFY(m_search->filterOn());
+        QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
+        const int rebuilds = m_search->index().rebuildCount();
+
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.locate(u"Nr"_s, schraube));
+        QVERIFY(c.edit() && c.setValue(u"Artikel", u"Schraube M10"_s) && c.post());
+        QVERIFY(c.locate(u"Nr"_s, mutter));
+        QVERIFY(c.remove());
+        m_table->add(article(u"Bolzen M8"_s));
+        m_table->add(article(u"Anker"_s, {{u"Barcode"_s, u"M8"_s}}));
+        Database &db = m_table->db();
+        QVERIFY(db.execChange(u"UPDATE bank1 SET Maschine = 'M8 Presse' WHERE Artikel = 'Scheibe'"_s));
+
+        QVERIFY(c.refresh());
+        QCOMPARE(m_table->names(), (QStringList{u"Anker"_s, u"Bolzen M8"_s, u"Scheibe"_s}));
+        QCOMPARE(m_search->index().rebuildCount(), rebuilds);
+        QCOMPARE(m_search->index().size(), 4);
+    }
+
+    void index_rereadsAfterChangesOfAnotherConnection()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        m_session->filter().GFilter1 = u"M8"_s;
+        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        QVERIFY(m_search->filterOn());
+        QCOMPARE(m_table->names(), QStringList{u"Schraube M8"_s});
+        const int rebuilds = m_search->index().rebuildCount();
+
+        korvo::test::RawConnection other(QDir(m_table->folder()).filePath(Database::fileName()));
+        QVERIFY(other.exec({u"INSERT INTO bank1 (Artikel, LFirma) VALUES ('Mutter M8', 'X')"_s,
+                            u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
+        QVERIFY(m_table->cursor().refresh());
+        QCOMPARE(m_table->names(), QStringList{u"Mutter M8"_s});
+        QCOMPARE(m_search->index().rebuildCount(), rebuilds + 1);
+    }
+
+    void index_followsTheOptionWithoutSpecials()
+    {
+        m_table->add(article(u"Lager 6204 2RS"_s));
+        QCOMPARE(m_search->textSearch(u"6204-2RS"_s, QString()), ArticleSearch::Terms::Search);
+        QVERIFY(m_table->names().isEmpty());
+        m_config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
+        QCOMPARE(m_search->textSearch(u"6204-2RS"_s, QString()), ArticleSearch::Terms::Search);
+        QCOMPARE(m_table->names(), QStringList{u"Lager 6204 2RS"_s});
+    }
+
+    void textSearch_terms_data()
+    {
+        QTest::addColumn<QString>("drArt");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("listed");
+
+        const QString specials = u"FAPFAB1FA001xxJxddddd"_s, plain = u"FAPFAB1FA001xxxxddddd"_s;
+        const QStringList all = {u"Kugellager 6204-2RS"_s, u"Rohr 1/2\" verzinkt"_s, u"Schraube M8"_s};
+        const int search = int(ArticleSearch::Terms::Search), listAll = int(ArticleSearch::Terms::All),
+                  refused = int(ArticleSearch::Terms::OnlySpecials);
+        QTest::newRow("star lists all") << plain << u"*"_s << QString() << listAll << all;
+        QTest::newRow("empty lists all") << plain << QString() << u"egal"_s << listAll << all;
+        QTest::newRow("name part") << plain << u"schraube"_s << QString() << search
+                                   << QStringList{u"Schraube M8"_s};
+        QTest::newRow("quote in term") << plain << u"1/2\""_s << QString() << search
+                                       << QStringList{u"Rohr 1/2\" verzinkt"_s};
+        QTest::newRow("two terms") << plain << u"rohr"_s << u"zink"_s << search
+                                   << QStringList{u"Rohr 1/2\" verzinkt"_s};
+        QTest::newRow("second term elsewhere") << plain << u"schraube"_s << u"zink"_s << search
+                                               << QStringList{};
+        QTest::newRow("SQL wildcard") << plain << u"%"_s << QString() << search << QStringList{};
+        QTest::newRow("only blanks") << plain << u"   "_s << QString() << refused << all;
+        QTest::newRow("only specials with option") << specials << u"-/."_s << QString() << refused << all;
+        QTest::newRow("specials without option") << plain << u"-"_s << QString() << search
+                                                 << QStringList{u"Kugellager 6204-2RS"_s};
+        QTest::newRow("second term only specials") << specials << u"rohr"_s << u"--"_s << refused << all;
+    }
+    void textSearch_terms()
+    {
+        QFETCH(QString, drArt);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, result);
+        QFETCH(QStringList, listed);
+
+        m_table->add(article(u"Schraube M8"_s));
+        m_table->add(article(u"Kugellager 6204-2RS"_s));
+        m_table->add(article(u"Rohr 1/2\" verzinkt"_s));
+        m_config.DrArt = drArt;
+        QCOMPARE(int(m_search->textSearch(first, second)), result);
+        QCOMPARE(m_table->names(), listed);
+        if (result == int(ArticleSearch::Terms::OnlySpecials))
+            QVERIFY(!m_table->cursor().isFiltered());
+    }
+
+    void run_oneHitOpensEditorOnIt()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        m_table->add(article(u"Mutter M8"_s));
+        bool asked = false;
+        const auto outcome = m_search->run([&] {
+            asked = true;
+            QCOMPARE(m_session->modus(), 1);
+            QVERIFY(m_session->filter().GFilter1.isEmpty());
+            m_search->textSearch(u"mutter"_s, QString());
+        });
+        QVERIFY(asked);
+        QCOMPARE(outcome, ArticleSearch::Outcome::Editor);
+        QCOMPARE(m_table->cursor().record().text(u"Artikel"), u"Mutter M8"_s);
+    }
+
+    void run_severalHitsOrNoneShowGrid()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        m_table->add(article(u"Mutter M8"_s));
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }),
+                 ArticleSearch::Outcome::Grid);
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); }),
+                 ArticleSearch::Outcome::Grid);
+        QCOMPARE(m_table->cursor().count(), 0);
+    }
+
+    void run_cancelledKeepsNothing()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        m_session->filter().Ali = true;
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(m_session->filter().GFilter1, QString(QChar(27)));
+        QVERIFY(!m_session->filter().Ali);
+    }
+
+    void run_missingTableFails()
+    {
+        QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
+        m_table->cursor().close();
+        bool asked = false;
+        QCOMPARE(m_search->run([&] { asked = true; }), ArticleSearch::Outcome::Failed);
+        QVERIFY(!asked);
+        QCOMPARE(m_ui->messageTexts(), QStringList{u"Datenbank \"bank1.db\" nicht gefunden!"_s});
+    }
+
+    void run_dataCheck811_listsPriceZeroWithoutDialog()
+    {
+        m_table->add(article(u"Ohne Preis"_s, {{u"Preis"_s, 0}}));
+        m_table->add(article(u"Preis offen"_s));
+        m_table->add(article(u"Gesperrt"_s, {{u"Preis"_s, 0}, {u"Auftrag"_s, u"xxx"_s}}));
+        m_table->add(article(u"Auch ohne"_s, {{u"Preis"_s, 0}}));
+        m_session->setModus2(811);
+        bool asked = false;
+        QCOMPARE(m_search->run([&] { asked = true; }), ArticleSearch::Outcome::Grid);
+        QVERIFY(!asked);
+        QCOMPARE(m_table->names(), (QStringList{u"Auch ohne"_s, u"Ohne Preis"_s}));
+    }
+
+    void run_dataCheck812_marksAndLists()
+    {
+        m_table->add(article(u"Teuer"_s, {{u"Preis"_s, 2500}}));
+        m_table->add(article(u"Billig"_s, {{u"Preis"_s, 5}, {u"VPE"_s, 100}}));
+        m_table->add(article(u"Alt markiert"_s, {{u"Preis"_s, 1}, {u"Auftrag"_s, u"a1x2y3"_s}}));
+        m_table->add(article(u"Gesperrt"_s, {{u"Preis"_s, 5000}, {u"Auftrag"_s, u"xxx"_s}}));
+        m_session->setModus2(812);
+        QList<int> progress;
+        int total = 0;
+        QCOMPARE(m_search->run({}, [&](int done, int of) {
+                     progress.append(done);
+                     total = of;
+                 }),
+                 ArticleSearch::Outcome::Grid);
+        QCOMPARE(total, 4);
+        QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(m_table->names(), (QStringList{u"Alt markiert"_s, u"Teuer"_s}));
+        // The excluded article keeps its marker.
+        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        QCOMPARE(raw.scalar(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Gesperrt'"_s).toString(), u"xxx"_s);
+    }
+
+    void needsPriceCheck_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<bool>("marked");
+        // FilterM 2000, Filter100 50.
+        QTest::newRow("total over FilterM") << QVariantMap{{u"Preis"_s, 2000.01}} << true;
+        QTest::newRow("total equal FilterM") << QVariantMap{{u"Preis"_s, 2000}} << false;
+        QTest::newRow("quantity counts") << QVariantMap{{u"Preis"_s, 1000}, {u"Menge"_s, 3}} << true;
+        QTest::newRow("Menge 0 counts as 1") << QVariantMap{{u"Preis"_s, 1500}, {u"Menge"_s, 0}} << false;
+        QTest::newRow("Menge null counts as 1") << QVariantMap{{u"Preis"_s, 2001}, {u"Menge"_s, QVariant()}} << true;
+        QTest::newRow("per 100") << QVariantMap{{u"Preis"_s, 150000}, {u"PE"_s, 100}} << false;
+        QTest::newRow("per 100 over") << QVariantMap{{u"Preis"_s, 250000}, {u"PE"_s, 100}} << true;
+        QTest::newRow("PE 0 as per piece") << QVariantMap{{u"Preis"_s, 2500}, {u"PE"_s, 0}} << true;
+        QTest::newRow("VPE rule") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}} << true;
+        QTest::newRow("VPE rule price 9") << QVariantMap{{u"Preis"_s, 9}, {u"VPE"_s, 50}} << false;
+        QTest::newRow("VPE below Filter100") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 49}} << false;
+        QTest::newRow("VPE rule per 100") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"PE"_s, 100}} << false;
+        QTest::newRow("xx in VPE rule") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"Auftrag"_s, u"xx"_s}} << false;
+        QTest::newRow("xx over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xx"_s}} << false;
+        QTest::newRow("xxx over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xxx"_s}} << false;
+        QTest::newRow("delivery time over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"12"_s}} << true;
+        QTest::newRow("null price") << QVariantMap{{u"VPE"_s, 500}} << false;
+    }
+    void needsPriceCheck()
+    {
+        QFETCH(QVariantMap, fields);
+        QFETCH(bool, marked);
+        const qint64 nr = m_table->add(article(u"Test"_s, fields));
+        QVERIFY(nr > 0);
+        QVERIFY(m_table->cursor().locate(u"Nr"_s, nr));
+        QCOMPARE(ArticleSearch::needsPriceCheck(m_table->cursor().record(), 2000, 50), marked);
+    }
+
+    void markPrices_failureWritesNothing()
+    {
+        m_table->add(article(u"Teuer A"_s, {{u"Preis"_s, 2500}}));
+        m_table->add(article(u"Teuer B"_s, {{u"Preis"_s, 2600}}));
+        // The second mark fails: every mark is rolled back.
+        QVERIFY(m_table->db().exec(
+            u"CREATE TRIGGER refuse BEFORE UPDATE ON bank1 WHEN new.Artikel = 'Teuer B' "
+            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s));
+        QVERIFY(!m_search->markPrices());
+        QVERIFY(m_search->lastError().contains(u"gesperrt"_s));
+        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        QCOMPARE(raw.scalar(u"SELECT count(*) FROM bank1 WHERE Auftrag IS NOT NULL"_s).toInt(), 0);
+        QCOMPARE(m_table->cursor().recordAt(0).text(u"Auftrag"), QString());
+    }
+
+private:
+    std::unique_ptr<korvo::test::ArticleTable> m_table;
+    Config m_config;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ScriptedUserInterface> m_ui;
+    std::unique_ptr<ArticleSearch> m_search;
+};
+
+QTEST_GUILESS_MAIN(TestArticleSearch)
+#include "tst_articlesearch.moc"
