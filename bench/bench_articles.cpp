@@ -219,6 +219,22 @@ int main(int argc, char **argv)
                     wall / runs, best, cpu / runs);
     }
 
+    // The parts of one search: the index alone, the cursor's set, the grid.
+    {
+        session.filter().GFilter1 = u"SCHRAUBE"_s;
+        session.filter().GFilter2 = ArticleFilter::noSecondTerm();
+        const ArticleFilter filter = search.currentFilter();
+        double update = 0, scan = 0, cursor = 0, grid = 0;
+        for (int i = 0; i < runs; ++i) {
+            update += timed([&] { search.index().update(false); }).cpu;
+            scan += timed([&] { search.index().keys(filter); }).cpu;
+            cursor += timed([&] { search.filterOn(); }).cpu;
+            grid += timed([&] { fillGrid(model); }).cpu;
+        }
+        std::printf("  parts (CPU): index check %.1f ms, index scan %.1f ms, cursor set %.1f ms, grid %.1f ms\n",
+                    update / runs, scan / runs, cursor / runs, grid / runs);
+    }
+
     // Listing all 100,000 articles is the largest list: the memory goal.
     searchFor(u"#"_s, QString());
     const double rssListed = statusMb("VmRSS");
@@ -226,15 +242,16 @@ int main(int argc, char **argv)
                 rssBefore, rssListed, hits, statusMb("VmHWM"));
 
     // A search after an article was changed picks up just that article.
-    const Timing edited = timed([&] {
+    const Timing posted = timed([&] {
         articles.first();
         articles.edit();
         articles.setValue(u"Artikel", u"Schraube geändert"_s);
         articles.post();
-        searchFor(u"schraube"_s, QString());
     });
-    std::printf("edit one article, then search:           %7.1f ms wall, %7.1f ms CPU (index read %d times)\n",
-                edited.wall, edited.cpu, search.index().rebuildCount());
+    const Timing edited = timed([&] { searchFor(u"schraube"_s, QString()); });
+    std::printf("search after an article was changed:     %7.1f ms wall, %7.1f ms CPU (index read %d times; "
+                "the change itself %.1f ms)\n",
+                edited.wall, edited.cpu, search.index().rebuildCount(), posted.wall);
 
     // The predicate that reads every record, for comparison.
     const Timing predicate = timed([&] {
@@ -244,10 +261,13 @@ int main(int argc, char **argv)
     std::printf("same search through the record predicate: %7.1f ms wall, %7.1f ms CPU\n", predicate.wall,
                 predicate.cpu);
 
-    const Timing all = timed([&] {
-        searchFor(u"*"_s, QString());
-    });
+    const Timing all = timed([&] { searchFor(u"*"_s, QString()); });
     std::printf("\"*\" (filter off, every article):          %7.1f ms wall, %7.1f ms CPU\n", all.wall, all.cpu);
+    const Timing sorted = timed([&] {
+        articles.clearFilter();
+        fillGrid(model);
+    });
+    std::printf("every article sorted by the engine:      %7.1f ms wall, %7.1f ms CPU\n", sorted.wall, sorted.cpu);
 
     int marked = 0;
     const Timing pass = timed([&] { marked = search.markPrices().value_or(-1); });

@@ -137,20 +137,27 @@ int main(int argc, char **argv)
     core::Cursor &articles = installation.articles();
     const int count = articles.count();
     std::mt19937 rnd(7);
-    QList<double> times;
+    QList<double> times, moves, fills, paints;
     for (int i = 0; i < opens; ++i) {
         const int row = int(rnd() % count);
         timer.restart();
         articles.moveTo(row);
+        const qint64 moved = timer.nsecsElapsed();
         session.setModus(1);
         page->pageShown(app::ArticleEditorPage::kPage);
+        const qint64 filled = timer.nsecsElapsed();
         page->repaint();
-        times.append(timer.nsecsElapsed() / 1e6);
+        const qint64 painted = timer.nsecsElapsed();
+        times.append(painted / 1e6);
+        moves.append(moved / 1e6);
+        fills.append((filled - moved) / 1e6);
+        paints.append((painted - filled) / 1e6);
     }
     // The first opening reads the address table and fills the caches.
-    const double first = times.first();
     std::printf("open an article in the editor (%d opens over %d articles): first %.2f ms, "
                 "median %.2f ms, max %.2f ms (goal < 30 ms)\n",
-                opens, count, first, median(times), *std::max_element(times.cbegin(), times.cend()));
+                opens, count, times.first(), median(times), *std::max_element(times.cbegin(), times.cend()));
+    std::printf("  median: cursor move %.2f ms, page filled %.2f ms, painted %.2f ms\n", median(moves),
+                median(fills), median(paints));
     return 0;
 }

@@ -22,5 +22,5 @@ function(korvo_add_test source)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 300)
+    TIMEOUT 120)
 endfunction()

@@ -839,219 +839,219 @@
     <name>korvo::app::ArticleEditorPage</name>
     <message>
         <source>Folgt in einer späteren Version.</source>
-        <translation type="unfinished">Coming in a later version.</translation>
+        <translation>Follows in a later version.</translation>
     </message>
     <message>
         <source>Fertig</source>
-        <translation type="unfinished" />
+        <translation>Done</translation>
     </message>
     <message>
         <source>Speichern und zurück</source>
-        <translation type="unfinished" />
+        <translation>Save and go back</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Änderungen verwerfen</source>
-        <translation type="unfinished" />
+        <translation>Discard the changes</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished" />
+        <translation>Units</translation>
     </message>
     <message>
         <source>Mengeneinheit und Preiseinheit</source>
-        <translation type="unfinished" />
+        <translation>Quantity unit and price unit</translation>
     </message>
     <message>
         <source>Tech.Daten</source>
-        <translation type="unfinished" />
+        <translation>Tech.data</translation>
     </message>
     <message>
         <source>Technische Daten</source>
-        <translation type="unfinished" />
+        <translation>Technical data</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished" />
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished" />
+        <translation>Description</translation>
     </message>
     <message>
         <source>Entnahme</source>
-        <translation type="unfinished" />
+        <translation>Withdrawal</translation>
     </message>
     <message>
         <source>Material entnehmen</source>
-        <translation type="unfinished" />
+        <translation>Withdraw material</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Datensatz löschen</source>
-        <translation type="unfinished" />
+        <translation>Delete the dataset</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Letzten Datensatz kopieren</source>
-        <translation type="unfinished" />
+        <translation>Copy the last dataset</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished" />
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Bild zum Artikel</source>
-        <translation type="unfinished" />
+        <translation>Picture of the article</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished" />
+        <translation>Print</translation>
     </message>
     <message>
         <source>Artikel drucken</source>
-        <translation type="unfinished" />
+        <translation>Print the article</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished" />
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Dokumente</source>
-        <translation type="unfinished">Documents</translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Dokumente zum Artikel</source>
-        <translation type="unfinished" />
+        <translation>Documents of the article</translation>
     </message>
     <message>
         <source>M-Ausgabe</source>
-        <translation type="unfinished" />
+        <translation>M-Issue</translation>
     </message>
     <message>
         <source>Materialausgabe</source>
-        <translation type="unfinished" />
+        <translation>Material issue</translation>
     </message>
     <message>
         <source>M-Liste</source>
-        <translation type="unfinished" />
+        <translation>M-List</translation>
     </message>
     <message>
         <source>Ausgabeliste</source>
-        <translation type="unfinished">Issue list</translation>
+        <translation>Issue list</translation>
     </message>
     <message>
         <source>Artikel:</source>
-        <translation type="unfinished" />
+        <translation>Part:</translation>
     </message>
     <message>
         <source>Hauptgruppe:</source>
-        <translation type="unfinished" />
+        <translation>Main group:</translation>
     </message>
     <message>
         <source>Bestellnummer:</source>
-        <translation type="unfinished" />
+        <translation>Order number:</translation>
     </message>
     <message>
         <source>Lieferant:</source>
-        <translation type="unfinished" />
+        <translation>Supplier:</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished" />
+        <translation>Link:</translation>
     </message>
     <message>
         <source>Bestand </source>
-        <translation type="unfinished" />
+        <translation>Stock </translation>
     </message>
     <message>
         <source>Mindestmenge</source>
-        <translation type="unfinished" />
+        <translation>Minimum stock</translation>
     </message>
     <message>
         <source>Nachbestellmenge</source>
-        <translation type="unfinished" />
+        <translation>Reorder quantity</translation>
     </message>
     <message>
         <source>Verpack.einheit</source>
-        <translation type="unfinished" />
+        <translation>Packing unit</translation>
     </message>
     <message>
         <source>Lieferant aus den Adressen wählen</source>
-        <translation type="unfinished" />
+        <translation>Choose the supplier from the addresses</translation>
     </message>
     <message>
         <source>Adresse des Lieferanten anzeigen</source>
-        <translation type="unfinished" />
+        <translation>Show the supplier's address</translation>
     </message>
     <message>
         <source>In der Datenbank vorhandene Werte</source>
-        <translation type="unfinished" />
+        <translation>Values in the database</translation>
     </message>
     <message>
         <source>Klick öffnet den Link, Rechtsklick ändert ihn</source>
-        <translation type="unfinished" />
+        <translation>Click opens the link, right click changes it</translation>
     </message>
     <message>
         <source>Bestandsführung</source>
-        <translation type="unfinished" />
+        <translation>Stock keeping</translation>
     </message>
     <message>
         <source>Mengeneinheit</source>
-        <translation type="unfinished" />
+        <translation>Quantity unit</translation>
     </message>
     <message>
         <source>Preis pro</source>
-        <translation type="unfinished" />
+        <translation>Price per</translation>
     </message>
     <message>
         <source>Stück</source>
-        <translation type="unfinished" />
+        <translation>piece</translation>
     </message>
     <message>
         <source>100 Stück</source>
-        <translation type="unfinished" />
+        <translation>100 pieces</translation>
     </message>
     <message>
         <source>Technische Daten:</source>
-        <translation type="unfinished" />
+        <translation>Technical data:</translation>
     </message>
     <message>
         <source>Datengruppe</source>
-        <translation type="unfinished" />
+        <translation>Data group</translation>
     </message>
     <message>
         <source>Materialausgabe :</source>
-        <translation type="unfinished" />
+        <translation>Material issue :</translation>
     </message>
     <message>
         <source>Ausgegeben am:</source>
-        <translation type="unfinished" />
+        <translation>Issued on:</translation>
     </message>
     <message>
         <source>An:</source>
-        <translation type="unfinished" />
+        <translation>To:</translation>
     </message>
     <message>
         <source>Zurück am:</source>
-        <translation type="unfinished" />
+        <translation>Returned on:</translation>
     </message>
     <message>
         <source>Letzte Bestellung:</source>
-        <translation type="unfinished" />
+        <translation>Last order:</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished" />
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -1070,11 +1070,11 @@
     </message>
     <message>
         <source>Lieferant</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Supplier</translation>
     </message>
     <message>
         <source>Preis</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Price</translation>
     </message>
     <message>
         <source>Bestand</source>
@@ -1086,14 +1086,14 @@
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Barcode</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::ArticleGridPage</name>
     <message>
         <source>zurück</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">back</translation>
     </message>
     <message>
         <source>Druckansicht</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Speichert die aktuelle Ansicht</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Saves the current view</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Delete</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -1335,11 +1335,11 @@
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Picture</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Barcode</translation>
     </message>
     <message>
         <source>%1 einfügen: danach in ein Band klicken</source>
@@ -1724,19 +1724,19 @@
     <name>korvo::app::OrderBox</name>
     <message>
         <source>Bestellmenge</source>
-        <translation type="unfinished" />
+        <translation>Order quantity</translation>
     </message>
     <message>
         <source>Besteller:</source>
-        <translation type="unfinished" />
+        <translation>Orderer:</translation>
     </message>
     <message>
         <source>KST:</source>
-        <translation type="unfinished" />
+        <translation>Cost centre:</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished" />
+        <translation>Units</translation>
     </message>
 </context>
 <context>
@@ -1802,15 +1802,15 @@
     <name>korvo::app::PickListPanel</name>
     <message>
         <source>In der Datenbank vorhanden:</source>
-        <translation type="unfinished" />
+        <translation>In the database:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished" />
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Seite einrichten</source>
@@ -1948,7 +1948,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Vorschau – %1</source>
@@ -2360,11 +2360,11 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Picture</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Barcode</translation>
     </message>
     <message>
         <source>Daten:</source>
@@ -2379,7 +2379,7 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     <name>korvo::app::SearchDialog</name>
     <message>
         <source>Technische Daten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Technical data</translation>
     </message>
     <message>
         <source>Textsuche</source>

@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +93,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     , m_fieldArea(new QWidget(this))
 {
     setObjectName(u"articleEditorPage"_s);
+    // Read-only fields (low access level) should look it.
+    setStyleSheet(u"QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: #eceff2; }"_s);
     m_openLink = [this](const QString &link) {
         return core::StartupService(m_ui, m_session.Prg_name()).startup(link);
     };
@@ -400,6 +403,7 @@ QWidget *ArticleEditorPage::buildViews()
         ++row;
     }
     stock->setColumnStretch(2, 1);
+    stock->setRowStretch(row, 1);
     m_views->addWidget(m_stockBox);
 
     // Units.
@@ -455,7 +459,7 @@ QWidget *ArticleEditorPage::buildViews()
     group.field = u"Datengruppe"_s;
     group.combo = m_dataGroup;
     m_bindings.append(group);
-    connect(m_dataGroup, &QComboBox::activated, this, [this] { chooseDataGroup(m_dataGroup->currentText()); });
+    connect(m_dataGroup, &QComboBox::activated, this, [this] { chooseDataGroup(); });
     tech->addWidget(m_dataGroupLabel, 1, 0);
     tech->addWidget(m_dataGroup, 1, 1);
     for (int i = 1; i <= 5; ++i) {
@@ -680,6 +684,11 @@ void ArticleEditorPage::applyRights()
             memo->setReadOnly(readOnly);
         else if (w)
             w->setEnabled(!readOnly);
+        // The style sheet looks at readOnly when a widget is polished.
+        if (w) {
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+        }
     }
     m_unitCombo->setEnabled(!readOnly);
     m_priceUnitBox->setEnabled(!readOnly);
@@ -1103,13 +1112,12 @@ void ArticleEditorPage::toggleMemo()
     showView(currentView() == View::Memo ? View::Stock : View::Memo);
 }
 
-void ArticleEditorPage::chooseDataGroup(const QString &group)
+void ArticleEditorPage::chooseDataGroup()
 {
     Binding *b = binding(u"Datengruppe"_s);
     b->dirty = true;
     if (!store(*b))
         m_ui.korvoInfo(m_editor->lastError());
-    Q_UNUSED(group);
     labelDataEdits();
 }
 

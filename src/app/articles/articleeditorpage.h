@@ -182,7 +182,7 @@ private:
     void orderEnter();
     void linkEntered();
     void pickEntry(const QString &field, const QString &value);
-    void chooseDataGroup(const QString &group);
+    void chooseDataGroup();
     void retranslate();
 
     core::Installation &m_installation;

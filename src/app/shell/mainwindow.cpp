@@ -1,5 +1,10 @@
 #include "app/shell/mainwindow.h"
 
+#include "app/addresses/addressbook.h"
+#include "app/addresses/addressdetailpage.h"
+#include "app/addresses/addresslistpage.h"
+#include "app/addresses/mainwindowhost.h"
+#include "app/articles/articleeditorpage.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/informationwindow.h"
@@ -163,6 +168,21 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     connect(&m_scanFocusTimer, &QTimer::timeout, this, &MainWindow::onScanFocusTimer);
 
     connect(m_pages, &PageArea::pageShown, this, &MainWindow::onPageShown);
+
+    // The address book brings pages 4 and 5.
+    m_addressHost = std::make_unique<MainWindowHost>(*this);
+    m_addressBook = new AddressBook(installation, session, ui, *m_addressHost, this);
+    m_pages->replacePage(PageArea::Adressen, m_addressBook->listPage());
+    m_pages->replacePage(PageArea::Adress, m_addressBook->detailPage());
+    connect(m_pages, &PageArea::pageShown, m_addressBook, &AddressBook::pageShown);
+
+    // The article editor brings page 3.
+    m_articleEditor = new ArticleEditorPage(installation, session, ui, *m_addressHost, this);
+    m_articleEditor->setAddressBook(m_addressBook);
+    m_articleEditor->setInformationWindow(m_information);
+    m_articleEditor->setLinkOpener([this](const QString &link) { return startup(link); });
+    m_pages->replacePage(PageArea::DFenster, m_articleEditor);
+    connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
         m_session.setSprache(sprache);
@@ -208,11 +228,8 @@ void MainWindow::wireCommands()
         m_session.setModus(5);
         showPage(PageArea::Bestell);
     });
-    c.setHandler(Action::Adressen, [this] {
-        m_session.setModus(7);
-        m_session.setSeite(currentPage());
-        showPage(PageArea::Adressen);
-    });
+    c.setHandler(Action::Adressen, [this] { m_addressBook->openAddressBook(); });
+    c.setHandler(Action::AdressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::Inventur, [this] { showPage(PageArea::Inventurabfrage); });
     c.setHandler(Action::LagerEtiketten, [this] { showPage(PageArea::Etiketten); });
     c.setHandler(Action::Beenden, [this] { close(); });

@@ -17,9 +17,12 @@ class UserInterface;
 
 namespace korvo::app {
 
+class AddressBook;
+class ArticleEditorPage;
 class CommandTable;
 class HelpWindow;
 class InformationWindow;
+class MainWindowHost;
 class MainMenu;
 class NavigationBar;
 class PageArea;
@@ -44,6 +47,10 @@ public:
 
     CommandTable &commands() { return *m_commands; }
     PageArea &pages() { return *m_pages; }
+    // Pages 4 and 5, the address picker and the supplier lookup.
+    AddressBook &addressBook() { return *m_addressBook; }
+    // Page 3, the article editor.
+    ArticleEditorPage &articleEditor() { return *m_articleEditor; }
     NavigationBar &navigation() { return *m_navigation; }
     TitleBar &titleBar() { return *m_titleBar; }
     MainMenu &mainMenu() { return *m_menu; }
@@ -100,6 +107,9 @@ private:
     NavigationBar *m_navigation;
     TitleBar *m_titleBar;
     PageArea *m_pages;
+    std::unique_ptr<MainWindowHost> m_addressHost;
+    AddressBook *m_addressBook = nullptr;
+    ArticleEditorPage *m_articleEditor = nullptr;
     MainMenu *m_menu;
     QLabel *m_loginLabel;
     QLabel *m_scanLabel;

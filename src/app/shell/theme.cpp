@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -33,11 +34,29 @@ QPixmap padded(const QPixmap &symbol)
     return pixmap;
 }
 
+// Fusion, with plain dialog buttons (no coloured symbols on "Ja", "Nein", "OK").
+class KorvoStyle final : public QProxyStyle
+{
+public:
+    KorvoStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 void applyApplicationLook(QApplication &app, const core::Session &session)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new KorvoStyle);
 
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Window, kWindow);

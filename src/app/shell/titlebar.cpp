@@ -37,4 +37,9 @@ QString TitleBar::title() const
     return m_title->text();
 }
 
+void TitleBar::addWidget(QWidget *widget)
+{
+    layout()->addWidget(widget);
+}
+
 } // namespace korvo::app

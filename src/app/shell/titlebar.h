@@ -21,6 +21,8 @@ public:
 
     void setTitle(const QString &title);
     QString title() const;
+    // Puts a page's button at the right end of the bar; its page shows and hides it.
+    void addWidget(QWidget *widget);
 
 private:
     QLabel *m_title;

@@ -137,19 +137,11 @@ bool ArticleFacts::textContains(QStringView term) const
     return !term.isEmpty() && text.contains(term);
 }
 
-bool ArticleFacts::textContains(const QStringMatcher &term) const
-{
-    return !term.pattern().isEmpty() && term.indexIn(text) >= 0;
-}
 
 ArticleFilter::ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials)
     : m_state(state)
     , m_modus2(modus2)
     , m_withoutSpecials(withoutSpecials)
-    , m_first(state.GFilter1)
-    , m_second(state.GFilter2)
-    // The second term narrows a hit; an empty one (never set) narrows nothing.
-    , m_hasSecond(!state.GFilter2.isEmpty() && state.GFilter2 != noSecondTerm())
 {
 }
 
@@ -158,15 +150,33 @@ ArticleFilter::ArticleFilter(const Session &session, const Config &config)
 {
 }
 
-bool ArticleFilter::textSearchMatches(const ArticleFacts &a) const
+QString ArticleFilter::secondTerm() const
+{
+    // An empty second term (never set) narrows nothing.
+    const QString &second = m_state.GFilter2;
+    return second == noSecondTerm() ? QString() : second;
+}
+
+bool ArticleFilter::textMatches(const ArticleFacts &a) const
 {
     const QString &term = m_state.GFilter1;
-    if (term.isEmpty())
+    if (term.isEmpty() || a.marker == ArticleFacts::Marker::Excluded)
         return false;
-    if (a.barcode != term && !a.textContains(m_first))
+    if (a.barcode != term && !a.textContains(term))
         return false;
     // The second term is never compared with the barcode.
-    return !m_hasSecond || a.textContains(m_second);
+    const QString second = secondTerm();
+    return second.isEmpty() || a.textContains(second);
+}
+
+bool ArticleFilter::dataMatches(const ArticleFacts &a) const
+{
+    for (int i = 1; i <= 5; ++i) {
+        const QString &wanted = m_state.DF[i - 1];
+        if (!wanted.isEmpty() && a.dataField(i) != wanted)
+            return false;
+    }
+    return true;
 }
 
 bool ArticleFilter::inventoryMatches(const ArticleFacts &a) const
@@ -180,19 +190,19 @@ bool ArticleFilter::inventoryMatches(const ArticleFacts &a) const
            && termMatches(m_state.MFilter, a.field(ArticleFacts::Maschine));
 }
 
-bool ArticleFilter::accepts(const ArticleFacts &a) const
+bool ArticleFilter::othersOn() const
 {
-    if (m_state.Datenfilter) {
-        for (int i = 1; i <= 5; ++i) {
-            const QString &wanted = m_state.DF[i - 1];
-            if (!wanted.isEmpty() && a.dataField(i) != wanted)
-                return false;
-        }
-        return true;
-    }
+    return m_modus2 == 811 || m_modus2 == 812 || m_state.Inventurzeigen || m_state.Ali;
+}
+
+bool ArticleFilter::othersReadText() const
+{
+    return m_state.Inventurzeigen;
+}
+
+bool ArticleFilter::otherMatches(const ArticleFacts &a) const
+{
     const bool searchable = a.marker != ArticleFacts::Marker::Excluded;
-    if (searchable && textSearchMatches(a))
-        return true;
     if (searchable && m_modus2 == 812 && a.marker == ArticleFacts::Marker::PriceCheck)
         return true;
     if (searchable && m_modus2 == 811 && a.priceZero)
@@ -200,6 +210,13 @@ bool ArticleFilter::accepts(const ArticleFacts &a) const
     if (m_state.Inventurzeigen && inventoryMatches(a))
         return true;
     return m_state.Ali && a.issued;
+}
+
+bool ArticleFilter::accepts(const ArticleFacts &a) const
+{
+    if (m_state.Datenfilter)
+        return dataMatches(a);
+    return textMatches(a) || otherMatches(a);
 }
 
 bool ArticleFilter::accepts(const Record &article) const

@@ -4,7 +4,6 @@
 #include "core/shell/session.h"
 
 #include <QString>
-#include <QStringMatcher>
 #include <QStringView>
 
 #include <array>
@@ -60,7 +59,6 @@ struct ArticleFacts
     QStringView dataField(int i) const { return segment(data, i - 1); }
     // term occurs in one of the searched fields; an empty term occurs nowhere.
     bool textContains(QStringView term) const;
-    bool textContains(const QStringMatcher &term) const;
 
 private:
     static QStringView segment(const QString &joined, int index);
@@ -88,23 +86,36 @@ public:
     int modus2() const { return m_modus2; }
     bool withoutSpecials() const { return m_withoutSpecials; }
 
+    // Datenfilter ? dataMatches : textMatches || otherMatches.
     bool accepts(const ArticleFacts &article) const;
     // Normalises the record first; for single records and tests.
     bool accepts(const Record &article) const;
     // For a cursor that must read its records (the search index is faster).
     Cursor::Predicate predicate() const;
 
+    // The parts of the predicate, for the search index, which finds text hits its own way.
+    //
+    // The technical-data search: every value asked for equals the article's (exactly).
+    bool dataMatches(const ArticleFacts &article) const;
+    // The text search: not excluded ("xxx"), the first term in one of the searched fields
+    // or equal to the barcode, and the second term (if any) in one of the searched fields.
+    // An empty first term finds nothing.
+    bool textMatches(const ArticleFacts &article) const;
+    // The second term, empty when there is none (the marker "fxh23hd", or never set).
+    QString secondTerm() const;
+    // The data checks 811 / 812, the inventory view and the issue list; othersOn() is
+    // false when none of them can accept anything.
+    bool othersOn() const;
+    bool otherMatches(const ArticleFacts &article) const;
+    // otherMatches() reads the searched fields (the inventory terms).
+    bool othersReadText() const;
+
 private:
-    bool textSearchMatches(const ArticleFacts &article) const;
     bool inventoryMatches(const ArticleFacts &article) const;
 
     FilterState m_state;
     int m_modus2 = 0;
     bool m_withoutSpecials = false;
-    // Boyer-Moore tables of the two terms, made once for a pass over many articles.
-    QStringMatcher m_first;
-    QStringMatcher m_second;
-    bool m_hasSecond = false;
 };
 
 } // namespace korvo::core

@@ -45,11 +45,17 @@ ArticleFilter ArticleSearch::currentFilter() const
     return ArticleFilter(m_session, m_config);
 }
 
+bool ArticleSearch::usesIndex() const
+{
+    return m_articles.order() == Cursor::Order::Artikl && m_index->matchesArtiklOrder();
+}
+
 bool ArticleSearch::filterOn()
 {
     const ArticleFilter filter = currentFilter();
+    m_filterOff = false;
     bool ok = false;
-    if (m_articles.order() == Cursor::Order::Artikl && m_index->matchesArtiklOrder()) {
+    if (usesIndex()) {
         // The source holds the index, so the cursor may outlive this object.
         ok = m_articles.setKeySource([index = m_index, filter](QString *error)
                                          -> std::optional<QList<qint64>> {
@@ -68,7 +74,20 @@ bool ArticleSearch::filterOn()
 
 bool ArticleSearch::filterOff()
 {
-    return m_articles.clearFilter() || fail(m_articles.lastError());
+    m_filterOff = true;
+    if (!usesIndex())
+        return m_articles.clearFilter() || fail(m_articles.lastError());
+    const bool withoutSpecials = searchWithoutSpecials(m_config.DrArt);
+    const bool ok = m_articles.setKeySource([index = m_index, withoutSpecials](QString *error)
+                                                -> std::optional<QList<qint64>> {
+        if (!index->update(withoutSpecials)) {
+            if (error)
+                *error = index->lastError();
+            return std::nullopt;
+        }
+        return index->allKeys();
+    });
+    return ok || fail(m_articles.lastError());
 }
 
 ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QString &second)

@@ -45,8 +45,11 @@ public:
     // state is read now; change it and call again for another list). False, with the
     // reason in lastError(), when the table cannot be read.
     bool filterOn();
-    // All articles.
+    // All articles. (Through the index too where it serves: the engine would sort the
+    // whole table for the cursor's order.)
     bool filterOff();
+    // The filter is off: the cursor lists every article.
+    bool isFilterOff() const { return m_filterOff; }
     QString lastError() const { return m_lastError; }
 
     // --- the search dialog ---------------------------------------------------------------
@@ -106,7 +109,10 @@ private:
     const Config &m_config;
     Session &m_session;
     UserInterface &m_ui;
+    bool usesIndex() const;
+
     std::shared_ptr<ArticleSearchIndex> m_index;
+    bool m_filterOff = true;
     QString m_lastError;
 };
 

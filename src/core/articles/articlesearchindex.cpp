@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +48,7 @@ bool ArticleSearchIndex::fail(const QString &text)
 {
     m_lastError = text;
     m_entries.clear();
+    m_text.clear();
     m_valid = false;
     return false;
 }
@@ -68,8 +70,10 @@ bool ArticleSearchIndex::matchesArtiklOrder() const
 
 void ArticleSearchIndex::invalidate()
 {
-    m_entries.clear();
-    m_entries.shrink_to_fit();
+    m_entries = {};
+    m_text = {};
+    m_spareEntries = {};
+    m_spareText = {};
     m_valid = false;
 }
 
@@ -96,18 +100,105 @@ bool ArticleSearchIndex::update(bool withoutSpecials)
 
 std::optional<QList<qint64>> ArticleSearchIndex::keys(const ArticleFilter &filter)
 {
+    const qsizetype n = qsizetype(m_entries.size());
+    std::vector<char> hit(size_t(n), 0);
+    if (filter.state().Datenfilter) {
+        for (qsizetype i = 0; i < n; ++i)
+            hit[i] = filter.dataMatches(m_entries[i].facts);
+    } else {
+        markTextHits(filter, &hit);
+        if (filter.othersOn()) {
+            const bool withText = filter.othersReadText();
+            for (qsizetype i = 0; i < n; ++i) {
+                if (hit[i])
+                    continue;
+                const Entry &e = m_entries[i];
+                hit[i] = filter.otherMatches(withText ? factsWithText(e) : e.facts);
+            }
+        }
+    }
     QList<qint64> keys;
-    for (const Entry &e : m_entries) {
-        if (filter.accepts(e.facts))
-            keys.append(e.key);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (hit[i])
+            keys.append(m_entries[i].key);
     }
     return keys;
+}
+
+QList<qint64> ArticleSearchIndex::allKeys() const
+{
+    QList<qint64> keys;
+    keys.reserve(qsizetype(m_entries.size()));
+    for (const Entry &e : m_entries)
+        keys.append(e.key);
+    return keys;
+}
+
+ArticleFacts ArticleSearchIndex::factsWithText(const Entry &e) const
+{
+    ArticleFacts f = e.facts;
+    f.text = QString::fromUtf8(m_text.data() + e.start, e.end - e.start);
+    return f;
+}
+
+// The same rule as ArticleFilter::textMatches(), on the UTF-8 buffer: a byte match of
+// UTF-8 texts is a match of their characters.
+void ArticleSearchIndex::markTextHits(const ArticleFilter &filter, std::vector<char> *hit) const
+{
+    const QString &first = filter.state().GFilter1;
+    if (first.isEmpty())
+        return;
+    const QByteArray term = first.toUtf8();
+    const QByteArray second = filter.secondTerm().toUtf8();
+    // A term holding the field separator could only match across two fields.
+    const bool firstSearchable = !term.contains(char(ArticleFacts::kSeparator));
+    if (second.contains(char(ArticleFacts::kSeparator)))
+        return;
+
+    const char *base = m_text.data();
+    auto accept = [&](qsizetype i) {
+        const Entry &e = m_entries[i];
+        if (e.facts.marker == ArticleFacts::Marker::Excluded)
+            return;
+        if (!second.isEmpty()
+            && !memmem(base + e.start, size_t(e.end - e.start), second.constData(), size_t(second.size()))) {
+            return;
+        }
+        (*hit)[i] = 1;
+    };
+
+    // The first term in the searched fields: one pass over the buffer, going on after the
+    // end of each article found.
+    if (firstSearchable) {
+        const char *end = base + m_text.size();
+        const char *from = base;
+        while (from < end) {
+            const void *found = memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
+            if (!found)
+                break;
+            const qsizetype at = static_cast<const char *>(found) - base;
+            const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), at,
+                                             [](qsizetype pos, const Entry &e) { return pos < e.end; });
+            if (it == m_entries.end())
+                break;
+            const qsizetype i = it - m_entries.begin();
+            accept(i);
+            from = base + it->end;
+        }
+    }
+    // The first term as the whole barcode.
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+        const QString &barcode = m_entries[i].facts.barcode;
+        if (!(*hit)[i] && barcode.size() == first.size() && barcode == first)
+            accept(i);
+    }
 }
 
 bool ArticleSearchIndex::rebuild()
 {
     ++m_rebuilds;
     m_entries.clear();
+    m_text.clear();
     m_valid = false;
     m_changeLog = false;
     if (matchesArtiklOrder()) {
@@ -117,11 +208,15 @@ bool ArticleSearchIndex::rebuild()
         const std::optional<qint64> version = dataVersion();
         m_dataVersion = version.value_or(-1);
     }
-    std::vector<Entry> entries;
-    if (!readEntries(QString(), {}, &entries))
+    std::vector<Fresh> fresh;
+    if (!readEntries(QString(), {}, &fresh))
         return false;
-    std::sort(entries.begin(), entries.end(), before);
-    m_entries = std::move(entries);
+    merge(std::move(fresh));
+    // Touch the spare memory now, while the user waits for the first search anyway.
+    m_spareEntries.resize(m_entries.size() + 64);
+    m_spareEntries.clear();
+    m_spareText.assign(m_text.size() + 16384, '\0');
+    m_spareText.clear();
     m_valid = true;
     return true;
 }
@@ -129,10 +224,7 @@ bool ArticleSearchIndex::rebuild()
 bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
 {
     const QSet<qint64> keys(changed.cbegin(), changed.cend());
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const Entry &e) { return keys.contains(e.key); }),
-                    m_entries.end());
-    std::vector<Entry> fresh;
+    std::vector<Fresh> fresh;
     for (qsizetype start = 0; start < changed.size(); start += kChunk) {
         const qsizetype end = std::min(changed.size(), start + kChunk);
         QStringList marks;
@@ -144,15 +236,54 @@ bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
         if (!readEntries(u" IN ("_s + marks.join(u',') + u')', values, &fresh))
             return false;
     }
-    for (Entry &e : fresh) {
-        const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), e, before);
-        m_entries.insert(at, std::move(e));
-    }
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const Entry &e) { return keys.contains(e.key); }),
+                    m_entries.end());
+    merge(std::move(fresh));
     return true;
 }
 
+void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
+{
+    std::sort(fresh.begin(), fresh.end(),
+              [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); });
+    std::size_t size = 0;
+    for (const Entry &e : m_entries)
+        size += std::size_t(e.end - e.start);
+    for (const Fresh &f : fresh)
+        size += std::size_t(f.text.size());
+
+    std::vector<Entry> &entries = m_spareEntries;
+    std::string &text = m_spareText;
+    entries.clear();
+    text.clear();
+    entries.reserve(m_entries.size() + fresh.size());
+    text.reserve(size);
+    auto take = [&](Entry &&e, const char *data, std::size_t length) {
+        e.start = qsizetype(text.size());
+        text.append(data, length);
+        e.end = qsizetype(text.size());
+        entries.push_back(std::move(e));
+    };
+    auto old = m_entries.begin();
+    auto add = fresh.begin();
+    while (old != m_entries.end() || add != fresh.end()) {
+        if (add == fresh.end() || (old != m_entries.end() && before(*old, add->entry))) {
+            take(std::move(*old), m_text.data() + old->start, std::size_t(old->end - old->start));
+            ++old;
+        } else {
+            take(std::move(add->entry), add->text.constData(), std::size_t(add->text.size()));
+            ++add;
+        }
+    }
+    std::swap(m_entries, m_spareEntries);
+    std::swap(m_text, m_spareText);
+    // Moved-from entries; the memory stays for the next merge.
+    m_spareEntries.clear();
+}
+
 bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariantList &values,
-                                     std::vector<Entry> *out)
+                                     std::vector<Fresh> *out)
 {
     const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
     if (!table)
@@ -186,12 +317,15 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
     const int artikelAt = layout->indexOf(u"Artikel");
     Record r(shared);
     auto add = [&](qint64 nr, bool isNull) {
-        Entry e;
-        e.key = nr;
-        e.artikelNull = isNull;
-        e.order = nocaseKey(r.value(artikelAt).toString());
-        e.facts = ArticleFacts::from(r, at, m_withoutSpecials);
-        out->push_back(std::move(e));
+        Fresh f;
+        f.entry.key = nr;
+        f.entry.artikelNull = isNull;
+        f.entry.order = nocaseKey(r.value(artikelAt).toString());
+        f.entry.facts = ArticleFacts::from(r, at, m_withoutSpecials);
+        // The text goes into the buffer; the entry keeps the rest.
+        f.text = f.entry.facts.text.toUtf8();
+        f.entry.facts.text = QString();
+        out->push_back(std::move(f));
     };
 
     if (SqliteStatement::handle(m_db)) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korvo::core {
@@ -17,6 +18,8 @@ class Database;
 // technical data) of every article, kept in memory in the order of the article list
 // (index Artikl: by Artikel without regard to case, then Nr). A search then walks a few
 // megabytes of memory instead of reading the table: 100,000 articles in milliseconds.
+// The normalised texts lie one after the other in one UTF-8 buffer, which a text search
+// scans in one pass.
 //
 // Brought up to date before each use. On SQLite, temporary triggers of this connection
 // note the Nr of every article inserted, changed or deleted through it, and only those
@@ -40,6 +43,8 @@ public:
     bool update(bool withoutSpecials);
     // The Nr of every article the filter accepts, in Artikl order (after update()).
     std::optional<QList<qint64>> keys(const ArticleFilter &filter);
+    // The Nr of every article, in Artikl order (after update()).
+    QList<qint64> allKeys() const;
 
     int size() const { return int(m_entries.size()); }
     // How often the whole table was read (for tests and benchmarks).
@@ -54,13 +59,28 @@ private:
         qint64 key = 0;
         bool artikelNull = true; // SQLite sorts null before any text
         QByteArray order;        // Artikel as UTF-8 with ASCII letters folded to lower case
-        ArticleFacts facts;
+        ArticleFacts facts;      // without text: that lies in m_text
+        qsizetype start = 0;     // the searched fields in m_text
+        qsizetype end = 0;
+    };
+    // An entry read from the table, with its text not yet in the buffer.
+    struct Fresh
+    {
+        Entry entry;
+        QByteArray text;
     };
     static bool before(const Entry &a, const Entry &b);
 
+    // Marks the entries that filter.textMatches() accepts, found by scanning the buffer.
+    void markTextHits(const ArticleFilter &filter, std::vector<char> *hit) const;
+    // The entry's facts with their text, as the filter reads them.
+    ArticleFacts factsWithText(const Entry &e) const;
+    // Merges the current entries with fresh ones (both in order) into a new buffer.
+    void merge(std::vector<Fresh> fresh);
+
     bool rebuild();
     bool applyChanges(const QList<qint64> &changed);
-    bool readEntries(const QString &where, const QVariantList &values, std::vector<Entry> *out);
+    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out);
     bool changeLogReady();
     bool installChangeLog();
     std::optional<QList<qint64>> takeChanges();
@@ -69,6 +89,11 @@ private:
 
     Database &m_db;
     std::vector<Entry> m_entries;
+    std::string m_text;
+    // The memory of the previous layout, kept for the next merge: fresh memory costs a page
+    // fault per page, which on some machines takes longer than the whole merge.
+    std::vector<Entry> m_spareEntries;
+    std::string m_spareText;
     bool m_valid = false;
     bool m_withoutSpecials = false;
     bool m_changeLog = false;

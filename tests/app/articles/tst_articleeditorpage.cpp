@@ -105,6 +105,17 @@ private:
     app::AddressBook *m_book = nullptr;
 };
 
+// Typing as the keyboard does, umlauts included (QTest::keyClicks takes ASCII only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 struct Article
 {
     QString artikel;
@@ -160,13 +171,13 @@ private slots:
         QCOMPARE(page().priceCaption()->text(), u"Preis / Stk."_s);
         QCOMPARE(page().orderBox()->unitCaption()->text(), u"Stk."_s);
 
-        QTest::keyClicks(edit(u"Artikel"_s), u"Kugellager 6204"_s);
+        typeText(edit(u"Artikel"_s), u"Kugellager 6204"_s);
         QTest::keyClick(edit(u"Artikel"_s), Qt::Key_Return); // Enter goes on
         QVERIFY(!edit(u"Artikel"_s)->hasFocus());
-        QTest::keyClicks(edit(u"LFirma"_s), u"Müller GmbH"_s);
-        QTest::keyClicks(edit(u"Preis"_s), u"3,75"_s);
+        typeText(edit(u"LFirma"_s), u"Müller GmbH"_s);
+        typeText(edit(u"Preis"_s), u"3,75"_s);
         edit(u"Bestand"_s)->selectAll();
-        QTest::keyClicks(edit(u"Bestand"_s), u"2"_s);
+        typeText(edit(u"Bestand"_s), u"2"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
 
         QVERIFY2(m_ui.messages.isEmpty(), qPrintable(m_ui.messageTexts().join(u'|')));
@@ -228,14 +239,14 @@ private slots:
         QSignalSpy withdrawals(&page(), &ArticleEditorPage::withdrawalRequested);
         QLineEdit *quantity = page().orderBox()->quantity();
 
-        QTest::keyClicks(quantity, u"4006381333931"_s);
+        typeText(quantity, u"4006381333931"_s);
         QTest::keyClick(quantity, Qt::Key_Return);
         QCOMPARE(quantity->text(), u"0"_s);
         QCOMPARE(withdrawals.count(), 1);
         QCOMPARE(m_host->currentPage(), 3);
 
         quantity->selectAll();
-        QTest::keyClicks(quantity, u"5"_s);
+        typeText(quantity, u"5"_s);
         QVERIFY(m_session->MBflag());
         QTest::keyClick(quantity, Qt::Key_Return);
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 5);
@@ -247,7 +258,7 @@ private slots:
         build();
         openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
         QLineEdit *quantity = page().orderBox()->quantity();
-        QTest::keyClicks(quantity, u"40063813339310"_s);
+        typeText(quantity, u"40063813339310"_s);
         QTest::keyClick(quantity, Qt::Key_Return);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Bestand = 0 !"_s});
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 0);
@@ -266,10 +277,10 @@ private slots:
         QFETCH(QString, text);
         build();
         newArticle();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
-        QTest::keyClicks(edit(u"LFirma"_s), u"Müller GmbH"_s);
+        typeText(edit(u"Artikel"_s), u"Relais"_s);
+        typeText(edit(u"LFirma"_s), u"Müller GmbH"_s);
         edit(field)->clear();
-        QTest::keyClicks(edit(field), text);
+        typeText(edit(field), text);
         if (field == "Menge"_L1)
             QTest::keyClick(edit(field), Qt::Key_Return);
         else
@@ -304,11 +315,11 @@ private slots:
         app::OrderBox *box = page().orderBox();
         const QRect normal = box->geometry();
         QCOMPARE(box->offset(), 0);
-        QTest::keyClicks(box->quantity(), u"7"_s);
+        typeText(box->quantity(), u"7"_s);
         QTRY_VERIFY(!box->isSliding());
         QCOMPARE(box->offset(), int(std::lround(2.3 * normal.height())));
         QCOMPARE(box->geometry().bottom(), normal.bottom());
-        QTest::keyClicks(box->orderer(), u"Meier"_s);
+        typeText(box->orderer(), u"Meier"_s);
         QTest::keyClick(box->quantity(), Qt::Key_Escape);
         QCOMPARE(box->geometry(), normal);
 
@@ -332,7 +343,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(panel->filterBox()->hasFocus());
         QCOMPARE(panel->visibleEntries(), (QStringList{u"Halle 1"_s, u"Regal 2"_s}));
-        QTest::keyClicks(panel->filterBox(), u"reg"_s);
+        typeText(panel->filterBox(), u"reg"_s);
         QCOMPARE(panel->visibleEntries(), QStringList{u"Regal 2"_s});
         QListView *list = panel->list();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
@@ -348,7 +359,7 @@ private slots:
     {
         build();
         newArticle();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        typeText(edit(u"Artikel"_s), u"Relais"_s);
         page().supplierPickButton()->trigger();
         QCOMPARE(m_host->currentPage(), app::AddressBook::kListPage);
         QCOMPARE(m_session->Rsprung(), 3);
@@ -357,9 +368,10 @@ private slots:
         const app::AddressTableModel *model = m_book->listPage()->model();
         int row = -1;
         for (int r = 0; r < model->rowCount(); ++r) {
-            if (model->index(r, 0).data().toString() == "Müller GmbH"_L1)
+            if (model->index(r, 0).data().toString() == u"Müller GmbH"_s)
                 row = r;
         }
+        QVERIFY(row >= 0);
         grid->setCurrentIndex(model->index(row, 0));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Return);
@@ -377,8 +389,8 @@ private slots:
     {
         build();
         newArticle();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
-        QTest::keyClicks(edit(u"LFirma"_s), u"Elektro Neu KG"_s);
+        typeText(edit(u"Artikel"_s), u"Relais"_s);
+        typeText(edit(u"LFirma"_s), u"Elektro Neu KG"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Lieferant noch nicht angelegt ! "_s});
         QCOMPARE(m_host->currentPage(), app::AddressBook::kDetailPage);
@@ -415,7 +427,7 @@ private slots:
         page().unitCombo()->setCurrentIndex(2);
         emit page().unitCombo()->activated(2);
         QCOMPARE(page().orderBox()->unitCaption()->text(), u"mm"_s);
-        QTest::mouseClick(page().perHundredChoice(), Qt::LeftButton);
+        page().perHundredChoice()->click();
         QCOMPARE(page().priceCaption()->text(), u" Preis / 100"_s);
         QCOMPARE(page().editor().record().integer(u"PE"), 100);
         QCOMPARE(page().editor().record().integer(u"BE"), 3);
@@ -448,9 +460,9 @@ private slots:
         QCOMPARE(page().dataCaption(0)->text(), u"Leistung"_s);
         QCOMPARE(page().dataCaption(1)->text(), u"Spannung"_s);
         QVERIFY(edit(u"Data1"_s)->isEnabled());
-        QTest::keyClicks(edit(u"Data1"_s), u"5,5 kW"_s);
-        QTest::keyClicks(edit(u"Artikel"_s), u"Motor"_s);
-        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
+        typeText(edit(u"Data1"_s), u"5,5 kW"_s);
+        typeText(edit(u"Artikel"_s), u"Motor"_s);
+        typeText(edit(u"LFirma"_s), u"Kunz"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
         const core::Record r = stored(u"Motor"_s);
         QCOMPARE(r.text(u"Datengruppe"), u"Motoren"_s);
@@ -487,7 +499,7 @@ private slots:
         QTest::mouseClick(page().linkLabel(), Qt::RightButton);
         QVERIFY(page().linkEdit()->isVisible());
         page().linkEdit()->clear();
-        QTest::keyClicks(page().linkEdit(), u"/srv/doku/relais.pdf"_s);
+        typeText(page().linkEdit(), u"/srv/doku/relais.pdf"_s);
         QTest::keyClick(page().linkEdit(), Qt::Key_Return);
         QVERIFY(!page().linkEdit()->isVisible());
         QCOMPARE(page().linkLabel()->text(), u"/srv/doku/relais.pdf"_s);
@@ -498,11 +510,11 @@ private slots:
     {
         build();
         newArticle();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Kabelbinder"_s);
-        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
-        QTest::keyClicks(edit(u"Preis"_s), u"12"_s);
+        typeText(edit(u"Artikel"_s), u"Kabelbinder"_s);
+        typeText(edit(u"LFirma"_s), u"Kunz"_s);
+        typeText(edit(u"Preis"_s), u"12"_s);
         edit(u"VPE"_s)->clear();
-        QTest::keyClicks(edit(u"VPE"_s), u"50"_s);
+        typeText(edit(u"VPE"_s), u"50"_s);
         QString title;
         QStringList lines;
         QTimer::singleShot(0, this, [&] {
@@ -523,9 +535,9 @@ private slots:
         build();
         newArticle();
         QVERIFY(!page().command(u"Copy"_s)->isEnabled());
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais 24V"_s);
-        QTest::keyClicks(edit(u"LFirma"_s), u"Kunz"_s);
-        QTest::keyClicks(edit(u"Lagerplatz"_s), u"Regal 3"_s);
+        typeText(edit(u"Artikel"_s), u"Relais 24V"_s);
+        typeText(edit(u"LFirma"_s), u"Kunz"_s);
+        typeText(edit(u"Lagerplatz"_s), u"Regal 3"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
 
         newArticle();
@@ -535,7 +547,7 @@ private slots:
         QCOMPARE(edit(u"Lagerplatz"_s)->text(), u"Regal 3"_s);
         QVERIFY(edit(u"Artikel"_s)->hasFocus());
         edit(u"Artikel"_s)->selectAll();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais 12V"_s);
+        typeText(edit(u"Artikel"_s), u"Relais 12V"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
         QCOMPARE(stored(u"Relais 12V"_s).text(u"Lagerplatz"), u"Regal 3"_s);
     }
@@ -555,7 +567,7 @@ private slots:
     {
         build();
         newArticle();
-        QTest::keyClicks(edit(u"Artikel"_s), u"Relais"_s);
+        typeText(edit(u"Artikel"_s), u"Relais"_s);
         QTest::mouseClick(page().command(u"Abbrechen"_s), Qt::LeftButton);
         QCOMPARE(m_host->currentPage(), 0);
         QCOMPARE(storedCount(), 0);

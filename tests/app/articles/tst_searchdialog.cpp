@@ -193,7 +193,7 @@ private slots:
         QTest::keyClicks(m_dialog->firstTerm(), u"*"_s);
         QTest::mouseClick(m_dialog->searchButton(), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
-        QVERIFY(!m_run->inst->articles().isFiltered());
+        QVERIFY(m_run->browser->search().isFilterOff());
         QCOMPARE(names().size(), 5);
     }
 

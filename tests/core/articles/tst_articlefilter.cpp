@@ -1,6 +1,7 @@
 #include "articletesthelpers.h"
 
 #include "core/articles/articlefilter.h"
+#include "core/articles/articlesearchindex.h"
 #include "core/articles/ohnel.h"
 #include "core/data/record.h"
 
@@ -166,6 +167,19 @@ private slots:
         QStringList listed = m_table->names();
         listed.sort();
         QCOMPARE(listed, expected);
+
+        // And so does the search index, which finds text hits its own way.
+        ArticleSearchIndex index(m_table->db());
+        QVERIFY(index.update(withoutSpecials));
+        const std::optional<QList<qint64>> keys = index.keys(filter);
+        QVERIFY(keys);
+        QStringList indexed;
+        for (qint64 key : *keys) {
+            QVERIFY(m_table->cursor().clearFilter() && m_table->cursor().locate(u"Nr"_s, key));
+            indexed.append(m_table->cursor().record().text(u"Artikel"));
+        }
+        indexed.sort();
+        QCOMPARE(indexed, expected);
     }
 
     void facts_segmentsKeepFieldsApart()

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(int(m_search->textSearch(first, second)), result);
         QCOMPARE(m_table->names(), listed);
         if (result == int(ArticleSearch::Terms::OnlySpecials))
-            QVERIFY(!m_table->cursor().isFiltered());
+            QVERIFY(m_search->isFilterOff());
     }
 
     void run_oneHitOpensEditorOnIt()

@@ -1,0 +1,33 @@
+#include "app/addresses/mainwindowhost.h"
+
+#include "app/shell/mainwindow.h"
+#include "app/shell/titlebar.h"
+
+namespace korvo::app {
+
+void MainWindowHost::showPage(int index)
+{
+    m_window.showPage(index);
+}
+
+int MainWindowHost::currentPage() const
+{
+    return m_window.currentPage();
+}
+
+void MainWindowHost::backToDesktop()
+{
+    m_window.backToDesktop();
+}
+
+void MainWindowHost::setPageTitle(const QString &title)
+{
+    m_window.titleBar().setTitle(title);
+}
+
+void MainWindowHost::addTitleBarWidget(QWidget *widget)
+{
+    m_window.titleBar().addWidget(widget);
+}
+
+} // namespace korvo::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/addresses/pagehost.h"
+
+namespace korvo::app {
+
+class MainWindow;
+
+// The main window as the host of the address pages.
+class MainWindowHost final : public PageHost
+{
+public:
+    explicit MainWindowHost(MainWindow &window) : m_window(window) {}
+
+    void showPage(int index) override;
+    int currentPage() const override;
+    void backToDesktop() override;
+    void setPageTitle(const QString &title) override;
+    void addTitleBarWidget(QWidget *widget) override;
+
+private:
+    MainWindow &m_window;
+};
+
+} // namespace korvo::app
