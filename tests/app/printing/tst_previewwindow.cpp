@@ -10,10 +10,12 @@
 #include "core/printing/reportplaces.h"
 #include "core/shell/userinterface.h"
 
+#include "core/printing/pdftext.h"
 #include "core/printing/sampledata.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void search_findsTextOnLaterPageAndWraps();
     void exports_writePdfAndCsv();
     void exportFailure_isReported();
+    void printer_printsChosenPageRange();
     void pageSetup_preparesAgainInLandscape();
     void reportMenu_listsEntriesAndOpensChosenTemplate();
 
@@ -150,6 +153,29 @@ void TestPreviewWindow::exportFailure_isReported()
     QVERIFY(!m_window->exportPdf(m_dir->filePath(u"nope/v.pdf"_s)));
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages.first().text.contains(u"PDF"_s));
+}
+
+void TestPreviewWindow::printer_printsChosenPageRange()
+{
+    if (!sample::havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    // A printer that writes PDF stands in for a real one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = m_dir->filePath(u"printed.pdf"_s);
+    printer.setOutputFileName(file);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QVERIFY(m_printer->printTo(printer, *m_window->prepared()));
+    const QString text = sample::pdfText(file);
+    QCOMPARE(text.count(QLatin1Char('\f')), 2);
+    QVERIFY(text.contains(u"(Fortsetzung)"_s));
+    QVERIFY(!text.contains(u"Artikel im Bestellkorb"_s)); // the title of page 1
+
+    // A printer name that is not installed: the default printer, with a message.
+    QVERIFY(!m_printer->selectPrinter(u"Etikettendrucker im Keller"_s));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QVERIFY(m_ui->messages.first().text.contains(u"Etikettendrucker im Keller"_s));
 }
 
 void TestPreviewWindow::pageSetup_preparesAgainInLandscape()
