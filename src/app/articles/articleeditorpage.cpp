@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -130,7 +129,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     left->addWidget(m_orderPlace);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(buildViews());
+    buildViews();
+    right->addWidget(m_views);
     auto *lastOrderRow = new QHBoxLayout;
     m_lastOrderCaption = new QLabel(m_fieldArea);
     m_lastOrder = new QLabel(m_fieldArea);
@@ -380,131 +380,37 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
     grid->setColumnStretch(1, 1);
 }
 
-QWidget *ArticleEditorPage::buildViews()
+void ArticleEditorPage::buildViews()
 {
-    m_views = new QStackedWidget(m_fieldArea);
-    m_views->setObjectName(u"views"_s);
-
-    // Stock figures.
-    m_stockBox = new QGroupBox(m_views);
-    m_stockBox->setObjectName(u"stockView"_s);
-    auto *stock = new QGridLayout(m_stockBox);
-    int row = 0;
-    for (const QString &field : {u"Bestand"_s, u"Mindest"_s, u"Nmenge"_s, u"VPE"_s}) {
-        auto *label = new QLabel(m_stockBox);
-        label->setObjectName(u"caption"_s + field);
-        m_captions.insert(field, label);
-        QLineEdit *edit = addLineEdit(field);
-        edit->setParent(m_stockBox);
-        edit->setMaximumWidth(120);
-        label->setBuddy(edit);
-        stock->addWidget(label, row, 0);
-        stock->addWidget(edit, row, 1);
-        ++row;
+    m_views = new ArticleViews(m_fieldArea);
+    for (const QString &field : ArticleViews::stockFields()) {
+        bind(field, m_views->stockEdit(field));
+        m_captions.insert(field, m_views->stockCaption(field));
     }
-    stock->setColumnStretch(2, 1);
-    stock->setRowStretch(row, 1);
-    m_views->addWidget(m_stockBox);
+    for (int i = 0; i < 5; ++i)
+        bind(u"Data"_s + QString::number(i + 1), m_views->dataEdit(i));
+    bind(u"Memo"_s, m_views->memo());
 
-    // Units.
-    m_unitBox = new QGroupBox(m_views);
-    m_unitBox->setObjectName(u"unitView"_s);
-    auto *units = new QVBoxLayout(m_unitBox);
-    m_unitLabel = new QLabel(m_unitBox);
-    m_unitCombo = new QComboBox(m_unitBox);
-    m_unitCombo->setObjectName(u"unitCombo"_s);
-    connect(m_unitCombo, &QComboBox::activated, this, [this](int index) {
+    // The group is written when one is chosen, and relabels the data edits.
+    Binding group;
+    group.field = u"Datengruppe"_s;
+    group.combo = m_views->dataGroup();
+    m_bindings.append(group);
+    connect(m_views->dataGroup(), &QComboBox::activated, this, [this] { chooseDataGroup(); });
+
+    connect(m_views->unitCombo(), &QComboBox::activated, this, [this](int index) {
         if (!m_editor->setQuantityUnit(index)) {
             m_ui.korvoInfo(m_editor->lastError());
             updateUnits();
             return;
         }
-        m_orderBox->unitCaption()->setText(m_unitCombo->itemText(index));
+        m_orderBox->unitCaption()->setText(m_views->unitCombo()->itemText(index));
     });
-    m_priceUnitBox = new QGroupBox(m_unitBox);
-    m_perPiece = new QRadioButton(m_priceUnitBox);
-    m_perPiece->setObjectName(u"perPiece"_s);
-    m_perHundred = new QRadioButton(m_priceUnitBox);
-    m_perHundred->setObjectName(u"perHundred"_s);
-    m_priceUnits = new QButtonGroup(this);
-    m_priceUnits->addButton(m_perPiece, 1);
-    m_priceUnits->addButton(m_perHundred, 100);
-    auto *priceUnits = new QVBoxLayout(m_priceUnitBox);
-    priceUnits->addWidget(m_perPiece);
-    priceUnits->addWidget(m_perHundred);
-    connect(m_priceUnits, &QButtonGroup::idClicked, this, [this](int pe) {
+    connect(m_views->priceUnits(), &QButtonGroup::idClicked, this, [this](int pe) {
         if (!m_editor->setPriceUnit(pe))
             m_ui.korvoInfo(m_editor->lastError());
         updatePriceCaption();
     });
-    units->addWidget(m_unitLabel);
-    units->addWidget(m_unitCombo);
-    units->addWidget(m_priceUnitBox);
-    units->addStretch();
-    m_views->addWidget(m_unitBox);
-
-    // Technical data.
-    m_techBox = new QGroupBox(m_views);
-    m_techBox->setObjectName(u"techView"_s);
-    auto *tech = new QGridLayout(m_techBox);
-    m_techTitle = new QLabel(m_techBox);
-    QFont bold = m_techTitle->font();
-    bold.setBold(true);
-    m_techTitle->setFont(bold);
-    tech->addWidget(m_techTitle, 0, 0, 1, 2);
-    m_dataGroupLabel = new QLabel(m_techBox);
-    m_dataGroup = new QComboBox(m_techBox);
-    m_dataGroup->setObjectName(u"Datengruppe"_s);
-    Binding group;
-    group.field = u"Datengruppe"_s;
-    group.combo = m_dataGroup;
-    m_bindings.append(group);
-    connect(m_dataGroup, &QComboBox::activated, this, [this] { chooseDataGroup(); });
-    tech->addWidget(m_dataGroupLabel, 1, 0);
-    tech->addWidget(m_dataGroup, 1, 1);
-    for (int i = 1; i <= 5; ++i) {
-        auto *caption = new QLabel(m_techBox);
-        caption->setObjectName(u"captionData"_s + QString::number(i));
-        m_dataCaptions.append(caption);
-        QLineEdit *edit = addLineEdit(u"Data"_s + QString::number(i), 40);
-        edit->setParent(m_techBox);
-        tech->addWidget(caption, i + 1, 0);
-        tech->addWidget(edit, i + 1, 1);
-    }
-    tech->setRowStretch(7, 1);
-    m_views->addWidget(m_techBox);
-
-    // Memo.
-    m_memoBox = new QGroupBox(m_views);
-    m_memoBox->setObjectName(u"memoView"_s);
-    auto *memoLayout = new QVBoxLayout(m_memoBox);
-    auto *memo = new QPlainTextEdit(m_memoBox);
-    memo->setObjectName(u"Memo"_s);
-    bind(u"Memo"_s, memo);
-    memoLayout->addWidget(memo);
-    m_views->addWidget(m_memoBox);
-
-    // Material issue (shown while the article is lent; the issue itself comes later).
-    m_issueBox = new QGroupBox(m_views);
-    m_issueBox->setObjectName(u"issueView"_s);
-    auto *issue = new QGridLayout(m_issueBox);
-    m_issueStartCaption = new QLabel(m_issueBox);
-    m_issueNameCaption = new QLabel(m_issueBox);
-    m_issueEndCaption = new QLabel(m_issueBox);
-    m_issueStart = new QLabel(m_issueBox);
-    m_issueName = new QLabel(m_issueBox);
-    m_issueEnd = new QLabel(m_issueBox);
-    issue->addWidget(m_issueStartCaption, 0, 0);
-    issue->addWidget(m_issueStart, 0, 1);
-    issue->addWidget(m_issueNameCaption, 1, 0);
-    issue->addWidget(m_issueName, 1, 1);
-    issue->addWidget(m_issueEndCaption, 2, 0);
-    issue->addWidget(m_issueEnd, 2, 1);
-    issue->setRowStretch(3, 1);
-    issue->setColumnStretch(1, 1);
-    m_views->addWidget(m_issueBox);
-
-    return m_views;
 }
 
 // --- wiring to other pages -------------------------------------------------------------
@@ -588,10 +494,8 @@ void ArticleEditorPage::showRecord()
 
     // 3: the stock figures; the material issue while the article is lent.
     const bool issued = !r.isNull(u"Startdatum") && r.isNull(u"Enddatum");
-    showView(issued ? View::Issue : View::Stock);
-    m_issueStart->setText(QLocale().toString(r.date(u"Startdatum"), QLocale::ShortFormat));
-    m_issueName->setText(r.text(u"ALwer"));
-    m_issueEnd->setText(QLocale().toString(r.date(u"Enddatum"), QLocale::ShortFormat));
+    m_views->showView(issued ? View::Issue : View::Stock);
+    m_views->setIssue(r.date(u"Startdatum"), r.text(u"ALwer"), r.date(u"Enddatum"));
 
     // 6, 7
     loadFields();
@@ -650,7 +554,10 @@ void ArticleEditorPage::showRecord()
 
     // 16
     labelDataEdits();
+    // Without access control the order box is open from the start and has its room in
+    // the layout; with it the box sits on one row and slides up over the fields.
     m_orderBox->setAlwaysOpen(!m_session.BKS());
+    m_orderPlace->setFixedHeight(m_session.BKS() ? m_orderBox->normalHeight() : m_orderBox->openHeight());
     m_orderBox->restore();
 }
 
@@ -690,8 +597,8 @@ void ArticleEditorPage::applyRights()
             w->style()->polish(w);
         }
     }
-    m_unitCombo->setEnabled(!readOnly);
-    m_priceUnitBox->setEnabled(!readOnly);
+    m_views->unitCombo()->setEnabled(!readOnly);
+    m_views->priceUnitBox()->setEnabled(!readOnly);
     m_unitsButton->setEnabled(!readOnly);
     m_supplierPick->setEnabled(!readOnly && m_book);
     for (const QString &name : kLockedCommands)
@@ -729,23 +636,23 @@ void ArticleEditorPage::updatePriceCaption()
     const qint64 pe = m_editor->hasRecord() ? m_editor->record().integer(u"PE") : 0;
     if (const auto caption = ar::priceCaption(pe))
         m_priceCaption->setText(*caption);
-    const QSignalBlocker block(m_priceUnits);
-    m_priceUnits->setExclusive(false);
-    m_perPiece->setChecked(pe == 1);
-    m_perHundred->setChecked(pe == 100);
-    m_priceUnits->setExclusive(true);
+    const QSignalBlocker block(m_views->priceUnits());
+    m_views->priceUnits()->setExclusive(false);
+    m_views->perPiece()->setChecked(pe == 1);
+    m_views->perHundred()->setChecked(pe == 100);
+    m_views->priceUnits()->setExclusive(true);
 }
 
 void ArticleEditorPage::updateUnits()
 {
-    const QSignalBlocker block(m_unitCombo);
-    m_unitCombo->clear();
-    m_unitCombo->addItems(m_session.units());
+    const QSignalBlocker block(m_views->unitCombo());
+    m_views->unitCombo()->clear();
+    m_views->unitCombo()->addItems(m_session.units());
     const QVariant be = m_editor->hasRecord() ? m_editor->record().value(u"BE") : QVariant();
     if (be.isNull())
         return;
-    m_unitCombo->setCurrentIndex(ar::unitIndex(be));
-    m_orderBox->unitCaption()->setText(m_unitCombo->currentText());
+    m_views->unitCombo()->setCurrentIndex(ar::unitIndex(be));
+    m_orderBox->unitCaption()->setText(m_views->unitCombo()->currentText());
 }
 
 void ArticleEditorPage::updateStatusLine()
@@ -816,21 +723,21 @@ void ArticleEditorPage::labelDataEdits()
     if (enabled)
         captions = m_editor->technicalCaptions(group);
     for (int i = 0; i < 5; ++i) {
-        m_dataCaptions[i]->setText(captions[i]);
+        m_views->dataCaption(i)->setText(captions[i]);
         lineEdit(u"Data"_s + QString::number(i + 1))->setEnabled(enabled);
     }
 }
 
 void ArticleEditorPage::fillDataGroups()
 {
-    const QSignalBlocker block(m_dataGroup);
+    const QSignalBlocker block(m_views->dataGroup());
     const QString current = m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
-    m_dataGroup->clear();
-    m_dataGroup->addItem(QString());
-    m_dataGroup->addItems(m_editor->technicalGroups());
-    if (m_dataGroup->findText(current) < 0)
-        m_dataGroup->addItem(current);
-    m_dataGroup->setCurrentText(current);
+    m_views->dataGroup()->clear();
+    m_views->dataGroup()->addItem(QString());
+    m_views->dataGroup()->addItems(m_editor->technicalGroups());
+    if (m_views->dataGroup()->findText(current) < 0)
+        m_views->dataGroup()->addItem(current);
+    m_views->dataGroup()->setCurrentText(current);
     if (Binding *b = binding(u"Datengruppe"_s))
         b->loaded = current;
 }
@@ -966,12 +873,8 @@ void ArticleEditorPage::focusField(const QString &field)
     QWidget *w = fieldWidget(field);
     if (!w)
         return;
-    if (m_techBox->isAncestorOf(w))
-        showView(View::TechnicalData);
-    else if (m_memoBox->isAncestorOf(w))
-        showView(View::Memo);
-    else if (m_stockBox->isAncestorOf(w))
-        showView(View::Stock);
+    if (m_views->isAncestorOf(w))
+        m_views->showView(m_views->viewOf(w));
     w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1055,61 +958,31 @@ void ArticleEditorPage::copyRemembered()
     focusField(u"Artikel"_s);
 }
 
-void ArticleEditorPage::showView(View view)
-{
-    switch (view) {
-    case View::Stock:
-        m_views->setCurrentWidget(m_stockBox);
-        break;
-    case View::Units:
-        m_views->setCurrentWidget(m_unitBox);
-        break;
-    case View::TechnicalData:
-        m_views->setCurrentWidget(m_techBox);
-        break;
-    case View::Memo:
-        m_views->setCurrentWidget(m_memoBox);
-        break;
-    case View::Issue:
-        m_views->setCurrentWidget(m_issueBox);
-        break;
-    }
-}
-
 ArticleEditorPage::View ArticleEditorPage::currentView() const
 {
-    QWidget *w = m_views->currentWidget();
-    if (w == m_unitBox)
-        return View::Units;
-    if (w == m_techBox)
-        return View::TechnicalData;
-    if (w == m_memoBox)
-        return View::Memo;
-    if (w == m_issueBox)
-        return View::Issue;
-    return View::Stock;
+    return m_views->currentView();
 }
 
 void ArticleEditorPage::toggleUnits()
 {
-    showView(m_zEinheit ? View::Units : View::Stock);
+    m_views->showView(m_zEinheit ? View::Units : View::Stock);
     m_zEinheit = !m_zEinheit;
 }
 
 void ArticleEditorPage::toggleTechnicalData()
 {
     if (currentView() == View::TechnicalData) {
-        showView(View::Stock);
+        m_views->showView(View::Stock);
         return;
     }
-    showView(View::TechnicalData);
+    m_views->showView(View::TechnicalData);
     fillDataGroups();
     labelDataEdits();
 }
 
 void ArticleEditorPage::toggleMemo()
 {
-    showView(currentView() == View::Memo ? View::Stock : View::Memo);
+    m_views->showView(currentView() == View::Memo ? View::Stock : View::Memo);
 }
 
 void ArticleEditorPage::chooseDataGroup()
@@ -1324,30 +1197,12 @@ void ArticleEditorPage::retranslate()
     m_captions.value(u"Bestnr"_s)->setText(tr("Bestellnummer:"));
     m_captions.value(u"LFirma"_s)->setText(tr("Lieferant:"));
     m_linkCaption->setText(tr("Link:"));
-    m_captions.value(u"Bestand"_s)->setText(tr("Bestand "));
-    m_captions.value(u"Mindest"_s)->setText(tr("Mindestmenge"));
-    m_captions.value(u"Nmenge"_s)->setText(tr("Nachbestellmenge"));
-    m_captions.value(u"VPE"_s)->setText(tr("Verpack.einheit"));
     m_supplierPick->setToolTip(tr("Lieferant aus den Adressen wählen"));
     m_supplierIcon->setToolTip(tr("Adresse des Lieferanten anzeigen"));
     for (QAction *pick : std::as_const(m_pickButtons))
         pick->setToolTip(tr("In der Datenbank vorhandene Werte"));
     m_link->setToolTip(tr("Klick öffnet den Link, Rechtsklick ändert ihn"));
     m_unitsButton->setText(tr("Einheiten"));
-    m_stockBox->setTitle(tr("Bestandsführung"));
-    m_unitBox->setTitle(tr("Einheiten"));
-    m_unitLabel->setText(tr("Mengeneinheit"));
-    m_priceUnitBox->setTitle(tr("Preis pro"));
-    m_perPiece->setText(tr("Stück"));
-    m_perHundred->setText(tr("100 Stück"));
-    m_techBox->setTitle(QString());
-    m_techTitle->setText(tr("Technische Daten:"));
-    m_dataGroupLabel->setText(tr("Datengruppe"));
-    m_memoBox->setTitle(tr("Beschreibung"));
-    m_issueBox->setTitle(tr("Materialausgabe :"));
-    m_issueStartCaption->setText(tr("Ausgegeben am:"));
-    m_issueNameCaption->setText(tr("An:"));
-    m_issueEndCaption->setText(tr("Zurück am:"));
     m_lastOrderCaption->setText(tr("Letzte Bestellung:"));
     m_saveButton->setText(tr("Speichern"));
     m_cancelButton->setText(tr("Abbrechen"));

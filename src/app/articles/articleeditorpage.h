@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/articles/articleviews.h"
 #include "core/articles/articleeditor.h"
 
 #include <QHash>
@@ -10,16 +11,12 @@
 #include <memory>
 
 class QAction;
-class QButtonGroup;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 class QToolBar;
 class QToolButton;
 
@@ -56,8 +53,7 @@ public:
     static constexpr int kPage = 3;
     static constexpr int kBrowserPage = 2;
 
-    // The views on the right; one is visible at a time.
-    enum class View { Stock, Units, TechnicalData, Memo, Issue };
+    using View = ArticleViews::View;
 
     ArticleEditorPage(core::Installation &installation, core::Session &session,
                       core::UserInterface &ui, PageHost &host, QWidget *parent = nullptr);
@@ -109,11 +105,7 @@ public:
     QLabel *linkLabel() const { return m_link; }
     QLineEdit *linkEdit() const { return m_linkEdit; }
     QLabel *pictureLabel() const { return m_picture; }
-    QComboBox *unitCombo() const { return m_unitCombo; }
-    QRadioButton *perPieceChoice() const { return m_perPiece; }
-    QRadioButton *perHundredChoice() const { return m_perHundred; }
-    QComboBox *dataGroupCombo() const { return m_dataGroup; }
-    QLabel *dataCaption(int i) const { return m_dataCaptions.value(i); }
+    ArticleViews *views() const { return m_views; }
     OrderBox *orderBox() const { return m_orderBox; }
     PickListPanel *pickList() const { return m_pickList; }
     bool nextUnitsShown() const { return m_zEinheit; }
@@ -140,7 +132,7 @@ private:
 
     void buildToolBar();
     void buildFields(QGridLayout *grid);
-    QWidget *buildViews();
+    void buildViews();
     QLineEdit *addLineEdit(const QString &field, int maxLength = 0);
     void bind(const QString &field, QLineEdit *edit);
     void bind(const QString &field, QComboBox *combo);
@@ -178,7 +170,6 @@ private:
     void focusField(const QString &field);
     void apply(const core::ArticleEditor::Outcome &outcome);
     void go(core::ArticleEditor::Next next);
-    void showView(View view);
     void orderEnter();
     void linkEntered();
     void pickEntry(const QString &field, const QString &value);
@@ -210,28 +201,7 @@ private:
     QLabel *m_link = nullptr;
     QLineEdit *m_linkEdit = nullptr;
     QPushButton *m_unitsButton = nullptr;
-    QStackedWidget *m_views = nullptr;
-    QGroupBox *m_stockBox = nullptr;
-    QGroupBox *m_unitBox = nullptr;
-    QGroupBox *m_techBox = nullptr;
-    QGroupBox *m_memoBox = nullptr;
-    QGroupBox *m_issueBox = nullptr;
-    QLabel *m_unitLabel = nullptr;
-    QComboBox *m_unitCombo = nullptr;
-    QGroupBox *m_priceUnitBox = nullptr;
-    QRadioButton *m_perPiece = nullptr;
-    QRadioButton *m_perHundred = nullptr;
-    QButtonGroup *m_priceUnits = nullptr;
-    QLabel *m_techTitle = nullptr;
-    QLabel *m_dataGroupLabel = nullptr;
-    QComboBox *m_dataGroup = nullptr;
-    QList<QLabel *> m_dataCaptions;
-    QLabel *m_issueStart = nullptr;
-    QLabel *m_issueName = nullptr;
-    QLabel *m_issueEnd = nullptr;
-    QLabel *m_issueStartCaption = nullptr;
-    QLabel *m_issueNameCaption = nullptr;
-    QLabel *m_issueEndCaption = nullptr;
+    ArticleViews *m_views = nullptr;
     QLabel *m_lastOrderCaption = nullptr;
     QLabel *m_lastOrder = nullptr;
     QLabel *m_status = nullptr;

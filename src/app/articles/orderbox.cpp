@@ -67,27 +67,32 @@ int OrderBox::normalHeight() const
 void OrderBox::setNormalGeometry(const QRect &rect)
 {
     m_normal = rect;
-    applyOffset(m_alwaysOpen ? fullOffset() : m_offset);
+    applyOffset(m_offset);
 }
 
 int OrderBox::fullOffset() const
 {
-    const QList<int> steps = core::articlerules::orderBoxSlideOffsets(m_normal.height());
+    const QList<int> steps = core::articlerules::orderBoxSlideOffsets(normalHeight());
     return steps.isEmpty() ? 0 : steps.last();
+}
+
+int OrderBox::openHeight() const
+{
+    return normalHeight() + fullOffset();
 }
 
 void OrderBox::setAlwaysOpen(bool open)
 {
     m_alwaysOpen = open;
     m_timer.stop();
-    applyOffset(open ? fullOffset() : 0);
+    applyOffset(0);
 }
 
 void OrderBox::slideOpen()
 {
     if (m_alwaysOpen || m_timer.isActive() || m_offset > 0)
         return;
-    m_steps = core::articlerules::orderBoxSlideOffsets(m_normal.height());
+    m_steps = core::articlerules::orderBoxSlideOffsets(normalHeight());
     m_step = 0;
     if (!m_steps.isEmpty())
         m_timer.start();

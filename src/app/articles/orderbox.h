@@ -29,12 +29,15 @@ public:
     QLineEdit *costCentre() const { return m_costCentre; }
     QLabel *unitCaption() const { return m_unit; }
 
-    // The height that shows the quantity row alone.
+    // The height that shows the quantity row alone, and the height of the open box.
     int normalHeight() const;
+    int openHeight() const;
+    // Where the closed box sits (its bottom stays there while it slides).
     void setNormalGeometry(const QRect &rect);
     QRect normalGeometry() const { return m_normal; }
 
-    // Open all the time (no sliding), as used without access control.
+    // No sliding: the page gives the box its open height from the start (used without
+    // access control).
     void setAlwaysOpen(bool open);
     bool alwaysOpen() const { return m_alwaysOpen; }
 

@@ -4,7 +4,9 @@
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/mainwindowhost.h"
+#include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
+#include "app/articles/articlegridpage.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/informationwindow.h"
@@ -183,6 +185,12 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_articleEditor->setLinkOpener([this](const QString &link) { return startup(link); });
     m_pages->replacePage(PageArea::DFenster, m_articleEditor);
     connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
+
+    // The article search and its hit list bring page 2.
+    m_articleBrowser = new ArticleBrowser(installation, session, ui, *m_addressHost, this);
+    m_articleBrowser->setProgressWindow(m_progress);
+    m_pages->replacePage(PageArea::Mbrowser, m_articleBrowser->gridPage());
+    connect(m_pages, &PageArea::pageShown, m_articleBrowser, &ArticleBrowser::pageShown);
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
         m_session.setSprache(sprache);
@@ -230,6 +238,10 @@ void MainWindow::wireCommands()
     });
     c.setHandler(Action::Adressen, [this] { m_addressBook->openAddressBook(); });
     c.setHandler(Action::AdressExport, [this] { m_addressBook->exportToClipboard(); });
+    c.setHandler(Action::ArtikelSuchen, [this] { m_articleBrowser->searchArticles(); });
+    c.setHandler(Action::ArtikelOhnePreis, [this] { m_articleBrowser->searchWithoutPrice(); });
+    c.setHandler(Action::PreisPruefen, [this] { m_articleBrowser->checkPrices(); });
+    c.setHandler(Action::Zwischenablage, [this] { m_articleBrowser->copyToClipboard(); });
     c.setHandler(Action::Inventur, [this] { showPage(PageArea::Inventurabfrage); });
     c.setHandler(Action::LagerEtiketten, [this] { showPage(PageArea::Etiketten); });
     c.setHandler(Action::Beenden, [this] { close(); });

@@ -18,6 +18,7 @@ class UserInterface;
 namespace korvo::app {
 
 class AddressBook;
+class ArticleBrowser;
 class ArticleEditorPage;
 class CommandTable;
 class HelpWindow;
@@ -51,6 +52,8 @@ public:
     AddressBook &addressBook() { return *m_addressBook; }
     // Page 3, the article editor.
     ArticleEditorPage &articleEditor() { return *m_articleEditor; }
+    // Page 2, the article search and its hit list.
+    ArticleBrowser &articleBrowser() { return *m_articleBrowser; }
     NavigationBar &navigation() { return *m_navigation; }
     TitleBar &titleBar() { return *m_titleBar; }
     MainMenu &mainMenu() { return *m_menu; }
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<MainWindowHost> m_addressHost;
     AddressBook *m_addressBook = nullptr;
     ArticleEditorPage *m_articleEditor = nullptr;
+    ArticleBrowser *m_articleBrowser = nullptr;
     MainMenu *m_menu;
     QLabel *m_loginLabel;
     QLabel *m_scanLabel;

@@ -142,8 +142,13 @@ bool ArticleSearch::begin()
     FilterState &state = m_session.filter();
     state.Ali = false;
     state.Datenfilter = false;
+    // The first list of a run reads the search index: the busy cursor meanwhile.
+    m_ui.setBusy(true);
     filterOff();
-    if (!db1activ(m_articles, m_ui))
+    const bool open = m_articles.isOpen() || m_articles.open();
+    m_ui.setBusy(false);
+    // db1activ tries once more and reports the missing table.
+    if (!open && !db1activ(m_articles, m_ui))
         return fail(m_articles.lastError());
     m_session.setModus(1);
     state.GFilter1.clear();

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +22,9 @@ constexpr qsizetype kChunk = 500;
 // Beyond this many changed articles reading the whole table is as quick.
 constexpr qsizetype kMaxIncremental = 5000;
 
-const QString kChangeTable = u"korvo_article_changes"_s;
-const QStringList kTriggers = {u"korvo_article_ins"_s, u"korvo_article_upd"_s, u"korvo_article_del"_s};
+// Each index keeps its own log, so that two indexes on one connection do not take each
+// other's changes.
+std::atomic<int> g_logNumber{0};
 
 // SQLite's NOCASE order: the UTF-8 bytes with only the ASCII letters folded.
 QByteArray nocaseKey(const QString &text)
@@ -40,6 +42,9 @@ QByteArray nocaseKey(const QString &text)
 ArticleSearchIndex::ArticleSearchIndex(Database &db)
     : m_db(db)
 {
+    const QString n = QString::number(++g_logNumber);
+    m_changeTable = u"korvo_article_changes_"_s + n;
+    m_triggers = {u"korvo_article_ins_"_s + n, u"korvo_article_upd_"_s + n, u"korvo_article_del_"_s + n};
 }
 
 ArticleSearchIndex::~ArticleSearchIndex() = default;
@@ -359,17 +364,17 @@ bool ArticleSearchIndex::installChangeLog()
         return false;
     const QString target = u"main."_s + m_db.dialect().quote(table->name);
     // A trigger may not name a schema; the temporary table is found first.
-    const QString note = u"INSERT OR IGNORE INTO "_s + kChangeTable + u" VALUES (%1."_s
+    const QString note = u"INSERT OR IGNORE INTO "_s + m_changeTable + u" VALUES (%1."_s
                          + m_db.dialect().keyExpression(*table) + u");"_s;
     const QStringList statements = {
-        u"CREATE TEMP TABLE IF NOT EXISTS "_s + kChangeTable + u" (Nr INTEGER PRIMARY KEY)"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + kTriggers.at(0) + u" AFTER INSERT ON "_s + target
+        u"CREATE TEMP TABLE IF NOT EXISTS "_s + m_changeTable + u" (Nr INTEGER PRIMARY KEY)"_s,
+        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(0) + u" AFTER INSERT ON "_s + target
             + u" BEGIN "_s + note.arg(u"new"_s) + u" END"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + kTriggers.at(1) + u" AFTER UPDATE ON "_s + target
+        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(1) + u" AFTER UPDATE ON "_s + target
             + u" BEGIN "_s + note.arg(u"old"_s) + u' ' + note.arg(u"new"_s) + u" END"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + kTriggers.at(2) + u" AFTER DELETE ON "_s + target
+        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(2) + u" AFTER DELETE ON "_s + target
             + u" BEGIN "_s + note.arg(u"old"_s) + u" END"_s,
-        u"DELETE FROM temp."_s + kChangeTable,
+        u"DELETE FROM temp."_s + m_changeTable,
     };
     for (const QString &sql : statements) {
         if (!m_db.exec(sql))
@@ -385,20 +390,20 @@ bool ArticleSearchIndex::changeLogReady()
     // The triggers go with the connection and with the table (a table made anew has none).
     std::optional<QSqlQuery> q = m_db.exec(
         u"SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger' AND name IN (?, ?, ?)"_s,
-        {kTriggers.at(0), kTriggers.at(1), kTriggers.at(2)});
-    return q && q->next() && q->value(0).toInt() == int(kTriggers.size());
+        {m_triggers.at(0), m_triggers.at(1), m_triggers.at(2)});
+    return q && q->next() && q->value(0).toInt() == int(m_triggers.size());
 }
 
 std::optional<QList<qint64>> ArticleSearchIndex::takeChanges()
 {
-    std::optional<QSqlQuery> q = m_db.exec(u"SELECT Nr FROM temp."_s + kChangeTable);
+    std::optional<QSqlQuery> q = m_db.exec(u"SELECT Nr FROM temp."_s + m_changeTable);
     if (!q)
         return std::nullopt;
     QList<qint64> keys;
     while (q->next())
         keys.append(q->value(0).toLongLong());
     q.reset();
-    if (!keys.isEmpty() && !m_db.exec(u"DELETE FROM temp."_s + kChangeTable))
+    if (!keys.isEmpty() && !m_db.exec(u"DELETE FROM temp."_s + m_changeTable))
         return std::nullopt;
     return keys;
 }

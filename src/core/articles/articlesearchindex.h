@@ -98,7 +98,8 @@ private:
     bool m_withoutSpecials = false;
     bool m_changeLog = false;
     qint64 m_dataVersion = -1;
-    QStringList m_columns; // the fields of the facts that the table has
+    QString m_changeTable;  // temporary table of changed Nr
+    QStringList m_triggers; // insert, update, delete
     int m_rebuilds = 0;
     QString m_lastError;
 };

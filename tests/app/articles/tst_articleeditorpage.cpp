@@ -421,13 +421,13 @@ private slots:
         QCOMPARE(page().currentView(), View::Stock);
         QTest::mouseClick(page().command(u"Einheiten"_s), Qt::LeftButton);
         QCOMPARE(page().currentView(), View::Units);
-        QCOMPARE(page().unitCombo()->currentText(), u"Stk."_s);
-        QVERIFY(page().perPieceChoice()->isChecked());
+        QCOMPARE(page().views()->unitCombo()->currentText(), u"Stk."_s);
+        QVERIFY(page().views()->perPiece()->isChecked());
 
-        page().unitCombo()->setCurrentIndex(2);
-        emit page().unitCombo()->activated(2);
+        page().views()->unitCombo()->setCurrentIndex(2);
+        emit page().views()->unitCombo()->activated(2);
         QCOMPARE(page().orderBox()->unitCaption()->text(), u"mm"_s);
-        page().perHundredChoice()->click();
+        page().views()->perHundred()->click();
         QCOMPARE(page().priceCaption()->text(), u" Preis / 100"_s);
         QCOMPARE(page().editor().record().integer(u"PE"), 100);
         QCOMPARE(page().editor().record().integer(u"BE"), 3);
@@ -452,13 +452,13 @@ private slots:
         QVERIFY(!edit(u"Data1"_s)->isEnabled());
         QTest::mouseClick(page().command(u"TechDaten"_s), Qt::LeftButton);
         QCOMPARE(page().currentView(), View::TechnicalData);
-        QComboBox *groups = page().dataGroupCombo();
+        QComboBox *groups = page().views()->dataGroup();
         const int index = groups->findText(u"Motoren"_s);
         QVERIFY(index > 0);
         groups->setCurrentIndex(index);
         emit groups->activated(index);
-        QCOMPARE(page().dataCaption(0)->text(), u"Leistung"_s);
-        QCOMPARE(page().dataCaption(1)->text(), u"Spannung"_s);
+        QCOMPARE(page().views()->dataCaption(0)->text(), u"Leistung"_s);
+        QCOMPARE(page().views()->dataCaption(1)->text(), u"Spannung"_s);
         QVERIFY(edit(u"Data1"_s)->isEnabled());
         typeText(edit(u"Data1"_s), u"5,5 kW"_s);
         typeText(edit(u"Artikel"_s), u"Motor"_s);

@@ -264,14 +264,14 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     app::MainWindow &w = startApp().mainWindow();
     app::CommandTable &c = w.commands();
 
-    const QList<QAction *> search = c.actions(Action::ArtikelSuchen);
-    QCOMPARE(search.size(), 2); // menu entry and navigation button
-    for (QAction *a : search) {
+    const QList<QAction *> backlog = c.actions(Action::Rueckstaende);
+    QCOMPARE(backlog.size(), 2); // menu entry and navigation button
+    for (QAction *a : backlog) {
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
     }
-    QVERIFY(!c.trigger(Action::ArtikelSuchen));
-    for (const Action later : {Action::Rueckstaende, Action::Einstellungen, Action::CsvImport,
+    QVERIFY(!c.trigger(Action::Rueckstaende));
+    for (const Action later : {Action::Einstellungen, Action::CsvImport,
                                Action::UmsatzLieferant, Action::Programminfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
     for (const Action now : {Action::Uebersicht, Action::Archiv, Action::Login, Action::Datenbankinfo,
@@ -282,9 +282,9 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
 
     // A later command wires itself in and runs behind the level check.
     int runs = 0;
-    c.setHandler(Action::ArtikelSuchen, [&runs] { ++runs; });
-    QVERIFY(search.first()->isEnabled());
-    search.first()->trigger();
+    c.setHandler(Action::Rueckstaende, [&runs] { ++runs; });
+    QVERIFY(backlog.first()->isEnabled());
+    backlog.first()->trigger();
     QCOMPARE(runs, 1);
 }
 
@@ -499,7 +499,7 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     QCOMPARE(w.titleBar().title(), u"    Overview  -  suppliers, articles"_s);
     QVERIFY(w.commands().actions(Action::SpracheEnglisch).first()->isChecked());
     QVERIFY(!w.commands().actions(Action::SpracheDeutsch).first()->isChecked());
-    QCOMPARE(w.commands().actions(Action::ArtikelSuchen).first()->toolTip(),
+    QCOMPARE(w.commands().actions(Action::Rueckstaende).first()->toolTip(),
              u"Coming in a later version."_s);
 
     // Saved at once in bank6.cfg, line 174.

@@ -1,3 +1,4 @@
+#include "core/articles/articledataset.h"
 #include "core/articles/articleeditor.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
@@ -433,6 +434,28 @@ private slots:
         QCOMPARE(captions[1], QString());
         QCOMPARE(captions[2], u"Drehzahl"_s);
         QCOMPARE(m_editor->technicalCaptions(u"gibt es nicht"_s)[0], QString());
+    }
+
+    void printDataSet_standsOnTheArticleAsEdited()
+    {
+        addArticle(u"A"_s, u"Kunz"_s);
+        addArticle(u"B"_s, u"Kunz"_s);
+        openExisting(u"B"_s, 1);
+        type({{u"Bemerkung", u"noch nicht gespeichert"_s}});
+        ArticleDataSet data(u"frxDBDataset2"_s, m_inst->articles());
+        QVERIFY(data.refresh(nullptr));
+        QCOMPARE(data.rowCount(), 2);
+        const int artikel = data.fieldIndex(u"Artikel"_s);
+        const int bemerkung = data.fieldIndex(u"BEMERKUNG"_s);
+        QCOMPARE(data.currentValue(artikel).toString(), u"B"_s);
+        QCOMPARE(data.currentValue(bemerkung).toString(), u"noch nicht gespeichert"_s);
+        QCOMPARE(data.value(0, artikel).toString(), u"A"_s);
+
+        startNew();
+        type({{u"Artikel", u"C"_s}});
+        QVERIFY(data.refresh(nullptr));
+        QCOMPARE(data.rowCount(), 3);
+        QCOMPARE(data.currentValue(artikel).toString(), u"C"_s);
     }
 
 private:
