@@ -10,11 +10,12 @@
 // On a machine busy with other work the wall time mostly measures waiting for a core;
 // the CPU column does not.
 
+#include "benchdata.h"
+
 #include "app/articles/articlegridmodel.h"
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/data/transaction.h"
 #include "core/shell/config.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
@@ -23,89 +24,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
-#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
+using korvo::bench::kArticles;
+using korvo::bench::Timing;
+using korvo::bench::timed;
 
 namespace {
 
-constexpr int kArticles = 100000;
 constexpr int kScreenRows = 40;
-
-bool buildDatabase(const QString &folder)
-{
-    Database db;
-    if (!db.open(folder) || !db.createInitialTables()) {
-        std::fprintf(stderr, "cannot create: %s\n", qPrintable(db.lastError()));
-        return false;
-    }
-    const QStringList kinds = {u"Schraube DIN 912"_s, u"Mutter DIN 934"_s, u"Kugellager"_s, u"Keilriemen"_s,
-                               u"Sicherung"_s, u"Schütz"_s, u"Relais"_s, u"Leitung NYM-J"_s, u"Dichtung"_s,
-                               u"Zylinder"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
-    const QStringList sizes = {u"M4x10"_s, u"M6x20"_s, u"M8x30"_s, u"6204-2RS"_s, u"SPZ 1250"_s,
-                               u"10A gG"_s, u"3x1,5"_s, u"24 V DC"_s, u"DN 50"_s, u"32x100"_s};
-    const QStringList groups = {u"Verschraubungen"_s, u"Antriebe"_s, u"Elektronik"_s, u"Kabel"_s,
-                                u"Pneumatik"_s, u"Sicherungen"_s};
-    const QStringList makers = {u"Würth"_s, u"SKF"_s, u"Siemens"_s, u"Festo"_s, u"Phoenix Contact"_s, u"Optibelt"_s};
-    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Würth, Hahn Industriebedarf"_s,
-                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s, u"Müller Technik"_s};
-    std::mt19937 rnd(2018);
-    auto pick = [&](const QStringList &l) { return l.at(int(rnd() % l.size())); };
-
-    Transaction t(db);
-    QSqlQuery q(db.connection());
-    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Preis, Menge, "
-              "Bestand, PE, BE, Auftrag, VPE, Lagerplatz, Maschine, Barcode, Identnummer, Datengruppe, "
-              "Data1, Data2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    for (int i = 0; i < kArticles; ++i) {
-        const bool detailed = i % 4 == 0;
-        const QVariant none;
-        const QVariantList v = {
-            QString(pick(kinds) + u' ' + pick(sizes) + u" #"_s + QString::number(i)),
-            u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
-            pick(groups),
-            pick(makers),
-            pick(suppliers),
-            detailed ? QVariant(u"Regal links, nur für Anlage 3 verwenden"_s) : none,
-            double(rnd() % 2000000) / 10000.0,
-            i % 50 == 0 ? QVariant(int(rnd() % 20 + 1)) : QVariant(0),
-            int(rnd() % 200),
-            i % 10 == 0 ? 100 : 1,
-            int(rnd() % 10 + 1),
-            QString::number(rnd() % 30),
-            i % 7 == 0 ? 50 : 1,
-            u"R%1-F%2"_s.arg(rnd() % 40).arg(rnd() % 12),
-            detailed ? QVariant(u"Presse %1"_s.arg(rnd() % 8)) : none,
-            QString::number(4000000000000LL + i),
-            detailed ? QVariant(u"ID-%1"_s.arg(i)) : none,
-            detailed ? QVariant(u"Motor"_s) : none,
-            detailed ? QVariant(u"%1 kW"_s.arg(rnd() % 30)) : none,
-            detailed ? QVariant(u"400 V"_s) : none,
-        };
-        for (int k = 0; k < v.size(); ++k)
-            q.bindValue(k, v.at(k));
-        if (!q.exec()) {
-            std::fprintf(stderr, "insert failed\n");
-            return false;
-        }
-    }
-    return t.commit();
-}
-
-double cpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // A line of /proc/self/status in MB ("VmRSS", "VmHWM").
 double statusMb(const char *key)
@@ -121,19 +53,12 @@ double statusMb(const char *key)
     return 0;
 }
 
-struct Timing
+// Starts the peak (VmHWM) afresh, so that building the database does not count.
+void resetPeak()
 {
-    double wall = 0;
-    double cpu = 0;
-};
-
-Timing timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const double cpu0 = cpuMs();
-    work();
-    return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpu0};
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
 // What a grid does after a search: reset, then read the cells of one screen.
@@ -161,7 +86,7 @@ int main(int argc, char **argv)
     if (!QFileInfo::exists(folder + u"/korvo.sqlite"_s)) {
         QElapsedTimer build;
         build.start();
-        if (!temp.isValid() || !buildDatabase(folder))
+        if (!temp.isValid() || !korvo::bench::buildArticleDatabase(folder))
             return 1;
         std::printf("built %d articles in %.0f ms\n", kArticles, double(build.elapsed()));
     }
@@ -177,6 +102,7 @@ int main(int argc, char **argv)
     korvo::app::ArticleGridModel model(articles, config);
     if (!articles.open())
         return 1;
+    resetPeak();
     const double rssBefore = statusMb("VmRSS");
 
     int hits = 0;
@@ -238,8 +164,9 @@ int main(int argc, char **argv)
     // Listing all 100,000 articles is the largest list: the memory goal.
     searchFor(u"#"_s, QString());
     const double rssListed = statusMb("VmRSS");
+    const double peak = statusMb("VmHWM");
     std::printf("memory: %.0f MB before the search, %.0f MB with %d articles listed (peak %.0f MB)\n",
-                rssBefore, rssListed, hits, statusMb("VmHWM"));
+                rssBefore, rssListed, hits, peak);
 
     // A search after an article was changed picks up just that article.
     const Timing posted = timed([&] {
@@ -275,6 +202,6 @@ int main(int argc, char **argv)
                 pass.cpu, marked);
 
     std::printf("goals: search under 50 ms (worst mean CPU %.1f ms), memory under 200 MB (%.0f MB)\n", worst,
-                rssListed);
-    return worst < 50.0 && rssListed < 200.0 ? 0 : 2;
+                peak);
+    return worst < 50.0 && peak < 200.0 ? 0 : 2;
 }

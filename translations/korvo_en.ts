@@ -491,50 +491,69 @@
     <name>Report</name>
     <message>
         <source>Der Report hat keine Seiten.</source>
-        <translation type="unfinished" />
+        <translation>The report has no pages.</translation>
     </message>
     <message>
         <source>Die PDF-Datei kann nicht geschrieben werden.</source>
-        <translation type="unfinished" />
+        <translation>The PDF file cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCatalog</name>
+    <message>
+        <source>Zeilen des Bestellformulars</source>
+        <translation>Lines of the order form</translation>
+    </message>
+    <message>
+        <source>Artikel (aktuelle Auswahl)</source>
+        <translation>Articles (current selection)</translation>
+    </message>
+    <message>
+        <source>Adresse des Lieferanten</source>
+        <translation>Address of the supplier</translation>
+    </message>
+    <message>
+        <source>Sofortbericht (Vorschläge, Rückstände)</source>
+        <translation>Instant report (proposals, backlog)</translation>
     </message>
 </context>
 <context>
     <name>ReportMenu</name>
     <message>
         <source>Report Archiv (Übersicht)</source>
-        <translation type="unfinished" />
+        <translation>Report archive (overview)</translation>
     </message>
     <message>
         <source>Report Artikel (Details)</source>
-        <translation type="unfinished" />
+        <translation>Report article (details)</translation>
     </message>
     <message>
         <source>Report Lagerlabel 1</source>
-        <translation type="unfinished" />
+        <translation>Report storage label 1</translation>
     </message>
     <message>
         <source>Report Lagerlabel 2</source>
-        <translation type="unfinished" />
+        <translation>Report storage label 2</translation>
     </message>
     <message>
         <source>Report Rückstandsliste (pro Lieferant)</source>
-        <translation type="unfinished" />
+        <translation>Report backlog list (per supplier)</translation>
     </message>
     <message>
         <source>Report Rückstandsliste (Gesamt)</source>
-        <translation type="unfinished" />
+        <translation>Report backlog list (total)</translation>
     </message>
     <message>
         <source>Report Vorschlagsliste</source>
-        <translation type="unfinished" />
+        <translation>Report proposal list</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Weitere Reportdateien:</source>
-        <translation type="unfinished" />
+        <translation>More report files:</translation>
     </message>
 </context>
 <context>
@@ -836,6 +855,13 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::ArticleBrowser</name>
+    <message>
+        <source>Die Materialentnahme folgt in einer späteren Version.</source>
+        <translation>Material withdrawal will follow in a later version.</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::ArticleEditorPage</name>
     <message>
         <source>Folgt in einer späteren Version.</source>
@@ -970,22 +996,6 @@
         <translation>Link:</translation>
     </message>
     <message>
-        <source>Bestand </source>
-        <translation>Stock </translation>
-    </message>
-    <message>
-        <source>Mindestmenge</source>
-        <translation>Minimum stock</translation>
-    </message>
-    <message>
-        <source>Nachbestellmenge</source>
-        <translation>Reorder quantity</translation>
-    </message>
-    <message>
-        <source>Verpack.einheit</source>
-        <translation>Packing unit</translation>
-    </message>
-    <message>
         <source>Lieferant aus den Adressen wählen</source>
         <translation>Choose the supplier from the addresses</translation>
     </message>
@@ -1002,8 +1012,101 @@
         <translation>Click opens the link, right click changes it</translation>
     </message>
     <message>
+        <source>Letzte Bestellung:</source>
+        <translation>Last order:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Die Materialentnahme ist in dieser Version noch nicht verfügbar.</source>
+        <translation>Material withdrawal is not available in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleGridModel</name>
+    <message>
+        <source>Artikel</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Bestellnummer</source>
+        <translation>Order number</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleGridPage</name>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>Druckansicht</source>
+        <translation>Print view</translation>
+    </message>
+    <message>
+        <source>Warenwert</source>
+        <translation>Stock value</translation>
+    </message>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation>Coming in a later version.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Ansicht</source>
+        <translation>Saves the current view</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ArticleViews</name>
+    <message>
         <source>Bestandsführung</source>
         <translation>Stock keeping</translation>
+    </message>
+    <message>
+        <source>Bestand </source>
+        <translation>Stock </translation>
+    </message>
+    <message>
+        <source>Mindestmenge</source>
+        <translation>Minimum stock</translation>
+    </message>
+    <message>
+        <source>Nachbestellmenge</source>
+        <translation>Reorder quantity</translation>
+    </message>
+    <message>
+        <source>Verpack.einheit</source>
+        <translation>Packing unit</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
     </message>
     <message>
         <source>Mengeneinheit</source>
@@ -1030,6 +1133,10 @@
         <translation>Data group</translation>
     </message>
     <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
         <source>Materialausgabe :</source>
         <translation>Material issue :</translation>
     </message>
@@ -1044,72 +1151,6 @@
     <message>
         <source>Zurück am:</source>
         <translation>Returned on:</translation>
-    </message>
-    <message>
-        <source>Letzte Bestellung:</source>
-        <translation>Last order:</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>korvo::app::ArticleGridModel</name>
-    <message>
-        <source>Artikel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bestellnummer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gruppe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lieferant</source>
-        <translation type="unfinished">Supplier</translation>
-    </message>
-    <message>
-        <source>Preis</source>
-        <translation type="unfinished">Price</translation>
-    </message>
-    <message>
-        <source>Bestand</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Besteller</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Barcode</source>
-        <translation type="unfinished">Barcode</translation>
-    </message>
-</context>
-<context>
-    <name>korvo::app::ArticleGridPage</name>
-    <message>
-        <source>zurück</source>
-        <translation type="unfinished">back</translation>
-    </message>
-    <message>
-        <source>Druckansicht</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Warenwert</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Folgt in einer späteren Version.</source>
-        <translation type="unfinished">Coming in a later version.</translation>
-    </message>
-    <message>
-        <source>Speichert die aktuelle Ansicht</source>
-        <translation type="unfinished">Saves the current view</translation>
     </message>
 </context>
 <context>
@@ -1138,268 +1179,268 @@
     <name>korvo::app::DataTree</name>
     <message>
         <source>Datensätze</source>
-        <translation type="unfinished" />
+        <translation>Data sets</translation>
     </message>
     <message>
         <source>Variablen (%1)</source>
-        <translation type="unfinished" />
+        <translation>Variables (%1)</translation>
     </message>
     <message>
         <source>Systemvariablen</source>
-        <translation type="unfinished" />
+        <translation>System variables</translation>
     </message>
     <message>
         <source>Summen</source>
-        <translation type="unfinished" />
+        <translation>Totals</translation>
     </message>
     <message>
         <source>Anzahl Zeilen</source>
-        <translation type="unfinished" />
+        <translation>Number of rows</translation>
     </message>
     <message>
         <source>Summe Menge × Preis</source>
-        <translation type="unfinished" />
+        <translation>Total quantity × price</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::DesignerDocument</name>
     <message>
         <source>Kein Dateiname</source>
-        <translation type="unfinished" />
+        <translation>No file name</translation>
     </message>
     <message>
         <source>%1 einfügen</source>
-        <translation type="unfinished" />
+        <translation>Insert %1</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Verschieben</source>
-        <translation type="unfinished" />
+        <translation>Move</translation>
     </message>
     <message>
         <source>Größe ändern</source>
-        <translation type="unfinished" />
+        <translation>Resize</translation>
     </message>
     <message>
         <source>Eigenschaft von %1</source>
-        <translation type="unfinished" />
+        <translation>Property of %1</translation>
     </message>
     <message>
         <source>Band %1 einfügen</source>
-        <translation type="unfinished" />
+        <translation>Insert band %1</translation>
     </message>
     <message>
         <source>Band %1 entfernen</source>
-        <translation type="unfinished" />
+        <translation>Remove band %1</translation>
     </message>
     <message>
         <source>Seite einrichten</source>
-        <translation type="unfinished" />
+        <translation>Page setup</translation>
     </message>
     <message>
         <source>Eigenschaften des Reports</source>
-        <translation type="unfinished" />
+        <translation>Report properties</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::DesignerScene</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <source>Verschieben</source>
-        <translation type="unfinished" />
+        <translation>Move</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::DesignerWindow</name>
     <message>
         <source>Reporttitel</source>
-        <translation type="unfinished" />
+        <translation>Report title</translation>
     </message>
     <message>
         <source>Seitenkopf</source>
-        <translation type="unfinished" />
+        <translation>Page header</translation>
     </message>
     <message>
         <source>Spaltenkopf</source>
-        <translation type="unfinished" />
+        <translation>Column header</translation>
     </message>
     <message>
         <source>Gruppenkopf</source>
-        <translation type="unfinished" />
+        <translation>Group header</translation>
     </message>
     <message>
         <source>Datenband</source>
-        <translation type="unfinished" />
+        <translation>Data band</translation>
     </message>
     <message>
         <source>Gruppenfuß</source>
-        <translation type="unfinished" />
+        <translation>Group footer</translation>
     </message>
     <message>
         <source>Spaltenfuß</source>
-        <translation type="unfinished" />
+        <translation>Column footer</translation>
     </message>
     <message>
         <source>Reportsumme</source>
-        <translation type="unfinished" />
+        <translation>Report summary</translation>
     </message>
     <message>
         <source>Seitenfuß</source>
-        <translation type="unfinished" />
+        <translation>Page footer</translation>
     </message>
     <message>
         <source>Felder aus der Liste links auf ein Band ziehen. Pfeiltasten verschieben, Umschalt + Pfeiltasten ändern die Größe, Strg + Mausrad zoomt.</source>
-        <translation type="unfinished" />
+        <translation>Drag fields from the list on the left onto a band. Arrow keys move, Shift + arrow keys resize, Ctrl + mouse wheel zooms.</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished" />
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Insert</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished" />
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished" />
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Vorschau</source>
-        <translation type="unfinished" />
+        <translation>&amp;Preview</translation>
     </message>
     <message>
         <source>Seite &amp;einrichten…</source>
-        <translation type="unfinished" />
+        <translation>Page s&amp;etup…</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished" />
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
-        <translation type="unfinished" />
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Ausschneiden</source>
-        <translation type="unfinished" />
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>E&amp;infügen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Alle Objekte des Bands wählen</source>
-        <translation type="unfinished" />
+        <translation>Select all objects of the band</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <source>Linie</source>
-        <translation type="unfinished" />
+        <translation>Line</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished" />
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>%1 einfügen: danach in ein Band klicken</source>
-        <translation type="unfinished" />
+        <translation>Insert %1: then click into a band</translation>
     </message>
     <message>
         <source>&amp;Band hinzufügen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Add band</translation>
     </message>
     <message>
         <source>Band &amp;entfernen</source>
-        <translation type="unfinished" />
+        <translation>&amp;Remove band</translation>
     </message>
     <message>
         <source>&amp;Raster (2,5 mm)</source>
-        <translation type="unfinished" />
+        <translation>&amp;Grid (2.5 mm)</translation>
     </message>
     <message>
         <source>Ver&amp;größern</source>
-        <translation type="unfinished" />
+        <translation>Zoom &amp;in</translation>
     </message>
     <message>
         <source>Ver&amp;kleinern</source>
-        <translation type="unfinished" />
+        <translation>Zoom &amp;out</translation>
     </message>
     <message>
         <source>&amp;Originalgröße</source>
-        <translation type="unfinished" />
+        <translation>&amp;Actual size</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished" />
+        <translation>Band</translation>
     </message>
     <message>
         <source>Report-Designer – %1%2</source>
-        <translation type="unfinished" />
+        <translation>Report designer – %1%2</translation>
     </message>
     <message>
         <source>neu</source>
-        <translation type="unfinished" />
+        <translation>new</translation>
     </message>
     <message>
         <source>Die Vorlage "%1" konnte nicht gespeichert werden: %2</source>
-        <translation type="unfinished" />
+        <translation>The template "%1" could not be saved: %2</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished" />
+        <translation>Saved: %1</translation>
     </message>
     <message>
         <source>Bitte zuerst ein Band wählen.</source>
-        <translation type="unfinished" />
+        <translation>Please choose a band first.</translation>
     </message>
     <message>
         <source>Frage</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Die Änderungen an "%1" speichern?</source>
-        <translation type="unfinished" />
+        <translation>Save the changes to "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1743,59 +1784,59 @@
     <name>korvo::app::PageSetupDialog</name>
     <message>
         <source>Seite einrichten</source>
-        <translation type="unfinished" />
+        <translation>Page setup</translation>
     </message>
     <message>
         <source>Benutzerdefiniert</source>
-        <translation type="unfinished" />
+        <translation>Custom</translation>
     </message>
     <message>
         <source>Hochformat</source>
-        <translation type="unfinished" />
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Querformat</source>
-        <translation type="unfinished" />
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Papier</source>
-        <translation type="unfinished" />
+        <translation>Paper</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished" />
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Breite:</source>
-        <translation type="unfinished" />
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Höhe:</source>
-        <translation type="unfinished" />
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Ausrichtung:</source>
-        <translation type="unfinished" />
+        <translation>Orientation:</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished" />
+        <translation>Margins</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished" />
+        <translation>Left:</translation>
     </message>
     <message>
         <source>Oben:</source>
-        <translation type="unfinished" />
+        <translation>Top:</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished" />
+        <translation>Right:</translation>
     </message>
     <message>
         <source>Unten:</source>
-        <translation type="unfinished" />
+        <translation>Bottom:</translation>
     </message>
 </context>
 <context>
@@ -1872,130 +1913,130 @@
     <name>korvo::app::PreviewWindow</name>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished" />
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished">Print</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Seite einrichten</source>
-        <translation type="unfinished" />
+        <translation>Page setup</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished" />
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Als PDF-Datei speichern</source>
-        <translation type="unfinished" />
+        <translation>Save as PDF file</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished" />
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Datenzeilen als CSV-Datei speichern</source>
-        <translation type="unfinished" />
+        <translation>Save data rows as CSV file</translation>
     </message>
     <message>
         <source>Verkleinern</source>
-        <translation type="unfinished" />
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Seitenbreite</source>
-        <translation type="unfinished" />
+        <translation>Page width</translation>
     </message>
     <message>
         <source>Ganze Seite</source>
-        <translation type="unfinished" />
+        <translation>Whole page</translation>
     </message>
     <message>
         <source>Vergrößern</source>
-        <translation type="unfinished" />
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Erste Seite</source>
-        <translation type="unfinished" />
+        <translation>First page</translation>
     </message>
     <message>
         <source>Vorige Seite</source>
-        <translation type="unfinished" />
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>Nächste Seite</source>
-        <translation type="unfinished" />
+        <translation>Next page</translation>
     </message>
     <message>
         <source>Letzte Seite</source>
-        <translation type="unfinished" />
+        <translation>Last page</translation>
     </message>
     <message>
         <source>Suchen…</source>
-        <translation type="unfinished" />
+        <translation>Search…</translation>
     </message>
     <message>
         <source>Weitersuchen</source>
-        <translation type="unfinished" />
+        <translation>Find next</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished" />
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Vorlage im Designer bearbeiten</source>
-        <translation type="unfinished" />
+        <translation>Edit the template in the designer</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Vorschau – %1</source>
-        <translation type="unfinished" />
+        <translation>Preview – %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Hinweis(e) beim Aufbereiten: %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n note while preparing: %1</numerusform>
+            <numerusform>%n notes while preparing: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>von %1</source>
-        <translation type="unfinished" />
+        <translation>of %1</translation>
     </message>
     <message>
         <source>"%1" nicht gefunden.</source>
-        <translation type="unfinished" />
+        <translation>"%1" not found.</translation>
     </message>
     <message>
         <source>Gefunden auf Seite %1.</source>
-        <translation type="unfinished" />
+        <translation>Found on page %1.</translation>
     </message>
     <message>
         <source>Die PDF-Datei "%1" konnte nicht geschrieben werden: %2</source>
-        <translation type="unfinished" />
+        <translation>The PDF file "%1" could not be written: %2</translation>
     </message>
     <message>
         <source>Die CSV-Datei "%1" konnte nicht geschrieben werden: %2</source>
-        <translation type="unfinished" />
+        <translation>The CSV file "%1" could not be written: %2</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished" />
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>Als CSV speichern</source>
-        <translation type="unfinished" />
+        <translation>Save as CSV</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2013,416 +2054,435 @@
     <name>korvo::app::PropertyPanel</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished" />
+        <translation>none</translation>
     </message>
     <message>
         <source>Seite einrichten…</source>
-        <translation type="unfinished" />
+        <translation>Page setup…</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished" />
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished" />
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Schriftart:</source>
-        <translation type="unfinished" />
+        <translation>Font:</translation>
     </message>
     <message>
         <source>Schriftgröße:</source>
-        <translation type="unfinished" />
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>Seite:</source>
-        <translation type="unfinished" />
+        <translation>Page:</translation>
     </message>
     <message>
         <source>nur der aktuelle Datensatz</source>
-        <translation type="unfinished" />
+        <translation>only the current record</translation>
     </message>
     <message>
         <source>wächst mit dem Inhalt</source>
-        <translation type="unfinished" />
+        <translation>grows with its content</translation>
     </message>
     <message>
         <source>Gruppe auf einer Seite halten</source>
-        <translation type="unfinished" />
+        <translation>keep the group on one page</translation>
     </message>
     <message>
         <source>auf Folgeseiten wiederholen</source>
-        <translation type="unfinished" />
+        <translation>repeat on following pages</translation>
     </message>
     <message>
         <source>neue Seite davor</source>
-        <translation type="unfinished" />
+        <translation>new page before</translation>
     </message>
     <message>
         <source>auch auf der ersten Seite</source>
-        <translation type="unfinished" />
+        <translation>also on the first page</translation>
     </message>
     <message>
         <source>Typ:</source>
-        <translation type="unfinished" />
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Höhe:</source>
-        <translation type="unfinished" />
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Datensatz:</source>
-        <translation type="unfinished" />
+        <translation>Data set:</translation>
     </message>
     <message>
         <source>Bedingung:</source>
-        <translation type="unfinished" />
+        <translation>Condition:</translation>
     </message>
     <message>
         <source>Gruppenkopf: Ausdruck, nach dessen Wert gruppiert wird.
 Andere Bänder: werden nur gedruckt, wenn der Ausdruck nicht leer ist.</source>
-        <translation type="unfinished" />
+        <translation>Group header: expression whose value groups the rows.
+Other bands: printed only when the expression is not empty.</translation>
     </message>
     <message>
         <source>Text mit [Ausdrücken], z. B. [frxDBDataset1."Artikel"], [Auftragsnummer], [Page#], [SUM(frxDBDataset1."Menge")]</source>
-        <translation type="unfinished" />
+        <translation>Text with [expressions], e.g. [frxDBDataset1."Artikel"], [Auftragsnummer], [Page#], [SUM(frxDBDataset1."Menge")]</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Default</translation>
     </message>
     <message>
         <source>fett</source>
-        <translation type="unfinished" />
+        <translation>bold</translation>
     </message>
     <message>
         <source>kursiv</source>
-        <translation type="unfinished" />
+        <translation>italic</translation>
     </message>
     <message>
         <source>unterstr.</source>
-        <translation type="unfinished" />
+        <translation>underl.</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished" />
+        <translation>left</translation>
     </message>
     <message>
         <source>zentriert</source>
-        <translation type="unfinished" />
+        <translation>centred</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished" />
+        <translation>right</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished" />
+        <translation>top</translation>
     </message>
     <message>
         <source>mittig</source>
-        <translation type="unfinished" />
+        <translation>middle</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished" />
+        <translation>bottom</translation>
     </message>
     <message>
         <source>Zeilenumbruch</source>
-        <translation type="unfinished" />
+        <translation>Word wrap</translation>
     </message>
     <message>
         <source>Höhe wächst mit dem Text</source>
-        <translation type="unfinished" />
+        <translation>Height grows with the text</translation>
     </message>
     <message>
         <source>kein</source>
-        <translation type="unfinished" />
+        <translation>none</translation>
     </message>
     <message>
         <source>Zahl</source>
-        <translation type="unfinished" />
+        <translation>Number</translation>
     </message>
     <message>
         <source>Währung</source>
-        <translation type="unfinished" />
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished" />
+        <translation>Date</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished" />
+        <translation>Time</translation>
     </message>
     <message>
         <source>Datum und Uhrzeit</source>
-        <translation type="unfinished" />
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Stellen: </source>
-        <translation type="unfinished" />
+        <translation>Places: </translation>
     </message>
     <message>
         <source>Einheit / Muster</source>
-        <translation type="unfinished" />
+        <translation>Unit / pattern</translation>
     </message>
     <message>
         <source>Zahl und Währung: Einheit hinter dem Wert (Währung: € wenn leer).
 Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
-        <translation type="unfinished" />
+        <translation>Number and currency: unit after the value (currency: € when empty).
+Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     </message>
     <message>
         <source>Null nicht drucken</source>
-        <translation type="unfinished" />
+        <translation>Do not print zero</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>durchgezogen</source>
-        <translation type="unfinished" />
+        <translation>solid</translation>
     </message>
     <message>
         <source>gestrichelt</source>
-        <translation type="unfinished" />
+        <translation>dashed</translation>
     </message>
     <message>
         <source>gepunktet</source>
-        <translation type="unfinished" />
+        <translation>dotted</translation>
     </message>
     <message>
         <source>keiner</source>
-        <translation type="unfinished" />
+        <translation>none</translation>
     </message>
     <message>
         <source>am Ende</source>
-        <translation type="unfinished" />
+        <translation>at the end</translation>
     </message>
     <message>
         <source>an beiden Enden</source>
-        <translation type="unfinished" />
+        <translation>at both ends</translation>
     </message>
     <message>
         <source>Seitenverhältnis behalten</source>
-        <translation type="unfinished" />
+        <translation>Keep aspect ratio</translation>
     </message>
     <message>
         <source>Klartext darunter</source>
-        <translation type="unfinished" />
+        <translation>Plain text below</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished" />
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished" />
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Breite:</source>
-        <translation type="unfinished" />
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Inhalt:</source>
-        <translation type="unfinished" />
+        <translation>Content:</translation>
     </message>
     <message>
         <source>Schrift:</source>
-        <translation type="unfinished" />
+        <translation>Font:</translation>
     </message>
     <message>
         <source>Größe:</source>
-        <translation type="unfinished" />
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Stil:</source>
-        <translation type="unfinished" />
+        <translation>Style:</translation>
     </message>
     <message>
         <source>Farbe:</source>
-        <translation type="unfinished" />
+        <translation>Colour:</translation>
     </message>
     <message>
         <source>Hintergrund:</source>
-        <translation type="unfinished" />
+        <translation>Background:</translation>
     </message>
     <message>
         <source>Ausrichtung:</source>
-        <translation type="unfinished" />
+        <translation>Alignment:</translation>
     </message>
     <message>
         <source>Innenabstand:</source>
-        <translation type="unfinished" />
+        <translation>Padding:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished" />
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Rahmen:</source>
-        <translation type="unfinished" />
+        <translation>Frame:</translation>
     </message>
     <message>
         <source>Linienbreite:</source>
-        <translation type="unfinished" />
+        <translation>Line width:</translation>
     </message>
     <message>
         <source>Linienart:</source>
-        <translation type="unfinished" />
+        <translation>Line style:</translation>
     </message>
     <message>
         <source>Pfeil:</source>
-        <translation type="unfinished" />
+        <translation>Arrow:</translation>
     </message>
     <message>
         <source>Datei:</source>
-        <translation type="unfinished" />
+        <translation>File:</translation>
     </message>
     <message>
         <source>Barcodetyp:</source>
-        <translation type="unfinished" />
+        <translation>Barcode type:</translation>
     </message>
     <message>
         <source>Bild wählen</source>
-        <translation type="unfinished" />
+        <translation>Choose picture</translation>
     </message>
     <message>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished" />
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>Keine Füllung</source>
-        <translation type="unfinished" />
+        <translation>No fill</translation>
     </message>
     <message numerus="yes">
         <source>%n Objekte ausgewählt</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n object selected</numerusform>
+            <numerusform>%n objects selected</numerusform>
         </translation>
     </message>
     <message>
         <source>Mit den Pfeiltasten verschieben (Strg: fein), mit Umschalt + Pfeiltasten die Größe ändern, mit Entf löschen.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>Move with the arrow keys (Ctrl: fine), resize with Shift + arrow keys, delete with Del.
+
+%1</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Report</translation>
     </message>
     <message>
         <source>%1, %2; Ränder %3 / %4 / %5 / %6 mm</source>
-        <translation type="unfinished" />
+        <translation>%1, %2; margins %3 / %4 / %5 / %6 mm</translation>
     </message>
     <message>
         <source>quer</source>
-        <translation type="unfinished" />
+        <translation>landscape</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished" />
+        <translation>portrait</translation>
     </message>
     <message>
         <source>Band %1</source>
-        <translation type="unfinished" />
+        <translation>Band %1</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <source>Linie</source>
-        <translation type="unfinished" />
+        <translation>Line</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished" />
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Bild</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Daten:</source>
-        <translation type="unfinished" />
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Feld:</source>
-        <translation type="unfinished" />
+        <translation>Field:</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::ReportPrinter</name>
+    <message>
+        <source>Der Drucker "%1" ist nicht installiert. Es wird der Standarddrucker verwendet.</source>
+        <translation>The printer "%1" is not installed. The default printer is used.</translation>
+    </message>
+    <message>
+        <source>Der Druck konnte nicht gestartet werden (Drucker "%1").</source>
+        <translation>Printing could not be started (printer "%1").</translation>
+    </message>
+    <message>
+        <source>Drucker einrichten</source>
+        <translation>Printer setup</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::SearchDialog</name>
     <message>
         <source>Technische Daten</source>
-        <translation type="unfinished">Technical data</translation>
+        <translation>Technical data</translation>
     </message>
     <message>
         <source>Textsuche</source>
-        <translation type="unfinished" />
+        <translation>Text search</translation>
     </message>
     <message>
         <source> Artikel suchen</source>
-        <translation type="unfinished" />
+        <translation> Search parts</translation>
     </message>
     <message>
         <source>Suchbegriff</source>
-        <translation type="unfinished" />
+        <translation>Search term</translation>
     </message>
     <message>
         <source>2. Suchbegriff</source>
-        <translation type="unfinished" />
+        <translation>2nd search term</translation>
     </message>
     <message>
         <source>2. Suchwort eingeben ( &amp; Bedingung)</source>
-        <translation type="unfinished" />
+        <translation>Enter a 2nd search word ( &amp; condition)</translation>
     </message>
     <message>
         <source>Suche läuft...</source>
-        <translation type="unfinished" />
+        <translation>Searching...</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished" />
+        <translation>Search</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>korvo::app::TechnicalSearchPage</name>
     <message>
         <source> Suche nach technischen Daten</source>
-        <translation type="unfinished" />
+        <translation> Search by technical data</translation>
     </message>
     <message>
         <source>Auswahl:</source>
-        <translation type="unfinished" />
+        <translation>Selection:</translation>
     </message>
 </context>
 <context>
@@ -2448,23 +2508,27 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     <name>korvo::core::ArticleEditor</name>
     <message>
         <source>Es wurde noch kein Datensatz gespeichert, der kopiert werden könnte.</source>
-        <translation type="unfinished" />
+        <translation>No record has been saved yet that could be copied.</translation>
     </message>
     <message>
         <source>Kopieren ist nur in einen neuen oder geänderten Datensatz möglich.</source>
-        <translation type="unfinished" />
+        <translation>Copying is only possible into a new or changed record.</translation>
     </message>
     <message>
         <source>Der Datensatz ist nicht im Bearbeitungsmodus.</source>
-        <translation type="unfinished" />
+        <translation>The record is not being edited.</translation>
     </message>
     <message>
         <source>Unbekannte Mengeneinheit.</source>
-        <translation type="unfinished" />
+        <translation>Unknown quantity unit.</translation>
     </message>
     <message>
         <source>Das Feld %1 hat keine Auswahlliste.</source>
-        <translation type="unfinished" />
+        <translation>The field %1 has no pick list.</translation>
+    </message>
+    <message>
+        <source>Der Wert "%1" passt nicht in das Feld %2.</source>
+        <translation>The value "%1" does not fit into the field %2.</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2562,7 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
     <message>
         <source>Der Datensatz ist nicht im Bearbeitungsmodus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">The record is not being edited.</translation>
     </message>
     <message>
         <source>Das Feld %1 vergibt die Tabelle selbst.</source>
@@ -2584,7 +2648,7 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     <name>korvo::core::FieldInfo</name>
     <message>
         <source>Der Wert "%1" passt nicht in das Feld %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">The value "%1" does not fit into the field %2.</translation>
     </message>
 </context>
 <context>

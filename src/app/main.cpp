@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -31,6 +32,13 @@ int main(int argc, char *argv[])
     case CommandLine::Command::Desktop:
         break;
     default: {
+        if (korvo::app::needsGuiApplication(cl)) {
+            korvo::app::useOffscreenPlatformWithoutDisplay();
+            QGuiApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("korvo"));
+            QCoreApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
+            return korvo::app::runBatch(cl);
+        }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("korvo"));
         return korvo::app::runBatch(cl);
@@ -40,5 +48,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvo"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
     return korvo::app::runDesktop(app, korvo::core::Paths(cl.home));
 }

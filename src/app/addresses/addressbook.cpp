@@ -90,9 +90,19 @@ bool AddressBook::openTable()
 
 // --- entries -----------------------------------------------------------------------------
 
+void AddressBook::dropUnsaved()
+{
+    // The address page edits a copy of the values; what it left unsaved must not be posted
+    // by whatever moves the cursor next (an abandoned "neue Adresse" would be stored empty).
+    core::Cursor &c = addresses();
+    if (c.isOpen() && c.state() != core::Cursor::State::Browse)
+        c.cancel();
+}
+
 void AddressBook::openAddressBook()
 {
     m_session.setModus(7);
+    dropUnsaved();
     if (addresses().isOpen())
         addresses().first();
     m_session.setSeite(m_host.currentPage());
@@ -152,15 +162,15 @@ void AddressBook::pageShown(int index)
     if (m_newButton)
         m_newButton->setVisible(index == kListPage);
 
+    if (index != kDetailPage)
+        dropUnsaved();
+
     if (index == kListPage) {
         m_list->prepareShow();
         if (m_session.modus() == 2)
             m_session.setModus(222);
         if (openTable()) {
             core::Cursor &c = addresses();
-            // Changes made on the address page without "Speichern" are not kept.
-            if (c.state() != core::Cursor::State::Browse)
-                c.cancel();
             c.refresh();
             if (m_session.modus() != 7)
                 c.first();
@@ -190,6 +200,8 @@ void AddressBook::chooseCategory(core::AddressCategory category)
     m_host.setPageTitle(core::categoryHeading(category));
     m_list->setCategoryListVisible(false);
     reloadList();
+    // Typing a letter jumps in the filtered list at once.
+    m_list->focusGrid();
 }
 
 void AddressBook::chooseLetter(QChar letter)

@@ -114,6 +114,7 @@ protected:
 
 private:
     bool openTable();
+    void dropUnsaved();
     void reloadList();
     void afterSaving();
     void retranslate();

@@ -1,6 +1,7 @@
 #include "app/addresses/addressdetailpage.h"
 
 #include "app/addresses/addressbook.h"
+#include "app/addresses/toolbarfit.h"
 #include "app/shell/theme.h"
 #include "core/addresses/addresscategory.h"
 #include "core/addresses/addressfields.h"
@@ -8,8 +9,10 @@
 #include "core/data/record.h"
 #include "core/shell/session.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,13 +63,13 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     m_backButton = addTool(u"backButton"_s, "go-previous-symbolic");
     m_toolBar->addSeparator();
     QToolButton *save = addTool(u"saveButton"_s, "drive-multidisk-symbolic");
-    QToolButton *cancel = addTool(u"cancelButton"_s, "application-exit-symbolic");
-    QToolButton *copy = addTool(u"copyButton"_s, "view-list-bullet-symbolic");
-    QToolButton *clearNotes = addTool(u"clearNotesButton"_s, "list-remove-symbolic");
-    QToolButton *deleteAll = addTool(u"deleteButton"_s, "list-remove-symbolic");
+    QToolButton *cancel = addTool(u"cancelButton"_s, "process-stop-symbolic");
+    QToolButton *copy = addTool(u"copyButton"_s, "edit-copy-symbolic");
+    QToolButton *clearNotes = addTool(u"clearNotesButton"_s, "edit-clear-symbolic");
+    QToolButton *deleteAll = addTool(u"deleteButton"_s, "user-trash-symbolic");
     m_toolBar->addSeparator();
     QToolButton *mail = addTool(u"mailButton"_s, "document-send-symbolic");
-    QToolButton *homepage = addTool(u"homepageButton"_s, "go-home-symbolic");
+    QToolButton *homepage = addTool(u"homepageButton"_s, "web-browser-symbolic");
     connect(m_backButton, &QToolButton::clicked, this, [this] { m_book.save(); });
     connect(save, &QToolButton::clicked, this, [this] { m_book.save(); });
     connect(cancel, &QToolButton::clicked, this, [this] { m_book.cancelEdit(); });
@@ -80,6 +83,15 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
         addField(name);
     field(u"Email"_s)->installEventFilter(this);
     field(u"homepage"_s)->installEventFilter(this);
+    // The small pictures at the end of the two fields do what the tool buttons do.
+    m_mailAction = field(u"Email"_s)->addAction(
+        theme::icon(u"document-send-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
+    m_mailAction->setObjectName(u"mailPicture"_s);
+    connect(m_mailAction, &QAction::triggered, this, [this] { m_book.sendMail(); });
+    m_homepageAction = field(u"homepage"_s)->addAction(
+        theme::icon(u"web-browser-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
+    m_homepageAction->setObjectName(u"homepagePicture"_s);
+    connect(m_homepageAction, &QAction::triggered, this, [this] { m_book.openHomepage(); });
 
     auto label = [this](QLineEdit *buddy) {
         auto *l = new QLabel(this);
@@ -101,7 +113,9 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
 
     auto *plzOrt = new QHBoxLayout;
     plzOrt->setContentsMargins(0, 0, 0, 0);
-    field(u"PLZ"_s)->setMaximumWidth(theme::scaled(90, book.session()));
+    // Room for a post code of a few characters; the town gets the rest of the line.
+    field(u"PLZ"_s)->setMaximumWidth(
+        field(u"PLZ"_s)->fontMetrics().horizontalAdvance(u"00000000"_s) + 12);
     plzOrt->addWidget(field(u"PLZ"_s));
     plzOrt->addWidget(field(u"Ort"_s), 1);
 
@@ -146,11 +160,14 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
         auto *radio = new QRadioButton(m_categoryBox);
         radio->setObjectName(u"category"_s + core::categoryInfo(c).filterValue);
         m_categoryGroup->addButton(radio, int(c));
+        radio->installEventFilter(this);
         categories->addWidget(radio);
     }
     categories->addStretch();
 
     m_memo->setObjectName(u"notes"_s);
+    // Tab leaves the notes like any other field.
+    m_memo->setTabChangesFocus(true);
     auto *memoLayout = new QVBoxLayout(m_memoBox);
     memoLayout->addWidget(m_memo);
 
@@ -166,7 +183,9 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     layout->addWidget(m_toolBar);
     layout->addLayout(content, 1);
 
-    setFocusPolicy(Qt::StrongFocus);
+    setTabChain();
+    // The page takes the focus when shown ("no control has the focus") but is no tab stop.
+    setFocusPolicy(Qt::NoFocus);
     applyFonts();
     retranslate();
 }
@@ -260,8 +279,28 @@ void AddressDetailPage::setCategory(const QString &letter)
     m_categoryGroup->setExclusive(true);
 }
 
+void AddressDetailPage::setTabChain()
+{
+    // Tab goes down the left column, then down the right one, as the fields are read.
+    QWidget *previous = nullptr;
+    for (const QString &name :
+         {u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s, u"Fax"_s, u"Email"_s,
+          u"Kundennr"_s, u"Ansprechp"_s, u"Mobil"_s, u"LieferantNr"_s, u"homepage"_s}) {
+        if (previous)
+            setTabOrder(previous, field(name));
+        previous = field(name);
+    }
+    for (QAbstractButton *radio : m_categoryGroup->buttons()) {
+        setTabOrder(previous, radio);
+        previous = radio;
+    }
+    setTabOrder(previous, m_memo);
+}
+
 void AddressDetailPage::prepareShow()
 {
+    // Placing other pages into the main window can split the chain set at construction.
+    setTabChain();
     applyFonts();
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
@@ -275,6 +314,18 @@ void AddressDetailPage::focusFirma()
 
 bool AddressDetailPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // Tab enters the category group at the chosen category, as arrow keys go on from there.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        auto *radio = qobject_cast<QAbstractButton *>(watched);
+        QAbstractButton *checked = m_categoryGroup->checkedButton();
+        if (byTab && checked && radio && radio != checked
+            && m_categoryGroup->buttons().contains(radio)) {
+            checked->setFocus(reason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == field(u"Email"_s)) {
             m_book.sendMail();
@@ -337,6 +388,8 @@ void AddressDetailPage::retranslate()
     m_backButton->setToolTip(tr("zurück"));
     field(u"Email"_s)->setToolTip(tr("Sende Email an Adresse"));
     field(u"homepage"_s)->setToolTip(tr("Öffne homepage"));
+    m_mailAction->setToolTip(tr("Sende Email an Adresse"));
+    m_homepageAction->setToolTip(tr("Öffne homepage"));
 }
 
 void AddressDetailPage::applyFonts()
@@ -349,6 +402,7 @@ void AddressDetailPage::applyFonts()
     toolFont.setPointSize(m_book.session().Sgr2());
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(toolFont);
+    fitToolBarButtons(*m_toolBar);
 }
 
 } // namespace korvo::app

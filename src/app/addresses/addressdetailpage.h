@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -59,6 +60,7 @@ protected:
 private:
     QLineEdit *addField(const QString &name);
     QToolButton *addTool(const QString &objectName, const char *icon);
+    void setTabChain();
     void retranslate();
     void applyFonts();
 
@@ -83,6 +85,8 @@ private:
     QButtonGroup *m_categoryGroup;
     QGroupBox *m_memoBox;
     QPlainTextEdit *m_memo;
+    QAction *m_mailAction = nullptr;
+    QAction *m_homepageAction = nullptr;
 };
 
 } // namespace korvo::app

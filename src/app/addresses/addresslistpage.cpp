@@ -2,14 +2,16 @@
 
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addresstablemodel.h"
+#include "app/addresses/toolbarfit.h"
 #include "app/grid/columnstatesaver.h"
-#include "app/grid/headercolumnmenu.h"
+#include "app/grid/gridstyle.h"
 #include "app/shell/theme.h"
 #include "core/addresses/addresscategory.h"
 #include "core/data/cursor.h"
 #include "core/shell/session.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -58,25 +60,19 @@ AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, Q
     : QWidget(parent)
     , m_book(book)
     , m_toolBar(new QToolBar(this))
+    , m_letterBar(new QWidget(this))
     , m_categories(new QListWidget(this))
     , m_grid(new QTableView(this))
     , m_model(new AddressTableModel([&book]() -> core::Cursor & { return book.addresses(); }, this))
 {
     setObjectName(u"addressListPage"_s);
     buildToolBar();
+    buildLetterBar();
     buildCategoryList();
 
     m_grid->setObjectName(u"addressGrid"_s);
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->setWordWrap(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->setStyleSheet(u"QTableView { alternate-background-color: rgb(228, 238, 250); }"_s);
-    enableHeaderColumnMenu(*m_grid->horizontalHeader());
+    setUpDataGrid(*m_grid);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -90,6 +86,7 @@ AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(m_toolBar);
+    layout->addWidget(m_letterBar);
     layout->addWidget(m_categories);
     layout->addWidget(m_grid, 1);
 
@@ -113,17 +110,6 @@ void AddressListPage::buildToolBar()
     m_filterButton->setCheckable(true);
     connect(m_filterButton, &QToolButton::toggled, this,
             [this](bool on) { m_categories->setVisible(on); });
-    m_toolBar->addSeparator();
-
-    m_allButton = makeButton(m_toolBar, u"letter*"_s, nullptr);
-    m_allButton->setText(u"*"_s);
-    connect(m_allButton, &QToolButton::clicked, this, [this] { m_book.showAll(); });
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        QToolButton *button = makeButton(m_toolBar, u"letter"_s + QChar(c), nullptr);
-        button->setText(QString(QChar(c)));
-        connect(button, &QToolButton::clicked, this, [this, c] { m_book.chooseLetter(QChar(c)); });
-        m_letterButtons.append(button);
-    }
 
     auto *spacer = new QWidget(m_toolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -131,6 +117,34 @@ void AddressListPage::buildToolBar()
     m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "drive-multidisk-symbolic");
     m_saveLayoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(m_saveLayoutButton, &QToolButton::clicked, this, [this] { m_book.saveLayout(); });
+}
+
+void AddressListPage::buildLetterBar()
+{
+    // "*" and "A".."Z" in a row of their own: all 27 stay in view, on a narrow page too.
+    m_letterBar->setObjectName(u"letterBar"_s);
+    auto *row = new QHBoxLayout(m_letterBar);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(0);
+    auto letterButton = [this, row](const QString &text) {
+        auto *button = new QToolButton(m_letterBar);
+        button->setObjectName(u"letter"_s + text);
+        button->setText(text);
+        button->setAutoRaise(true);
+        // No tab stops: typing a letter in the grid jumps there anyway.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button);
+        return button;
+    };
+    m_allButton = letterButton(u"*"_s);
+    connect(m_allButton, &QToolButton::clicked, this, [this] { m_book.showAll(); });
+    for (char16_t c = u'A'; c <= u'Z'; ++c) {
+        QToolButton *button = letterButton(QString(QChar(c)));
+        connect(button, &QToolButton::clicked, this, [this, c] { m_book.chooseLetter(QChar(c)); });
+        m_letterButtons.append(button);
+    }
+    row->addStretch();
 }
 
 void AddressListPage::buildCategoryList()
@@ -142,6 +156,7 @@ void AddressListPage::buildCategoryList()
     m_categories->setWrapping(false);
     m_categories->setMovement(QListView::Static);
     m_categories->setResizeMode(QListView::Adjust);
+    m_categories->setWordWrap(true);
     m_categories->setGridSize(QSize(theme::scaled(140, session), theme::scaled(76, session)));
     m_categories->setIconSize(QSize(32, 32));
     m_categories->setFixedHeight(theme::scaled(128, session));
@@ -153,9 +168,12 @@ void AddressListPage::buildCategoryList()
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     m_categories->hide();
-    connect(m_categories, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    const auto choose = [this](QListWidgetItem *item) {
         m_book.chooseCategory(core::AddressCategory(item->data(Qt::UserRole).toInt()));
-    });
+    };
+    connect(m_categories, &QListWidget::itemClicked, this, choose);
+    // Enter on an entry chooses it as well.
+    connect(m_categories, &QListWidget::itemActivated, this, choose);
 }
 
 QToolButton *AddressListPage::letterButton(QChar letter) const
@@ -235,6 +253,23 @@ bool AddressListPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void AddressListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitCategoryItems();
+}
+
+void AddressListPage::fitCategoryItems()
+{
+    // Entries as wide as designed, but narrower (their texts wrapped) when that is what it
+    // takes for all six to be seen side by side.
+    const core::Session &session = m_book.session();
+    const int designed = theme::scaled(140, session);
+    const int share = (width() - 2 * m_categories->frameWidth() - 4) / m_categories->count();
+    const int itemWidth = qBound(theme::scaled(84, session), share, designed);
+    m_categories->setGridSize(QSize(itemWidth, theme::scaled(76, session)));
+}
+
 void AddressListPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -266,11 +301,15 @@ void AddressListPage::applyFonts()
     m_toolBar->setFont(f);
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(f);
-    m_grid->setFont(f);
-    QFont headerFont = f;
-    headerFont.setBold(true);
-    m_grid->horizontalHeader()->setFont(headerFont);
-    m_grid->verticalHeader()->setDefaultSectionSize(2 * f.pointSize() + 2 + 8);
+    // The letters stay narrow enough for all 27 to share a narrow page.
+    const int letterWidth = QFontMetrics(f).horizontalAdvance(u'W') + 8;
+    for (QToolButton *b : m_letterBar->findChildren<QToolButton *>()) {
+        b->setFont(f);
+        b->setMinimumWidth(letterWidth);
+        b->setMaximumWidth(3 * letterWidth);
+    }
+    applyDataGridFont(*m_grid, f.pointSize());
+    fitToolBarButtons(*m_toolBar);
 }
 
 } // namespace korvo::app

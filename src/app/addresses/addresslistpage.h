@@ -53,15 +53,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildToolBar();
+    void buildLetterBar();
     void buildCategoryList();
+    void fitCategoryItems();
     void retranslate();
     void applyFonts();
 
     AddressBook &m_book;
     QToolBar *m_toolBar;
+    QWidget *m_letterBar;
     QToolButton *m_backButton;
     QToolButton *m_newButton;
     QToolButton *m_filterButton;

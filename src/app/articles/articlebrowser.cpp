@@ -109,6 +109,10 @@ void ArticleBrowser::showResult(int outcome)
         break;
     case core::ArticleSearch::Outcome::Cancelled:
     case core::ArticleSearch::Outcome::Failed:
+        // The command switched the filter off before the dialog: a hit list on the screen
+        // shows what the cursor now lists, so that a click opens the article it shows.
+        if (m_shownPage == kGridPage && m_grid)
+            m_grid->reload();
         break;
     }
 }
@@ -160,6 +164,8 @@ void ArticleBrowser::rowClicked(int row)
         if (c.record().integer(u"Bestand") > 0) {
             if (m_withdrawal)
                 m_withdrawal();
+            else
+                m_ui.korvoInfo(tr("Die Materialentnahme folgt in einer späteren Version."));
         } else {
             m_ui.korvoInfo(core::mainMsg(149));
         }

@@ -58,7 +58,8 @@ public:
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     // The progress window of the plausibility pass; none: no progress shown.
     void setProgressWindow(ProgressWindow *window);
-    // A row click in mode 71 on an article in stock starts the withdrawal.
+    // A row click in mode 71 on an article in stock starts the withdrawal (without a
+    // handler a notice says that it comes later).
     void setWithdrawalHandler(std::function<void()> handler) { m_withdrawal = std::move(handler); }
 
     // --- commands ------------------------------------------------------------------------

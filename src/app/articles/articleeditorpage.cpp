@@ -7,12 +7,9 @@
 #include "app/articles/picklistpanel.h"
 #include "app/shell/informationwindow.h"
 #include "app/shell/theme.h"
-#include "core/articles/articledataset.h"
 #include "core/articles/articlerules.h"
 #include "core/data/cursor.h"
 #include "core/data/record.h"
-#include "core/printing/report.h"
-#include "core/printing/reportservice.h"
 #include "core/shell/installation.h"
 #include "core/shell/messages.h"
 #include "core/shell/session.h"
@@ -115,6 +112,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
 
     auto *fieldGrid = new QGridLayout;
     fieldGrid->setContentsMargins(0, 0, 0, 0);
+    // Eleven rows and the open order box must fit a window on a 768-pixel screen.
+    fieldGrid->setVerticalSpacing(8);
     buildFields(fieldGrid);
 
     m_orderPlace = new QWidget(m_fieldArea);
@@ -194,6 +193,20 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
             edit->setFocus(Qt::OtherFocusReason);
     });
 
+    // Tab and Enter go down the fields, through the figures on the right, then to the
+    // order box and the buttons.
+    QList<QWidget *> order = {lineEdit(u"Preis"_s), m_unitsButton};
+    for (const QString &field : ArticleViews::stockFields())
+        order.append(m_views->stockEdit(field));
+    order << m_views->unitCombo() << m_views->perPiece() << m_views->perHundred() << m_views->dataGroup();
+    for (int i = 0; i < 5; ++i)
+        order.append(m_views->dataEdit(i));
+    order << m_views->memo() << m_orderBox->quantity() << m_orderBox->orderer() << m_orderBox->costCentre()
+          << m_saveButton << m_cancelButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    m_views->memo()->setTabChangesFocus(true);
+
     retranslate();
     clearPage();
 }
@@ -231,8 +244,8 @@ void ArticleEditorPage::buildToolBar()
     wire(addCommand(u"TechDaten"_s, "view-list-bullet-symbolic", false), &ArticleEditorPage::toggleTechnicalData);
     wire(addCommand(u"Memo"_s, "x-office-presentation-symbolic", false), &ArticleEditorPage::toggleMemo);
     wire(addCommand(u"Entnahme"_s, "list-remove-symbolic", true), &ArticleEditorPage::withdraw);
-    wire(addCommand(u"Loeschen"_s, "application-exit-symbolic", false), &ArticleEditorPage::remove);
-    wire(addCommand(u"Copy"_s, "document-new-symbolic", false), &ArticleEditorPage::copyRemembered);
+    wire(addCommand(u"Loeschen"_s, "user-trash-symbolic", false), &ArticleEditorPage::remove);
+    wire(addCommand(u"Copy"_s, "edit-copy-symbolic", false), &ArticleEditorPage::copyRemembered);
     addCommand(u"Bild"_s, "x-office-presentation-symbolic", true);
     wire(addCommand(u"Drucken"_s, "printer-symbolic", true), &ArticleEditorPage::print);
     addCommand(u"Barcode"_s, "scanner-symbolic", true);
@@ -435,11 +448,18 @@ void ArticleEditorPage::setAddressBook(AddressBook *book)
     m_supplierIcon->setEnabled(book != nullptr);
 }
 
-void ArticleEditorPage::setReportService(core::ReportService *service)
+void ArticleEditorPage::setPrintHandler(std::function<void()> handler)
 {
-    m_reports = service;
+    m_print = std::move(handler);
     if (QToolButton *button = command(u"Drucken"_s))
-        button->defaultAction()->setEnabled(service != nullptr);
+        button->defaultAction()->setEnabled(m_print && m_editor->hasRecord() && m_fieldArea->isEnabled());
+    retranslate();
+}
+
+void ArticleEditorPage::setWithdrawalHandler(std::function<void()> handler)
+{
+    m_withdraw = std::move(handler);
+    updateWithdrawal();
     retranslate();
 }
 
@@ -464,7 +484,8 @@ void ArticleEditorPage::clearPage()
     for (Binding &b : m_bindings)
         showText(b, QString());
     m_fieldArea->setEnabled(false);
-    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s})
+    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s,
+                                u"Entnahme"_s, u"Drucken"_s})
         m_commands.value(name)->defaultAction()->setEnabled(false);
     m_orderBox->setEnabled(false);
     m_saveButton->setEnabled(false);
@@ -488,6 +509,7 @@ void ArticleEditorPage::showRecord()
     m_saveButton->setEnabled(true);
     for (const QString &name : {u"Fertig"_s, u"TechDaten"_s, u"Memo"_s})
         m_commands.value(name)->defaultAction()->setEnabled(true);
+    m_commands.value(u"Drucken"_s)->defaultAction()->setEnabled(bool(m_print));
 
     const core::Record &r = m_editor->record();
     const bool isNew = m_session.modus() == 2;
@@ -505,6 +527,7 @@ void ArticleEditorPage::showRecord()
     // 8, 9: new or existing article.
     m_unitsButton->setVisible(isNew);
     m_linkEdit->setVisible(isNew);
+    m_link->setVisible(!isNew);
     m_supplierIcon->setVisible(!m_editor->isNew());
     updateLink();
     if (isNew)
@@ -548,8 +571,11 @@ void ArticleEditorPage::showRecord()
     } else {
         QLineEdit *quantity = m_orderBox->quantity();
         quantity->setFocus(Qt::OtherFocusReason);
+        // A quantity of 0 is replaced by typing; another one is typed on at its end.
         if (r.integer(u"Menge") == 0)
             quantity->selectAll();
+        else
+            quantity->end(false);
     }
 
     // 16
@@ -604,6 +630,7 @@ void ArticleEditorPage::applyRights()
     for (const QString &name : kLockedCommands)
         m_commands.value(name)->defaultAction()->setEnabled(!readOnly);
     updateCopy();
+    updateWithdrawal();
     updatePickButtons();
 }
 
@@ -622,6 +649,12 @@ void ArticleEditorPage::applyLayout()
     QFont font = m_toolBar->font();
     font.setPointSize(ar::toolbarFontSize(m_session.Sgr1(), width()));
     m_toolBar->setFont(font);
+    // Tool buttons take the application's font for their class, not the bar's: set it on
+    // each of them.
+    for (QToolButton *button : m_toolBar->findChildren<QToolButton *>()) {
+        if (button->font() != font)
+            button->setFont(font);
+    }
     m_gap->setFixedHeight(ar::toolbarGap(height()));
 }
 
@@ -706,6 +739,12 @@ void ArticleEditorPage::updateCopy()
     // Nothing to copy before the first Save of the run.
     m_commands.value(u"Copy"_s)->defaultAction()->setEnabled(
         !m_editor->readOnly() && m_editor->hasRecord() && m_editor->remembered().filled);
+}
+
+void ArticleEditorPage::updateWithdrawal()
+{
+    m_commands.value(u"Entnahme"_s)->defaultAction()->setEnabled(
+        m_withdraw && !m_editor->readOnly() && m_editor->hasRecord());
 }
 
 void ArticleEditorPage::updatePickButtons()
@@ -996,19 +1035,21 @@ void ArticleEditorPage::chooseDataGroup()
 
 void ArticleEditorPage::print()
 {
-    if (!m_reports || !m_editor->hasRecord() || !flush())
+    if (!m_print || !m_editor->hasRecord() || !flush())
         return;
-    m_reports->report().setDataSet(
-        std::make_shared<core::ArticleDataSet>(u"frxDBDataset2"_s, m_editor->articles()));
-    m_reports->printArticle(m_installation.config().Bildpfad);
+    m_print();
 }
 
 void ArticleEditorPage::withdraw()
 {
     if (!m_editor->hasRecord())
         return;
-    if (m_editor->checkWithdrawal())
-        emit withdrawalRequested();
+    if (!m_editor->checkWithdrawal())
+        return;
+    if (m_withdraw)
+        m_withdraw();
+    else
+        m_ui.korvoInfo(tr("Die Materialentnahme ist in dieser Version noch nicht verfügbar."));
 }
 
 void ArticleEditorPage::orderEnter()
@@ -1032,6 +1073,7 @@ void ArticleEditorPage::linkEntered()
     store(u"Link"_s);
     updateLink();
     m_linkEdit->hide();
+    m_link->show();
 }
 
 void ArticleEditorPage::pickSupplier()
@@ -1136,6 +1178,7 @@ bool ArticleEditorPage::eventFilter(QObject *watched, QEvent *event)
             const bool empty = m_linkEdit->text().isEmpty();
             if (mouse->button() == Qt::RightButton || empty) {
                 if (!m_editor->readOnly() && m_editor->hasRecord()) {
+                    m_link->hide();
                     m_linkEdit->show();
                     m_linkEdit->setFocus(Qt::MouseFocusReason);
                 }
@@ -1173,7 +1216,9 @@ void ArticleEditorPage::retranslate()
     const auto setCommand = [this](const QString &name, const QString &text, const QString &tip) {
         QAction *action = m_commands.value(name)->defaultAction();
         action->setText(text);
-        action->setToolTip(kLaterCommands.contains(name) || (name == "Drucken"_L1 && !m_reports)
+        const bool later = (kLaterCommands.contains(name) && !(name == "Entnahme"_L1 && m_withdraw))
+                           || (name == "Drucken"_L1 && !m_print);
+        action->setToolTip(later
                                ? tr("Folgt in einer späteren Version.")
                                : tip);
     };

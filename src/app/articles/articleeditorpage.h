@@ -22,7 +22,6 @@ class QToolButton;
 
 namespace korvo::core {
 class Installation;
-class ReportService;
 class Session;
 class UserInterface;
 } // namespace korvo::core
@@ -64,8 +63,13 @@ public:
     // The address pages for the supplier pick (Rsprung 3) and lookup; without them both
     // are disabled.
     void setAddressBook(AddressBook *book);
-    // The report services for "Drucken"; without them the command is disabled.
-    void setReportService(core::ReportService *service);
+    // "Drucken": prints the current article (the pending typing is written into the record
+    // first). The command is enabled while a handler is set; an empty one disables it.
+    void setPrintHandler(std::function<void()> handler);
+    // "Entnahme" (and a code scanned into the order quantity) on an article with stock:
+    // opens the withdrawal. Without a handler the toolbar command is disabled and a scanned
+    // code is answered with a notice that withdrawal is not available yet.
+    void setWithdrawalHandler(std::function<void()> handler);
     // Opens the link text (the operating system's open action by default).
     void setLinkOpener(std::function<bool(const QString &)> opener) { m_openLink = std::move(opener); }
     // The information window for the price warning (a window of the page's own otherwise).
@@ -110,10 +114,6 @@ public:
     PickListPanel *pickList() const { return m_pickList; }
     bool nextUnitsShown() const { return m_zEinheit; }
 
-signals:
-    // "Entnahme" found stock to withdraw: the withdrawal dialog's turn.
-    void withdrawalRequested();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -152,6 +152,7 @@ private:
     void updatePicture();
     void updatePickButtons();
     void updateCopy();
+    void updateWithdrawal();
     void labelDataEdits();
     void fillDataGroups();
     void clearPage();
@@ -182,7 +183,8 @@ private:
     PageHost &m_host;
     std::unique_ptr<core::ArticleEditor> m_editor;
     QPointer<AddressBook> m_book;
-    core::ReportService *m_reports = nullptr;
+    std::function<void()> m_print;
+    std::function<void()> m_withdraw;
     std::function<bool(const QString &)> m_openLink;
     QPointer<InformationWindow> m_information;
     InformationWindow *m_ownInformation = nullptr;

@@ -3,7 +3,7 @@
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articlegridmodel.h"
 #include "app/grid/columnstatesaver.h"
-#include "app/grid/headercolumnmenu.h"
+#include "app/grid/gridstyle.h"
 #include "app/shell/theme.h"
 #include "core/data/cursor.h"
 #include "core/shell/installation.h"
@@ -53,17 +53,9 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
 
     m_grid->setObjectName(u"articleGrid"_s);
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->setWordWrap(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setHighlightSections(false);
+    setUpDataGrid(*m_grid);
     m_grid->horizontalHeader()->setMinimumSectionSize(kIndicatorWidth);
     m_grid->horizontalHeader()->setSectionResizeMode(ArticleGridModel::Indicator, QHeaderView::Fixed);
-    m_grid->setStyleSheet(u"QTableView { alternate-background-color: rgb(228, 238, 250); }"_s);
-    enableHeaderColumnMenu(*m_grid->horizontalHeader());
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -208,14 +200,7 @@ void ArticleGridPage::applyFonts()
     m_toolBar->setFont(f);
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(f);
-    m_grid->setFont(f);
-    QFont headerFont = f;
-    headerFont.setBold(true);
-    m_grid->horizontalHeader()->setFont(headerFont);
-    // Twice the medium font size plus 2 pixels, and never lower than the text.
-    const int rowHeight = std::max(2 * session.Sgr2() + 2, QFontMetrics(f).height() + 4);
-    m_grid->verticalHeader()->setMinimumSectionSize(1);
-    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    applyDataGridFont(*m_grid, session.Sgr2());
 }
 
 } // namespace korvo::app

@@ -38,7 +38,7 @@ PickListPanel::PickListPanel(QWidget *parent)
     m_filter->setObjectName(u"pickFilter"_s);
     m_filter->setClearButtonEnabled(true);
     m_close->setObjectName(u"pickClose"_s);
-    m_close->setIcon(theme::icon(u"application-exit-symbolic"_s, theme::kText, 16));
+    m_close->setIcon(theme::icon(u"process-stop-symbolic"_s, theme::kText, 16));
     m_close->setAutoRaise(true);
 
     auto *head = new QHBoxLayout;

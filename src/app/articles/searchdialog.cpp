@@ -92,6 +92,19 @@ SearchDialog::SearchDialog(core::ArticleSearch &search, core::Database &db, core
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
+    // Tab follows the screen: the terms, the technical data, then the buttons left to right.
+    setTabOrder(m_first, m_andButton);
+    setTabOrder(m_andButton, m_second);
+    setTabOrder(m_second, m_technical->groupList());
+    QWidget *previous = m_technical->groupList();
+    for (int i = 1; i <= 5; ++i) {
+        setTabOrder(previous, m_technical->valueList(i));
+        previous = m_technical->valueList(i);
+    }
+    setTabOrder(previous, m_technicalButton);
+    setTabOrder(m_technicalButton, m_searchButton);
+    setTabOrder(m_searchButton, m_cancelButton);
+
     connect(m_andButton, &QToolButton::clicked, this, &SearchDialog::toggleSecondTerm);
     connect(m_searchButton, &QPushButton::clicked, this, &SearchDialog::startSearch);
     connect(m_cancelButton, &QPushButton::clicked, this, &SearchDialog::reject);

@@ -5,6 +5,7 @@
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/printing/reportbatch.h"
 #include "core/shell/demofiller.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
@@ -107,8 +108,24 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
 
 } // namespace
 
+bool needsGuiApplication(const CommandLine &cl)
+{
+    return cl.command == CommandLine::Command::Report;
+}
+
+void useOffscreenPlatformWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 int runBatch(const CommandLine &cl)
 {
+    // The report batch opens the installation itself.
+    if (cl.command == CommandLine::Command::Report)
+        return core::runReportBatch(cl.home, cl.reportName, cl.pdfFile);
+
     core::Language language;
     const core::Paths paths(cl.home);
     // Messages of a command that only reads go to stderr; the upgrade's messages are its

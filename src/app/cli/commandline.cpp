@@ -51,6 +51,21 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             cl.term1 = arguments.at(++i);
             if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith("--"_L1))
                 cl.term2 = arguments.at(++i);
+        } else if (arg == "--report"_L1) {
+            setCommand(Command::Report);
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
+                || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --report needs a template name, e.g. frVorschlag.fr3"_s;
+                return cl;
+            }
+            cl.reportName = arguments.at(++i);
+        } else if (arg == "--pdf"_L1) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
+                || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --pdf needs a file name"_s;
+                return cl;
+            }
+            cl.pdfFile = arguments.at(++i);
         } else {
             cl.error = u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
             return cl;
@@ -58,7 +73,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commands > 1 && cl.command != Command::Help) {
         cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
-                   "--list-articles, --help, --version"_s;
+                   "--list-articles, --report, --help, --version"_s;
+    } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
+        cl.error = u"korvo: --report needs --pdf FILE, the PDF file to write"_s;
+    } else if (cl.command != Command::Report && cl.command != Command::Help && !cl.pdfFile.isEmpty()) {
+        cl.error = u"korvo: --pdf belongs to --report NAME"_s;
     }
     return cl;
 }
@@ -90,6 +109,13 @@ QString CommandLine::helpText()
            "                  (and TERM2) as tab-separated text (UTF-8, lines ended by a\n"
            "                  carriage return), as \"In Zwischenablage kopieren\" puts it on\n"
            "                  the clipboard; TERM \"*\" or \"\" lists every article\n"
+           "  --report NAME --pdf FILE\n"
+           "                  write the list report NAME as the PDF file FILE, for\n"
+           "                  scheduled printing and mailing: frVorschlag.fr3 (the order\n"
+           "                  proposals), frRueckstandG.fr3 (all backlog lines) or\n"
+           "                  frInventurliste.fr3 (the articles in stock); an own template\n"
+           "                  of that name in DIR, DIR/Report/ or the local folder is used\n"
+           "                  as by the desktop program, else the built-in one\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

@@ -17,12 +17,15 @@ struct CommandLine
         Demo,
         ExportAddresses,
         ListArticles,
+        Report,
     };
 
     Command command = Command::Desktop;
     QString home;        // --home DIR, empty for the default home
     QString term1;       // --list-articles TERM [TERM2]
     QString term2;
+    QString reportName;  // --report NAME --pdf FILE
+    QString pdfFile;
     QString error;       // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);

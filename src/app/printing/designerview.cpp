@@ -3,6 +3,7 @@
 #include "app/printing/designerscene.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -47,6 +48,17 @@ void DesignerView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QGraphicsView::keyPressEvent(event);
+}
+
+void DesignerView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    // A page taller than the view opens at its top left, where the report begins.
+    if (!m_shown) {
+        m_shown = true;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
 }
 
 } // namespace korvo::app

@@ -25,10 +25,12 @@ signals:
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     DesignerScene *m_scene;
     double m_zoom = 1.0;
+    bool m_shown = false;
 };
 
 } // namespace korvo::app

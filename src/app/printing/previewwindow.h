@@ -44,6 +44,8 @@ public:
     void reprepare();
 
     PreviewPageView *view() const { return m_view; }
+    // "Bearbeiten": opens the designer through the edit handler.
+    QAction *editAction() const { return m_editAction; }
     int pageCount() const;
     int currentPage() const;
     void showPage(int page);

@@ -111,6 +111,16 @@ QStringList fontChoices()
     return fonts;
 }
 
+// A form at the top of its page; the space below stays empty.
+QFormLayout *topForm(QWidget *page)
+{
+    auto *outer = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    outer->addLayout(form);
+    outer->addStretch();
+    return form;
+}
+
 } // namespace
 
 PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &report, QWidget *parent)
@@ -156,7 +166,7 @@ int PropertyPanel::mergeId(const QString &target, int field) const
 void PropertyPanel::buildReportPage()
 {
     m_reportPage = new QWidget(this);
-    auto *form = new QFormLayout(m_reportPage);
+    auto *form = topForm(m_reportPage);
     m_title = new QLineEdit(m_reportPage);
     m_description = new QPlainTextEdit(m_reportPage);
     m_description->setMaximumHeight(90);
@@ -188,7 +198,7 @@ void PropertyPanel::buildReportPage()
 void PropertyPanel::buildBandPage()
 {
     m_bandPage = new QWidget(this);
-    m_bandForm = new QFormLayout(m_bandPage);
+    m_bandForm = topForm(m_bandPage);
     m_bandType = new QLabel(m_bandPage);
     m_bandName = new QLineEdit(m_bandPage);
     m_bandHeight = mmBox(m_bandPage, 0, 3000);
@@ -260,7 +270,7 @@ void PropertyPanel::buildBandPage()
 void PropertyPanel::buildObjectPage()
 {
     QWidget *page = m_objectPage = new QWidget(this);
-    m_objectForm = new QFormLayout(page);
+    m_objectForm = topForm(page);
     QFormLayout *form = m_objectForm;
 
     m_name = new QLineEdit(page);

@@ -23,11 +23,6 @@ QPageLayout layoutFor(const core::PreparedPage &page)
                        w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("korvo::app::ReportPrinter", text);
-}
-
 } // namespace
 
 ReportPrinter::ReportPrinter(core::UserInterface &ui)
@@ -47,8 +42,9 @@ bool ReportPrinter::selectPrinter(const QString &name)
         return true;
     }
     m_printer->setPrinterName(QPrinterInfo::defaultPrinterName());
-    m_ui.korvoInfo(tr(QT_TRANSLATE_NOOP("korvo::app::ReportPrinter",
-                                        "Der Drucker \"%1\" ist nicht installiert. Es wird der Standarddrucker verwendet."))
+    m_ui.korvoInfo(QCoreApplication::translate(
+                       "korvo::app::ReportPrinter",
+                       "Der Drucker \"%1\" ist nicht installiert. Es wird der Standarddrucker verwendet.")
                        .arg(name));
     return false;
 }
@@ -94,8 +90,8 @@ bool ReportPrinter::print(const core::PreparedReport &report, bool withDialog, Q
         m_printer->setPrintRange(QPrinter::AllPages);
     }
     if (!printTo(*m_printer, report)) {
-        m_ui.korvoInfo(tr(QT_TRANSLATE_NOOP("korvo::app::ReportPrinter",
-                                            "Der Druck konnte nicht gestartet werden (Drucker \"%1\")."))
+        m_ui.korvoInfo(QCoreApplication::translate("korvo::app::ReportPrinter",
+                                                   "Der Druck konnte nicht gestartet werden (Drucker \"%1\").")
                            .arg(m_printer->printerName()));
         return false;
     }
@@ -105,7 +101,7 @@ bool ReportPrinter::print(const core::PreparedReport &report, bool withDialog, Q
 void ReportPrinter::setupDialog(QWidget *parent)
 {
     QPrintDialog dialog(m_printer.get(), parent);
-    dialog.setWindowTitle(tr(QT_TRANSLATE_NOOP("korvo::app::ReportPrinter", "Drucker einrichten")));
+    dialog.setWindowTitle(QCoreApplication::translate("korvo::app::ReportPrinter", "Drucker einrichten"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     // Only the choice of printer and its settings are kept; nothing is printed here.
     dialog.exec();

@@ -28,8 +28,8 @@ std::unique_ptr<PreviewWindow> ReportWindows::createPreview(core::Report &report
 {
     auto preview = std::make_unique<PreviewWindow>(report, *m_printer, m_ui, m_window);
     preview->setEditHandler([this, &report, window = preview.get()] {
-        const QString before = report.fileName();
-        DesignerWindow designer(report, m_service.savePath().isEmpty() ? before : m_service.savePath(), m_ui, window);
+        // Where the template the preview shows came from, not what was loaded last.
+        DesignerWindow designer(report, m_service.savePathFor(report.fileName()), m_ui, window);
         designer.setPrinter(m_printer.get());
         designer.exec();
         return true;

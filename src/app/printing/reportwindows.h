@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 
@@ -24,12 +25,8 @@ class ReportPrinter;
 // The report engine's windows for the desktop program: preview, printing, designer, the
 // report menu "Reportdateien editieren" and the printer set-up "D&rucker einrichten".
 //
-// Wiring in the main window (the access levels 9 and 5 are checked by the command table):
-//   core::ReportService service(report, ui, core::ReportPlaces(home, localFolder));
-//   app::ReportWindows windows(service, ui, mainWindow);
-//   service.setFrontend(&windows);
-//   commands.setHandler(Action::Reportdateien, [&] { windows.popupReportMenu(QCursor::pos()); });
-//   commands.setHandler(Action::DruckerEinrichten, [&] { windows.setupPrinter(); });
+// The main window owns one of them next to the report and its service; the access levels
+// of the report menu (9) and the printer set-up (5) are checked by its command table.
 class ReportWindows final : public QObject, public core::ReportFrontend
 {
     Q_OBJECT
@@ -58,7 +55,7 @@ private:
     core::UserInterface &m_ui;
     QWidget *m_window;
     std::unique_ptr<ReportPrinter> m_printer;
-    QMenu *m_menu = nullptr;
+    QPointer<QMenu> m_menu; // a child of the window, which may go first
 };
 
 } // namespace korvo::app

@@ -7,6 +7,7 @@
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
+#include "app/printing/reportwindows.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/informationwindow.h"
@@ -17,6 +18,12 @@
 #include "app/shell/progresswindow.h"
 #include "app/shell/theme.h"
 #include "app/shell/titlebar.h"
+#include "core/articles/articledataset.h"
+#include "core/articles/articleeditor.h"
+#include "core/printing/report.h"
+#include "core/printing/reportplaces.h"
+#include "core/printing/reportservice.h"
+#include "core/shell/config.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "core/shell/messages.h"
@@ -26,6 +33,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +179,15 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
 
     connect(m_pages, &PageArea::pageShown, this, &MainWindow::onPageShown);
 
+    // The one report object; templates are looked for in the home, its "Report/" folder,
+    // the local folder and last among the built-in ones.
+    m_report = std::make_unique<core::Report>();
+    m_report->setUnitNames(session.units());
+    m_reportService = std::make_unique<core::ReportService>(
+        *m_report, ui, core::ReportPlaces(installation.paths().home(), installation.paths().localFolder()));
+    m_reportWindows = std::make_unique<ReportWindows>(*m_reportService, ui, this);
+    m_reportService->setFrontend(m_reportWindows.get());
+
     // The address book brings pages 4 and 5.
     m_addressHost = std::make_unique<MainWindowHost>(*this);
     m_addressBook = new AddressBook(installation, session, ui, *m_addressHost, this);
@@ -183,6 +200,12 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_articleEditor->setAddressBook(m_addressBook);
     m_articleEditor->setInformationWindow(m_information);
     m_articleEditor->setLinkOpener([this](const QString &link) { return startup(link); });
+    // "Drucken": the article printout of the article being edited.
+    m_articleEditor->setPrintHandler([this] {
+        m_report->setDataSet(std::make_shared<core::ArticleDataSet>(QStringLiteral("frxDBDataset2"),
+                                                                    m_articleEditor->editor().articles()));
+        m_reportService->printArticle(m_installation.config().Bildpfad);
+    });
     m_pages->replacePage(PageArea::DFenster, m_articleEditor);
     connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
 
@@ -195,6 +218,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
         m_session.setSprache(sprache);
         m_session.updateStrings();
+        m_report->setUnitNames(m_session.units());
         m_menu->setLanguageChecked(sprache);
     });
     connect(&m_session, &core::Session::pwLevelChanged, this, &MainWindow::updateLoginStatus);
@@ -245,6 +269,8 @@ void MainWindow::wireCommands()
     c.setHandler(Action::Inventur, [this] { showPage(PageArea::Inventurabfrage); });
     c.setHandler(Action::LagerEtiketten, [this] { showPage(PageArea::Etiketten); });
     c.setHandler(Action::Beenden, [this] { close(); });
+    c.setHandler(Action::Reportdateien, [this] { m_reportWindows->popupReportMenu(QCursor::pos()); });
+    c.setHandler(Action::DruckerEinrichten, [this] { m_reportWindows->setupPrinter(); });
     c.setHandler(Action::Datenbankupdate, [this] { m_installation.runUpgrade(); });
     c.setHandler(Action::Login, [this] { openLogin(); });
     c.setHandler(Action::Datenbankinfo, [this] { showDatabaseInfo(); });

@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace korvo::core {
 class Installation;
+class Report;
+class ReportService;
 class Session;
 class UserInterface;
 } // namespace korvo::core
@@ -28,6 +30,7 @@ class MainMenu;
 class NavigationBar;
 class PageArea;
 class ProgressWindow;
+class ReportWindows;
 class TitleBar;
 
 // The main window: side navigation, title bar, the twelve pages, the status bar with the
@@ -54,6 +57,11 @@ public:
     ArticleEditorPage &articleEditor() { return *m_articleEditor; }
     // Page 2, the article search and its hit list.
     ArticleBrowser &articleBrowser() { return *m_articleBrowser; }
+    // The one report object of the program and its services (LadeReport, Design, the
+    // article printout); every page that prints loads its template through it.
+    core::ReportService &reportService() { return *m_reportService; }
+    // Preview, printing, designer, the report menu and the printer set-up.
+    ReportWindows &reportWindows() { return *m_reportWindows; }
     NavigationBar &navigation() { return *m_navigation; }
     TitleBar &titleBar() { return *m_titleBar; }
     MainMenu &mainMenu() { return *m_menu; }
@@ -114,6 +122,9 @@ private:
     AddressBook *m_addressBook = nullptr;
     ArticleEditorPage *m_articleEditor = nullptr;
     ArticleBrowser *m_articleBrowser = nullptr;
+    std::unique_ptr<core::Report> m_report;
+    std::unique_ptr<core::ReportService> m_reportService;
+    std::unique_ptr<ReportWindows> m_reportWindows;
     MainMenu *m_menu;
     QLabel *m_loginLabel;
     QLabel *m_scanLabel;

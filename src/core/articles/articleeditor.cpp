@@ -126,6 +126,8 @@ bool ArticleEditor::setText(QStringView field, const QString &text)
 {
     if (readOnly() && !isOrderField(field))
         return fail(m_session.RechtS());
+    if (field.compare(u"Preis", Qt::CaseInsensitive) == 0 && !ar::isPriceInRange(text))
+        return fail(tr("Der Wert \"%1\" passt nicht in das Feld %2.").arg(text, field.toString()));
     if (!beginEdit())
         return false;
     Cursor &c = articles();
@@ -204,7 +206,8 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
 
     if (!ar::namesSeveralSuppliers(lfirma) && !supplierKnown(lfirma)) {
         m_ui.korvoInfo(mainMsg(268));
-        c.edit();
+        // The article is saved and stays so: nothing would post it again later, and an
+        // article left in edit state blocks the grid and every other page that opens one.
         m_session.setModus(7);
         return {Next::NewSupplier, {}, lfirma};
     }

@@ -20,18 +20,30 @@ bool onlyBlanks(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
+// The largest amount a currency value holds, in whole euro.
+constexpr double kMaxEuro = 9.0e14;
+
 // A number typed into an edit: either decimal separator; empty is 0.
-std::optional<Money> typedMoney(const QString &text)
+std::optional<double> typedNumber(const QString &text)
 {
     QString s = text.trimmed();
     if (s.isEmpty())
-        return Money();
+        return 0.0;
     s.replace(u',', u'.');
     bool ok = false;
     const double d = s.toDouble(&ok);
     if (!ok || !std::isfinite(d))
         return std::nullopt;
-    return Money::fromDouble(d);
+    return d;
+}
+
+std::optional<Money> typedMoney(const QString &text)
+{
+    const std::optional<double> d = typedNumber(text);
+    if (!d)
+        return std::nullopt;
+    // Kept within the range of the fixed-point value.
+    return Money::fromDouble(std::clamp(*d, -kMaxEuro, kMaxEuro));
 }
 
 } // namespace
@@ -51,6 +63,12 @@ bool namesSeveralSuppliers(const QString &lfirma)
     return lfirma.contains(u',');
 }
 
+bool isPriceInRange(const QString &preisText)
+{
+    const std::optional<double> d = typedNumber(preisText);
+    return !d || std::abs(*d) <= kMaxEuro;
+}
+
 bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 pe)
 {
     if (pe != 1)
@@ -60,12 +78,13 @@ bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 
     qint64 v = vpeText.trimmed().toLongLong(&ok);
     if (!ok)
         v = 1;
-    const Money total = preis * v;
     if (v >= 50)
         return true;
-    if (v >= 11 && total > Money::fromUnits(5000 * 10000))
+    // Wide enough for any price times any packing unit typed.
+    const __int128 total = __int128(preis.units()) * v;
+    if (v >= 11 && total > 5000 * 10000)
         return true;
-    return total > Money::fromUnits(9999 * 10000);
+    return total > 9999 * 10000;
 }
 
 QString priceWarningTitle()

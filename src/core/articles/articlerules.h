@@ -40,6 +40,9 @@ bool namesSeveralSuppliers(const QString &lfirma);
 // is not a whole number as 1). Only for PE 1: VPE of 50 or more always warns; VPE 11..49
 // warns when Preis x VPE exceeds 5000; any VPE warns when Preis x VPE exceeds 9999.
 bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 pe);
+// A typed price within the range of a currency value (about 9 x 10^14 euro); an empty or
+// unreadable text counts as in range (the field itself refuses letters).
+bool isPriceInRange(const QString &preisText);
 // The warning's title ("Eingabekontrolle") and lines, in the active language.
 QString priceWarningTitle();
 QStringList priceWarningLines();

@@ -142,6 +142,9 @@ bool ArticleSearch::begin()
     FilterState &state = m_session.filter();
     state.Ali = false;
     state.Datenfilter = false;
+    // Started from the inventory view, the hit list would also hold every article of the
+    // inventory terms, and its rows would not open.
+    state.Inventurzeigen = false;
     // The first list of a run reads the search index: the busy cursor meanwhile.
     m_ui.setBusy(true);
     filterOff();

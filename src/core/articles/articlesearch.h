@@ -74,7 +74,7 @@ public:
 
     // --- "Artikel suchen" ----------------------------------------------------------------
 
-    // Step 1: Ali and Datenfilter off, filter off, the article table opened (a missing
+    // Step 1: Ali, Datenfilter and Inventurzeigen off, filter off, the article table opened (a missing
     // table shows IDS_3; false then), modus 1, GFilter1 emptied.
     bool begin();
     // For 811 and 812 the command shows no dialog.

@@ -1,13 +1,16 @@
 #include "core/printing/reportbatch.h"
 
+#include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/record.h"
+#include "core/data/sqlfilter.h"
 #include "core/data/statements.h"
 #include "core/printing/memorydataset.h"
 #include "core/printing/pdfexporter.h"
-#include "core/printing/querydataset.h"
 #include "core/printing/report.h"
 #include "core/printing/reportcatalog.h"
 #include "core/printing/reportservice.h"
+#include "core/shell/config.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "core/shell/messages.h"
@@ -50,7 +53,8 @@ QStringList ReportBatch::reportNames()
 }
 
 bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringList &unitNames,
-                               QList<std::shared_ptr<ReportDataSet>> *dataSets, QString *error)
+                               QList<std::shared_ptr<ReportDataSet>> *dataSets, QString *error,
+                               bool byStoragePlace, QString *note)
 {
     dataSets->clear();
     Statements statements(db);
@@ -65,16 +69,38 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
         return true;
     }
     if (name.compare(kInventory, Qt::CaseInsensitive) == 0) {
-        // The inventory list without criteria: every article with stock, by name.
-        auto query = db.exec(u"SELECT * FROM bank1 WHERE Bestand >= 1 ORDER BY Artikel"_s);
-        if (!query) {
-            *error = db.lastError();
+        // The inventory list without criteria: every article with stock, in the order the
+        // desktop's inventory list has (names compared without regard to case).
+        Cursor articles(db, u"bank1"_s);
+        SqlFilter inStock;
+        inStock.add(u"Bestand"_s, SqlFilter::Op::GreaterOrEqual, 1);
+        articles.setSqlFilter(inStock);
+        articles.setOrder(byStoragePlace ? Cursor::Order::Lager : Cursor::Order::Artikl);
+        if (!articles.open() && byStoragePlace) {
+            if (note)
+                *note = articles.lastError();
+            articles.setOrder(Cursor::Order::Artikl);
+            articles.open();
+        }
+        if (!articles.isOpen()) {
+            *error = articles.lastError();
             return false;
         }
-        QStringList fields;
         QList<QVariantList> rows;
-        QueryDataSet::readAll(*query, &fields, &rows);
-        *dataSets << std::make_shared<MemoryDataSet>(u"frxDBDataset2"_s, fields, rows);
+        const int fieldCount = articles.layout().fieldNames().size();
+        const bool read = articles.forEach([&rows, fieldCount](const Record &r) {
+            QVariantList row;
+            row.reserve(fieldCount);
+            for (int i = 0; i < fieldCount; ++i)
+                row << r.value(i);
+            rows << row;
+            return true;
+        });
+        if (!read) {
+            *error = articles.lastError();
+            return false;
+        }
+        *dataSets << std::make_shared<MemoryDataSet>(u"frxDBDataset2"_s, articles.layout().fieldNames(), rows);
         return true;
     }
     *error = u"\"%1\" is not a batch report; these are: %2"_s.arg(name, reportNames().join(u", "_s));
@@ -97,7 +123,8 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     const auto prepared = report.prepare();
     QString problem;
     if (!PdfExporter::write(*prepared, pdfFile, &problem)) {
-        *error = u"%1: %2"_s.arg(QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath()), problem);
+        *error = u"the PDF file %1 cannot be written: %2"_s.arg(
+            QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath()), problem);
         return false;
     }
     return true;
@@ -111,9 +138,14 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
     };
     if (name.isEmpty() || pdfFile.isEmpty())
         return fail(u"--report NAME and --pdf FILE belong together"_s);
+    // "frVorschlag" is taken as "frVorschlag.fr3".
+    const QString templateName = QFileInfo(name).suffix().isEmpty() ? name + u".fr3"_s : name;
 
     Language language;
     const Paths paths(home);
+    // A report never sets up a new installation: a mistyped home is an error.
+    if (!QFileInfo(paths.home()).isDir())
+        return fail(u"%1 does not exist; no report was written."_s.arg(QDir::toNativeSeparators(paths.home())));
     ConsoleUserInterface ui(stderr);
     Installation inst(paths, ui, language);
     inst.loadConfiguration(Installation::Upgrade::Never);
@@ -124,9 +156,19 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
     session.updateStrings();
     QList<std::shared_ptr<ReportDataSet>> dataSets;
     QString error;
-    if (!ReportBatch::readDataSets(name, inst.database(), session.units(), &dataSets, &error))
+    QString note;
+    const bool byStoragePlace = inst.config().DPos[7] == 1; // "sortiert nach: Lagerplatz"
+    if (!ReportBatch::readDataSets(templateName, inst.database(), session.units(), &dataSets, &error,
+                                   byStoragePlace, &note))
         return fail(error);
-    if (!ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()), name, dataSets, pdfFile, &error))
+    if (!note.isEmpty())
+        std::fputs(QString(u"korvo: the inventory list is set to be sorted by storage place, but: "_s + note
+                           + u" It is sorted by article name instead.\n"_s)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+    if (!ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()), templateName, dataSets, pdfFile,
+                               &error))
         return fail(error);
     return 0;
 }

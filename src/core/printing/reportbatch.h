@@ -23,9 +23,12 @@ public:
 
     // Reads the data sets of the named report from the database. False with *error when
     // the report is not one of reportNames() or the data cannot be read. unitNames are
-    // the quantity units for the "Einheit" field (BE 1..10).
+    // the quantity units for the "Einheit" field (BE 1..10). The inventory list is sorted
+    // by article name, or with byStoragePlace by the index Lager as on the desktop; when
+    // that index is missing it falls back to the name and says so in *note.
     static bool readDataSets(const QString &name, Database &db, const QStringList &unitNames,
-                             QList<std::shared_ptr<ReportDataSet>> *dataSets, QString *error);
+                             QList<std::shared_ptr<ReportDataSet>> *dataSets, QString *error,
+                             bool byStoragePlace = false, QString *note = nullptr);
 
     // Loads the template through the places (the built-in one last), prepares it with the
     // data sets and writes the PDF. False with *error when the template is missing or
@@ -36,7 +39,8 @@ public:
 };
 
 // `korvo --home DIR --report NAME --pdf FILE`: opens the installation in `home` (the
-// default home when empty), reads the report's data and writes the PDF. Messages go to
+// default home when empty; a home that does not exist fails), reads the report's data and
+// writes the PDF. NAME without an extension gets ".fr3". Messages go to
 // standard error. Returns the exit code: 0 done, 1 failed.
 int runReportBatch(const QString &home, const QString &name, const QString &pdfFile);
 

@@ -50,12 +50,12 @@ QStringList ReportCatalog::systemVariables()
 
 QList<ReportCatalog::DataSet> ReportCatalog::dataSets()
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ReportCatalog", text); };
     return {
-        {u"frxDBDataset1"_s, tr(QT_TRANSLATE_NOOP("ReportCatalog", "Zeilen des Bestellformulars")), articleFields()},
-        {u"frxDBDataset2"_s, tr(QT_TRANSLATE_NOOP("ReportCatalog", "Artikel (aktuelle Auswahl)")), articleFields()},
-        {u"frxDBDataset3"_s, tr(QT_TRANSLATE_NOOP("ReportCatalog", "Adresse des Lieferanten")), addressFields()},
-        {u"Sofortbericht"_s, tr(QT_TRANSLATE_NOOP("ReportCatalog", "Sofortbericht (Vorschläge, Rückstände)")),
+        {u"frxDBDataset1"_s, QCoreApplication::translate("ReportCatalog", "Zeilen des Bestellformulars"), articleFields()},
+        {u"frxDBDataset2"_s, QCoreApplication::translate("ReportCatalog", "Artikel (aktuelle Auswahl)"), articleFields()},
+        {u"frxDBDataset3"_s, QCoreApplication::translate("ReportCatalog", "Adresse des Lieferanten"), addressFields()},
+        {u"Sofortbericht"_s,
+         QCoreApplication::translate("ReportCatalog", "Sofortbericht (Vorschläge, Rückstände)"),
          instantReportFields()},
     };
 }

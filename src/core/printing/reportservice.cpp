@@ -69,11 +69,14 @@ bool ReportService::loadedBuiltIn() const
 
 QString ReportService::savePath() const
 {
-    if (m_loadedPath.isEmpty())
-        return {};
-    if (loadedBuiltIn())
-        return m_places.localFolder() + QFileInfo(m_loadedPath).fileName();
-    return m_loadedPath;
+    return savePathFor(m_loadedPath);
+}
+
+QString ReportService::savePathFor(const QString &templateFile) const
+{
+    if (templateFile.startsWith(ReportPlaces::builtInFolder()))
+        return m_places.localFolder() + QFileInfo(templateFile).fileName();
+    return templateFile;
 }
 
 bool ReportService::Design(const QString &title)

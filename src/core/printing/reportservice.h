@@ -36,6 +36,9 @@ public:
     // Where the designer saves the loaded template: the file it came from, or for a
     // built-in template the local folder.
     QString savePath() const;
+    // The same for a template file the report holds (a built-in one saves to the local
+    // folder); empty for none.
+    QString savePathFor(const QString &templateFile) const;
 
     // Loads the template and, when found, opens the designer on it.
     bool Design(const QString &title);

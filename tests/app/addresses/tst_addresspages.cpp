@@ -4,6 +4,7 @@
 #include "app/addresses/addresstablemodel.h"
 #include "app/addresses/pagehost.h"
 #include "app/grid/columnstatesaver.h"
+#include "../support/stackpagehost.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/shell/installation.h"
@@ -12,6 +13,7 @@
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -39,64 +41,6 @@ using app::AddressBook;
 
 namespace {
 
-// The main window as far as the address pages see it: twelve pages in a stack, the title,
-// the title bar.
-class TestHost final : public app::PageHost
-{
-public:
-    explicit TestHost(core::Session &session)
-        : m_session(session)
-    {
-        window.resize(1000, 640);
-        auto *layout = new QHBoxLayout(&titleBar);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-
-    void place(AddressBook &book)
-    {
-        m_book = &book;
-        for (int i = 0; i < 12; ++i) {
-            QWidget *page = i == 4 ? static_cast<QWidget *>(book.listPage())
-                          : i == 5 ? static_cast<QWidget *>(book.detailPage())
-                                   : new QWidget;
-            page->setObjectName(u"page"_s + QString::number(i));
-            stack.addWidget(page);
-        }
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(&titleBar);
-        layout->addWidget(&stack, 1);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
-    void showPage(int index) override
-    {
-        stack.setCurrentIndex(index);
-        shown.append(index);
-        if (m_book)
-            m_book->pageShown(index);
-    }
-    int currentPage() const override { return stack.currentIndex(); }
-    void backToDesktop() override
-    {
-        m_session.setModus(0);
-        showPage(0);
-    }
-    void setPageTitle(const QString &text) override { title = text; }
-    void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
-
-    QWidget window;
-    QStackedWidget stack;
-    QWidget titleBar;
-    QString title;
-    QList<int> shown;
-
-private:
-    core::Session &m_session;
-    AddressBook *m_book = nullptr;
-};
-
 struct Address
 {
     QString lieferant;
@@ -111,14 +55,7 @@ class TestAddressPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // In test mode the local folder lies under HOME: a HOME of our own keeps this
-        // test's grid12.ini apart from other tests running at the same time.
-        QVERIFY(m_fakeHome.isValid());
-        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { test::useOwnHome(m_fakeHome); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -160,6 +97,7 @@ private slots:
         QCOMPARE(list()->categoryList()->count(), 6);
         clickCategory(u"Kunden"_s);
         QVERIFY(!list()->categoryList()->isVisible());
+        QVERIFY(list()->grid()->hasFocus());
         QCOMPARE(m_host->title, u"   Kunden Adressen"_s);
         QCOMPARE(gridNames(), (QStringList{u"Kunz"_s, u"meier AG"_s}));
 
@@ -324,6 +262,42 @@ private slots:
         QVERIFY(c.record().isNull(u"Strasse"));
     }
 
+    void leavingUnsavedNewAddress_storesNothing_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("supplier lookup from the editor") << u"lookup"_s;
+        QTest::newRow("export from the desktop") << u"export"_s;
+        QTest::newRow("picking for the editor") << u"pick"_s;
+        QTest::newRow("Adressen, straight from the address page") << u"book"_s;
+    }
+    void leavingUnsavedNewAddress_storesNothing()
+    {
+        // "neue Adresse", then away through the navigation without "Speichern": no empty
+        // address may appear later, whatever touches the address table next.
+        QFETCH(QString, then);
+        openBook();
+        QTest::mouseClick(titleButton(), Qt::LeftButton);
+        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        if (then == "book"_L1) {
+            openBook();
+            QCOMPARE(storedCount(), 6);
+            return;
+        }
+        m_host->backToDesktop();
+        m_session->setModus(1);
+        m_host->showPage(3);
+        if (then == "lookup"_L1) {
+            QVERIFY(book().lookupSupplier(u"Kunz"_s, false));
+        } else if (then == "export"_L1) {
+            m_host->showPage(0);
+            QVERIFY(book().exportToClipboard());
+            QCOMPARE(QGuiApplication::clipboard()->text().count(u'\r'), 7);
+        } else {
+            book().pickFor(3);
+        }
+        QCOMPARE(storedCount(), 6);
+    }
+
     void cancel_dropsTheChanges()
     {
         openBook();
@@ -409,11 +383,65 @@ private slots:
         QTest::mouseClick(detail()->button(u"homepageButton"_s), Qt::LeftButton);
         QCOMPARE(links, opened);
 
-        // A double-click on the fields does the same.
+        // A double-click on the fields, and the pictures at their ends, do the same.
         links.clear();
         QTest::mouseDClick(detail()->field(u"Email"_s), Qt::LeftButton);
         QTest::mouseDClick(detail()->field(u"homepage"_s), Qt::LeftButton);
         QCOMPARE(links, opened);
+        links.clear();
+        detail()->field(u"Email"_s)->findChild<QAction *>(u"mailPicture"_s)->trigger();
+        detail()->field(u"homepage"_s)->findChild<QAction *>(u"homepagePicture"_s)->trigger();
+        QCOMPARE(links, opened);
+    }
+
+    void tab_followsTheFieldsColumnByColumn()
+    {
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"Lieferant"_s)->setFocus();
+        QStringList order;
+        for (int i = 0; i < 15 && QApplication::focusWidget(); ++i) {
+            order.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Left column top down, right column top down, the chosen category, the notes, then
+        // the tool bar.
+        QCOMPARE(order, (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s,
+                                     u"Fax"_s, u"Email"_s, u"Kundennr"_s, u"Ansprechp"_s,
+                                     u"Mobil"_s, u"LieferantNr"_s, u"homepage"_s, u"categoryK"_s,
+                                     u"notes"_s, u"backButton"_s}));
+        QVERIFY(detail()->notes()->toPlainText().isEmpty());
+    }
+
+    void narrowWindow_keepsEveryButtonInView_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 640;
+        QTest::newRow("wide") << 1200;
+    }
+    void narrowWindow_keepsEveryButtonInView()
+    {
+        // A button that does not fit goes behind the tool bar's overflow arrow and is hidden.
+        QFETCH(int, width);
+        m_host->window.resize(width, 600);
+        openBook();
+        QApplication::processEvents();
+        for (QChar c : u"*ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s) {
+            QToolButton *b = list()->letterButton(c);
+            QVERIFY2(b->isVisible(), qPrintable(QString(c)));
+            QVERIFY(b->mapTo(list(), QPoint(b->width(), 0)).x() <= list()->width());
+        }
+        for (const QString &name : {u"backButton"_s, u"newAddressButton"_s, u"filterButton"_s,
+                                    u"saveLayoutButton"_s})
+            QVERIFY2(list()->findChild<QToolButton *>(name)->isVisible(), qPrintable(name));
+
+        clickRow(u"Kunz"_s);
+        QApplication::processEvents();
+        for (const QString &name : {u"saveButton"_s, u"cancelButton"_s, u"copyButton"_s,
+                                    u"clearNotesButton"_s, u"deleteButton"_s, u"mailButton"_s,
+                                    u"homepageButton"_s})
+            QVERIFY2(detail()->button(name)->isVisible(), qPrintable(name));
+        QVERIFY(detail()->findChild<QToolButton *>(u"backButton"_s)->isVisible());
     }
 
     void lookupSupplier_showsTheAddressAndReturnsToTheEditor()
@@ -535,9 +563,11 @@ private:
         QVERIFY(m_inst->databaseOpen());
         m_session = std::make_unique<core::Session>();
         m_session->updateStrings();
-        m_host = std::make_unique<TestHost>(*m_session);
+        m_host = std::make_unique<test::StackPageHost>(*m_session);
         m_book = std::make_unique<AddressBook>(*m_inst, *m_session, m_ui, *m_host);
-        m_host->place(*m_book);
+        m_host->place({{AddressBook::kListPage, m_book->listPage()},
+                       {AddressBook::kDetailPage, m_book->detailPage()}},
+                      [book = m_book.get()](int index) { book->pageShown(index); });
         m_ui.messages.clear();
         m_ui.questions.clear();
     }
@@ -623,7 +653,7 @@ private:
     std::unique_ptr<core::Language> m_language;
     std::unique_ptr<core::Installation> m_inst;
     std::unique_ptr<core::Session> m_session;
-    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<test::StackPageHost> m_host;
     std::unique_ptr<AddressBook> m_book;
 };
 

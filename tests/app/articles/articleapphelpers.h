@@ -3,7 +3,7 @@
 // An installation in a temporary folder with an article browser on a stand-in main window,
 // for the article window tests.
 
-#include "app/addresses/pagehost.h"
+#include "../support/stackpagehost.h"
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articlegridpage.h"
 #include "core/data/cursor.h"
@@ -25,57 +25,6 @@
 
 namespace korvo::test {
 
-// The main window as far as the article pages see it: twelve pages in a stack.
-class ArticleHost final : public app::PageHost
-{
-public:
-    explicit ArticleHost(core::Session &session)
-        : m_session(session)
-    {
-        window.resize(1000, 640);
-    }
-
-    void place(app::ArticleBrowser &browser)
-    {
-        m_browser = &browser;
-        for (int i = 0; i < 12; ++i) {
-            QWidget *page = i == app::ArticleBrowser::kGridPage ? static_cast<QWidget *>(browser.gridPage())
-                                                                 : new QWidget;
-            stack.addWidget(page);
-        }
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(&stack, 1);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
-    void showPage(int index) override
-    {
-        stack.setCurrentIndex(index);
-        shown.append(index);
-        if (m_browser)
-            m_browser->pageShown(index);
-    }
-    int currentPage() const override { return stack.currentIndex(); }
-    void backToDesktop() override
-    {
-        m_session.setModus(0);
-        showPage(0);
-    }
-    void setPageTitle(const QString &text) override { title = text; }
-    void addTitleBarWidget(QWidget *) override {}
-
-    QWidget window;
-    QStackedWidget stack;
-    QString title;
-    QList<int> shown;
-
-private:
-    core::Session &m_session;
-    app::ArticleBrowser *m_browser = nullptr;
-};
-
 // One run of the program on an installation folder: installation, session, host, browser.
 class ArticleRun final
 {
@@ -87,9 +36,10 @@ public:
         inst->loadConfiguration(core::Installation::Upgrade::Never);
         session = std::make_unique<core::Session>();
         session->updateStrings();
-        host = std::make_unique<ArticleHost>(*session);
+        host = std::make_unique<StackPageHost>(*session);
         browser = std::make_unique<app::ArticleBrowser>(*inst, *session, ui, *host);
-        host->place(*browser);
+        host->place({{app::ArticleBrowser::kGridPage, browser->gridPage()}},
+                    [b = browser.get()](int index) { b->pageShown(index); });
     }
     ~ArticleRun()
     {
@@ -121,7 +71,7 @@ public:
     std::unique_ptr<core::Language> language;
     std::unique_ptr<core::Installation> inst;
     std::unique_ptr<core::Session> session;
-    std::unique_ptr<ArticleHost> host;
+    std::unique_ptr<StackPageHost> host;
     std::unique_ptr<app::ArticleBrowser> browser;
 };
 

@@ -2,7 +2,7 @@
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "app/addresses/pagehost.h"
+#include "../support/stackpagehost.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/orderbox.h"
 #include "app/articles/picklistpanel.h"
@@ -48,63 +48,6 @@ using View = ArticleEditorPage::View;
 
 namespace {
 
-// The main window as the pages see it: twelve pages in a stack.
-class TestHost final : public app::PageHost
-{
-public:
-    explicit TestHost(core::Session &session)
-        : m_session(session)
-    {
-        window.resize(1100, 720);
-        new QHBoxLayout(&titleBar);
-    }
-
-    void place(ArticleEditorPage &editor, app::AddressBook &book)
-    {
-        m_editor = &editor;
-        m_book = &book;
-        for (int i = 0; i < 12; ++i) {
-            QWidget *page = i == 3 ? static_cast<QWidget *>(&editor)
-                          : i == 4 ? static_cast<QWidget *>(book.listPage())
-                          : i == 5 ? static_cast<QWidget *>(book.detailPage())
-                                   : new QWidget;
-            stack.addWidget(page);
-        }
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(&titleBar);
-        layout->addWidget(&stack, 1);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
-    void showPage(int index) override
-    {
-        stack.setCurrentIndex(index);
-        if (m_book)
-            m_book->pageShown(index);
-        if (m_editor)
-            m_editor->pageShown(index);
-    }
-    int currentPage() const override { return stack.currentIndex(); }
-    void backToDesktop() override
-    {
-        m_session.setModus(0);
-        showPage(0);
-    }
-    void setPageTitle(const QString &) override {}
-    void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
-
-    QWidget window;
-    QStackedWidget stack;
-    QWidget titleBar;
-
-private:
-    core::Session &m_session;
-    ArticleEditorPage *m_editor = nullptr;
-    app::AddressBook *m_book = nullptr;
-};
-
 // Typing as the keyboard does, umlauts included (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text)
 {
@@ -130,12 +73,7 @@ class TestArticleEditorPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_fakeHome.isValid());
-        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { test::useOwnHome(m_fakeHome); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -187,6 +125,57 @@ private slots:
         QCOMPARE(r.integer(u"Bestand"), 2);
     }
 
+    void enter_movesToTheNextControl_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("name to group") << u"Artikel"_s << u"Gruppe"_s;
+        QTest::newRow("price to the stock figures") << u"Preis"_s << u"Bestand"_s;
+        QTest::newRow("packing unit to the order quantity") << u"VPE"_s << u"Menge"_s;
+        QTest::newRow("orderer to cost centre") << u"Besteller"_s << u"KST"_s;
+    }
+    void enter_movesToTheNextControl()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        build();
+        openArticle({u"Relais"_s, u"Kunz"_s, {}});
+        QWidget *start = page().fieldWidget(from);
+        start->setFocus();
+        QTest::keyClick(qobject_cast<QComboBox *>(start) ? qobject_cast<QComboBox *>(start)->lineEdit() : start,
+                        Qt::Key_Return);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QWidget *expected = page().fieldWidget(to);
+        QVERIFY2(focus == expected || focus->parentWidget() == expected, qPrintable(focus->objectName()));
+        QCOMPARE(m_host->currentPage(), 3);
+    }
+
+    // The buttons must show the bar's size even where the application sets a font of its
+    // own for tool buttons.
+    void toolbarFont_followsThePageWidth_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("pointSize"); // 0: the base size Sgr1
+        QTest::newRow("narrow") << 900 << 0;
+        QTest::newRow("over 950") << 1100 << 9;
+        QTest::newRow("over 1200") << 1400 << 10;
+    }
+    void toolbarFont_followsThePageWidth()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, pointSize);
+        QApplication::setFont(QFont(QApplication::font().family(), 13), "QToolButton");
+        build();
+        m_host->window.resize(windowWidth, 720);
+        openArticle({u"Relais"_s, u"Kunz"_s, {}});
+        QTRY_COMPARE(page().width() > 1200, windowWidth == 1400);
+        const int expected = pointSize ? pointSize : m_session->Sgr1();
+        for (const QString &name : {u"Fertig"_s, u"Dokumente"_s})
+            QCOMPARE(page().command(name)->font().pointSize(), expected);
+        QApplication::setFont(QFont(), "QToolButton");
+    }
+
     void captions_followTheSettings()
     {
         core::Config &c = m_inst->config();
@@ -218,6 +207,24 @@ private slots:
         QVERIFY(page().command(u"Fertig"_s)->isEnabled());
     }
 
+    void print_enabledByItsHandler_printsTheRecordAsTyped()
+    {
+        build();
+        QStringList printed;
+        page().setPrintHandler([&] { printed.append(page().editor().record().text(u"Artikel")); });
+        openArticle({u"Relais"_s, u"Kunz"_s, {}});
+        QToolButton *print = page().command(u"Drucken"_s);
+        QVERIFY(print->isEnabled());
+        QCOMPARE(print->toolTip(), u"Artikel drucken"_s);
+        edit(u"Artikel"_s)->selectAll();
+        typeText(edit(u"Artikel"_s), u"Relais 24V"_s);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(printed, QStringList{u"Relais 24V"_s});
+
+        page().setPrintHandler({});
+        QVERIFY(!print->isEnabled());
+    }
+
     void existingArticle_cursorInQuantity_selectedWhenZero()
     {
         build();
@@ -230,21 +237,13 @@ private slots:
         QCOMPARE(page().linkLabel()->text(), u"Neu"_s);
     }
 
-    void quantityEnter_shortTextSaves_scannedCodeWithdraws()
+    void quantityEnter_shortTextSaves()
     {
         build();
-        openArticle({u"Relais"_s, u"Müller GmbH"_s, {{u"Menge"_s, 0}, {u"Bestand"_s, 4}}});
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {{u"Menge"_s, 0}}});
         addArticle({u"Schütz"_s, u"Müller GmbH"_s, {}});
         m_inst->articles().refresh();
-        QSignalSpy withdrawals(&page(), &ArticleEditorPage::withdrawalRequested);
         QLineEdit *quantity = page().orderBox()->quantity();
-
-        typeText(quantity, u"4006381333931"_s);
-        QTest::keyClick(quantity, Qt::Key_Return);
-        QCOMPARE(quantity->text(), u"0"_s);
-        QCOMPARE(withdrawals.count(), 1);
-        QCOMPARE(m_host->currentPage(), 3);
-
         quantity->selectAll();
         typeText(quantity, u"5"_s);
         QVERIFY(m_session->MBflag());
@@ -253,15 +252,45 @@ private slots:
         QCOMPARE(m_host->currentPage(), 2); // modus 1, two articles: the grid
     }
 
-    void scannedCode_withoutStock_saysBestandNull()
+    // A code of six or more characters scanned into the order quantity is no quantity: the
+    // field goes back to the stored value and the withdrawal runs instead.
+    void scannedCode_withdrawsOrExplains_data()
     {
+        QTest::addColumn<int>("bestand");
+        QTest::addColumn<bool>("withdrawalBuilt");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("withdrawals");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("stock, EAN-13") << 4 << true << u"4006381333931"_s << 1 << none;
+        QTest::newRow("stock, six characters") << 4 << true << u"123456"_s << 1 << none;
+        QTest::newRow("no stock, 14 characters") << 0 << true << u"40063813339310"_s << 0
+                                                 << QStringList{u"Bestand = 0 !"_s};
+        QTest::newRow("stock, withdrawal not built") << 4 << false << u"4006381333931"_s << 0
+            << QStringList{u"Die Materialentnahme ist in dieser Version noch nicht verfügbar."_s};
+    }
+    void scannedCode_withdrawsOrExplains()
+    {
+        QFETCH(int, bestand);
+        QFETCH(bool, withdrawalBuilt);
+        QFETCH(QString, code);
+        QFETCH(int, withdrawals);
+        QFETCH(QStringList, messages);
         build();
-        openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
+        int calls = 0;
+        if (withdrawalBuilt)
+            page().setWithdrawalHandler([&calls] { ++calls; });
+        openArticle({u"Relais"_s, u"Müller GmbH"_s, {{u"Menge"_s, 2}, {u"Bestand"_s, bestand}}});
         QLineEdit *quantity = page().orderBox()->quantity();
-        typeText(quantity, u"40063813339310"_s);
+        quantity->selectAll();
+        typeText(quantity, code);
         QTest::keyClick(quantity, Qt::Key_Return);
-        QCOMPARE(m_ui.messageTexts(), QStringList{u"Bestand = 0 !"_s});
-        QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 0);
+        QCOMPARE(quantity->text(), u"2"_s);
+        QCOMPARE(calls, withdrawals);
+        QCOMPARE(m_ui.messageTexts(), messages);
+        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 2);
+        QCOMPARE(page().command(u"Entnahme"_s)->isEnabled(), withdrawalBuilt);
     }
 
     void badNumbers_reportedAtSave_cursorBackInTheField_data()
@@ -397,6 +426,8 @@ private slots:
         QCOMPARE(m_session->modus(), 7);
         QCOMPARE(m_book->detailPage()->field(u"Lieferant"_s)->text(), u"Elektro Neu KG"_s);
         QCOMPARE(storedCount(), 1);
+        // The article stays saved, so the grid can open articles again afterwards.
+        QVERIFY(!page().editor().isEditing());
     }
 
     void supplierIcon_showsTheAddress_orSaysNotFound()
@@ -592,11 +623,18 @@ private slots:
 private:
     void build()
     {
-        m_host = std::make_unique<TestHost>(*m_session);
+        m_host = std::make_unique<test::StackPageHost>(*m_session);
+        m_host->window.resize(1100, 720);
         m_book = std::make_unique<app::AddressBook>(*m_inst, *m_session, m_ui, *m_host);
         m_page = std::make_unique<ArticleEditorPage>(*m_inst, *m_session, m_ui, *m_host);
         m_page->setAddressBook(m_book.get());
-        m_host->place(*m_page, *m_book);
+        m_host->place({{3, m_page.get()},
+                       {app::AddressBook::kListPage, m_book->listPage()},
+                       {app::AddressBook::kDetailPage, m_book->detailPage()}},
+                      [this](int index) {
+                          m_book->pageShown(index);
+                          m_page->pageShown(index);
+                      });
         m_ui.messages.clear();
     }
     ArticleEditorPage &page() { return *m_page; }
@@ -654,7 +692,7 @@ private:
     std::unique_ptr<core::Language> m_language;
     std::unique_ptr<core::Installation> m_inst;
     std::unique_ptr<core::Session> m_session;
-    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<test::StackPageHost> m_host;
     std::unique_ptr<app::AddressBook> m_book;
     std::unique_ptr<ArticleEditorPage> m_page;
 };

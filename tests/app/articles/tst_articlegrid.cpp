@@ -26,14 +26,7 @@ class TestArticleGrid : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // In test mode the local folder lies under HOME: a HOME of our own keeps this
-        // test's grid11.ini apart from other tests running at the same time.
-        QVERIFY(m_fakeHome.isValid());
-        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { test::useOwnHome(m_fakeHome); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -76,6 +69,21 @@ private slots:
         QCOMPARE(model->index(1, ArticleGridModel::Barcode).data().toString(), u"4000000000017"_s);
     }
 
+    void grid_rowHeightAndBoldHeadersInTheMediumSize()
+    {
+        search(u"m8"_s);
+        QTableView *view = m_run->grid().grid();
+        const int sgr2 = m_run->session->Sgr2();
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(),
+                 std::max(2 * sgr2 + 2, view->fontMetrics().height() + 4));
+        // What the header paints with: its viewport's font.
+        const QFont header = view->horizontalHeader()->viewport()->font();
+        QVERIFY(header.bold());
+        QCOMPARE(header.pointSize(), sgr2);
+        QCOMPARE(view->font().pointSize(), sgr2);
+        QVERIFY(view->alternatingRowColors());
+    }
+
     void search_severalHitsShowGridWithFocus()
     {
         search(u"m8"_s);
@@ -95,12 +103,26 @@ private slots:
     void search_cancelledStaysOnPage()
     {
         m_run->host->showPage(ArticleBrowser::kDesktopPage);
-        m_run->browser->setDialogRunner([](app::SearchDialog &d) {
-            d.show();
-            d.reject();
-        });
-        m_run->browser->searchArticles();
+        cancelSearch();
         QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kDesktopPage);
+    }
+
+    void search_cancelledOnHitList_gridShowsWhatTheCursorLists()
+    {
+        search(u"m8"_s);
+        QCOMPARE(m_run->grid().model()->rowCount(), 2);
+        // The command lists every article before the dialog opens; a cancelled dialog
+        // leaves it so, and the rows on the screen must be the ones a click opens.
+        cancelSearch();
+        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kGridPage);
+        ArticleGridModel *model = m_run->grid().model();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, ArticleGridModel::Artikel).data().toString(), u"Kugellager 6204"_s);
+        QTableView *view = m_run->grid().grid();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(model->index(2, ArticleGridModel::Artikel)).center());
+        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kEditorPage);
+        QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), u"Schraube M8"_s);
     }
 
     void rowClick_data()
@@ -112,19 +134,23 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("withdrawals");
+        QTest::addColumn<bool>("withdrawalThere");
+        const QStringList later{u"Die Materialentnahme folgt in einer späteren Version."_s};
         const int grid = ArticleBrowser::kGridPage, editor = ArticleBrowser::kEditorPage;
         QTest::newRow("hit list opens editor") << 1 << false << false << u"Schraube M8"_s << editor
-                                               << QStringList() << 0;
+                                               << QStringList() << 0 << true;
         QTest::newRow("inventory view: nothing") << 1 << true << false << u"Schraube M8"_s << grid
-                                                 << QStringList() << 0;
+                                                 << QStringList() << 0 << true;
         QTest::newRow("being edited: nothing") << 1 << false << true << u"Schraube M8"_s << grid
-                                               << QStringList() << 0;
+                                               << QStringList() << 0 << true;
         QTest::newRow("withdrawal with stock") << 71 << false << false << u"Schraube M8"_s << grid
-                                               << QStringList() << 1;
+                                               << QStringList() << 1 << true;
         QTest::newRow("withdrawal without stock") << 71 << false << false << u"Mutter M8"_s << grid
-                                                  << QStringList{u"Bestand = 0 !"_s} << 0;
+                                                  << QStringList{u"Bestand = 0 !"_s} << 0 << true;
+        QTest::newRow("withdrawal not there yet") << 71 << false << false << u"Schraube M8"_s << grid
+                                                  << later << 0 << false;
         QTest::newRow("other mode: nothing") << 4 << false << false << u"Schraube M8"_s << grid
-                                             << QStringList() << 0;
+                                             << QStringList() << 0 << true;
     }
     void rowClick()
     {
@@ -135,13 +161,16 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, messages);
         QFETCH(int, withdrawals);
+        QFETCH(bool, withdrawalThere);
 
         search(u"m8"_s);
         int withdrawn = 0;
-        m_run->browser->setWithdrawalHandler([&] {
-            ++withdrawn;
-            QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), article);
-        });
+        if (withdrawalThere) {
+            m_run->browser->setWithdrawalHandler([&] {
+                ++withdrawn;
+                QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), article);
+            });
+        }
         m_run->session->setModus(modus);
         m_run->session->filter().Inventurzeigen = inventory;
         core::Cursor &c = m_run->inst->articles();
@@ -290,6 +319,15 @@ private slots:
     }
 
 private:
+    void cancelSearch()
+    {
+        m_run->browser->setDialogRunner([](app::SearchDialog &d) {
+            d.show();
+            d.reject();
+        });
+        m_run->browser->searchArticles();
+    }
+
     void search(const QString &term)
     {
         m_run->browser->setDialogRunner([term](app::SearchDialog &d) {

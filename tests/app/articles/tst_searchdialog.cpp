@@ -42,12 +42,7 @@ class TestSearchDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_fakeHome.isValid());
-        qputenv("HOME", QFile::encodeName(m_fakeHome.path()));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { test::useOwnHome(m_fakeHome); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -255,6 +250,37 @@ private slots:
         QTest::keyClick(m_dialog->firstTerm(), Qt::Key_Return);
         QVERIFY(!session().filter().Datenfilter);
         QCOMPARE(names(), QStringList{u"Sensor C"_s});
+    }
+
+    void tab_followsTheScreen_data()
+    {
+        QTest::addColumn<bool>("technical");
+        QTest::newRow("text page") << false;
+        QTest::newRow("technical page") << true;
+    }
+    void tab_followsTheScreen()
+    {
+        QFETCH(bool, technical);
+        QList<QWidget *> expected;
+        if (technical) {
+            m_dialog->toggleTechnicalPage();
+            app::TechnicalSearchPage *page = m_dialog->technicalPage();
+            expected << page->groupList();
+            for (int i = 1; i <= 5; ++i)
+                expected << page->valueList(i);
+        } else {
+            m_dialog->toggleSecondTerm();
+            expected << m_dialog->firstTerm() << m_dialog->andButton() << m_dialog->secondTerm();
+        }
+        expected << m_dialog->technicalButton() << m_dialog->searchButton() << m_dialog->cancelButton()
+                 << expected.first();
+        expected.first()->setFocus();
+        QList<QWidget *> visited{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
     }
 
 private:

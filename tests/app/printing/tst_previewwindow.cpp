@@ -1,13 +1,17 @@
 // The preview window: pages and navigation, zoom, search, exports and page set-up, and
 // the report menu built from its entries.
 
+#include "app/printing/designerdocument.h"
+#include "app/printing/designerwindow.h"
 #include "app/printing/previewpageview.h"
 #include "app/printing/previewwindow.h"
 #include "app/printing/reportmenubuilder.h"
 #include "app/printing/reportprinter.h"
+#include "app/printing/reportwindows.h"
 #include "core/printing/memorydataset.h"
 #include "core/printing/report.h"
 #include "core/printing/reportplaces.h"
+#include "core/printing/reportservice.h"
 #include "core/shell/userinterface.h"
 
 #include "core/printing/pdftext.h"
@@ -39,6 +43,7 @@ private slots:
     void printer_printsChosenPageRange();
     void pageSetup_preparesAgainInLandscape();
     void reportMenu_listsEntriesAndOpensChosenTemplate();
+    void edit_designerSavesWhereTheShownTemplateBelongs();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -207,6 +212,40 @@ void TestPreviewWindow::reportMenu_listsEntriesAndOpensChosenTemplate()
     actions.at(5)->trigger();
     actions.at(0)->trigger();
     QCOMPARE(chosen, (QStringList{u"meins.fr3"_s, u"frArchiv.fr3"_s}));
+}
+
+void TestPreviewWindow::edit_designerSavesWhereTheShownTemplateBelongs()
+{
+    const QString home = m_dir->filePath(u"home/"_s);
+    const QString local = m_dir->filePath(u"local/"_s);
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(local));
+    const QString own = home + u"meinArchiv.fr3"_s;
+    QVERIFY(QFile::copy(core::ReportPlaces::builtIn(u"frArchiv.fr3"_s), own));
+    core::ReportService service(*m_report, *m_ui, core::ReportPlaces(home, local));
+    app::ReportWindows windows(service, *m_ui, nullptr);
+    service.setFrontend(&windows);
+
+    // Opens "Bearbeiten" of a preview and notes where the designer would save.
+    const auto designerSavePath = [&windows, this] {
+        std::unique_ptr<app::PreviewWindow> preview = windows.createPreview(*m_report);
+        QString savePath;
+        QTimer::singleShot(0, qApp, [&savePath] {
+            if (auto *designer = qobject_cast<app::DesignerWindow *>(QApplication::activeModalWidget())) {
+                savePath = designer->document().savePath();
+                designer->close();
+            }
+        });
+        preview->editAction()->trigger();
+        return savePath;
+    };
+
+    // A built-in template is saved to the local folder, where it then wins.
+    QCOMPARE(service.LadeReport(u"frVorschlag.fr3"_s), 1);
+    QCOMPARE(designerSavePath(), local + u"frVorschlag.fr3"_s);
+    // A template file loaded directly (an article's document) is saved in place, not to
+    // the template loaded last by name.
+    QVERIFY(m_report->load(own));
+    QCOMPARE(designerSavePath(), own);
 }
 
 QTEST_MAIN(TestPreviewWindow)

@@ -1,3 +1,6 @@
+#include "app/articles/articleeditorpage.h"
+#include "app/printing/previewwindow.h"
+#include "app/printing/reportwindows.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/desktopapp.h"
 #include "app/shell/informationwindow.h"
@@ -7,6 +10,8 @@
 #include "app/shell/navigationbar.h"
 #include "app/shell/pagearea.h"
 #include "app/shell/titlebar.h"
+#include "core/printing/report.h"
+#include "core/printing/reportservice.h"
 #include "core/shell/configstore.h"
 #include "core/shell/language.h"
 #include "core/shell/textfile.h"
@@ -86,6 +91,8 @@ private slots:
     void accessControl_refusesBelowLevel();
     void accessControl_bestellenFollowsDrArt16();
     void loginMenu_reopeningLogsOut();
+    void reportCommands_followTheirLevels();
+    void articlePrintout_previewsTheArticleAsTyped();
 
     void language_english_changesTextsAndUnits();
     void language_user_fallsBackToGerman();
@@ -275,7 +282,8 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
                                Action::UmsatzLieferant, Action::Programminfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
     for (const Action now : {Action::Uebersicht, Action::Archiv, Action::Login, Action::Datenbankinfo,
-                             Action::SpracheEnglisch, Action::HilfeAnzeigen, Action::Bedienungsanleitung})
+                             Action::SpracheEnglisch, Action::HilfeAnzeigen, Action::Bedienungsanleitung,
+                             Action::Reportdateien, Action::DruckerEinrichten})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
     QCOMPARE(c.actions(Action::Uebersicht).size(), 3);
@@ -464,6 +472,69 @@ void TestMainWindow::accessControl_bestellenFollowsDrArt16()
     QVERIFY(c.trigger(Action::Bestellen));
     QCOMPARE(d.mainWindow().currentPage(), int(app::PageArea::Bestell));
     QCOMPARE(m_ui.messages.size(), 1);
+}
+
+void TestMainWindow::reportCommands_followTheirLevels()
+{
+    writeConfig([](core::Config &c) { c.PWort2.clear(); });
+    writeIni(true);
+    whenModal([](QWidget *modal) {
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
+    });
+    app::DesktopApp &d = startApp();
+    QCOMPARE(d.session().PWlevel(), 5);
+    app::MainWindow &w = d.mainWindow();
+    app::CommandTable &c = w.commands();
+
+    // The report menu needs level 9.
+    QVERIFY(!c.trigger(Action::Reportdateien));
+    QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
+    QVERIFY(!w.reportWindows().reportMenu()->isVisible());
+
+    // The printer set-up needs level 5: its dialog opens.
+    QString dialogTitle;
+    whenModal([&dialogTitle](QWidget *modal) {
+        dialogTitle = modal->windowTitle();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    QVERIFY(c.trigger(Action::DruckerEinrichten));
+    QCOMPARE(dialogTitle, u"Drucker einrichten"_s);
+
+    d.session().setPWlevel(9);
+    QVERIFY(c.trigger(Action::Reportdateien));
+    QMenu *menu = w.reportWindows().reportMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().first()->text(), u"Report Archiv (Übersicht)"_s);
+    menu->close();
+    QCOMPARE(m_ui.messages.size(), 1);
+
+    // Units of the report follow the language.
+    QCOMPARE(w.reportService().report().unitNames().first(), u"Stk."_s);
+    QVERIFY(c.trigger(Action::SpracheEnglisch));
+    QCOMPARE(w.reportService().report().unitNames().first(), u"pcs."_s);
+}
+
+void TestMainWindow::articlePrintout_previewsTheArticleAsTyped()
+{
+    app::MainWindow &w = startApp().mainWindow();
+    QVERIFY(w.commands().trigger(Action::NeuerArtikel));
+    QLineEdit *name = w.articleEditor().lineEdit(u"Artikel"_s);
+    QVERIFY(name);
+    QTest::keyClicks(name, u"Kugellager 6204"_s);
+
+    QStringList printed;
+    QString title;
+    whenModal([&](QWidget *modal) {
+        if (auto *preview = qobject_cast<app::PreviewWindow *>(modal)) {
+            title = preview->prepared()->title;
+            printed = preview->prepared()->pages.value(0).texts();
+        }
+        modal->close();
+    });
+    QTest::mouseClick(w.articleEditor().command(u"Drucken"_s), Qt::LeftButton);
+    QCOMPARE(title, u"Artikeldatenblatt"_s);
+    QVERIFY2(printed.contains(u"Kugellager 6204"_s), qPrintable(printed.join(u" | "_s)));
+    QVERIFY(m_ui.rollups.isEmpty());
 }
 
 void TestMainWindow::loginMenu_reopeningLogsOut()

@@ -197,9 +197,9 @@ private slots:
             QCOMPARE(o.next, Next::NewSupplier);
             QCOMPARE(o.newSupplier, lfirma);
             QCOMPARE(m_session->modus(), 7);
-            // Saved, and in edit again while the address is completed.
-            QVERIFY(m_editor->isEditing());
-            QVERIFY(!m_editor->isNew());
+            // Saved and left saved while the address is completed: the grid can open
+            // articles again.
+            QVERIFY(!m_editor->isEditing());
         } else {
             QVERIFY(m_ui->messages.isEmpty());
             QCOMPARE(o.next, Next::Desktop);
@@ -303,6 +303,7 @@ private slots:
         QTest::newRow("price with letters") << u"Preis"_s << u"12,5x"_s;
         QTest::newRow("quantity 12abc") << u"Menge"_s << u"12abc"_s;
         QTest::newRow("stock with decimal") << u"Bestand"_s << u"1,5"_s;
+        QTest::newRow("price beyond a currency value") << u"Preis"_s << u"1e300"_s;
     }
     void invalidNumbers_areRefusedWithoutChangingTheRecord()
     {

@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("empty VPE counts as 1") << u"10000"_s << QString() << 1 << true;
         QTest::newRow("unreadable VPE counts as 1") << u"9999"_s << u"zehn"_s << 1 << false;
         QTest::newRow("price with letters counts as 0") << u"12abc"_s << u"20"_s << 1 << false;
+        QTest::newRow("absurd price warns") << u"1e300"_s << u"1"_s << 1 << true;
+        QTest::newRow("absurd negative packing unit") << u"500"_s << u"-9223372036854775807"_s << 1 << false;
     }
     void priceWarning()
     {

@@ -223,6 +223,22 @@ private slots:
         QVERIFY(!m_session->filter().Ali);
     }
 
+    void run_fromInventoryView_listsOnlyTheHits()
+    {
+        m_table->add(article(u"Schraube M8"_s, {{u"Bestand"_s, 10}}));
+        m_table->add(article(u"Mutter M8"_s, {{u"Bestand"_s, 4}}));
+        m_table->add(article(u"Kugellager"_s, {{u"Bestand"_s, 2}}));
+        // The inventory view of every article in stock is showing.
+        m_session->filter().Inventurzeigen = true;
+        QVERIFY(m_search->filterOn());
+        QCOMPARE(m_table->cursor().count(), 3);
+
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }),
+                 ArticleSearch::Outcome::Grid);
+        QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
+        QVERIFY(!m_session->filter().Inventurzeigen);
+    }
+
     void run_missingTableFails()
     {
         QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));

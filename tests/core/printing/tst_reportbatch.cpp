@@ -25,6 +25,8 @@ private slots:
     void batch_writesListWithDatabaseRows_data();
     void batch_writesListWithDatabaseRows();
     void batch_ownTemplateInHomeWins();
+    void inventory_sortedAsOnTheDesktop_data();
+    void inventory_sortedAsOnTheDesktop();
     void batch_failures_exitNonZeroWithoutFile_data();
     void batch_failures_exitNonZeroWithoutFile();
 
@@ -110,6 +112,51 @@ void TestReportBatch::batch_ownTemplateInHomeWins()
     const QString pdf = m_dir->filePath(u"own.pdf"_s);
     QCOMPARE(runReportBatch(m_home, u"frVorschlag.fr3"_s, pdf), 0);
     QVERIFY(sample::pdfText(pdf).contains(u"Eigene Liste: Zahnriemen HTD 8M"_s));
+}
+
+void TestReportBatch::inventory_sortedAsOnTheDesktop_data()
+{
+    QTest::addColumn<bool>("byStoragePlace");
+    QTest::addColumn<bool>("withIndex");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<bool>("noted");
+
+    const QStringList byName{u"abdeckkappe M8"_s, u"Kugellager 6204 2RS"_s, u"Zahnriemen HTD 8M"_s};
+    QTest::newRow("by name, letter case ignored") << false << true << byName << false;
+    QTest::newRow("by storage place") << true << true
+                                      << QStringList{u"Kugellager 6204 2RS"_s, u"Zahnriemen HTD 8M"_s,
+                                                     u"abdeckkappe M8"_s}
+                                      << false;
+    QTest::newRow("storage place without index: by name, noted") << true << false << byName << true;
+}
+
+void TestReportBatch::inventory_sortedAsOnTheDesktop()
+{
+    QFETCH(bool, byStoragePlace);
+    QFETCH(bool, withIndex);
+    QFETCH(QStringList, order);
+    QFETCH(bool, noted);
+
+    Database db;
+    QVERIFY(db.open(m_home));
+    QVERIFY(db.execChange(u"INSERT INTO bank1 (Artikel, Bestand, Lagerplatz) VALUES (?, ?, ?)"_s,
+                          {u"abdeckkappe M8"_s, 40, u"C3"_s}));
+    if (withIndex)
+        QVERIFY(db.execChange(u"CREATE INDEX Lager ON bank1 (Lagerplatz)"_s));
+
+    QList<std::shared_ptr<ReportDataSet>> dataSets;
+    QString error;
+    QString note;
+    QVERIFY2(ReportBatch::readDataSets(u"frInventurliste.fr3"_s, db, {}, &dataSets, &error, byStoragePlace, &note),
+             qPrintable(error));
+    QCOMPARE(dataSets.size(), 1);
+    const ReportDataSet &articles = *dataSets.first();
+    QCOMPARE(articles.name(), u"frxDBDataset2"_s);
+    QStringList listed;
+    for (int row = 0; row < articles.rowCount(); ++row)
+        listed << articles.value(row, articles.fieldIndex(u"Artikel"_s)).toString();
+    QCOMPARE(listed, order);
+    QCOMPARE(!note.isEmpty(), noted);
 }
 
 void TestReportBatch::batch_failures_exitNonZeroWithoutFile_data()

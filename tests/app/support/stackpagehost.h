@@ -1,0 +1,90 @@
+#pragma once
+
+// The main window as far as a group of pages sees it: twelve pages in a stack, the page
+// title and the title bar. Tests place their real pages at their indexes; the other places
+// hold empty widgets.
+
+#include "app/addresses/pagehost.h"
+#include "core/shell/session.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace korvo::test {
+
+// In test mode the local folder lies under HOME: a HOME of our own keeps a test's layout
+// files apart from other tests running at the same time.
+inline void useOwnHome(const QTemporaryDir &home)
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+class StackPageHost final : public app::PageHost
+{
+public:
+    explicit StackPageHost(core::Session &session)
+        : m_session(session)
+    {
+        window.resize(1000, 640);
+        auto *layout = new QHBoxLayout(&titleBar);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    // Fills the stack, shows the window and calls pageShown on every page change.
+    void place(const QMap<int, QWidget *> &pages, std::function<void(int)> pageShown)
+    {
+        m_pageShown = std::move(pageShown);
+        for (int i = 0; i < 12; ++i) {
+            QWidget *page = pages.value(i, nullptr);
+            if (!page) {
+                page = new QWidget;
+                page->setObjectName(QStringLiteral("page") + QString::number(i));
+            }
+            stack.addWidget(page);
+        }
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&titleBar);
+        layout->addWidget(&stack, 1);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void showPage(int index) override
+    {
+        stack.setCurrentIndex(index);
+        shown.append(index);
+        if (m_pageShown)
+            m_pageShown(index);
+    }
+    int currentPage() const override { return stack.currentIndex(); }
+    void backToDesktop() override
+    {
+        m_session.setModus(0);
+        showPage(0);
+    }
+    void setPageTitle(const QString &text) override { title = text; }
+    void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
+
+    QWidget window;
+    QStackedWidget stack;
+    QWidget titleBar;
+    QString title;
+    QList<int> shown;
+
+private:
+    core::Session &m_session;
+    std::function<void(int)> m_pageShown;
+};
+
+} // namespace korvo::test
