@@ -116,26 +116,26 @@
     <name>Database</name>
     <message>
         <source>Ungültige Felder für den Index Lager: %1</source>
-        <translation type="unfinished" />
+        <translation>Invalid fields for the index Lager: %1</translation>
     </message>
     <message>
         <source>Die Tabelle %1 hat kein Feld %2.</source>
-        <translation type="unfinished" />
+        <translation>The table %1 has no field %2.</translation>
     </message>
     <message>
         <source>Das Ziel ist nicht vorbereitet.</source>
-        <translation type="unfinished" />
+        <translation>The target is not prepared.</translation>
     </message>
     <message>
         <source>Der Datensatz passt nicht zur Quelltabelle.</source>
-        <translation type="unfinished" />
+        <translation>The record does not match the source table.</translation>
     </message>
 </context>
 <context>
     <name>Installation</name>
     <message>
         <source>Die Datenbank kann nicht geöffnet werden:</source>
-        <translation type="unfinished" />
+        <translation>The database cannot be opened:</translation>
     </message>
 </context>
 <context>
@@ -2542,124 +2542,124 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     <name>korvo::core::Cursor</name>
     <message>
         <source>Der Index Lager existiert nicht.</source>
-        <translation type="unfinished" />
+        <translation>The index Lager does not exist.</translation>
     </message>
     <message>
         <source>Die Tabelle %1 hat kein Feld %2.</source>
-        <translation type="unfinished" />
+        <translation>The table %1 has no field %2.</translation>
     </message>
     <message>
         <source>Die Tabelle %1 ist nicht geöffnet.</source>
-        <translation type="unfinished" />
+        <translation>The table %1 is not open.</translation>
     </message>
     <message>
         <source>Ungültige Suche.</source>
-        <translation type="unfinished" />
+        <translation>Invalid search.</translation>
     </message>
     <message>
         <source>Es ist kein Datensatz ausgewählt.</source>
-        <translation type="unfinished" />
+        <translation>No record is selected.</translation>
     </message>
     <message>
         <source>Der Datensatz ist nicht im Bearbeitungsmodus.</source>
-        <translation type="unfinished">The record is not being edited.</translation>
+        <translation>The record is not being edited.</translation>
     </message>
     <message>
         <source>Das Feld %1 vergibt die Tabelle selbst.</source>
-        <translation type="unfinished" />
+        <translation>The field %1 is assigned by the table itself.</translation>
     </message>
     <message>
         <source>Der Datensatz wurde inzwischen gelöscht.</source>
-        <translation type="unfinished" />
+        <translation>The record has been deleted in the meantime.</translation>
     </message>
     <message>
         <source>Ungültiger Tabellenname: %1</source>
-        <translation type="unfinished" />
+        <translation>Invalid table name: %1</translation>
     </message>
     <message>
         <source>Eine Tabelle kann nicht in sich selbst kopiert werden.</source>
-        <translation type="unfinished" />
+        <translation>A table cannot be copied into itself.</translation>
     </message>
 </context>
 <context>
     <name>korvo::core::Database</name>
     <message>
         <source>Es ist kein Datenbankordner angegeben.</source>
-        <translation type="unfinished" />
+        <translation>No database folder is set.</translation>
     </message>
     <message>
         <source>Der Datenbankordner %1 existiert nicht.</source>
-        <translation type="unfinished" />
+        <translation>The database folder %1 does not exist.</translation>
     </message>
     <message>
         <source>%1 ist keine Datei.</source>
-        <translation type="unfinished" />
+        <translation>%1 is not a file.</translation>
     </message>
     <message>
         <source>Die Datenbank %1 existiert nicht.</source>
-        <translation type="unfinished" />
+        <translation>The database %1 does not exist.</translation>
     </message>
     <message>
         <source>Im Ordner %1 kann keine Datenbank angelegt werden: der Ordner ist schreibgeschützt.</source>
-        <translation type="unfinished" />
+        <translation>No database can be created in the folder %1: the folder is read-only.</translation>
     </message>
     <message>
         <source>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert.</source>
-        <translation type="unfinished" />
+        <translation>Qt's SQLite driver (QSQLITE) is not installed.</translation>
     </message>
     <message>
         <source>Die Datenbank %1 kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished" />
+        <translation>The database %1 cannot be opened: %2</translation>
     </message>
     <message>
         <source>Die Datei %1 ist keine Korvo-Datenbank: %2</source>
-        <translation type="unfinished" />
+        <translation>The file %1 is not a Korvo database: %2</translation>
     </message>
     <message>
         <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
-        <translation type="unfinished" />
+        <translation>The address %1 is not a valid database address.</translation>
     </message>
     <message>
         <source>Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</source>
-        <translation type="unfinished" />
+        <translation>Qt's PostgreSQL driver (QPSQL) is not installed.</translation>
     </message>
     <message>
         <source>Die Datenbank ist nicht geöffnet.</source>
-        <translation type="unfinished" />
+        <translation>The database is not open.</translation>
     </message>
     <message>
         <source>Es ist keine Transaktion offen.</source>
-        <translation type="unfinished" />
+        <translation>No transaction is open.</translation>
     </message>
     <message>
         <source>Ungültiger Tabellenname: %1</source>
-        <translation type="unfinished" />
+        <translation>Invalid table name: %1</translation>
     </message>
     <message>
         <source>Die Tabelle %1 existiert nicht.</source>
-        <translation type="unfinished" />
+        <translation>The table %1 does not exist.</translation>
     </message>
     <message>
         <source>Die Tabelle %1 hat einen ungültigen Feldnamen: %2</source>
-        <translation type="unfinished" />
+        <translation>The table %1 has an invalid field name: %2</translation>
     </message>
 </context>
 <context>
     <name>korvo::core::FieldInfo</name>
     <message>
         <source>Der Wert "%1" passt nicht in das Feld %2.</source>
-        <translation type="unfinished">The value "%1" does not fit into the field %2.</translation>
+        <translation>The value "%1" does not fit the field %2.</translation>
     </message>
 </context>
 <context>
     <name>korvo::core::Statements</name>
     <message>
         <source>Die Tabelle %1 hat kein Feld %2.</source>
-        <translation type="unfinished" />
+        <translation>The table %1 has no field %2.</translation>
     </message>
     <message>
         <source>Der Pfad ist zu lang (höchstens %1 Zeichen): %2</source>
-        <translation type="unfinished" />
+        <translation>The path is too long (at most %1 characters): %2</translation>
     </message>
 </context>
 </TS>
