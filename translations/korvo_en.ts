@@ -142,340 +142,340 @@
     <name>Login</name>
     <message>
         <source>Bitte Passwort eingeben</source>
-        <comment>IDS_1</comment>
+        <comment>msg 1</comment>
         <translation>Please enter password</translation>
     </message>
     <message>
         <source>   Login fehlgeschlagen !</source>
-        <comment>IDS_2</comment>
+        <comment>msg 2</comment>
         <translation>   Login failed !</translation>
     </message>
     <message>
         <source>   User: Produktion</source>
-        <comment>IDS_3</comment>
+        <comment>msg 3</comment>
         <translation>   User: production</translation>
     </message>
     <message>
         <source>   User: Instandhaltung</source>
-        <comment>IDS_4</comment>
+        <comment>msg 4</comment>
         <translation>   User: maintenance</translation>
     </message>
     <message>
         <source>   User: Admin</source>
-        <comment>IDS_5</comment>
+        <comment>msg 5</comment>
         <translation>   User: Admin</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
-        <source>Datenbank "bank1.db" nicht gefunden!</source>
-        <comment>IDS_3</comment>
-        <translation>Database "bank1.db" not found!</translation>
+        <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
+        <comment>msg 3</comment>
+        <translation>Database &quot;bank1.db&quot; not found!</translation>
     </message>
     <message>
-        <source>Datenbank "adress.db" nicht gefunden!</source>
-        <comment>IDS_4</comment>
-        <translation>Dataset "adress.db" not found!</translation>
+        <source>Datenbank &quot;adress.db&quot; nicht gefunden!</source>
+        <comment>msg 4</comment>
+        <translation>Dataset &quot;adress.db&quot; not found!</translation>
     </message>
     <message>
         <source>Datenbank nicht gefunden!</source>
-        <comment>IDS_24</comment>
+        <comment>msg 24</comment>
         <translation>Database not found !</translation>
     </message>
     <message>
         <source>Korvo_Bedienungsanleitung.pdf</source>
-        <comment>IDS_28</comment>
+        <comment>msg 28</comment>
         <translation>Korvo_usermanual.pdf</translation>
     </message>
     <message>
         <source>Datenbank update</source>
-        <comment>IDS_51</comment>
+        <comment>msg 51</comment>
         <translation>Database update</translation>
     </message>
     <message>
         <source> wird nun durchgeführt.</source>
-        <comment>IDS_53</comment>
+        <comment>msg 53</comment>
         <translation> will be done.</translation>
     </message>
     <message>
         <source>Bitte einen Moment warten...</source>
-        <comment>IDS_55</comment>
+        <comment>msg 55</comment>
         <translation>Please wait a moment...</translation>
     </message>
     <message>
         <source>nicht gefunden !</source>
-        <comment>IDS_58</comment>
+        <comment>msg 58</comment>
         <translation>not found !</translation>
     </message>
     <message>
         <source>Ein Update zu Korvo ist verfügbar</source>
-        <comment>IDS_60</comment>
+        <comment>msg 60</comment>
         <translation>An update for Korvo is available</translation>
     </message>
     <message>
         <source>Ihre Version:</source>
-        <comment>IDS_61</comment>
+        <comment>msg 61</comment>
         <translation>Your version:</translation>
     </message>
     <message>
         <source>Aktuelle Version:</source>
-        <comment>IDS_62</comment>
+        <comment>msg 62</comment>
         <translation>Current version:</translation>
     </message>
     <message>
         <source>ist aktuell</source>
-        <comment>IDS_63</comment>
+        <comment>msg 63</comment>
         <translation>is up-to-date</translation>
     </message>
     <message>
         <source>Stk.</source>
-        <comment>IDS_78</comment>
+        <comment>msg 78</comment>
         <translation>pcs.</translation>
     </message>
     <message>
         <source>unklar</source>
-        <comment>IDS_80</comment>
+        <comment>msg 80</comment>
         <translation>invalid</translation>
     </message>
     <message>
         <source>Datenbankinformationen</source>
-        <comment>IDS_83</comment>
+        <comment>msg 83</comment>
         <translation>Database information</translation>
     </message>
     <message>
         <source>   Datenbankeinträge :</source>
-        <comment>IDS_84</comment>
+        <comment>msg 84</comment>
         <translation>   Dataset parts : </translation>
     </message>
     <message>
         <source>   Rückstandseinträge :</source>
-        <comment>IDS_85</comment>
+        <comment>msg 85</comment>
         <translation>   Datasets backlogs : </translation>
     </message>
     <message>
         <source>   Archiveinträge :</source>
-        <comment>IDS_86</comment>
+        <comment>msg 86</comment>
         <translation>   Datasets in archive</translation>
     </message>
     <message>
         <source>Korvo.hlp</source>
-        <comment>IDS_104</comment>
+        <comment>msg 104</comment>
         <translation>Korvo.hlp</translation>
     </message>
     <message>
         <source> - Materialmanagement</source>
-        <comment>IDS_106</comment>
+        <comment>msg 106</comment>
         <translation> - Materialmanagement</translation>
     </message>
     <message>
         <source>Problem:</source>
-        <comment>IDS_107</comment>
+        <comment>msg 107</comment>
         <translation>Problem:</translation>
     </message>
     <message>
         <source>Keine Berechtigung für diese Aktion !</source>
-        <comment>IDS_108</comment>
+        <comment>msg 108</comment>
         <translation>Password level too small !</translation>
     </message>
     <message>
         <source>Inhalt</source>
-        <comment>IDS_109</comment>
+        <comment>msg 109</comment>
         <translation>Content</translation>
     </message>
     <message>
         <source>Übersicht  -  Lieferanten, Artikel</source>
-        <comment>IDS_140</comment>
+        <comment>msg 140</comment>
         <translation>Overview  -  suppliers, articles</translation>
     </message>
     <message>
         <source>Desktop  -  Bestellblock</source>
-        <comment>IDS_141</comment>
+        <comment>msg 141</comment>
         <translation>Desktop  -  inventory</translation>
     </message>
     <message>
         <source>Suchanfrage  -  Trefferliste</source>
-        <comment>IDS_142</comment>
+        <comment>msg 142</comment>
         <translation>Search  -  hit list</translation>
     </message>
     <message>
         <source>Datensatz  -  Editor</source>
-        <comment>IDS_143</comment>
+        <comment>msg 143</comment>
         <translation>Dataset  -  editor</translation>
     </message>
     <message>
         <source>Adressen  -  Übersicht</source>
-        <comment>IDS_144</comment>
+        <comment>msg 144</comment>
         <translation>Addresses  -  overview</translation>
     </message>
     <message>
         <source>Adressen  -  Anzeige</source>
-        <comment>IDS_145</comment>
+        <comment>msg 145</comment>
         <translation>Addresses  -  details</translation>
     </message>
     <message>
         <source>Artikel bestellen</source>
-        <comment>IDS_146</comment>
+        <comment>msg 146</comment>
         <translation>Order articles</translation>
     </message>
     <message>
         <source>Datenbank - Abfrage</source>
-        <comment>IDS_147</comment>
+        <comment>msg 147</comment>
         <translation>Database - query</translation>
     </message>
     <message>
         <source>Datensatz wirklich löschen ?</source>
-        <comment>IDS_177</comment>
+        <comment>msg 177</comment>
         <translation>Delete dataset, really ?</translation>
     </message>
     <message>
         <source>Frage</source>
-        <comment>IDS_178</comment>
+        <comment>msg 178</comment>
         <translation>Question</translation>
     </message>
     <message>
         <source>Plausibilität</source>
-        <comment>IDS_209</comment>
+        <comment>msg 209</comment>
         <translation>plausibility</translation>
     </message>
     <message>
         <source> Programm beenden ? </source>
-        <comment>IDS_250</comment>
+        <comment>msg 250</comment>
         <translation> Quit program ?</translation>
     </message>
     <message>
         <source>Kann die Datenbank </source>
-        <comment>IDS_387</comment>
+        <comment>msg 387</comment>
         <translation>Could not open dataset </translation>
     </message>
     <message>
         <source> nicht öffnen</source>
-        <comment>IDS_388</comment>
+        <comment>msg 388</comment>
         <translation> </translation>
     </message>
     <message>
         <source>Die Datenbanken sind bereits auf dem neusten Stand</source>
-        <comment>IDS_393</comment>
+        <comment>msg 393</comment>
         <translation>Dataset is up-to-date</translation>
     </message>
     <message>
         <source>Es wurden </source>
-        <comment>IDS_394</comment>
+        <comment>msg 394</comment>
         <translation> </translation>
     </message>
     <message>
         <source> Datenbankfelder hinzugefügt</source>
-        <comment>IDS_395</comment>
+        <comment>msg 395</comment>
         <translation> datasets added</translation>
     </message>
     <message>
         <source>Eingabekontrolle</source>
-        <comment>IDS_35</comment>
+        <comment>msg 35</comment>
         <translation>Input check</translation>
     </message>
     <message>
         <source>   Bitte prüfen, ob nicht der Preis pro 100 Stk.</source>
-        <comment>IDS_36</comment>
+        <comment>msg 36</comment>
         <translation>   Please check whether the price per 100 pcs.</translation>
     </message>
     <message>
         <source>   eingegeben werden muß !</source>
-        <comment>IDS_37</comment>
+        <comment>msg 37</comment>
         <translation>   has to be entered !</translation>
     </message>
     <message>
-        <source>   Zum Ändern Button "Anzeige Details" anklicken</source>
-        <comment>IDS_38</comment>
-        <translation>   To change it, click the button "Show details"</translation>
+        <source>   Zum Ändern Button &quot;Anzeige Details&quot; anklicken</source>
+        <comment>msg 38</comment>
+        <translation>   To change it, click the button &quot;Show details&quot;</translation>
     </message>
     <message>
         <source>Preis / Stk.</source>
-        <comment>IDS_73</comment>
+        <comment>msg 73</comment>
         <translation>Price / pc.</translation>
     </message>
     <message>
         <source> Preis / 100</source>
-        <comment>IDS_75</comment>
+        <comment>msg 75</comment>
         <translation> Price / 100</translation>
     </message>
     <message>
         <source>Bestand = 0 !</source>
-        <comment>IDS_149</comment>
+        <comment>msg 149</comment>
         <translation>Stock = 0 !</translation>
     </message>
     <message>
         <source> Artikel noch im Rückstand ! </source>
-        <comment>IDS_165</comment>
+        <comment>msg 165</comment>
         <translation> Article still in backlog ! </translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <comment>IDS_168</comment>
+        <comment>msg 168</comment>
         <translation>unknown</translation>
     </message>
     <message>
         <source>  Tag(e)</source>
-        <comment>IDS_171</comment>
+        <comment>msg 171</comment>
         <translation>  day(s)</translation>
     </message>
     <message>
         <source>Letzte Lieferzeit:    </source>
-        <comment>IDS_172</comment>
+        <comment>msg 172</comment>
         <translation>Last delivery time:    </translation>
     </message>
     <message>
         <source>Soll die Eingabe überschrieben werden ?</source>
-        <comment>IDS_183</comment>
+        <comment>msg 183</comment>
         <translation>Overwrite the entry ?</translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Firma) !</source>
-        <comment>IDS_186</comment>
+        <comment>msg 186</comment>
         <translation>Dataset not complete (company) !</translation>
     </message>
     <message>
         <source>Anfrage</source>
-        <comment>IDS_252</comment>
+        <comment>msg 252</comment>
         <translation>Request</translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Artikelname) !</source>
-        <comment>IDS_253</comment>
+        <comment>msg 253</comment>
         <translation>Dataset not complete (part) !</translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Lieferant) !</source>
-        <comment>IDS_254</comment>
+        <comment>msg 254</comment>
         <translation>Dataset not complete (Supplier) !</translation>
     </message>
     <message>
         <source>Lieferant noch nicht angelegt ! </source>
-        <comment>IDS_268</comment>
+        <comment>msg 268</comment>
         <translation>New Supplier !</translation>
     </message>
     <message>
         <source>Wert</source>
-        <comment>IDS_400</comment>
+        <comment>msg 400</comment>
         <translation>Value</translation>
     </message>
     <message>
         <source> Stk</source>
-        <comment>IDS_424</comment>
+        <comment>msg 424</comment>
         <translation> pcs</translation>
     </message>
     <message>
         <source> m  </source>
-        <comment>IDS_426</comment>
+        <comment>msg 426</comment>
         <translation> m  </translation>
     </message>
     <message>
         <source>Preis</source>
-        <comment>IDS_487</comment>
+        <comment>msg 487</comment>
         <translation>Price</translation>
     </message>
     <message>
         <source>Neu</source>
-        <comment>IDS_489</comment>
+        <comment>msg 489</comment>
         <translation>New</translation>
     </message>
 </context>
@@ -483,7 +483,7 @@
     <name>OrderForm</name>
     <message>
         <source> Stk</source>
-        <comment>IDS_60</comment>
+        <comment>msg 60</comment>
         <translation> pcs</translation>
     </message>
 </context>
@@ -560,82 +560,82 @@
     <name>Settings</name>
     <message>
         <source>Bilder\</source>
-        <comment>IDS_0</comment>
+        <comment>msg 0</comment>
         <translation>pictures\</translation>
     </message>
     <message>
         <source>Bemerkungen</source>
-        <comment>IDS_5</comment>
+        <comment>msg 5</comment>
         <translation>Remarks</translation>
     </message>
     <message>
         <source>Sonstiges</source>
-        <comment>IDS_6</comment>
+        <comment>msg 6</comment>
         <translation>Other</translation>
     </message>
     <message>
         <source>Batterien</source>
-        <comment>IDS_9</comment>
+        <comment>msg 9</comment>
         <translation>Batteries</translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <comment>IDS_10</comment>
+        <comment>msg 10</comment>
         <translation>Lights</translation>
     </message>
     <message>
         <source>EDV</source>
-        <comment>IDS_11</comment>
+        <comment>msg 11</comment>
         <translation>Computer</translation>
     </message>
     <message>
         <source>Elektronik</source>
-        <comment>IDS_12</comment>
+        <comment>msg 12</comment>
         <translation>Electronic</translation>
     </message>
     <message>
         <source>Installation</source>
-        <comment>IDS_13</comment>
+        <comment>msg 13</comment>
         <translation>Installation</translation>
     </message>
     <message>
         <source>Kabel</source>
-        <comment>IDS_14</comment>
+        <comment>msg 14</comment>
         <translation>Cable</translation>
     </message>
     <message>
         <source>Klemmen</source>
-        <comment>IDS_15</comment>
+        <comment>msg 15</comment>
         <translation>Sockets</translation>
     </message>
     <message>
         <source>Steckverbinder</source>
-        <comment>IDS_16</comment>
+        <comment>msg 16</comment>
         <translation>Plugs</translation>
     </message>
     <message>
         <source>Sicherungen</source>
-        <comment>IDS_17</comment>
+        <comment>msg 17</comment>
         <translation>Fuses</translation>
     </message>
     <message>
         <source>Verschraubungen</source>
-        <comment>IDS_18</comment>
+        <comment>msg 18</comment>
         <translation>Other</translation>
     </message>
     <message>
         <source>Werkzeug</source>
-        <comment>IDS_19</comment>
+        <comment>msg 19</comment>
         <translation>tools</translation>
     </message>
     <message>
         <source>Zeitrelais</source>
-        <comment>IDS_20</comment>
+        <comment>msg 20</comment>
         <translation>timer</translation>
     </message>
     <message>
         <source> aktuell: </source>
-        <comment>IDS_34</comment>
+        <comment>msg 34</comment>
         <translation> actual: </translation>
     </message>
 </context>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Adresse des Lieferanten anzeigen</source>
-        <translation>Show the supplier's address</translation>
+        <translation>Show the supplier&apos;s address</translation>
     </message>
     <message>
         <source>In der Datenbank vorhandene Werte</source>
@@ -1423,8 +1423,8 @@
         <translation>new</translation>
     </message>
     <message>
-        <source>Die Vorlage "%1" konnte nicht gespeichert werden: %2</source>
-        <translation>The template "%1" could not be saved: %2</translation>
+        <source>Die Vorlage &quot;%1&quot; konnte nicht gespeichert werden: %2</source>
+        <translation>The template &quot;%1&quot; could not be saved: %2</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
@@ -1439,8 +1439,8 @@
         <translation>Question</translation>
     </message>
     <message>
-        <source>Die Änderungen an "%1" speichern?</source>
-        <translation>Save the changes to "%1"?</translation>
+        <source>Die Änderungen an &quot;%1&quot; speichern?</source>
+        <translation>Save the changes to &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2007,20 +2007,20 @@
         <translation>of %1</translation>
     </message>
     <message>
-        <source>"%1" nicht gefunden.</source>
-        <translation>"%1" not found.</translation>
+        <source>&quot;%1&quot; nicht gefunden.</source>
+        <translation>&quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>Gefunden auf Seite %1.</source>
         <translation>Found on page %1.</translation>
     </message>
     <message>
-        <source>Die PDF-Datei "%1" konnte nicht geschrieben werden: %2</source>
-        <translation>The PDF file "%1" could not be written: %2</translation>
+        <source>Die PDF-Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</source>
+        <translation>The PDF file &quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
-        <source>Die CSV-Datei "%1" konnte nicht geschrieben werden: %2</source>
-        <translation>The CSV file "%1" could not be written: %2</translation>
+        <source>Die CSV-Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</source>
+        <translation>The CSV file &quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
@@ -2131,8 +2131,8 @@ Andere Bänder: werden nur gedruckt, wenn der Ausdruck nicht leer ist.</source>
 Other bands: printed only when the expression is not empty.</translation>
     </message>
     <message>
-        <source>Text mit [Ausdrücken], z. B. [frxDBDataset1."Artikel"], [Auftragsnummer], [Page#], [SUM(frxDBDataset1."Menge")]</source>
-        <translation>Text with [expressions], e.g. [frxDBDataset1."Artikel"], [Auftragsnummer], [Page#], [SUM(frxDBDataset1."Menge")]</translation>
+        <source>Text mit [Ausdrücken], z. B. [frxDBDataset1.&quot;Artikel&quot;], [Auftragsnummer], [Page#], [SUM(frxDBDataset1.&quot;Menge&quot;)]</source>
+        <translation>Text with [expressions], e.g. [frxDBDataset1.&quot;Artikel&quot;], [Auftragsnummer], [Page#], [SUM(frxDBDataset1.&quot;Menge&quot;)]</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -2423,12 +2423,12 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
 <context>
     <name>korvo::app::ReportPrinter</name>
     <message>
-        <source>Der Drucker "%1" ist nicht installiert. Es wird der Standarddrucker verwendet.</source>
-        <translation>The printer "%1" is not installed. The default printer is used.</translation>
+        <source>Der Drucker &quot;%1&quot; ist nicht installiert. Es wird der Standarddrucker verwendet.</source>
+        <translation>The printer &quot;%1&quot; is not installed. The default printer is used.</translation>
     </message>
     <message>
-        <source>Der Druck konnte nicht gestartet werden (Drucker "%1").</source>
-        <translation>Printing could not be started (printer "%1").</translation>
+        <source>Der Druck konnte nicht gestartet werden (Drucker &quot;%1&quot;).</source>
+        <translation>Printing could not be started (printer &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Drucker einrichten</source>
@@ -2527,8 +2527,8 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
         <translation>The field %1 has no pick list.</translation>
     </message>
     <message>
-        <source>Der Wert "%1" passt nicht in das Feld %2.</source>
-        <translation>The value "%1" does not fit into the field %2.</translation>
+        <source>Der Wert &quot;%1&quot; passt nicht in das Feld %2.</source>
+        <translation>The value &quot;%1&quot; does not fit into the field %2.</translation>
     </message>
 </context>
 <context>
@@ -2605,7 +2605,7 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     </message>
     <message>
         <source>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert.</source>
-        <translation>Qt's SQLite driver (QSQLITE) is not installed.</translation>
+        <translation>Qt&apos;s SQLite driver (QSQLITE) is not installed.</translation>
     </message>
     <message>
         <source>Die Datenbank %1 kann nicht geöffnet werden: %2</source>
@@ -2621,7 +2621,7 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     </message>
     <message>
         <source>Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</source>
-        <translation>Qt's PostgreSQL driver (QPSQL) is not installed.</translation>
+        <translation>Qt&apos;s PostgreSQL driver (QPSQL) is not installed.</translation>
     </message>
     <message>
         <source>Die Datenbank ist nicht geöffnet.</source>
@@ -2647,8 +2647,8 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
 <context>
     <name>korvo::core::FieldInfo</name>
     <message>
-        <source>Der Wert "%1" passt nicht in das Feld %2.</source>
-        <translation>The value "%1" does not fit the field %2.</translation>
+        <source>Der Wert &quot;%1&quot; passt nicht in das Feld %2.</source>
+        <translation>The value &quot;%1&quot; does not fit the field %2.</translation>
     </message>
 </context>
 <context>

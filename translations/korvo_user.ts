@@ -142,27 +142,27 @@
     <name>Login</name>
     <message>
         <source>Bitte Passwort eingeben</source>
-        <comment>IDS_1</comment>
+        <comment>msg 1</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Login fehlgeschlagen !</source>
-        <comment>IDS_2</comment>
+        <comment>msg 2</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Produktion</source>
-        <comment>IDS_3</comment>
+        <comment>msg 3</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Instandhaltung</source>
-        <comment>IDS_4</comment>
+        <comment>msg 4</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Admin</source>
-        <comment>IDS_5</comment>
+        <comment>msg 5</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,312 +170,312 @@
     <name>Main</name>
     <message>
         <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
-        <comment>IDS_3</comment>
+        <comment>msg 3</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank &quot;adress.db&quot; nicht gefunden!</source>
-        <comment>IDS_4</comment>
+        <comment>msg 4</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank nicht gefunden!</source>
-        <comment>IDS_24</comment>
+        <comment>msg 24</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Korvo_Bedienungsanleitung.pdf</source>
-        <comment>IDS_28</comment>
+        <comment>msg 28</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank update</source>
-        <comment>IDS_51</comment>
+        <comment>msg 51</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> wird nun durchgeführt.</source>
-        <comment>IDS_53</comment>
+        <comment>msg 53</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte einen Moment warten...</source>
-        <comment>IDS_55</comment>
+        <comment>msg 55</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nicht gefunden !</source>
-        <comment>IDS_58</comment>
+        <comment>msg 58</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ein Update zu Korvo ist verfügbar</source>
-        <comment>IDS_60</comment>
+        <comment>msg 60</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ihre Version:</source>
-        <comment>IDS_61</comment>
+        <comment>msg 61</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Aktuelle Version:</source>
-        <comment>IDS_62</comment>
+        <comment>msg 62</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ist aktuell</source>
-        <comment>IDS_63</comment>
+        <comment>msg 63</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stk.</source>
-        <comment>IDS_78</comment>
+        <comment>msg 78</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unklar</source>
-        <comment>IDS_80</comment>
+        <comment>msg 80</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbankinformationen</source>
-        <comment>IDS_83</comment>
+        <comment>msg 83</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Datenbankeinträge :</source>
-        <comment>IDS_84</comment>
+        <comment>msg 84</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Rückstandseinträge :</source>
-        <comment>IDS_85</comment>
+        <comment>msg 85</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Archiveinträge :</source>
-        <comment>IDS_86</comment>
+        <comment>msg 86</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Korvo.hlp</source>
-        <comment>IDS_104</comment>
+        <comment>msg 104</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> - Materialmanagement</source>
-        <comment>IDS_106</comment>
+        <comment>msg 106</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Problem:</source>
-        <comment>IDS_107</comment>
+        <comment>msg 107</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Berechtigung für diese Aktion !</source>
-        <comment>IDS_108</comment>
+        <comment>msg 108</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhalt</source>
-        <comment>IDS_109</comment>
+        <comment>msg 109</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Übersicht  -  Lieferanten, Artikel</source>
-        <comment>IDS_140</comment>
+        <comment>msg 140</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Desktop  -  Bestellblock</source>
-        <comment>IDS_141</comment>
+        <comment>msg 141</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Suchanfrage  -  Trefferliste</source>
-        <comment>IDS_142</comment>
+        <comment>msg 142</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz  -  Editor</source>
-        <comment>IDS_143</comment>
+        <comment>msg 143</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adressen  -  Übersicht</source>
-        <comment>IDS_144</comment>
+        <comment>msg 144</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adressen  -  Anzeige</source>
-        <comment>IDS_145</comment>
+        <comment>msg 145</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Artikel bestellen</source>
-        <comment>IDS_146</comment>
+        <comment>msg 146</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank - Abfrage</source>
-        <comment>IDS_147</comment>
+        <comment>msg 147</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz wirklich löschen ?</source>
-        <comment>IDS_177</comment>
+        <comment>msg 177</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frage</source>
-        <comment>IDS_178</comment>
+        <comment>msg 178</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plausibilität</source>
-        <comment>IDS_209</comment>
+        <comment>msg 209</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Programm beenden ? </source>
-        <comment>IDS_250</comment>
+        <comment>msg 250</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kann die Datenbank </source>
-        <comment>IDS_387</comment>
+        <comment>msg 387</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> nicht öffnen</source>
-        <comment>IDS_388</comment>
+        <comment>msg 388</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Datenbanken sind bereits auf dem neusten Stand</source>
-        <comment>IDS_393</comment>
+        <comment>msg 393</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Es wurden </source>
-        <comment>IDS_394</comment>
+        <comment>msg 394</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Datenbankfelder hinzugefügt</source>
-        <comment>IDS_395</comment>
+        <comment>msg 395</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Eingabekontrolle</source>
-        <comment>IDS_35</comment>
+        <comment>msg 35</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Bitte prüfen, ob nicht der Preis pro 100 Stk.</source>
-        <comment>IDS_36</comment>
+        <comment>msg 36</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   eingegeben werden muß !</source>
-        <comment>IDS_37</comment>
+        <comment>msg 37</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Zum Ändern Button &quot;Anzeige Details&quot; anklicken</source>
-        <comment>IDS_38</comment>
+        <comment>msg 38</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preis / Stk.</source>
-        <comment>IDS_73</comment>
+        <comment>msg 73</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Preis / 100</source>
-        <comment>IDS_75</comment>
+        <comment>msg 75</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bestand = 0 !</source>
-        <comment>IDS_149</comment>
+        <comment>msg 149</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Artikel noch im Rückstand ! </source>
-        <comment>IDS_165</comment>
+        <comment>msg 165</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <comment>IDS_168</comment>
+        <comment>msg 168</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Tag(e)</source>
-        <comment>IDS_171</comment>
+        <comment>msg 171</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Letzte Lieferzeit:    </source>
-        <comment>IDS_172</comment>
+        <comment>msg 172</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Soll die Eingabe überschrieben werden ?</source>
-        <comment>IDS_183</comment>
+        <comment>msg 183</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Firma) !</source>
-        <comment>IDS_186</comment>
+        <comment>msg 186</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anfrage</source>
-        <comment>IDS_252</comment>
+        <comment>msg 252</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Artikelname) !</source>
-        <comment>IDS_253</comment>
+        <comment>msg 253</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Lieferant) !</source>
-        <comment>IDS_254</comment>
+        <comment>msg 254</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lieferant noch nicht angelegt ! </source>
-        <comment>IDS_268</comment>
+        <comment>msg 268</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wert</source>
-        <comment>IDS_400</comment>
+        <comment>msg 400</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Stk</source>
-        <comment>IDS_424</comment>
+        <comment>msg 424</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> m  </source>
-        <comment>IDS_426</comment>
+        <comment>msg 426</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preis</source>
-        <comment>IDS_487</comment>
+        <comment>msg 487</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Neu</source>
-        <comment>IDS_489</comment>
+        <comment>msg 489</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -483,7 +483,7 @@
     <name>OrderForm</name>
     <message>
         <source> Stk</source>
-        <comment>IDS_60</comment>
+        <comment>msg 60</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,82 +560,82 @@
     <name>Settings</name>
     <message>
         <source>Bilder\</source>
-        <comment>IDS_0</comment>
+        <comment>msg 0</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bemerkungen</source>
-        <comment>IDS_5</comment>
+        <comment>msg 5</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sonstiges</source>
-        <comment>IDS_6</comment>
+        <comment>msg 6</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Batterien</source>
-        <comment>IDS_9</comment>
+        <comment>msg 9</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <comment>IDS_10</comment>
+        <comment>msg 10</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EDV</source>
-        <comment>IDS_11</comment>
+        <comment>msg 11</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Elektronik</source>
-        <comment>IDS_12</comment>
+        <comment>msg 12</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Installation</source>
-        <comment>IDS_13</comment>
+        <comment>msg 13</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kabel</source>
-        <comment>IDS_14</comment>
+        <comment>msg 14</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Klemmen</source>
-        <comment>IDS_15</comment>
+        <comment>msg 15</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Steckverbinder</source>
-        <comment>IDS_16</comment>
+        <comment>msg 16</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sicherungen</source>
-        <comment>IDS_17</comment>
+        <comment>msg 17</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verschraubungen</source>
-        <comment>IDS_18</comment>
+        <comment>msg 18</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Werkzeug</source>
-        <comment>IDS_19</comment>
+        <comment>msg 19</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zeitrelais</source>
-        <comment>IDS_20</comment>
+        <comment>msg 20</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> aktuell: </source>
-        <comment>IDS_34</comment>
+        <comment>msg 34</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

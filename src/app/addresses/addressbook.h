@@ -100,7 +100,7 @@ public:
 
     // --- the address page ----------------------------------------------------------------
 
-    // "Speichern": refused with IDS_186 when "Firma:" is empty or blank.
+    // "Speichern": refused with a message when "Firma:" is empty or blank.
     bool save();
     void cancelEdit();
     void copyBlock();

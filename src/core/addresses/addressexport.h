@@ -34,8 +34,8 @@ QString line(const Record &address);
 // table cannot be read.
 std::optional<QString> text(Cursor &addresses, const AddressCaptions &captions);
 
-// The command: opens the address table if it is closed (a missing table is reported with
-// IDS_4), shows the busy cursor meanwhile, and closes the table again afterwards when
+// The command: opens the address table if it is closed (a missing table is
+// reported), shows the busy cursor meanwhile, and closes the table again afterwards when
 // closeAfterwards is set (the command was given while no address page was shown).
 std::optional<QString> run(Cursor &addresses, UserInterface &ui, const AddressCaptions &captions,
                            bool closeAfterwards);

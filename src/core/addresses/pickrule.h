@@ -18,7 +18,7 @@ struct PickDecision
 // The pick rule. modus 7: the address page of the picked address. Otherwise the page
 // Rsprung is shown again, and when the address has a name it goes into the caller's
 // field: the order page (6) and the query page (7) take it as it is; the article editor
-// (3) asks IDS_183 "Soll die Eingabe überschrieben werden ?" (caption frage) first when
+// (3) asks "Soll die Eingabe überschrieben werden ?" (caption frage) first when
 // its supplier field already holds text (callerText).
 PickDecision decidePick(int modus, int rsprung, const QString &lieferant, const QString &callerText,
                         const QString &frage, UserInterface &ui);

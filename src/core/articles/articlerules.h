@@ -71,7 +71,7 @@ bool isInBacklog(const QDate &ldatum, const QDate &bdatum, const QDate &today);
 
 struct StatusLine
 {
-    bool backlog = false;  // red line, centred IDS_165
+    bool backlog = false;  // red line, centred " Artikel noch im Rückstand ! "
     QString text;          // the line
     QString lastOrder;     // the value beside "Letzte Bestellung:"
 };

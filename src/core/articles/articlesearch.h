@@ -74,16 +74,16 @@ public:
 
     // --- "Artikel suchen" ----------------------------------------------------------------
 
-    // Step 1: Ali, Datenfilter and Inventurzeigen off, filter off, the article table opened (a missing
-    // table shows IDS_3; false then), modus 1, GFilter1 emptied.
+    // The start: Ali, Datenfilter and Inventurzeigen off, filter off, the article table opened (a missing
+    // table is reported; false then), modus 1, GFilter1 emptied.
     bool begin();
     // For 811 and 812 the command shows no dialog.
     bool skipsDialog() const;
-    // Step 2 without the dialog: for 812 the marking pass, then (811, 812) the filter on.
+    // The data check instead of the dialog: for 812 the marking pass, then (811, 812) the filter on.
     bool runDataCheck(const Progress &progress = {});
 
     enum class Outcome { Cancelled, Editor, Grid, Failed };
-    // Step 3: after the dialog (or the data check): cancelled, one hit (the cursor stands
+    // The end: after the dialog (or the data check): cancelled, one hit (the cursor stands
     // on it: open the editor), or the grid.
     Outcome outcome();
     // The whole command; dialog() shows the search dialog modally.

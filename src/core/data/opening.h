@@ -13,10 +13,10 @@ class UserInterface;
 
 // Opening the two main cursors on demand and the database information.
 
-// Opens the article cursor (bank1) if it is closed. On failure shows IDS_3
+// Opens the article cursor (bank1) if it is closed. On failure shows
 // ("Datenbank "bank1.db" nicht gefunden!") and leaves it closed.
 bool db1activ(Cursor &articles, UserInterface &ui);
-// The same for the address cursor (adress) with IDS_4.
+// The same for the address cursor (adress) with "Datenbank "adress.db" nicht gefunden!".
 bool db2activ(Cursor &addresses, UserInterface &ui);
 
 // The folder shared by all workstations of an installation: DBPfad, unless it is empty,
@@ -25,10 +25,10 @@ bool db2activ(Cursor &addresses, UserInterface &ui);
 QString sharedControlFolder(const QString &dbPfad, const QString &pfadexe);
 
 // A count as the information shows it: right-aligned in five characters (wider numbers in
-// full), at most ten characters; IDS_80 "unklar" when it could not be taken.
+// full), at most ten characters; "unklar" when it could not be taken.
 QString infoCount(std::optional<qint64> count);
 
-// The lines of the database information (title: IDS_83 "Datenbankinformationen"): the
+// The lines of the database information (title: "Datenbankinformationen"): the
 // article count (the article cursor is opened if needed and its filter switched off for
 // good), the backlog count (rstand) and the archive count (archiv).
 QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui);

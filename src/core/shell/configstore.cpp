@@ -107,14 +107,14 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
     m_readFailed = false;
     m_unreadable.clear();
 
-    // Step 1: message defaults are made in English while loading.
+    // Defaults that come from messages are made in English while loading.
     c.Esystem = 1;
     m_language.setActive(2);
     // The stamp belongs to the file read: a file without its line leaves it empty, so that
     // the schema upgrade runs.
     c.Gversion.clear();
 
-    // Step 2. An empty file holds no settings: it is a first start, not a set of blanks.
+    // The program folder's file. An empty file holds no settings: it is a first start, not a set of blanks.
     const QString homeFile = c.Pfadexe + kConfigFile;
     std::optional<QStringList> lines;
     if (QFileInfo::exists(homeFile)) {
@@ -130,7 +130,7 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
     else
         setDefaults(adminDefault);
 
-    // Step 3: the copy in the database folder wins.
+    // The copy in the database folder wins.
     QString shared = sharedFolder();
     if (!shared.isEmpty()) {
         const QString sharedFile = shared + kConfigFile;
@@ -143,22 +143,22 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
         }
     }
 
-    // Step 4: the order counter, the database folder's last.
+    // The order counter, the database folder's last.
     readNumber(c.Pfadexe);
     shared = sharedFolder();
     if (!shared.isEmpty())
         readNumber(shared);
 
-    applyFont();                                  // step 5
-    c.wer = c.werS;                               // step 6
+    applyFont();
+    c.wer = c.werS;
     c.BestellerT = c.Besteller;
-    if (c.Sprache < 1 || c.Sprache > 3)           // step 7
+    if (c.Sprache < 1 || c.Sprache > 3)
         c.Sprache = 1;
     m_language.setActive(c.Sprache);
-    if (c.EFormat != "Po"_L1 && c.EFormat != "La"_L1) // step 8
+    if (c.EFormat != "Po"_L1 && c.EFormat != "La"_L1)
         c.EFormat = u"Po"_s;
 
-    // Step 9: a server address stays as it is; a folder gets its separator.
+    // The database location: a server address stays as it is; a folder gets its separator.
     if (c.Pfad.isEmpty())
         c.DBPfad = c.Pfadexe;
     else if (Config::isServerAddress(c.Pfad))
@@ -166,7 +166,7 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
     else
         c.DBPfad = Config::withSeparator(c.Pfad);
 
-    applyFolders();                               // steps 12, 13
+    applyFolders();
 }
 
 void ConfigStore::setDefaults(const QString &adminDefault)

@@ -15,8 +15,8 @@ class ConfigStore final
 public:
     ConfigStore(Config &config, Language &language);
 
-    // Loading the configuration, steps 1-9 and 12-13 (engine preparation and login are the
-    // caller's: see Installation). pfadexe ends with '/'. adminDefault is the built-in
+    // Loading the configuration: files, order counter, font, language, database location
+    // and folders (engine preparation and login are the caller's: see Installation). pfadexe ends with '/'. adminDefault is the built-in
     // default administrator password (a korvo.ini setting) that an empty PWort3 becomes.
     void load(const QString &pfadexe, const QString &adminDefault);
 

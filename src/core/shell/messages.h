@@ -4,7 +4,7 @@
 
 namespace korvo::core {
 
-// Message tables: each window has its own table of texts keyed "IDS_<n>". The German text
+// Message tables: each window has its own table of texts keyed by number ("msg <n>"). The German text
 // is the source; Qt Linguist supplies English and the user language, and an untranslated
 // entry falls back to German. A key that does not exist gives an empty text.
 enum class MsgWindow {

@@ -27,7 +27,7 @@ QString compose(int meldung, const QString &varText1, const QString &varText2)
         return QStringLiteral("Update check:") + br + br + mainMsg(61) + QLatin1Char(' ') + blue
                + varText1 + QLatin1Char(' ') + end + mainMsg(63) + br + br;
     case 6:
-        // The main window's table has no IDS_64: the red line stays empty.
+        // The main window's table has no message 64: the red line stays empty.
         return QStringLiteral("Update check:") + br + br + red + mainMsg(64) + end + br + br;
     default:
         return QString();
