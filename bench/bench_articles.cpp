@@ -82,14 +82,9 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
 
     QTemporaryDir temp;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
-    if (!QFileInfo::exists(folder + u"/korvo.sqlite"_s)) {
-        QElapsedTimer build;
-        build.start();
-        if (!temp.isValid() || !korvo::bench::buildArticleDatabase(folder))
-            return 1;
-        std::printf("built %d articles in %.0f ms\n", kArticles, double(build.elapsed()));
-    }
+    const QString folder = korvo::bench::articleFolder(argc, argv, temp);
+    if (folder.isEmpty())
+        return 1;
 
     Database db;
     if (!db.open(folder, Database::OpenMode::ExistingOnly))

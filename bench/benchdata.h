@@ -8,9 +8,11 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdio>
@@ -118,6 +120,22 @@ inline Timing timed(const std::function<void()> &work)
     const double cpu0 = cpuMs();
     work();
     return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpu0};
+}
+
+// The database folder of a benchmark run: the folder given as second argument (kept for
+// another run), else the temporary one; filled with kArticles articles when it holds no
+// database yet. Empty when it cannot be made.
+inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp)
+{
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    if (QFileInfo::exists(folder + QStringLiteral("/korvo.sqlite")))
+        return folder;
+    QElapsedTimer build;
+    build.start();
+    if (!temp.isValid() || !buildArticleDatabase(folder))
+        return QString();
+    std::printf("built %d articles in %.0f ms\n", kArticles, double(build.elapsed()));
+    return folder;
 }
 
 } // namespace korvo::bench

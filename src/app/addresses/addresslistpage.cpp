@@ -4,6 +4,7 @@
 #include "app/addresses/addresstablemodel.h"
 #include "app/addresses/toolbarfit.h"
 #include "app/grid/columnstatesaver.h"
+#include "app/grid/gridkeys.h"
 #include "app/grid/gridstyle.h"
 #include "app/shell/theme.h"
 #include "core/addresses/addresscategory.h"
@@ -231,18 +232,9 @@ bool AddressListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_grid->currentIndex().isValid())
-                m_book.pick(m_grid->currentIndex().row());
+        if (handleGridKey(*m_grid, *key, [this](int row) { m_book.pick(row); },
+                          [this] { m_book.leaveToDesktop(); }))
             return true;
-        case Qt::Key_Escape:
-            m_book.leaveToDesktop();
-            return true;
-        default:
-            break;
-        }
         const QString text = key->text();
         if (text.size() == 1 && text.at(0).isLetterOrNumber()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

@@ -3,6 +3,7 @@
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articlegridmodel.h"
 #include "app/grid/columnstatesaver.h"
+#include "app/grid/gridkeys.h"
 #include "app/grid/gridstyle.h"
 #include "app/shell/theme.h"
 #include "core/data/cursor.h"
@@ -155,19 +156,9 @@ void ArticleGridPage::setDefaultWidths(QTableView &grid)
 bool ArticleGridPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_grid->currentIndex().isValid())
-                m_browser.rowClicked(m_grid->currentIndex().row());
+        if (handleGridKey(*m_grid, *static_cast<QKeyEvent *>(event),
+                          [this](int row) { m_browser.rowClicked(row); }, [this] { m_browser.back(); }))
             return true;
-        case Qt::Key_Escape:
-            m_browser.back();
-            return true;
-        default:
-            break;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
