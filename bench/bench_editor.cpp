@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "benchdata.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -34,49 +36,7 @@ using namespace korvo;
 
 namespace {
 
-constexpr int kArticles = 100000;
-
-bool buildDatabase(const QString &folder)
-{
-    core::Database db;
-    if (!db.open(folder) || !db.createInitialTables()) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(db.lastError()));
-        return false;
-    }
-    const QStringList kinds = {u"Schraube DIN 912"_s, u"Kugellager"_s, u"Keilriemen"_s, u"Schütz"_s,
-                               u"Relais"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
-    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s};
-    std::mt19937 rnd(2018);
-    const auto pick = [&rnd](const QStringList &l) { return l.at(int(rnd() % l.size())); };
-
-    core::Transaction t(db);
-    QSqlQuery q(db.connection());
-    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Preis, Menge, Bestand, Mindest, Nmenge, PE, BE, "
-              "VPE, Bdatum, LDatum, Auftrag, Lagerplatz, HFirma, Bemerkung, Memo) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    const QDate today = QDate::currentDate();
-    for (int i = 0; i < kArticles; ++i) {
-        const QVariantList values = {
-            QString(pick(kinds) + u" #"_s + QString::number(i)), u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
-            pick(suppliers), double(rnd() % 2000000) / 10000.0, int(rnd() % 3), int(rnd() % 50),
-            int(rnd() % 10), 10, (i % 7) ? 1 : 100, int(rnd() % 10) + 1, 1,
-            today.addDays(-int(rnd() % 700)).toString(Qt::ISODate), u"1999-01-01"_s,
-            QString::number(rnd() % 30), u"Regal %1"_s.arg(rnd() % 40), u"Hersteller %1"_s.arg(rnd() % 90),
-            u"Bemerkung %1"_s.arg(i % 500), u"Notiz zum Artikel"_s};
-        for (int v = 0; v < values.size(); ++v)
-            q.bindValue(v, values.at(v));
-        if (!q.exec()) {
-            std::fprintf(stderr, "insert failed\n");
-            return false;
-        }
-    }
-    q.prepare(u"INSERT INTO adress (Lieferant) VALUES (?)"_s);
-    for (const QString &s : suppliers) {
-        q.bindValue(0, s);
-        q.exec();
-    }
-    return t.commit();
-}
+using bench::kArticles;
 
 class BenchHost final : public app::PageHost
 {
@@ -111,7 +71,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QElapsedTimer timer;
     timer.start();
-    if (!buildDatabase(dir.path()))
+    if (!bench::buildArticleDatabase(dir.path()))
         return 1;
     std::printf("database with %d articles built in %lld ms\n", kArticles, timer.elapsed());
 

@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include "benchdata.h"
 #include <QWindow>
 
 #include <algorithm>
@@ -35,48 +37,7 @@ using namespace korvo;
 
 namespace {
 
-constexpr int kArticles = 100000;
-
-bool buildDatabase(const QString &folder)
-{
-    core::Database db;
-    if (!db.open(folder) || !db.createInitialTables()) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(db.lastError()));
-        return false;
-    }
-    const QStringList kinds = {u"Schraube DIN 912"_s, u"Kugellager"_s, u"Keilriemen"_s, u"Schütz"_s,
-                               u"Relais"_s, u"Leitung NYM-J"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
-    const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Würth, Hahn Industriebedarf"_s,
-                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s, u"Müller Technik"_s};
-    std::mt19937 rnd(2018);
-    const auto pick = [&rnd](const QStringList &l) { return l.at(int(rnd() % l.size())); };
-
-    core::Transaction t(db);
-    QSqlQuery q(db.connection());
-    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Preis, Menge, Bestand, Mindest, Nmenge, PE, BE, "
-              "LDatum, Lagerplatz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    for (int i = 0; i < kArticles; ++i) {
-        const QVariantList values = {QString(pick(kinds) + u" #"_s + QString::number(i)),
-                                     u"%1-%2"_s.arg(rnd() % 9000 + 1000).arg(i),
-                                     pick(suppliers),
-                                     double(rnd() % 2000000) / 10000.0,
-                                     i % 50 == 0 ? int(rnd() % 20 + 1) : 0,
-                                     int(rnd() % 200),
-                                     int(rnd() % 20),
-                                     int(rnd() % 50),
-                                     i % 10 == 0 ? 100 : 1,
-                                     int(rnd() % 10 + 1),
-                                     u"1999-01-01"_s,
-                                     u"R%1-F%2"_s.arg(rnd() % 40).arg(rnd() % 12)};
-        for (int k = 0; k < values.size(); ++k)
-            q.bindValue(k, values.at(k));
-        if (!q.exec()) {
-            std::fprintf(stderr, "insert failed\n");
-            return false;
-        }
-    }
-    return t.commit();
-}
+using bench::kArticles;
 
 // CPU time (user + system) of the finished children so far.
 double childrenCpuMs()
@@ -118,7 +79,7 @@ int main(int argc, char *argv[])
     if (!QFile::exists(home + u"/korvo.sqlite"_s)) {
         QElapsedTimer build;
         build.start();
-        if (!buildDatabase(home))
+        if (!bench::buildArticleDatabase(home))
             return 1;
         std::printf("built %d articles in %lld ms\n", kArticles, build.elapsed());
     }

@@ -27,7 +27,7 @@ constexpr int kArticles = 100000;
 // Creates the tables in folder and fills bank1 with count articles of varied names, order
 // numbers, groups, suppliers (some of them lists), prices per piece and per 100, stock,
 // packing units, storage places, barcodes and, for every fourth article, remark, machine,
-// ident number and technical data. The same seed gives the same articles on every run.
+// ident number and technical data, and the suppliers' addresses. The same seed gives the same articles on every run.
 inline bool buildArticleDatabase(const QString &folder, int count = kArticles)
 {
     using namespace Qt::StringLiterals;
@@ -94,6 +94,13 @@ inline bool buildArticleDatabase(const QString &folder, int count = kArticles)
             std::fprintf(stderr, "insert failed: %s\n", qPrintable(q.lastError().text()));
             return false;
         }
+    }
+    // The suppliers have their addresses, as in a workshop's address book.
+    q.prepare(u"INSERT INTO adress (Lieferant) VALUES (?)"_s);
+    for (const QString &supplier : suppliers) {
+        q.bindValue(0, supplier);
+        if (!q.exec())
+            return false;
     }
     return t.commit();
 }

@@ -50,17 +50,7 @@ QRectF DesignItem::bounds(const core::ReportObject &o)
 core::PreparedItem DesignItem::make(const core::ReportObject &o, const core::ReportTemplate &t)
 {
     using K = core::ReportObject::Kind;
-    core::PreparedItem item;
-    item.objectName = o.name;
-    item.rect = QRectF(0, 0, o.width, o.height);
-    item.color = o.color;
-    item.background = o.background;
-    item.frame = o.frame;
-    item.lineWidth = o.lineWidth;
-    item.lineStyle = o.lineStyle;
-    item.padding = o.padding;
-    item.hAlign = o.hAlign;
-    item.vAlign = o.vAlign;
+    core::PreparedItem item = core::PreparedItem::styledLike(o);
     item.font = core::ReportFonts::font(o.fontFamily.isEmpty() ? t.fontFamily : o.fontFamily,
                                         o.fontSize > 0 ? o.fontSize : t.fontSize, o.bold, o.italic, o.underline);
     item.measure = &core::ReportFonts::measure(item.font);

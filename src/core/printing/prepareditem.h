@@ -46,6 +46,24 @@ struct PreparedItem
     QImage image;          // Picture
     bool keepAspect = true;
     std::shared_ptr<const BarcodeSymbol> barcode;
+
+    // An item with the designed object's name, size (at the origin) and look: colours,
+    // frame, line and alignment; kind, text and contents are the caller's.
+    static PreparedItem styledLike(const ReportObject &o)
+    {
+        PreparedItem item;
+        item.objectName = o.name;
+        item.rect = QRectF(0, 0, o.width, o.height);
+        item.color = o.color;
+        item.background = o.background;
+        item.frame = o.frame;
+        item.lineWidth = o.lineWidth;
+        item.lineStyle = o.lineStyle;
+        item.padding = o.padding;
+        item.hAlign = o.hAlign;
+        item.vAlign = o.vAlign;
+        return item;
+    }
 };
 
 } // namespace korvo::core

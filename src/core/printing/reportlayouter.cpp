@@ -563,17 +563,8 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
 
     for (const CompiledObject &co : cb.objects) {
         const ReportObject &o = *co.object;
-        PreparedItem item;
-        item.objectName = o.name;
-        item.rect = QRectF(o.x, o.y, o.width, o.height);
-        item.color = o.color;
-        item.background = o.background;
-        item.frame = o.frame;
-        item.lineWidth = o.lineWidth;
-        item.lineStyle = o.lineStyle;
-        item.padding = o.padding;
-        item.hAlign = o.hAlign;
-        item.vAlign = o.vAlign;
+        PreparedItem item = PreparedItem::styledLike(o);
+        item.rect.moveTo(o.x, o.y);
         const auto format = [this, &o](const QVariant &v) { return formatValue(v, o); };
 
         switch (o.kind) {
