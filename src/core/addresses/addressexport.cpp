@@ -1,4 +1,5 @@
 #include "core/addresses/addressexport.h"
+#include "core/shell/textfile.h"
 
 #include "core/data/cursor.h"
 #include "core/data/opening.h"
@@ -14,16 +15,6 @@ namespace {
 bool isSeparator(QChar c)
 {
     return c == u' ' || c == u',' || c == u'/' || c == u';';
-}
-
-QString cleanValue(const QString &value)
-{
-    QString v = value;
-    for (QChar &c : v) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return v;
 }
 
 } // namespace
@@ -60,7 +51,7 @@ QString line(const Record &address)
                                               u"Ort", u"Kundennr", u"LieferantNr"};
     QString text;
     for (QStringView field : kFields)
-        text += cleanValue(address.text(field)) + u'\t';
+        text += textfile::tabCell(address.text(field)) + u'\t';
     return text + u'\r';
 }
 

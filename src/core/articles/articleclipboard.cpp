@@ -1,4 +1,5 @@
 #include "core/articles/articleclipboard.h"
+#include "core/shell/textfile.h"
 
 #include "core/data/cursor.h"
 #include "core/data/record.h"
@@ -13,15 +14,9 @@ namespace korvo::core {
 
 namespace {
 
-// A tab or line break inside a value would break the spreadsheet's columns and rows.
 QString cellText(const Record &article, QStringView field)
 {
-    QString v = article.text(field);
-    for (QChar &c : v) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return v;
+    return textfile::tabCell(article.text(field));
 }
 
 QString caption(const char *text)

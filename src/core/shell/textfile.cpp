@@ -131,4 +131,13 @@ bool writeLines(const QString &path, const QStringList &lines)
     return file.commit();
 }
 
+QString tabCell(QString value)
+{
+    for (QChar &c : value) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return value;
+}
+
 } // namespace korvo::core::textfile

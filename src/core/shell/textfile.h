@@ -30,5 +30,9 @@ std::optional<QStringList> readLines(const QString &path);
 // a folder where only the file itself is writable: there it is overwritten in place.
 bool writeLines(const QString &path, const QStringList &lines);
 
+// A value as one cell of tab-separated text: a tab or line break inside it would break the
+// spreadsheet's columns and rows, so each becomes a blank.
+QString tabCell(QString value);
+
 } // namespace textfile
 } // namespace korvo::core
