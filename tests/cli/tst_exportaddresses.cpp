@@ -1,7 +1,8 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 
-#include <QProcess>
+#include "korvoprocess.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,30 +68,11 @@ private slots:
     }
 
 private:
-    struct Result
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Result = korvo::test::KorvoRun;
 
     Result run()
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The program's local folder must not land in the real home.
-        env.insert(u"HOME"_s, m_xdg->path());
-        env.insert(u"XDG_CONFIG_HOME"_s, m_xdg->path() + u"/config"_s);
-        env.insert(u"XDG_DATA_HOME"_s, m_xdg->path() + u"/data"_s);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KORVO_BINARY), {u"--home"_s, m_home->path(), u"--export-addresses"_s});
-        Result r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+        return korvo::test::runKorvo({u"--home"_s, m_home->path(), u"--export-addresses"_s}, m_xdg->path());
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

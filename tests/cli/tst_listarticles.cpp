@@ -4,7 +4,8 @@
 #include "core/shell/configstore.h"
 #include "core/shell/language.h"
 
-#include <QProcess>
+#include "korvoprocess.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,12 +139,7 @@ private slots:
     }
 
 private:
-    struct Result
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Result = korvo::test::KorvoRun;
 
     // The article names of the listed lines.
     static QStringList listed(const Result &r)
@@ -165,22 +161,8 @@ private:
 
     Result start(const QStringList &arguments, const QString &locale)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The program's local folder must not land in the real home.
-        env.insert(u"HOME"_s, m_xdg->path());
-        env.insert(u"XDG_CONFIG_HOME"_s, m_xdg->path() + u"/config"_s);
-        env.insert(u"XDG_DATA_HOME"_s, m_xdg->path() + u"/data"_s);
-        env.insert(u"LC_ALL"_s, locale);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KORVO_BINARY), QStringList{u"--home"_s, m_home->path()} + arguments);
-        Result r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+        return korvo::test::runKorvo(QStringList{u"--home"_s, m_home->path()} + arguments, m_xdg->path(),
+                                     {{u"LC_ALL"_s, locale}});
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include "korvoprocess.h"
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,26 +73,15 @@ void TestReport::init()
 
 TestReport::Result TestReport::run(const QStringList &arguments) const
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // As under cron: no display and no platform chosen; the program must manage alone.
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"HOME"_s, m_xdg->path());
-    env.insert(u"XDG_CONFIG_HOME"_s, m_xdg->path() + u"/config"_s);
-    env.insert(u"XDG_DATA_HOME"_s, m_xdg->path() + u"/data"_s);
-    env.insert(u"XDG_RUNTIME_DIR"_s, m_xdg->path());
-    env.insert(u"LC_ALL"_s, u"C"_s);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KORVO_BINARY), QStringList{u"--home"_s, m_demo.path()} + arguments);
-    Result r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const korvo::test::KorvoRun k = korvo::test::runKorvo(
+        QStringList{u"--home"_s, m_demo.path()} + arguments, m_xdg->path(),
+        {{u"DISPLAY"_s, QString()},
+         {u"WAYLAND_DISPLAY"_s, QString()},
+         {u"QT_QPA_PLATFORM"_s, QString()},
+         {u"XDG_RUNTIME_DIR"_s, m_xdg->path()},
+         {u"LC_ALL"_s, u"C"_s}});
+    return {k.exitCode, k.out, QString::fromUtf8(k.err)};
 }
 
 QString TestReport::squeezedPdfText(const QString &pdf)
