@@ -13,14 +13,32 @@ endfunction()
 # korvo_add_test(<source> LIBS <libs...>): one Qt Test executable per source file,
 # registered with ctest under the file's base name.
 function(korvo_add_test source)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;LABEL" "LIBS" ${ARGN})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   korvo_common_settings(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 120)
+    TIMEOUT 120
+    LABELS "${ARG_LABEL}")
+endfunction()
+
+# Precompiled headers: the Qt headers every translation unit includes are parsed once per
+# kind of target. Tests and benchmarks reuse the header of a small object library that is
+# built with the same settings and libraries as they are.
+set(KORVO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+
+function(korvo_add_pch_host name header)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} OBJECT ${KORVO_PCH_DIR}/test_pch.cpp)
+  korvo_common_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_precompile_headers(${name} PRIVATE ${KORVO_PCH_DIR}/${header})
 endfunction()
