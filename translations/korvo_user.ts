@@ -142,27 +142,27 @@
     <name>Login</name>
     <message>
         <source>Bitte Passwort eingeben</source>
-        <comment>msg 1</comment>
+        <comment>passwordPrompt</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Login fehlgeschlagen !</source>
-        <comment>msg 2</comment>
+        <comment>loginFailed</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Produktion</source>
-        <comment>msg 3</comment>
+        <comment>productionUser</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Instandhaltung</source>
-        <comment>msg 4</comment>
+        <comment>maintenanceUser</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   User: Admin</source>
-        <comment>msg 5</comment>
+        <comment>adminUser</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,320 +170,287 @@
     <name>Main</name>
     <message>
         <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
-        <comment>msg 3</comment>
+        <comment>articleDatabaseMissing</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank &quot;adress.db&quot; nicht gefunden!</source>
-        <comment>msg 4</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datenbank nicht gefunden!</source>
-        <comment>msg 24</comment>
+        <comment>addressDatabaseMissing</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Korvo_Bedienungsanleitung.pdf</source>
-        <comment>msg 28</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datenbank update</source>
-        <comment>msg 51</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> wird nun durchgeführt.</source>
-        <comment>msg 53</comment>
+        <comment>manualFileName</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte einen Moment warten...</source>
-        <comment>msg 55</comment>
+        <comment>pleaseWait</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nicht gefunden !</source>
-        <comment>msg 58</comment>
+        <comment>notFound</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ein Update zu Korvo ist verfügbar</source>
-        <comment>msg 60</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihre Version:</source>
-        <comment>msg 61</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktuelle Version:</source>
-        <comment>msg 62</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ist aktuell</source>
-        <comment>msg 63</comment>
+        <comment>updateAvailable</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stk.</source>
-        <comment>msg 78</comment>
+        <comment>pieceUnit</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unklar</source>
-        <comment>msg 80</comment>
+        <comment>countUnclear</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbankinformationen</source>
-        <comment>msg 83</comment>
+        <comment>databaseInformation</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Datenbankeinträge :</source>
-        <comment>msg 84</comment>
+        <comment>articleEntriesLabel</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Rückstandseinträge :</source>
-        <comment>msg 85</comment>
+        <comment>backlogEntriesLabel</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Archiveinträge :</source>
-        <comment>msg 86</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvo.hlp</source>
-        <comment>msg 104</comment>
+        <comment>archiveEntriesLabel</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> - Materialmanagement</source>
-        <comment>msg 106</comment>
+        <comment>programNameSuffix</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Problem:</source>
-        <comment>msg 107</comment>
+        <comment>problemCaption</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Berechtigung für diese Aktion !</source>
-        <comment>msg 108</comment>
+        <comment>noPermission</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhalt</source>
-        <comment>msg 109</comment>
+        <comment>helpContents</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Übersicht  -  Lieferanten, Artikel</source>
-        <comment>msg 140</comment>
+        <comment>overviewTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Desktop  -  Bestellblock</source>
-        <comment>msg 141</comment>
+        <comment>desktopOrderPadTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Suchanfrage  -  Trefferliste</source>
-        <comment>msg 142</comment>
+        <comment>searchHitListTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz  -  Editor</source>
-        <comment>msg 143</comment>
+        <comment>recordEditorTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adressen  -  Übersicht</source>
-        <comment>msg 144</comment>
+        <comment>addressOverviewTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adressen  -  Anzeige</source>
-        <comment>msg 145</comment>
+        <comment>addressDetailsTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Artikel bestellen</source>
-        <comment>msg 146</comment>
+        <comment>orderArticlesTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datenbank - Abfrage</source>
-        <comment>msg 147</comment>
+        <comment>databaseQueryTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz wirklich löschen ?</source>
-        <comment>msg 177</comment>
+        <comment>deleteRecordQuestion</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frage</source>
-        <comment>msg 178</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plausibilität</source>
-        <comment>msg 209</comment>
+        <comment>questionCaption</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Programm beenden ? </source>
-        <comment>msg 250</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kann die Datenbank </source>
-        <comment>msg 387</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> nicht öffnen</source>
-        <comment>msg 388</comment>
+        <comment>quitProgramQuestion</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Datenbanken sind bereits auf dem neusten Stand</source>
-        <comment>msg 393</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es wurden </source>
-        <comment>msg 394</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Datenbankfelder hinzugefügt</source>
-        <comment>msg 395</comment>
+        <comment>databasesUpToDate</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Eingabekontrolle</source>
-        <comment>msg 35</comment>
+        <comment>priceCheckTitle</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Bitte prüfen, ob nicht der Preis pro 100 Stk.</source>
-        <comment>msg 36</comment>
+        <comment>priceCheckPerHundred</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   eingegeben werden muß !</source>
-        <comment>msg 37</comment>
+        <comment>priceCheckMustBeEntered</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>   Zum Ändern Button &quot;Anzeige Details&quot; anklicken</source>
-        <comment>msg 38</comment>
+        <comment>priceCheckHowToChange</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preis / Stk.</source>
-        <comment>msg 73</comment>
+        <comment>pricePerPiece</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Preis / 100</source>
-        <comment>msg 75</comment>
+        <comment>pricePerHundred</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bestand = 0 !</source>
-        <comment>msg 149</comment>
+        <comment>stockZero</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Artikel noch im Rückstand ! </source>
-        <comment>msg 165</comment>
+        <comment>stillInBacklog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <comment>msg 168</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Tag(e)</source>
-        <comment>msg 171</comment>
+        <comment>lastOrderUnknown</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Letzte Lieferzeit:    </source>
-        <comment>msg 172</comment>
+        <comment>lastDeliveryTime</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Soll die Eingabe überschrieben werden ?</source>
-        <comment>msg 183</comment>
+        <comment>overwriteEntryQuestion</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Firma) !</source>
-        <comment>msg 186</comment>
+        <comment>companyMissing</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anfrage</source>
-        <comment>msg 252</comment>
+        <comment>requestMailSubject</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Artikelname) !</source>
-        <comment>msg 253</comment>
+        <comment>articleNameMissing</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datensatz nicht vollständig (Lieferant) !</source>
-        <comment>msg 254</comment>
+        <comment>supplierMissing</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lieferant noch nicht angelegt ! </source>
-        <comment>msg 268</comment>
+        <comment>supplierNotCreated</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wert</source>
-        <comment>msg 400</comment>
+        <comment>valueColumn</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Stk</source>
-        <comment>msg 424</comment>
+        <comment>piecesCell</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> m  </source>
-        <comment>msg 426</comment>
+        <comment>metresCell</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preis</source>
-        <comment>msg 487</comment>
+        <comment>priceColumn</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Neu</source>
-        <comment>msg 489</comment>
+        <comment>newLink</comment>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OrderForm</name>
     <message>
-        <source> Stk</source>
-        <comment>msg 60</comment>
+        <source>%1  Tag(e)</source>
+        <comment>deliveryDays</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann die Datenbank %1 nicht öffnen</source>
+        <comment>cannotOpenTable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datenbankfelder hinzugefügt</source>
+        <comment>fieldsAdded</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1 nicht gefunden !</source>
+        <comment>reportNotFound</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Datenbank update%2 wird nun durchgeführt.</source>
+        <comment>databaseUpdateRunning</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Version: %1</source>
+        <comment>yourVersion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Version: %1</source>
+        <comment>currentVersion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Version: %1ist aktuell</source>
+        <comment>versionIsCurrent</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,82 +527,77 @@
     <name>Settings</name>
     <message>
         <source>Bilder\</source>
-        <comment>msg 0</comment>
+        <comment>picturesFolder</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bemerkungen</source>
-        <comment>msg 5</comment>
+        <comment>remarksCaption</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sonstiges</source>
-        <comment>msg 6</comment>
+        <comment>otherCaption</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Batterien</source>
-        <comment>msg 9</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <comment>msg 10</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EDV</source>
-        <comment>msg 11</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Elektronik</source>
-        <comment>msg 12</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Installation</source>
-        <comment>msg 13</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kabel</source>
-        <comment>msg 14</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Klemmen</source>
-        <comment>msg 15</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Steckverbinder</source>
-        <comment>msg 16</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sicherungen</source>
-        <comment>msg 17</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verschraubungen</source>
-        <comment>msg 18</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Werkzeug</source>
-        <comment>msg 19</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zeitrelais</source>
-        <comment>msg 20</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> aktuell: </source>
-        <comment>msg 34</comment>
+        <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

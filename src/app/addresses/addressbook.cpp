@@ -8,6 +8,7 @@
 #include "app/shell/theme.h"
 #include "core/addresses/addressblock.h"
 #include "core/addresses/addressexport.h"
+#include "core/addresses/addressmessages.h"
 #include "core/addresses/pickrule.h"
 #include "core/addresses/supplierlookup.h"
 #include "core/data/cursor.h"
@@ -15,7 +16,6 @@
 #include "core/data/record.h"
 #include "core/shell/access.h"
 #include "core/shell/installation.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
@@ -309,7 +309,7 @@ bool AddressBook::save()
     const QString firma = m_detail->field(u"Lieferant"_s)->text();
     // Empty, one blank, or only blanks: no company name.
     if (firma.trimmed().isEmpty()) {
-        m_ui.korvoInfo(core::mainMsg(186));
+        m_ui.korvoInfo(core::messages::companyMissing());
         m_detail->focusFirma();
         return false;
     }
@@ -380,7 +380,7 @@ void AddressBook::sendMail()
     const QString email = m_detail->field(u"Email"_s)->text().trimmed();
     if (email.isEmpty())
         return;
-    core::SendMiniMail(email, core::mainMsg(252), QString(), QString(), m_opener);
+    core::SendMiniMail(email, core::messages::requestMailSubject(), QString(), QString(), m_opener);
 }
 
 void AddressBook::openHomepage()

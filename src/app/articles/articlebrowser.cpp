@@ -7,12 +7,12 @@
 #include "app/grid/columnstatesaver.h"
 #include "app/shell/progresswindow.h"
 #include "core/articles/articleclipboard.h"
+#include "core/articles/articlemessages.h"
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/opening.h"
 #include "core/data/record.h"
 #include "core/shell/installation.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
@@ -167,7 +167,7 @@ void ArticleBrowser::rowClicked(int row)
             else
                 m_ui.korvoInfo(tr("Die Materialentnahme folgt in einer späteren Version."));
         } else {
-            m_ui.korvoInfo(core::mainMsg(149));
+            m_ui.korvoInfo(core::messages::stockZero());
         }
     }
     if (m_grid)

@@ -7,11 +7,11 @@
 #include "app/articles/picklistpanel.h"
 #include "app/shell/informationwindow.h"
 #include "app/shell/theme.h"
+#include "core/articles/articlemessages.h"
 #include "core/articles/articlerules.h"
 #include "core/data/cursor.h"
 #include "core/data/record.h"
 #include "core/shell/installation.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
 #include "core/shell/startupservice.h"
 #include "core/shell/userinterface.h"
@@ -706,7 +706,7 @@ void ArticleEditorPage::updateStatusLine()
 void ArticleEditorPage::updateLink()
 {
     const QString link = m_linkEdit->text();
-    m_link->setText(link.isEmpty() ? core::mainMsg(489) : link);
+    m_link->setText(link.isEmpty() ? core::messages::newLink() : link);
     QFont f = m_link->font();
     f.setUnderline(!link.isEmpty());
     m_link->setFont(f);
@@ -1256,13 +1256,13 @@ void ArticleEditorPage::retranslate()
         if (const auto caption = ar::priceCaption(m_editor->record().integer(u"PE")))
             m_priceCaption->setText(*caption);
         else if (m_priceCaption->text().isEmpty())
-            m_priceCaption->setText(core::mainMsg(73));
+            m_priceCaption->setText(core::messages::pricePerPiece());
         updateUnits();
         updateStatusLine();
         updateLink();
     } else {
-        m_priceCaption->setText(core::mainMsg(73));
-        m_link->setText(core::mainMsg(489));
+        m_priceCaption->setText(core::messages::pricePerPiece());
+        m_link->setText(core::messages::newLink());
     }
 }
 

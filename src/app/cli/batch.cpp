@@ -5,11 +5,11 @@
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/datamessages.h"
 #include "core/printing/reportbatch.h"
 #include "core/shell/demofiller.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
-#include "core/shell/messages.h"
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
@@ -34,7 +34,7 @@ void printLine(std::FILE *out, const QString &text)
 int dbInfo(core::Installation &inst)
 {
     const QStringList lines = inst.databaseInfoLines();
-    printLine(stdout, core::mainMsg(83));
+    printLine(stdout, core::messages::databaseInformation());
     for (const QString &line : lines)
         printLine(stdout, line);
     return inst.databaseOpen() ? 0 : 1;

@@ -3,8 +3,8 @@
 #include "app/shell/theme.h"
 #include "core/shell/config.h"
 #include "core/shell/korvoini.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
+#include "core/shell/shellmessages.h"
 #include "core/shell/userinterface.h"
 
 #include <QEvent>
@@ -109,7 +109,7 @@ void LoginDialog::choose(core::LoginButton which)
 {
     if (core::loginAsksPassword(which, m_config)) {
         // A cancelled input box counts as an empty answer.
-        const QString answer = m_ui.askText(QStringLiteral("Login"), core::loginMsg(1), QString(), true)
+        const QString answer = m_ui.askText(QStringLiteral("Login"), core::messages::passwordPrompt(), QString(), true)
                                    .value_or(QString());
         if (!core::loginAccepts(which, answer, m_config, m_ini))
             return;

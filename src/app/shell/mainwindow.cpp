@@ -18,15 +18,16 @@
 #include "app/shell/progresswindow.h"
 #include "app/shell/theme.h"
 #include "app/shell/titlebar.h"
+#include "app/shell/windowmessages.h"
 #include "core/articles/articledataset.h"
 #include "core/articles/articleeditor.h"
+#include "core/data/datamessages.h"
 #include "core/printing/report.h"
 #include "core/printing/reportplaces.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/config.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
 #include "core/shell/startupservice.h"
 #include "core/shell/userinterface.h"
@@ -279,7 +280,7 @@ void MainWindow::wireCommands()
     c.setHandler(Action::SpracheUser, [this] { switchLanguage(3); });
     c.setHandler(Action::HilfeAnzeigen, [this] { showHelp(); });
     c.setHandler(Action::Bedienungsanleitung,
-                 [this] { startup(m_session.StartPfad() + core::mainMsg(28)); });
+                 [this] { startup(m_session.StartPfad() + messages::manualFileName()); });
 }
 
 void MainWindow::showPage(int index)
@@ -322,7 +323,7 @@ void MainWindow::showDatabaseInfo()
     const int previousModus = m_session.modus();
     m_session.setModus(85);
     m_information->setWindowTitle(m_session.Prg_name());
-    m_information->setTitle(core::mainMsg(83));
+    m_information->setTitle(core::messages::databaseInformation());
     m_information->setMessageFont(true, 9 + m_session.scaling().G);
     m_information->setLines(lines);
     m_information->exec();
@@ -333,7 +334,7 @@ void MainWindow::showHelp()
 {
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->showTopic(core::mainMsg(109));
+    m_help->showTopic(messages::helpContents());
 }
 
 bool MainWindow::startup(const QString &anwend)
@@ -347,7 +348,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!m_ui.askYesNo(m_session.Frage(), core::mainMsg(250))) {
+    if (!m_ui.askYesNo(m_session.Frage(), messages::quitProgramQuestion())) {
         event->ignore();
         return;
     }

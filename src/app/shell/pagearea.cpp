@@ -1,7 +1,7 @@
 #include "app/shell/pagearea.h"
 
 #include "app/shell/placeholderpage.h"
-#include "core/shell/messages.h"
+#include "app/shell/windowmessages.h"
 
 namespace korvo::app {
 
@@ -60,9 +60,36 @@ void PageArea::showPage(int index)
 
 QString PageArea::pageTitle(int index)
 {
-    if (index < Desktop || index > Archiv)
+    QString title;
+    switch (index) {
+    case Desktop:
+        title = messages::overviewTitle();
+        break;
+    case Inventurabfrage:
+        title = messages::desktopOrderPadTitle();
+        break;
+    case Mbrowser:
+        title = messages::searchHitListTitle();
+        break;
+    case DFenster:
+        title = messages::recordEditorTitle();
+        break;
+    case Adressen:
+        title = messages::addressOverviewTitle();
+        break;
+    case Adress:
+        title = messages::addressDetailsTitle();
+        break;
+    case Bestell:
+        title = messages::orderArticlesTitle();
+        break;
+    case Archiv:
+        title = messages::databaseQueryTitle();
+        break;
+    default:
         return QString();
-    return QStringLiteral("    ") + core::mainMsg(140 + index);
+    }
+    return QStringLiteral("    ") + title;
 }
 
 } // namespace korvo::app

@@ -1,6 +1,6 @@
 #include "core/addresses/pickrule.h"
 
-#include "core/shell/messages.h"
+#include "core/addresses/addressmessages.h"
 #include "core/shell/userinterface.h"
 
 namespace korvo::core {
@@ -24,7 +24,8 @@ PickDecision decidePick(int modus, int rsprung, const QString &lieferant, const 
         break;
     case 3:
         d.cancelAddressEdit = true;
-        d.writeName = callerText.isEmpty() || ui.askYesNo(frage, mainMsg(183));
+        d.writeName = callerText.isEmpty()
+                      || ui.askYesNo(frage, messages::overwriteEntryQuestion());
         break;
     default:
         break;

@@ -1,10 +1,10 @@
 #include "core/articles/articleclipboard.h"
 #include "core/shell/textfile.h"
 
+#include "core/articles/articlemessages.h"
 #include "core/data/cursor.h"
 #include "core/data/record.h"
 #include "core/shell/config.h"
-#include "core/shell/messages.h"
 
 #include <QCoreApplication>
 
@@ -40,8 +40,8 @@ ArticleClipboard::Captions ArticleClipboard::Captions::current(const Config &con
     c.feld7 = config.Feld7;
     c.feld8 = config.Feld8;
     c.feld10 = config.Feld10;
-    c.preis = mainMsg(487);
-    c.wert = mainMsg(400);
+    c.preis = messages::priceColumn();
+    c.wert = messages::valueColumn();
     return c;
 }
 
@@ -82,7 +82,7 @@ QString ArticleClipboard::line(const Record &article) const
     cell(article.isNull(u"Bestand") ? u"0"_s
                                     : QString::number(article.integer(u"Bestand")).rightJustified(3, u' '));
     const qint64 be = article.integer(u"BE");
-    cell(be == 1 ? mainMsg(424) : be == 2 ? mainMsg(426) : QString());
+    cell(be == 1 ? messages::piecesCell() : be == 2 ? messages::metresCell() : QString());
     for (QStringView field : {u"Artikel", u"Bestnr", u"HFirma", u"LFirma", u"Bemerkung",
                               u"Lagerplatz", u"Maschine", u"Identnummer"}) {
         cell(cellText(article, field));

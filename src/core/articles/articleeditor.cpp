@@ -1,12 +1,12 @@
 #include "core/articles/articleeditor.h"
 
+#include "core/articles/articlemessages.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/record.h"
 #include "core/data/statements.h"
 #include "core/shell/access.h"
 #include "core/shell/installation.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
@@ -167,11 +167,11 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
     m_remembered = ar::RememberedArticle::fromRecord(record());
 
     if (ar::isMissingText(record().text(u"Artikel"))) {
-        m_ui.korvoInfo(mainMsg(253));
+        m_ui.korvoInfo(messages::articleNameMissing());
         return {Next::Stay, u"Artikel"_s, {}};
     }
     if (ar::isMissingText(record().text(u"LFirma"))) {
-        m_ui.korvoInfo(mainMsg(254));
+        m_ui.korvoInfo(messages::supplierMissing());
         return {Next::Stay, u"LFirma"_s, {}};
     }
 
@@ -180,14 +180,14 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
             c.setValue(u"PE", 1);
         c.setValue(u"LMenge", 0);
         if (ar::isBlankValue(record().value(u"Artikel"))) {
-            m_ui.korvoInfo(mainMsg(253));
+            m_ui.korvoInfo(messages::articleNameMissing());
             c.cancel();
             return {Next::Desktop, {}, {}};
         }
         // Checked before posting, like the name: a supplier of blanks is refused without
         // leaving a half-complete article behind.
         if (ar::isBlankValue(record().value(u"LFirma"))) {
-            m_ui.korvoInfo(mainMsg(254));
+            m_ui.korvoInfo(messages::supplierMissing());
             c.cancel();
             return {Next::Desktop, {}, {}};
         }
@@ -200,12 +200,12 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
 
     const QString lfirma = record().text(u"LFirma");
     if (ar::isBlankValue(record().value(u"LFirma"))) {
-        m_ui.korvoInfo(mainMsg(254));
+        m_ui.korvoInfo(messages::supplierMissing());
         return {Next::Desktop, {}, {}};
     }
 
     if (!ar::namesSeveralSuppliers(lfirma) && !supplierKnown(lfirma)) {
-        m_ui.korvoInfo(mainMsg(268));
+        m_ui.korvoInfo(messages::supplierNotCreated());
         // The article is saved and stays so: nothing would post it again later, and an
         // article left in edit state blocks the grid and every other page that opens one.
         m_session.setModus(7);
@@ -282,7 +282,7 @@ bool ArticleEditor::checkWithdrawal()
 {
     if (hasRecord() && record().integer(u"Bestand") > 0)
         return true;
-    m_ui.korvoInfo(mainMsg(149));
+    m_ui.korvoInfo(messages::stockZero());
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "core/articles/articlerules.h"
 
+#include "core/articles/articlemessages.h"
 #include "core/data/cursor.h"
 #include "core/data/record.h"
-#include "core/shell/messages.h"
 
 #include <QLocale>
 
@@ -89,12 +89,19 @@ bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 
 
 QString priceWarningTitle()
 {
-    return mainMsg(35);
+    return messages::priceCheckTitle();
 }
 
 QStringList priceWarningLines()
 {
-    return {QString(), QString(), mainMsg(36), QString(), mainMsg(37), QString(), QString(), mainMsg(38)};
+    return {QString(),
+            QString(),
+            messages::priceCheckPerHundred(),
+            QString(),
+            messages::priceCheckMustBeEntered(),
+            QString(),
+            QString(),
+            messages::priceCheckHowToChange()};
 }
 
 OrderEnter orderQuantityEnter(const QString &text)
@@ -127,24 +134,26 @@ StatusLine statusLine(const Record &article, const QDate &today)
 {
     StatusLine line;
     const QDate bdatum = article.date(u"Bdatum");
-    line.lastOrder = bdatum.isValid() ? QLocale().toString(bdatum, QLocale::ShortFormat) : mainMsg(168);
+    line.lastOrder = bdatum.isValid() ? QLocale().toString(bdatum, QLocale::ShortFormat)
+                                      : messages::lastOrderUnknown();
     line.backlog = isInBacklog(article.date(u"LDatum"), bdatum, today);
     if (line.backlog) {
-        line.text = mainMsg(165);
+        line.text = messages::stillInBacklog();
         return line;
     }
     const QVariant auftrag = article.value(u"Auftrag");
-    const QString appended = auftrag.isNull() ? u" ?      "_s : auftrag.toString() + mainMsg(171);
-    line.text = mainMsg(172) + appended.left(25);
+    const QString appended = auftrag.isNull() ? u" ?      "_s
+                                              : messages::deliveryDays(auftrag.toString());
+    line.text = messages::lastDeliveryTime() + appended.left(25);
     return line;
 }
 
 std::optional<QString> priceCaption(qint64 pe)
 {
     if (pe == 1)
-        return mainMsg(73);
+        return messages::pricePerPiece();
     if (pe == 100)
-        return mainMsg(75);
+        return messages::pricePerHundred();
     return std::nullopt;
 }
 

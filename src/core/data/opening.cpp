@@ -2,7 +2,7 @@
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/shell/messages.h"
+#include "core/data/datamessages.h"
 #include "core/shell/userinterface.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +14,7 @@ bool db1activ(Cursor &articles, UserInterface &ui)
     if (articles.isOpen())
         return true;
     if (!articles.open()) {
-        ui.korvoInfo(mainMsg(3));
+        ui.korvoInfo(messages::articleDatabaseMissing());
         return false;
     }
     return true;
@@ -25,7 +25,7 @@ bool db2activ(Cursor &addresses, UserInterface &ui)
     if (addresses.isOpen())
         return true;
     if (!addresses.open()) {
-        ui.korvoInfo(mainMsg(4));
+        ui.korvoInfo(messages::addressDatabaseMissing());
         return false;
     }
     return true;
@@ -41,7 +41,7 @@ QString sharedControlFolder(const QString &dbPfad, const QString &pfadexe)
 QString infoCount(std::optional<qint64> count)
 {
     if (!count)
-        return mainMsg(80);
+        return messages::countUnclear();
     return u"%1"_s.arg(*count, 5).left(10);
 }
 
@@ -58,11 +58,11 @@ QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
     return {
         blanks,
         blanks,
-        mainMsg(84) + tab + infoCount(articleCount),
+        messages::articleEntriesLabel() + tab + infoCount(articleCount),
         blanks,
-        mainMsg(85) + tab + infoCount(backlog),
+        messages::backlogEntriesLabel() + tab + infoCount(backlog),
         blanks,
-        mainMsg(86) + tab + tab + infoCount(archive),
+        messages::archiveEntriesLabel() + tab + tab + infoCount(archive),
     };
 }
 

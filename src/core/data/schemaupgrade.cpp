@@ -1,10 +1,10 @@
 #include "core/data/schemaupgrade.h"
 
 #include "core/data/database.h"
+#include "core/data/datamessages.h"
 #include "core/data/schema.h"
 #include "core/data/statements.h"
 #include "core/data/transaction.h"
-#include "core/shell/messages.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ bool SchemaUpgrade::upd()
     for (const schema::UpgradeEntry &entry : schema::upgradeList()) {
         const auto table = m_db.tableInfo(entry.table);
         if (!table) {
-            m_ui.korvoInfo(mainMsg(387) + entry.table + mainMsg(388));
+            m_ui.korvoInfo(messages::cannotOpenTable(entry.table));
             continue;
         }
         const QString wanted = entry.field.name.toUpper();
@@ -63,9 +63,9 @@ bool SchemaUpgrade::upd()
 
     m_ui.setBusy(false);
     if (m_added > 0)
-        m_ui.korvoInfo(mainMsg(394) + QString::number(m_added) + mainMsg(395));
+        m_ui.korvoInfo(messages::fieldsAdded(m_added));
     else
-        m_ui.korvoInfo(mainMsg(393));
+        m_ui.korvoInfo(messages::databasesUpToDate());
     m_ui.hideRollup();
     return true;
 }

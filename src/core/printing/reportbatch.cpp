@@ -7,13 +7,13 @@
 #include "core/data/statements.h"
 #include "core/printing/memorydataset.h"
 #include "core/printing/pdfexporter.h"
+#include "core/printing/printingmessages.h"
 #include "core/printing/report.h"
 #include "core/printing/reportcatalog.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/config.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
-#include "core/shell/messages.h"
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
@@ -115,7 +115,7 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     ScriptedUserInterface quiet;
     ReportService service(report, quiet, places);
     if (service.LadeReport(name) == 0) {
-        *error = u"Report "_s + name + u' ' + mainMsg(58);
+        *error = messages::reportNotFound(name);
         return false;
     }
     for (const auto &ds : dataSets)

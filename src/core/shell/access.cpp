@@ -2,8 +2,8 @@
 
 #include "core/shell/config.h"
 #include "core/shell/korvoini.h"
-#include "core/shell/messages.h"
 #include "core/shell/session.h"
+#include "core/shell/shellmessages.h"
 #include "core/shell/userinterface.h"
 
 namespace korvo::core {
@@ -109,13 +109,13 @@ QString loginStatusText(int level)
 {
     switch (level) {
     case 1:
-        return loginMsg(3);
+        return messages::productionUser();
     case 5:
-        return loginMsg(4);
+        return messages::maintenanceUser();
     case 9:
-        return loginMsg(5);
+        return messages::adminUser();
     default:
-        return loginMsg(2);
+        return messages::loginFailed();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/shell/configcolor.h"
 #include "core/shell/language.h"
-#include "core/shell/messages.h"
 #include "core/shell/paths.h"
+#include "core/shell/shellmessages.h"
 #include "core/shell/textfile.h"
 
 #include <QDir>
@@ -79,10 +79,7 @@ QString oneLine(const QString &text)
 
 QStringList defaultMainGroups()
 {
-    QStringList groups;
-    for (int id = 9; id <= 20; ++id)
-        groups.append(settingsMsg(id));
-    return groups;
+    return messages::defaultMainGroups();
 }
 
 bool sameFolder(const QString &a, const QString &b)
@@ -174,8 +171,8 @@ void ConfigStore::setDefaults(const QString &adminDefault)
     const QString pfadexe = m_config.Pfadexe;
     m_config = Config();
     m_config.Pfadexe = pfadexe;
-    m_config.Feld6 = settingsMsg(5);
-    m_config.Feld8 = settingsMsg(6);
+    m_config.Feld6 = messages::remarksCaption();
+    m_config.Feld8 = messages::otherCaption();
     m_config.Hauptgruppen = defaultMainGroups();
     m_config.PWort3 = adminDefault;
     m_config.DrArt += u"ddddd"_s;
@@ -245,7 +242,7 @@ void ConfigStore::readFile(const QStringList &lines, const QString &adminDefault
         r.text(c.Feld9);
         r.text(c.Feld10);
         if (c.Feld8.isEmpty())
-            c.Feld8 = settingsMsg(6);
+            c.Feld8 = messages::otherCaption();
         if (c.Feld9.isEmpty())
             c.Feld9 = u"Hersteller"_s;
         if (c.Feld10.isEmpty() || c.Feld10 == c.Feld9)
@@ -276,9 +273,9 @@ void ConfigStore::readFile(const QStringList &lines, const QString &adminDefault
 
     // An older file has no caption lines: the fields get their captions all the same.
     if (lines.size() < 157 && c.Feld6.isEmpty())
-        c.Feld6 = settingsMsg(5);
+        c.Feld6 = messages::remarksCaption();
     if (lines.size() < 162 && c.Feld8.isEmpty())
-        c.Feld8 = settingsMsg(6);
+        c.Feld8 = messages::otherCaption();
     if (c.PWort3.isEmpty())
         c.PWort3 = adminDefault;
     if (c.DrArt.size() < 20)
@@ -324,7 +321,7 @@ void ConfigStore::applyFolders()
 {
     Config &c = m_config;
     if (c.Bildpfad.isEmpty()) {
-        QString pictures = settingsMsg(0);
+        QString pictures = messages::picturesFolder();
         pictures.replace(u'\\', u'/');
         c.Bildpfad = c.Pfadexe + pictures;
         QDir().mkpath(c.Bildpfad);

@@ -1,6 +1,6 @@
 #include "core/shell/rolluptext.h"
 
-#include "core/shell/messages.h"
+#include "core/shell/shellmessages.h"
 
 namespace korvo::core::rolluptext {
 
@@ -15,20 +15,21 @@ QString compose(int meldung, const QString &varText1, const QString &varText2)
     case 0:
         return varText1 + QStringLiteral("</B>") + br;
     case 1:
-        return blue + mainMsg(51) + end + mainMsg(53) + QStringLiteral("</B>") + br + br
-               + mainMsg(55);
+        return messages::databaseUpdateRunning(blue, end) + QStringLiteral("</B>") + br + br
+               + messages::pleaseWait();
     case 2:
-        return QStringLiteral("Report ") + blue + varText1 + end + mainMsg(58)
+        return QStringLiteral("Report ") + blue + varText1 + end + messages::notFound()
                + QStringLiteral("</B>") + br;
     case 4:
-        return mainMsg(60) + br + br + br + mainMsg(61) + QLatin1Char(' ') + red + varText1 + end
-               + br + br + mainMsg(62) + QLatin1Char(' ') + blue + varText2 + end + br + br;
+        return messages::updateAvailable() + br + br + br
+               + messages::yourVersion(red + varText1 + end) + br + br
+               + messages::currentVersion(blue + varText2 + end) + br + br;
     case 5:
-        return QStringLiteral("Update check:") + br + br + mainMsg(61) + QLatin1Char(' ') + blue
-               + varText1 + QLatin1Char(' ') + end + mainMsg(63) + br + br;
+        return QStringLiteral("Update check:") + br + br
+               + messages::versionIsCurrent(blue + varText1 + QLatin1Char(' ') + end) + br + br;
     case 6:
-        // The main window's table has no message 64: the red line stays empty.
-        return QStringLiteral("Update check:") + br + br + red + mainMsg(64) + end + br + br;
+        // The failed check has no text of its own: the red line stays empty.
+        return QStringLiteral("Update check:") + br + br + red + end + br + br;
     default:
         return QString();
     }

@@ -1,6 +1,6 @@
 #include "core/shell/session.h"
 
-#include "core/shell/messages.h"
+#include "core/shell/shellmessages.h"
 
 namespace korvo::core {
 
@@ -33,12 +33,12 @@ QString Session::unit(int be) const
 
 void Session::updateStrings()
 {
-    m_prgName = QStringLiteral("Korvo 2018") + mainMsg(106);
-    m_frage = mainMsg(178);
-    m_loeschfrage = mainMsg(177);
-    m_fehlerS = mainMsg(107);
-    m_rechtS = mainMsg(108);
-    m_units = QStringList{mainMsg(78),
+    m_prgName = QStringLiteral("Korvo 2018") + messages::programNameSuffix();
+    m_frage = messages::questionCaption();
+    m_loeschfrage = messages::deleteRecordQuestion();
+    m_fehlerS = messages::problemCaption();
+    m_rechtS = messages::noPermission();
+    m_units = QStringList{messages::pieceUnit(),
                           QStringLiteral("m"),
                           QStringLiteral("mm"),
                           QStringLiteral("Kg"),

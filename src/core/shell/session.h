@@ -76,7 +76,7 @@ public:
     QString StartPfad() const { return m_startPfad; }
     void setStartPfad(const QString &folder) { m_startPfad = folder; }
 
-    // Texts taken from the message tables in the active language (see updateStrings()).
+    // Message texts in the active language (see updateStrings()).
     QString Prg_name() const { return m_prgName; }
     QString Frage() const { return m_frage; }
     QString Loeschfrage() const { return m_loeschfrage; }

@@ -1,0 +1,62 @@
+#include "app/shell/windowmessages.h"
+
+#include <QCoreApplication>
+
+namespace korvo::app::messages {
+
+QString overviewTitle()
+{
+    return QCoreApplication::translate("Main", "Übersicht  -  Lieferanten, Artikel", "overviewTitle");
+}
+
+QString desktopOrderPadTitle()
+{
+    return QCoreApplication::translate("Main", "Desktop  -  Bestellblock", "desktopOrderPadTitle");
+}
+
+QString searchHitListTitle()
+{
+    return QCoreApplication::translate("Main", "Suchanfrage  -  Trefferliste", "searchHitListTitle");
+}
+
+QString recordEditorTitle()
+{
+    return QCoreApplication::translate("Main", "Datensatz  -  Editor", "recordEditorTitle");
+}
+
+QString addressOverviewTitle()
+{
+    return QCoreApplication::translate("Main", "Adressen  -  Übersicht", "addressOverviewTitle");
+}
+
+QString addressDetailsTitle()
+{
+    return QCoreApplication::translate("Main", "Adressen  -  Anzeige", "addressDetailsTitle");
+}
+
+QString orderArticlesTitle()
+{
+    return QCoreApplication::translate("Main", "Artikel bestellen", "orderArticlesTitle");
+}
+
+QString databaseQueryTitle()
+{
+    return QCoreApplication::translate("Main", "Datenbank - Abfrage", "databaseQueryTitle");
+}
+
+QString manualFileName()
+{
+    return QCoreApplication::translate("Main", "Korvo_Bedienungsanleitung.pdf", "manualFileName");
+}
+
+QString helpContents()
+{
+    return QCoreApplication::translate("Main", "Inhalt", "helpContents");
+}
+
+QString quitProgramQuestion()
+{
+    return QCoreApplication::translate("Main", " Programm beenden ? ", "quitProgramQuestion");
+}
+
+} // namespace korvo::app::messages
