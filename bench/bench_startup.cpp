@@ -74,15 +74,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     QTemporaryDir temp;
-    const QString home = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path() + u"/home"_s;
-    QDir().mkpath(home);
-    if (!QFile::exists(home + u"/korvo.sqlite"_s)) {
-        QElapsedTimer build;
-        build.start();
-        if (!bench::buildArticleDatabase(home))
-            return 1;
-        std::printf("built %d articles in %lld ms\n", kArticles, build.elapsed());
-    }
+    const QString home = bench::articleFolder(argc, argv, temp, u"home"_s);
+    if (home.isEmpty())
+        return 1;
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_CONFIG_HOME"_s, temp.path() + u"/config"_s);

@@ -7,6 +7,7 @@
 #include "core/data/transaction.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlError>
@@ -130,16 +131,20 @@ inline Timing timed(const std::function<void()> &work)
 }
 
 // The database folder of a benchmark run: the folder given as second argument (kept for
-// another run), else the temporary one; filled with kArticles articles when it holds no
-// database yet. Empty when it cannot be made.
-inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp)
+// another run), else the temporary one or the subfolder of it; filled with kArticles articles
+// when it holds no database yet. Empty when it cannot be made.
+inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp, const QString &subfolder = {})
 {
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    QString folder = temp.path();
+    if (argc > 2)
+        folder = QString::fromLocal8Bit(argv[2]);
+    else if (!subfolder.isEmpty())
+        folder += QLatin1Char('/') + subfolder;
     if (QFileInfo::exists(folder + QStringLiteral("/korvo.sqlite")))
         return folder;
     QElapsedTimer build;
     build.start();
-    if (!temp.isValid() || !buildArticleDatabase(folder))
+    if (!temp.isValid() || !QDir().mkpath(folder) || !buildArticleDatabase(folder))
         return QString();
     std::printf("built %d articles in %.0f ms\n", kArticles, double(build.elapsed()));
     return folder;

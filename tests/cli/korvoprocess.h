@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace korvo::test {
 
@@ -17,11 +18,21 @@ struct KorvoRun
     QByteArray err;
 };
 
-// HOME and the XDG folders lie in sandbox, so that the program's local folder never lands
-// in the real home. env sets further variables; an empty value removes one.
-inline KorvoRun runKorvo(const QStringList &arguments, const QString &sandbox,
+// A temporary folder for the runs of one test program that bring no sandbox of their own;
+// it is removed when the test program ends.
+inline QString sharedSandbox()
+{
+    static const QTemporaryDir dir;
+    return dir.path();
+}
+
+// HOME and the XDG folders lie in sandbox (or in sharedSandbox() when it is empty), so that
+// no run ever touches the real home. env sets further variables; an empty value removes one.
+inline KorvoRun runKorvo(const QStringList &arguments, QString sandbox = {},
                          const QMap<QString, QString> &env = {})
 {
+    if (sandbox.isEmpty())
+        sandbox = sharedSandbox();
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("HOME"), sandbox);
     e.insert(QStringLiteral("XDG_CONFIG_HOME"), sandbox + QStringLiteral("/config"));

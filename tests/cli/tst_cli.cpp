@@ -1,5 +1,6 @@
 // Runs the real korvo binary in batch mode against homes in temporary folders.
-#include <QProcess>
+#include "korvoprocess.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,17 +17,10 @@ struct Run
     QString err;
 };
 
-Run korvo(const QStringList &args)
+Run runCli(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(KORVO_BINARY), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    const korvo::test::KorvoRun r = korvo::test::runKorvo(args, {}, {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    return {r.exitCode, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
 // An old installation's database as another tool would have left it: the first fields of
@@ -59,10 +53,10 @@ class TestCli : public QObject
 private slots:
     void helpAndVersion()
     {
-        Run r = korvo({u"--help"_s});
+        Run r = runCli({u"--help"_s});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.contains(u"--db-info"_s));
-        r = korvo({u"--version"_s});
+        r = runCli({u"--version"_s});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith(u"korvo "_s));
     }
@@ -77,7 +71,7 @@ private slots:
     void badArguments_exitTwo()
     {
         QFETCH(QStringList, args);
-        const Run r = korvo(args);
+        const Run r = runCli(args);
         QCOMPARE(r.code, 2);
         QVERIFY(!r.err.trimmed().isEmpty());
         QVERIFY(r.out.isEmpty());
@@ -86,9 +80,9 @@ private slots:
     void demoThenInfo_countsRecords_andRefusesSecondDemo()
     {
         QTemporaryDir home;
-        Run r = korvo({u"--home"_s, home.path(), u"--demo"_s});
+        Run r = runCli({u"--home"_s, home.path(), u"--demo"_s});
         QCOMPARE(r.code, 0);
-        r = korvo({u"--home"_s, home.path(), u"--db-info"_s});
+        r = runCli({u"--home"_s, home.path(), u"--db-info"_s});
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.split(u'\n');
         QCOMPARE(lines.value(0), u"Datenbankinformationen"_s);
@@ -96,10 +90,10 @@ private slots:
         QVERIFY(lines.contains(u"   Rückstandseinträge :\t    6"_s));
         QVERIFY(lines.contains(u"   Archiveinträge :\t\tunklar"_s));
 
-        r = korvo({u"--home"_s, home.path(), u"--demo"_s});
+        r = runCli({u"--home"_s, home.path(), u"--demo"_s});
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains(u"already holds data"_s));
-        r = korvo({u"--home"_s, home.path(), u"--db-info"_s});
+        r = runCli({u"--home"_s, home.path(), u"--db-info"_s});
         QVERIFY(r.out.contains(u"   Datenbankeinträge :\t  200"_s));
     }
 
@@ -130,7 +124,7 @@ private slots:
         f.write(cfg.join(u"\r\n"_s).toLatin1() + "\r\n");
         f.close();
 
-        const Run r = korvo({u"--home"_s, home.path(), u"--upgrade"_s});
+        const Run r = runCli({u"--home"_s, home.path(), u"--upgrade"_s});
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.trimmed().split(u'\n');
         // Eight entries of the upgrade list name rstand; each is reported.
@@ -151,7 +145,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase(u"check"_s);
 
-        const Run again = korvo({u"--home"_s, home.path(), u"--upgrade"_s});
+        const Run again = runCli({u"--home"_s, home.path(), u"--upgrade"_s});
         QCOMPARE(again.code, 0);
         QCOMPARE(again.out.count(u'\n'), 9); // rstand still missing, then "already up to date"
     }

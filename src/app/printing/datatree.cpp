@@ -94,9 +94,9 @@ QMimeData *DataTree::mimeData(const QList<QTreeWidgetItem *> &items) const
 {
     if (items.isEmpty() || expression(items.first()).isEmpty())
         return nullptr;
-    auto *data = new QMimeData;
-    data->setText(expression(items.first()));
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(expression(items.first()));
+    return mime;
 }
 
 } // namespace korvo::app

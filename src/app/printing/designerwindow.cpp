@@ -107,7 +107,17 @@ DesignerWindow::DesignerWindow(core::Report &report, const QString &savePath, co
                          "Umschalt + Pfeiltasten ändern die Größe, Strg + Mausrad zoomt."));
 }
 
-DesignerWindow::~DesignerWindow() = default;
+DesignerWindow::~DesignerWindow()
+{
+    // The document, scene and panels are children that QWidget deletes only after this
+    // destructor; clearing the undo stack then signals "clean" again, which must not reach a
+    // window that is already gone.
+    m_document->undoStack().disconnect(this);
+    m_document->disconnect(this);
+    m_scene->disconnect(this);
+    m_properties->disconnect(this);
+    m_tree->disconnect(this);
+}
 
 void DesignerWindow::buildActions()
 {

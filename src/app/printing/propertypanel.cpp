@@ -471,11 +471,11 @@ void PropertyPanel::buildObjectPage()
         editObject([this](core::ReportObject &o) { o.file = m_file->text().trimmed(); }, FFile);
     });
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, tr("Bild wählen"), m_file->text(),
-                                                          tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"));
-        if (!file.isEmpty()) {
-            m_file->setText(file);
-            editObject([file](core::ReportObject &o) { o.file = file; }, FFile);
+        const QString chosen = QFileDialog::getOpenFileName(this, tr("Bild wählen"), m_file->text(),
+                                                            tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"));
+        if (!chosen.isEmpty()) {
+            m_file->setText(chosen);
+            editObject([chosen](core::ReportObject &o) { o.file = chosen; }, FFile);
         }
     });
     connect(m_barcodeType, &QComboBox::currentTextChanged, this, [this](const QString &type) {
@@ -671,8 +671,8 @@ void PropertyPanel::refreshObject()
     const QString format = o.kind == K::Barcode ? tr("Daten:") : o.kind == K::Picture ? tr("Feld:") : tr("Inhalt:");
     if (auto *label = qobject_cast<QLabel *>(m_objectForm->labelForField(m_text)))
         label->setText(format);
-    for (const auto &[widget, kinds] : std::as_const(m_objectRows))
-        m_objectForm->setRowVisible(widget, kinds.contains(o.kind));
+    for (const auto &[widget, shownFor] : std::as_const(m_objectRows))
+        m_objectForm->setRowVisible(widget, shownFor.contains(o.kind));
 }
 
 } // namespace korvo::app

@@ -24,12 +24,12 @@ struct TableInfo
         }
         return -1;
     }
-    const FieldInfo *field(QStringView name) const
+    const FieldInfo *field(QStringView fieldName) const
     {
-        const int i = indexOf(name);
+        const int i = indexOf(fieldName);
         return i < 0 ? nullptr : &fields.at(i);
     }
-    bool contains(QStringView name) const { return indexOf(name) >= 0; }
+    bool contains(QStringView fieldName) const { return indexOf(fieldName) >= 0; }
     QStringList fieldNames() const
     {
         QStringList names;

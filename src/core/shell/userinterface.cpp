@@ -25,7 +25,8 @@ std::optional<QString> ScriptedUserInterface::askText(const QString &, const QSt
     questions.append(prompt);
     if (textAnswers.empty())
         return std::nullopt;
-    auto answer = textAnswers.front();
+    std::optional<QString> answer;
+    answer.swap(textAnswers.front());
     textAnswers.pop_front();
     return answer;
 }

@@ -7,9 +7,9 @@
 #include "core/data/database.h"
 #include "core/data/record.h"
 #include "core/shell/userinterface.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -50,10 +50,9 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
-        QVERIFY(m_db->createInitialTables());
+        m_fixture = std::make_unique<korvo::test::DatabaseFixture>();
+        QVERIFY(m_fixture->isOk());
+        m_db = &m_fixture->db();
         m_cursor = std::make_unique<Cursor>(*m_db, u"adress.db"_s);
         QVERIFY(m_cursor->open());
         m_ui = std::make_unique<ScriptedUserInterface>();
@@ -61,8 +60,8 @@ private slots:
     void cleanup()
     {
         m_cursor.reset();
-        m_db.reset();
-        m_dir.reset();
+        m_db = nullptr;
+        m_fixture.reset();
     }
 
     // --- category and letter filter -------------------------------------------------
@@ -401,8 +400,8 @@ private:
         QVERIFY(m_cursor->refresh());
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<korvo::test::DatabaseFixture> m_fixture;
+    Database *m_db = nullptr;
     std::unique_ptr<Cursor> m_cursor;
     std::unique_ptr<ScriptedUserInterface> m_ui;
 };

@@ -1,4 +1,4 @@
-#include "articletesthelpers.h"
+#include "support/databasefixture.h"
 
 #include "core/articles/articleclipboard.h"
 #include "core/data/record.h"

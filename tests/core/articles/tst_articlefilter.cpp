@@ -1,4 +1,4 @@
-#include "articletesthelpers.h"
+#include "support/databasefixture.h"
 
 #include "core/articles/articlefilter.h"
 #include "core/articles/articlesearchindex.h"

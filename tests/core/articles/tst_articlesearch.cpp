@@ -1,5 +1,4 @@
-#include "articletesthelpers.h"
-#include "../data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include "core/articles/articlesearch.h"
 #include "core/articles/articlesearchindex.h"
@@ -62,7 +61,7 @@ private slots:
             QVERIFY(m_table->add(article(n, {{u"Bemerkung"_s, u"Lager A"_s}})) > 0);
         QVERIFY(m_table->add({{u"Bemerkung"_s, u"ohne Namen, Lager B"_s}}) > 0);
         // An empty text that another tool stored (Korvo itself stores null).
-        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        korvo::test::RawConnection raw(m_table->file());
         QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Bemerkung) VALUES ('', 'leer Lager')"_s}));
 
         Cursor &c = m_table->cursor();
@@ -122,7 +121,7 @@ private slots:
         QCOMPARE(m_table->names(), QStringList{u"Schraube M8"_s});
         const int rebuilds = m_search->index().rebuildCount();
 
-        korvo::test::RawConnection other(QDir(m_table->folder()).filePath(Database::fileName()));
+        korvo::test::RawConnection other(m_table->file());
         QVERIFY(other.exec({u"INSERT INTO bank1 (Artikel, LFirma) VALUES ('Mutter M8', 'X')"_s,
                             u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
         QVERIFY(m_table->cursor().refresh());
@@ -280,7 +279,7 @@ private slots:
         QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(m_table->names(), (QStringList{u"Alt markiert"_s, u"Teuer"_s}));
         // The excluded article keeps its marker.
-        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        korvo::test::RawConnection raw(m_table->file());
         QCOMPARE(raw.scalar(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Gesperrt'"_s).toString(), u"xxx"_s);
     }
 
@@ -327,7 +326,7 @@ private slots:
             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s));
         QVERIFY(!m_search->markPrices());
         QVERIFY(m_search->lastError().contains(u"gesperrt"_s));
-        korvo::test::RawConnection raw(QDir(m_table->folder()).filePath(Database::fileName()));
+        korvo::test::RawConnection raw(m_table->file());
         QCOMPARE(raw.scalar(u"SELECT count(*) FROM bank1 WHERE Auftrag IS NOT NULL"_s).toInt(), 0);
         QCOMPARE(m_table->cursor().recordAt(0).text(u"Auftrag"), QString());
     }

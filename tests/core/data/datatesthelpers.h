@@ -1,91 +1,15 @@
 #pragma once
 
-// Helpers shared by the data store tests.
+// Helpers shared by the data store tests; the database itself comes from
+// support/databasefixture.h.
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QString>
-#include <QTest>
+#include <QtGlobal>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace korvo::test {
-
-// A plain second connection to a database file, the way another tool (or another
-// workstation) would open it. Removed with the object.
-class RawConnection final
-{
-public:
-    explicit RawConnection(const QString &file)
-        : m_name(QStringLiteral("raw-%1").arg(++counter()))
-    {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~RawConnection()
-    {
-        {
-            auto db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    RawConnection(const RawConnection &) = delete;
-    RawConnection &operator=(const RawConnection &) = delete;
-
-    // Runs statements one by one; fails the test on an error.
-    bool exec(const QStringList &statements)
-    {
-        for (const QString &sql : statements) {
-            QSqlQuery q(QSqlDatabase::database(m_name));
-            if (!q.exec(sql)) {
-                qWarning() << "statement failed:" << sql << q.lastError().text();
-                return false;
-            }
-        }
-        return true;
-    }
-    // The first column of the first row.
-    QVariant scalar(const QString &sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        if (!q.exec(sql) || !q.next()) {
-            qWarning() << "query failed:" << sql << q.lastError().text();
-            return QVariant();
-        }
-        return q.value(0);
-    }
-    // All rows, columns joined by '|' (null as "NULL").
-    QStringList rows(const QString &sql)
-    {
-        QStringList out;
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        if (!q.exec(sql)) {
-            qWarning() << "query failed:" << sql << q.lastError().text();
-            return out;
-        }
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols.append(q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out.append(cols.join(QLatin1Char('|')));
-        }
-        return out;
-    }
-
-private:
-    static int &counter()
-    {
-        static int n = 0;
-        return n;
-    }
-    QString m_name;
-};
 
 // Root may write anywhere; to see how Korvo behaves on a read-only folder the test process
 // gives up the capabilities that override file permissions while the object lives.

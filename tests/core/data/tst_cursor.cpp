@@ -3,10 +3,9 @@
 #include "core/data/schema.h"
 #include "core/data/transaction.h"
 
-#include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -35,15 +34,14 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
-        QVERIFY(m_db->createInitialTables());
+        m_fixture = std::make_unique<korvo::test::DatabaseFixture>();
+        QVERIFY(m_fixture->isOk());
+        m_db = &m_fixture->db();
     }
     void cleanup()
     {
-        m_db.reset();
-        m_dir.reset();
+        m_db = nullptr;
+        m_fixture.reset();
     }
 
     void open_missingTable_failsAndStaysClosed()
@@ -500,7 +498,7 @@ private slots:
     }
 
 private:
-    QString file() const { return m_dir->filePath(Database::fileName()); }
+    QString file() const { return m_fixture->file(); }
 
     void addArticles(const QList<Article> &articles)
     {
@@ -518,8 +516,8 @@ private:
         QVERIFY(t.commit());
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<korvo::test::DatabaseFixture> m_fixture;
+    Database *m_db = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestCursor)

@@ -4,6 +4,7 @@
 #include "core/data/transaction.h"
 
 #include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>

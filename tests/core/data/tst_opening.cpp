@@ -3,10 +3,9 @@
 #include "core/data/opening.h"
 #include "core/shell/userinterface.h"
 
-#include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,14 +22,14 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
+        m_fixture = std::make_unique<korvo::test::DatabaseFixture>(korvo::test::DatabaseFixture::Tables::None);
+        QVERIFY(m_fixture->isOk());
+        m_db = &m_fixture->db();
     }
     void cleanup()
     {
-        m_db.reset();
-        m_dir.reset();
+        m_db = nullptr;
+        m_fixture.reset();
     }
 
     void mainCursors_missingTables_reportAndStayClosed()
@@ -92,7 +91,7 @@ private slots:
     {
         QVERIFY(m_db->createInitialTables());
         QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s));
-        RawConnection raw(m_dir->filePath(Database::fileName()));
+        RawConnection raw(m_fixture->file());
         QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Menge) VALUES ('a', 1), ('b', 0), ('c', 2)"_s,
                           u"INSERT INTO rstand (Artikel) VALUES ('a')"_s}));
         ScriptedUserInterface ui;
@@ -117,8 +116,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<korvo::test::DatabaseFixture> m_fixture;
+    Database *m_db = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestOpening)

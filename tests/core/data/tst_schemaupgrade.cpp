@@ -3,7 +3,7 @@
 #include "core/data/schemaupgrade.h"
 #include "core/shell/userinterface.h"
 
-#include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

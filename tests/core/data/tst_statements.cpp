@@ -1,10 +1,9 @@
 #include "core/data/database.h"
 #include "core/data/statements.h"
 
-#include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -21,17 +20,16 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
-        QVERIFY(m_db->createInitialTables());
+        m_fixture = std::make_unique<korvo::test::DatabaseFixture>();
+        QVERIFY(m_fixture->isOk());
+        m_db = &m_fixture->db();
         m_sql = std::make_unique<Statements>(*m_db);
     }
     void cleanup()
     {
         m_sql.reset();
-        m_db.reset();
-        m_dir.reset();
+        m_db = nullptr;
+        m_fixture.reset();
     }
 
     void basket_listsArticlesWithQuantity()
@@ -269,7 +267,7 @@ private slots:
     }
 
 private:
-    QString file() const { return m_dir->filePath(Database::fileName()); }
+    QString file() const { return m_fixture->file(); }
     void raw(const QStringList &sql)
     {
         RawConnection r(file());
@@ -277,8 +275,8 @@ private:
     }
     void makeRstand() { QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s)); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<korvo::test::DatabaseFixture> m_fixture;
+    Database *m_db = nullptr;
     std::unique_ptr<Statements> m_sql;
 };
 

@@ -2,9 +2,9 @@
 #include "core/data/database.h"
 #include "core/shell/demodata.h"
 #include "core/shell/demofiller.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,10 +19,9 @@ private slots:
 
     void fillNewDatabase_writesSampleWorkshop()
     {
-        QTemporaryDir dir;
-        Database db;
-        QVERIFY(db.open(dir.path()));
-        QVERIFY(db.createInitialTables());
+        korvo::test::DatabaseFixture fixture;
+        QVERIFY(fixture.isOk());
+        Database &db = fixture.db();
         DemoFiller filler(db);
         QVERIFY(!filler.holdsData());
         const QDate today(2026, 12, 14);
