@@ -3,6 +3,7 @@
 #include "app/printing/pagesetupdialog.h"
 #include "app/printing/previewpageview.h"
 #include "app/printing/reportprinter.h"
+#include "app/shell/theme.h"
 #include "core/printing/csvexporter.h"
 #include "core/printing/pdfexporter.h"
 #include "core/printing/report.h"
@@ -12,12 +13,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,9 +31,10 @@ namespace {
 
 const QList<double> kZooms = {0.5, 0.75, 1.0, 1.5, 2.0};
 
-QIcon themed(const char *name, QStyle::StandardPixmap fallback, const QWidget *widget)
+// The bundled symbolic icon of an action, drawn in the text colour.
+QIcon themed(const char *name)
 {
-    return QIcon::fromTheme(QLatin1String(name), widget->style()->standardIcon(fallback));
+    return theme::icon(QLatin1String(name) + u"-symbolic"_s, theme::kText);
 }
 
 } // namespace
@@ -41,7 +44,7 @@ PreviewWindow::PreviewWindow(core::Report &report, ReportPrinter &printer, core:
 {
     setWindowTitle(tr("Vorschau"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-    resize(1000, 800);
+    fitToScreen();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,25 +62,26 @@ PreviewWindow::PreviewWindow(core::Report &report, ReportPrinter &printer, core:
 void PreviewWindow::buildToolBar()
 {
     auto *bar = new QToolBar(this);
+    m_toolBar = bar;
     bar->setIconSize(QSize(20, 20));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     static_cast<QVBoxLayout *>(layout())->addWidget(bar);
 
-    QAction *printAction = bar->addAction(themed("document-print", QStyle::SP_DialogSaveButton, this), tr("Drucken"));
+    QAction *printAction = bar->addAction(themed("document-print"), tr("Drucken"));
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, [this] { print(true); });
-    QAction *setup = bar->addAction(themed("document-page-setup", QStyle::SP_FileDialogDetailedView, this),
-                                    tr("Seite einrichten"));
+    QAction *setup = bar->addAction(themed("document-page-setup"), tr("Seite"));
+    setup->setToolTip(tr("Seite einrichten"));
     connect(setup, &QAction::triggered, this, &PreviewWindow::askPageSetup);
-    QAction *pdf = bar->addAction(themed("application-pdf", QStyle::SP_DriveFDIcon, this), tr("PDF"));
+    QAction *pdf = bar->addAction(themed("x-office-document"), tr("PDF"));
     pdf->setToolTip(tr("Als PDF-Datei speichern"));
     connect(pdf, &QAction::triggered, this, &PreviewWindow::askExportPdf);
-    QAction *csv = bar->addAction(themed("text-csv", QStyle::SP_FileIcon, this), tr("CSV"));
+    QAction *csv = bar->addAction(themed("x-office-spreadsheet"), tr("CSV"));
     csv->setToolTip(tr("Datenzeilen als CSV-Datei speichern"));
     connect(csv, &QAction::triggered, this, &PreviewWindow::askExportCsv);
     bar->addSeparator();
 
-    QAction *zoomOut = bar->addAction(themed("zoom-out", QStyle::SP_ArrowDown, this), tr("Verkleinern"));
+    QAction *zoomOut = bar->addAction(themed("zoom-out"), tr("Verkleinern"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut, &QAction::triggered, this, [this] { m_view->setZoom(m_view->zoom() / 1.25); });
     m_zoom = new QComboBox(this);
@@ -100,14 +104,14 @@ void PreviewWindow::buildToolBar()
         showZoom(m_view->zoom());
     });
     bar->addWidget(m_zoom);
-    QAction *zoomIn = bar->addAction(themed("zoom-in", QStyle::SP_ArrowUp, this), tr("Vergrößern"));
+    QAction *zoomIn = bar->addAction(themed("zoom-in"), tr("Vergrößern"));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     connect(zoomIn, &QAction::triggered, this, [this] { m_view->setZoom(m_view->zoom() * 1.25); });
     bar->addSeparator();
 
-    QAction *first = bar->addAction(themed("go-first", QStyle::SP_MediaSkipBackward, this), tr("Erste Seite"));
+    QAction *first = bar->addAction(themed("go-first"), tr("Erste Seite"));
     connect(first, &QAction::triggered, this, [this] { showPage(0); });
-    QAction *previous = bar->addAction(themed("go-previous", QStyle::SP_ArrowLeft, this), tr("Vorige Seite"));
+    QAction *previous = bar->addAction(themed("go-previous"), tr("Vorige Seite"));
     connect(previous, &QAction::triggered, this, [this] { showPage(currentPage() - 1); });
     m_page = new QSpinBox(this);
     m_page->setRange(1, 1);
@@ -117,19 +121,20 @@ void PreviewWindow::buildToolBar()
     m_pageCount = new QLabel(this);
     m_pageCount->setContentsMargins(4, 0, 4, 0);
     bar->addWidget(m_pageCount);
-    QAction *next = bar->addAction(themed("go-next", QStyle::SP_ArrowRight, this), tr("Nächste Seite"));
+    QAction *next = bar->addAction(themed("go-next"), tr("Nächste Seite"));
     connect(next, &QAction::triggered, this, [this] { showPage(currentPage() + 1); });
-    QAction *last = bar->addAction(themed("go-last", QStyle::SP_MediaSkipForward, this), tr("Letzte Seite"));
+    QAction *last = bar->addAction(themed("go-last"), tr("Letzte Seite"));
     connect(last, &QAction::triggered, this, [this] { showPage(pageCount() - 1); });
     bar->addSeparator();
 
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Suchen…"));
     m_search->setClearButtonEnabled(true);
-    m_search->setMaximumWidth(200);
+    m_search->setMinimumWidth(110);
+    m_search->setMaximumWidth(160);
     connect(m_search, &QLineEdit::returnPressed, this, [this] { findNext(m_search->text()); });
     bar->addWidget(m_search);
-    QAction *find = bar->addAction(themed("edit-find", QStyle::SP_FileDialogContentsView, this), tr("Weitersuchen"));
+    QAction *find = bar->addAction(themed("edit-find"), tr("Weitersuchen"));
     find->setShortcut(QKeySequence::FindNext);
     connect(find, &QAction::triggered, this, [this] { findNext(m_search->text()); });
     QAction *focusSearch = new QAction(this);
@@ -138,11 +143,11 @@ void PreviewWindow::buildToolBar()
     addAction(focusSearch);
     bar->addSeparator();
 
-    m_editAction = bar->addAction(themed("document-edit", QStyle::SP_FileDialogInfoView, this), tr("Bearbeiten"));
+    m_editAction = bar->addAction(themed("document-edit"), tr("Bearbeiten"));
     m_editAction->setToolTip(tr("Vorlage im Designer bearbeiten"));
     m_editAction->setEnabled(false);
     connect(m_editAction, &QAction::triggered, this, &PreviewWindow::edit);
-    QAction *close = bar->addAction(themed("window-close", QStyle::SP_DialogCloseButton, this), tr("Schließen"));
+    QAction *close = bar->addAction(themed("window-close"), tr("Schließen"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
     // Navigation and zoom buttons are clear from their icons.
@@ -163,7 +168,7 @@ void PreviewWindow::setPrepared(std::shared_ptr<const core::PreparedReport> prep
     m_prepared = std::move(prepared);
     m_lastHit = {};
     m_view->setReport(m_prepared);
-    const QString name = m_report.templateName();
+    const QString name = reportTitle();
     setWindowTitle(name.isEmpty() ? tr("Vorschau") : tr("Vorschau – %1").arg(name));
     QString status;
     if (m_prepared && !m_prepared->warnings.isEmpty()) {
@@ -278,12 +283,37 @@ bool PreviewWindow::exportCsv(const QString &file)
     return true;
 }
 
-void PreviewWindow::askExportPdf()
+QString PreviewWindow::reportTitle() const
+{
+    const QString title = m_report.reportTemplate().title.trimmed();
+    if (!title.isEmpty())
+        return title;
+    return QFileInfo(m_report.templateName()).completeBaseName();
+}
+
+QString PreviewWindow::suggestedExportFile(const QString &suffix) const
 {
     const QString base = QFileInfo(m_report.templateName()).completeBaseName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Als PDF speichern"),
-                                                      folder + u'/' + (base.isEmpty() ? u"Report"_s : base) + u".pdf"_s,
+    return folder + u'/' + (base.isEmpty() ? u"Report"_s : base) + u'.' + suffix;
+}
+
+void PreviewWindow::fitToScreen()
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    // Room for the window frame; a page wants height more than width.
+    const QRect available = where->availableGeometry();
+    const QSize frame(16, 48);
+    const QSize wanted(qMin(1400, available.width() - frame.width()), available.height() - frame.height());
+    resize(wanted.expandedTo(QSize(320, 240)).boundedTo(available.size()));
+    move(available.topLeft() + QPoint((available.width() - width()) / 2, qMax(0, (available.height() - height()) / 2 - frame.height() / 2)));
+}
+
+void PreviewWindow::askExportPdf()
+{
+    const QString file = QFileDialog::getSaveFileName(this, tr("Als PDF speichern"), suggestedExportFile(u"pdf"_s),
                                                       tr("PDF-Dateien (*.pdf)"));
     if (!file.isEmpty())
         exportPdf(file);
@@ -291,10 +321,7 @@ void PreviewWindow::askExportPdf()
 
 void PreviewWindow::askExportCsv()
 {
-    const QString base = QFileInfo(m_report.templateName()).completeBaseName();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Als CSV speichern"),
-                                                      folder + u'/' + (base.isEmpty() ? u"Report"_s : base) + u".csv"_s,
+    const QString file = QFileDialog::getSaveFileName(this, tr("Als CSV speichern"), suggestedExportFile(u"csv"_s),
                                                       tr("CSV-Dateien (*.csv)"));
     if (!file.isEmpty())
         exportCsv(file);

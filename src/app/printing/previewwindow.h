@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QToolBar;
 
 namespace korvo::core {
 class Report;
@@ -44,6 +45,13 @@ public:
     void reprepare();
 
     PreviewPageView *view() const { return m_view; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    // The report's readable name: the template's title, else its file name without extension.
+    QString reportTitle() const;
+    // Where "PDF" and "CSV" offer to save: the user's documents folder, named after the template.
+    QString suggestedExportFile(const QString &suffix) const;
+    // Sizes and centres the window within the available area of its screen.
+    void fitToScreen();
     // "Bearbeiten": opens the designer through the edit handler.
     QAction *editAction() const { return m_editAction; }
     int pageCount() const;
@@ -77,6 +85,7 @@ private:
     QString m_lastSearch;
 
     PreviewPageView *m_view;
+    QToolBar *m_toolBar = nullptr;
     QComboBox *m_zoom = nullptr;
     QSpinBox *m_page = nullptr;
     QLabel *m_pageCount = nullptr;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -111,13 +112,17 @@ QStringList fontChoices()
     return fonts;
 }
 
-// A form at the top of its page; the space below stays empty.
+// A form at the top of its page, labels beside their fields; the space below stays empty
+// (the stretch takes all of it, so no row is drawn apart from its label).
 QFormLayout *topForm(QWidget *page)
 {
     auto *outer = new QVBoxLayout(page);
     auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     outer->addLayout(form);
-    outer->addStretch();
+    outer->addStretch(1);
     return form;
 }
 
@@ -135,7 +140,8 @@ PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &rep
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_stack);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A narrow panel scrolls rather than cutting values off.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMinimumWidth(320);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,8 +156,23 @@ PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &rep
     m_multiLabel->setWordWrap(true);
     auto *multiLayout = new QVBoxLayout(m_multiPage);
     multiLayout->addWidget(m_multiLabel);
-    multiLayout->addStretch();
+    multiLayout->addStretch(1);
     m_stack->addWidget(m_multiPage);
+
+    // The stack is as tall as the page shown, not as its longest page; the panel is wide
+    // enough for every page beside the vertical scroll bar.
+    int widest = 0;
+    for (int i = 0; i < m_stack->count(); ++i)
+        widest = qMax(widest, m_stack->widget(i)->minimumSizeHint().width());
+    setMinimumWidth(qMax(320, widest + scroll->verticalScrollBar()->sizeHint().width() + 4));
+    connect(m_stack, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < m_stack->count(); ++i) {
+            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_stack->widget(i)->setSizePolicy(policy, policy);
+        }
+        m_stack->adjustSize();
+    });
+    emit m_stack->currentChanged(m_stack->currentIndex());
 
     connect(&m_document, &DesignerDocument::changed, this, &PropertyPanel::refresh);
     connect(&m_document, &DesignerDocument::selectionChanged, this, &PropertyPanel::refresh);

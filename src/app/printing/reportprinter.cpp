@@ -1,5 +1,7 @@
 #include "app/printing/reportprinter.h"
 
+#include "app/printing/printersetupdialog.h"
+
 #include "core/printing/reportrenderer.h"
 #include "core/shell/userinterface.h"
 
@@ -100,10 +102,7 @@ bool ReportPrinter::print(const core::PreparedReport &report, bool withDialog, Q
 
 void ReportPrinter::setupDialog(QWidget *parent)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
-    dialog.setWindowTitle(QCoreApplication::translate("korvo::app::ReportPrinter", "Drucker einrichten"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    // Only the choice of printer and its settings are kept; nothing is printed here.
+    PrinterSetupDialog dialog(*m_printer, parent);
     dialog.exec();
 }
 

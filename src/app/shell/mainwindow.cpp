@@ -23,6 +23,7 @@
 #include "core/articles/articleeditor.h"
 #include "core/data/datamessages.h"
 #include "core/printing/report.h"
+#include "core/printing/reportbatch.h"
 #include "core/printing/reportplaces.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/config.h"
@@ -188,6 +189,10 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
         *m_report, ui, core::ReportPlaces(installation.paths().home(), installation.paths().localFolder()));
     m_reportWindows = std::make_unique<ReportWindows>(*m_reportService, ui, this);
     m_reportService->setFrontend(m_reportWindows.get());
+    // The designer previews a list template with the rows it gets at run time.
+    m_reportService->setRunTimeData([this](const QString &name) {
+        return core::ReportBatch::runTimeDataSets(name, m_installation.database(), m_session.units());
+    });
 
     // The address book brings pages 4 and 5.
     m_addressHost = std::make_unique<MainWindowHost>(*this);

@@ -10,6 +10,7 @@
 #include "core/printing/printingmessages.h"
 #include "core/printing/report.h"
 #include "core/printing/reportcatalog.h"
+#include "core/printing/reportlog.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/config.h"
 #include "core/shell/installation.h"
@@ -105,6 +106,20 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
     }
     *error = u"\"%1\" is not a batch report; these are: %2"_s.arg(name, reportNames().join(u", "_s));
     return false;
+}
+
+QList<std::shared_ptr<ReportDataSet>> ReportBatch::runTimeDataSets(const QString &name, Database &db,
+                                                                   const QStringList &unitNames)
+{
+    QList<std::shared_ptr<ReportDataSet>> dataSets;
+    if (!reportNames().contains(name, Qt::CaseInsensitive))
+        return dataSets;
+    QString error;
+    if (!readDataSets(name, db, unitNames, &dataSets, &error)) {
+        qCWarning(lcReport).noquote() << "the data of" << name << "cannot be read:" << error;
+        dataSets.clear();
+    }
+    return dataSets;
 }
 
 bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,

@@ -30,6 +30,11 @@ public:
                              QList<std::shared_ptr<ReportDataSet>> *dataSets, QString *error,
                              bool byStoragePlace = false, QString *note = nullptr);
 
+    // The data sets a list report of reportNames() gets at run time, for the designer's
+    // preview; none for another template or when the database cannot be read.
+    static QList<std::shared_ptr<ReportDataSet>> runTimeDataSets(const QString &name, Database &db,
+                                                                 const QStringList &unitNames);
+
     // Loads the template through the places (the built-in one last), prepares it with the
     // data sets and writes the PDF. False with *error when the template is missing or
     // unreadable, or the file cannot be written; no file is left behind then.

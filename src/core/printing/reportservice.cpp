@@ -83,6 +83,10 @@ bool ReportService::Design(const QString &title)
 {
     if (LadeReport(title) == 0)
         return false;
+    if (m_runTimeData) {
+        for (const std::shared_ptr<ReportDataSet> &dataSet : m_runTimeData(QFileInfo(title).fileName()))
+            m_report.setDataSet(dataSet);
+    }
     if (m_frontend)
         m_frontend->design(m_report, savePath());
     return true;

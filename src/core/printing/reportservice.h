@@ -3,11 +3,16 @@
 #include "core/printing/reportmenumodel.h"
 #include "core/printing/reportplaces.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace korvo::core {
 
 class Report;
+class ReportDataSet;
 class ReportFrontend;
 class UserInterface;
 
@@ -40,7 +45,13 @@ public:
     // folder); empty for none.
     QString savePathFor(const QString &templateFile) const;
 
-    // Loads the template and, when found, opens the designer on it.
+    // The data a template gets when it runs (a list report's rows from the current
+    // database); none for a template whose data come from elsewhere.
+    using RunTimeData = std::function<QList<std::shared_ptr<ReportDataSet>>(const QString &templateName)>;
+    void setRunTimeData(RunTimeData source) { m_runTimeData = std::move(source); }
+
+    // Loads the template and, when found, opens the designer on it, with the data the
+    // template gets at run time, so that its preview shows real rows.
     bool Design(const QString &title);
 
     // The article printout: the picture folder (when set and present) is the current folder
@@ -57,6 +68,7 @@ private:
     ReportMenuModel m_menu;
     ReportFrontend *m_frontend = nullptr;
     QString m_loadedPath;
+    RunTimeData m_runTimeData;
 };
 
 } // namespace korvo::core

@@ -18,6 +18,8 @@
 #include "core/printing/sampledata.h"
 
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QGraphicsSceneDragDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -46,6 +48,8 @@ private slots:
     void insertTool_placesObjectWhereClicked();
     void bands_addedInPrintingOrderAndRemoved();
     void propertyPanel_editsSelectedObject();
+    void propertyPanel_labelsBesideWholeFields_data();
+    void propertyPanel_labelsBesideWholeFields();
     void save_builtInGoesToLocalFolder();
     void close_unsaved_restoresReportTemplate();
 
@@ -324,6 +328,54 @@ void TestDesigner::propertyPanel_editsSelectedObject()
     auto *height = m_window->properties().findChild<QDoubleSpinBox *>(u"bandHeight"_s);
     height->setValue(7.5);
     QCOMPARE(doc.reportTemplate().bands.at(doc.currentBand()).height, 75);
+}
+
+void TestDesigner::propertyPanel_labelsBesideWholeFields_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("band");
+    QTest::newRow("the report") << QString() << QString();
+    QTest::newRow("a text") << u"Title"_s << QString();
+    QTest::newRow("a band") << QString() << u"MasterData1"_s;
+}
+
+void TestDesigner::propertyPanel_labelsBesideWholeFields()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, band);
+    app::DesignerDocument &doc = m_window->document();
+    doc.setSelection(object.isEmpty() ? QStringList() : QStringList{object});
+    if (!band.isEmpty())
+        doc.setCurrentBand(doc.reportTemplate().findBand(band));
+    // At the panel's narrowest.
+    app::PropertyPanel &panel = m_window->properties();
+    panel.resize(panel.minimumWidth(), 700);
+    QApplication::processEvents();
+
+    int rows = 0;
+    for (QFormLayout *form : panel.findChildren<QFormLayout *>()) {
+        for (int r = 0; r < form->rowCount(); ++r) {
+            QWidget *label = form->itemAt(r, QFormLayout::LabelRole) ? form->itemAt(r, QFormLayout::LabelRole)->widget()
+                                                                      : nullptr;
+            QWidget *field = form->itemAt(r, QFormLayout::FieldRole) ? form->itemAt(r, QFormLayout::FieldRole)->widget()
+                                                                      : nullptr;
+            if (!field || !field->isVisible())
+                continue;
+            ++rows;
+            const QString what = u"row %1 of %2"_s.arg(r).arg(QLatin1String(form->parentWidget()->metaObject()->className()));
+            // The field is whole inside its page, at least as wide as it asks to be.
+            QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), qPrintable(what));
+            QVERIFY2(field->width() >= field->minimumSizeHint().width(), qPrintable(what));
+            auto *text = qobject_cast<QLabel *>(label);
+            if (!text || text->text().isEmpty())
+                continue;
+            // The label sits left of its field, on the field's first line, and is not cut.
+            QVERIFY2(text->geometry().right() < field->geometry().left(), qPrintable(text->text()));
+            QVERIFY2(qAbs(text->geometry().top() - field->geometry().top()) < 12, qPrintable(text->text()));
+            QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->text()));
+        }
+    }
+    QVERIFY(rows >= 4);
 }
 
 void TestDesigner::save_builtInGoesToLocalFolder()

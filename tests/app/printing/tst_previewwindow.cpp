@@ -1,5 +1,5 @@
-// The preview window: pages and navigation, zoom, search, exports and page set-up, and
-// the report menu built from its entries.
+// The preview window: its size on the screen and its toolbar, pages and navigation, zoom,
+// search, exports and page set-up, and the report menu built from its entries.
 
 #include "app/printing/designerdocument.h"
 #include "app/printing/designerwindow.h"
@@ -20,6 +20,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +38,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void opens_withinTheScreen();
+    void toolBar_allActionsVisibleAt1280();
+    void title_namesTheReport_data();
+    void title_namesTheReport();
+    void exportPdf_startsInDocumentsFolder();
     void opens_showsPagesAndNavigates();
     void zoom_changesScaleAndKeepsPage();
     void search_findsTextOnLaterPageAndWraps();
@@ -78,6 +86,73 @@ void TestPreviewWindow::cleanup()
     m_window.reset();
 }
 
+void TestPreviewWindow::opens_withinTheScreen()
+{
+    // A fresh window sizes itself; the one of init() was resized by hand.
+    app::PreviewWindow window(*m_report, *m_printer, *m_ui);
+    window.setPrepared(m_report->prepare());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(u"%1x%2 at %3,%4 on %5x%6"_s.arg(window.width()).arg(window.height()).arg(window.x())
+                            .arg(window.y()).arg(available.width()).arg(available.height())));
+    // It uses the screen rather than a small fixed size.
+    QVERIFY(window.height() >= available.height() * 3 / 4);
+}
+
+void TestPreviewWindow::toolBar_allActionsVisibleAt1280()
+{
+    // The width the window takes on a 1280 pixel wide screen.
+    m_window->resize(1264, 700);
+    QApplication::processEvents();
+    QToolBar *bar = m_window->toolBar();
+    QVERIFY(bar);
+    int shown = 0;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget *widget = bar->widgetForAction(action);
+        QVERIFY2(widget && widget->isVisible(), qPrintable(action->text()));
+        QVERIFY2(bar->rect().contains(widget->geometry()), qPrintable(action->text()));
+        ++shown;
+        if (qobject_cast<QToolButton *>(widget))
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+    }
+    QVERIFY(shown >= 14);
+    // Nothing went into the overflow menu.
+    for (auto *button : bar->findChildren<QToolButton *>(u"qt_toolbar_ext_button"_s))
+        QVERIFY(!button->isVisible());
+}
+
+void TestPreviewWindow::title_namesTheReport_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the template's title") << u"Bestellvorschläge"_s << u"Vorschau – Bestellvorschläge"_s;
+    QTest::newRow("no title: the file name without extension") << QString() << u"Vorschau – frVorschlag"_s;
+}
+
+void TestPreviewWindow::title_namesTheReport()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    core::ReportTemplate t = m_report->reportTemplate();
+    t.title = title;
+    m_report->setTemplate(t, m_report->fileName());
+    m_window->setPrepared(m_report->prepare());
+    QCOMPARE(m_window->windowTitle(), expected);
+}
+
+void TestPreviewWindow::exportPdf_startsInDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!documents.isEmpty());
+    const QFileInfo pdf(m_window->suggestedExportFile(u"pdf"_s));
+    QCOMPARE(pdf.absolutePath(), QDir(documents).absolutePath());
+    QCOMPARE(pdf.fileName(), u"frVorschlag.pdf"_s);
+}
+
 void TestPreviewWindow::opens_showsPagesAndNavigates()
 {
     QVERIFY(m_window->prepared()->warnings.isEmpty());
@@ -94,7 +169,7 @@ void TestPreviewWindow::opens_showsPagesAndNavigates()
     QCOMPARE(m_window->currentPage(), last);
     QTest::keyClick(m_window->view(), Qt::Key_Home);
     QCOMPARE(m_window->currentPage(), 0);
-    QVERIFY(m_window->windowTitle().contains(u"frVorschlag.fr3"_s));
+    QVERIFY(m_window->windowTitle().contains(u"Bestellvorschläge"_s));
 }
 
 void TestPreviewWindow::zoom_changesScaleAndKeepsPage()
