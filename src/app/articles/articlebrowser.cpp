@@ -9,7 +9,7 @@
 #include "core/articles/articleclipboard.h"
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/installation.h"
 #include "core/shell/messages.h"
