@@ -18,7 +18,7 @@ QString compose(int meldung, const QString &varText1, const QString &varText2)
         return blue + mainMsg(51) + end + mainMsg(53) + QStringLiteral("</B>") + br + br
                + mainMsg(55);
     case 2:
-        return QStringLiteral("Report ") + blue + varText1 + end + mainMsg(58)
+        return QStringLiteral("Report ") + blue + varText1 + end + QLatin1Char(' ') + mainMsg(58)
                + QStringLiteral("</B>") + br;
     case 4:
         return mainMsg(60) + br + br + br + mainMsg(61) + QLatin1Char(' ') + red + varText1 + end
