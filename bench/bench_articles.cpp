@@ -18,7 +18,7 @@
 #include "core/data/database.h"
 #include "core/shell/config.h"
 #include "core/shell/session.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -15,7 +15,7 @@
 #include "core/shell/language.h"
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QApplication>
 #include <QDate>

@@ -9,7 +9,7 @@
 #include "core/printing/report.h"
 #include "core/printing/reportcatalog.h"
 #include "core/printing/reportplaces.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -100,17 +100,17 @@ private slots:
     void upgradeOldDatabase_printsMessages_data()
     {
         QTest::addColumn<int>("sprache");
-        QTest::addColumn<QString>("missingRstand");
         QTest::addColumn<QString>("added");
-        QTest::newRow("German") << 1 << u"Kann die Datenbank rstand.db nicht öffnen"_s
-                                << u"Es wurden 34 Datenbankfelder hinzugefügt"_s;
-        QTest::newRow("English") << 2 << u"Could not open dataset rstand.db"_s << u"34 datasets added"_s;
+        QTest::addColumn<QString>("upToDate");
+        QTest::newRow("German") << 1 << u"Es wurden 34 Datenbankfelder hinzugefügt"_s
+                                << u"Die Datenbanken sind bereits auf dem neusten Stand"_s;
+        QTest::newRow("English") << 2 << u"34 datasets added"_s << u"Dataset is up-to-date"_s;
     }
     void upgradeOldDatabase_printsMessages()
     {
         QFETCH(int, sprache);
-        QFETCH(QString, missingRstand);
         QFETCH(QString, added);
+        QFETCH(QString, upToDate);
         QTemporaryDir home;
         makeOldDatabase(home.path());
         // A configuration that names its language on line 174.
@@ -126,12 +126,8 @@ private slots:
 
         const Run r = runCli({u"--home"_s, home.path(), u"--upgrade"_s});
         QCOMPARE(r.code, 0);
-        const QStringList lines = r.out.trimmed().split(u'\n');
-        // Eight entries of the upgrade list name rstand; each is reported.
-        QCOMPARE(lines.size(), 9);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(lines.at(i).trimmed(), missingRstand);
-        QCOMPARE(lines.at(8).trimmed(), added);
+        // rstand is created when first needed: its absence is not reported.
+        QCOMPARE(r.out.trimmed(), added);
 
         // Units repaired, the field present in other letter case left alone.
         {
@@ -147,7 +143,7 @@ private slots:
 
         const Run again = runCli({u"--home"_s, home.path(), u"--upgrade"_s});
         QCOMPARE(again.code, 0);
-        QCOMPARE(again.out.count(u'\n'), 9); // rstand still missing, then "already up to date"
+        QCOMPARE(again.out.trimmed(), upToDate);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "core/addresses/pickrule.h"
 #include "core/addresses/supplierlookup.h"
 #include "core/data/cursor.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/access.h"
 #include "core/shell/installation.h"
@@ -125,7 +125,7 @@ bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 {
     if (creatingNewArticle)
         return false;
-    if (core::checkBKS(core::Action::LieferantAdresse, m_installation.config().DrArt, m_session, m_ui))
+    if (core::checkBKS(core::Action::LieferantAdresse, m_installation.config().optionFlags(), m_session, m_ui))
         return false;
     m_session.setSeite(m_host.currentPage());
     m_session.setRsprung(0);
@@ -361,7 +361,7 @@ void AddressBook::clearNotes()
 
 void AddressBook::deleteAddress()
 {
-    if (core::checkBKS(core::Action::AdresseLoeschen, m_installation.config().DrArt, m_session, m_ui))
+    if (core::checkBKS(core::Action::AdresseLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
         return;
     if (!m_ui.askYesNo(m_session.Frage(), m_session.Loeschfrage()))
         return;

@@ -10,7 +10,7 @@
 #include "core/articles/articlemessages.h"
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/installation.h"
 #include "core/shell/session.h"

@@ -15,6 +15,8 @@
 #include "core/shell/userinterface.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -122,6 +124,15 @@ void useOffscreenPlatformWithoutDisplay()
 
 int runBatch(const CommandLine &cl)
 {
+    // A mistyped --home must not become a new, empty installation that reports success.
+    // Only --demo sets up an installation in a folder of its own; an existing empty folder
+    // is a new installation for every command.
+    if (!cl.home.isEmpty() && cl.command != CommandLine::Command::Demo && !QFileInfo(cl.home).isDir()) {
+        printLine(stderr, u"korvo: the Korvo home %1 does not exist."_s
+                              .arg(QDir::toNativeSeparators(QFileInfo(cl.home).absoluteFilePath())));
+        return 1;
+    }
+
     // The report batch opens the installation itself.
     if (cl.command == CommandLine::Command::Report)
         return core::runReportBatch(cl.home, cl.reportName, cl.pdfFile);

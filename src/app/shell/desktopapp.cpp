@@ -62,9 +62,9 @@ void DesktopApp::start()
             screen = primary->size();
     }
     const core::ScreenScaling scaling =
-        core::computeScaling(screen.width(), screen.height(), local.entry(6), local.entry(7));
-    local.setEntry(6, scaling.entry6);
-    local.setEntry(7, scaling.entry7);
+        core::computeScaling(screen.width(), screen.height(), local.maxScaling(), local.fontIncrease());
+    local.setMaxScaling(scaling.C);
+    local.setFontIncrease(scaling.G);
     m_session.setScaling(scaling);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         theme::applyApplicationLook(*app, m_session);

@@ -2,7 +2,7 @@
 #include "core/shell/textfile.h"
 
 #include "core/data/cursor.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/userinterface.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/addresses/addressfilter.h"
 #include "core/data/cursor.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>

@@ -228,7 +228,7 @@ ArticleEditor::Next ArticleEditor::cancel()
 
 ArticleEditor::Next ArticleEditor::remove()
 {
-    if (checkBKS(Action::ArtikelLoeschen, m_installation.config().DrArt, m_session, m_ui))
+    if (checkBKS(Action::ArtikelLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
         return Next::Stay;
     if (m_ui.askYesNo(m_session.Frage(), m_session.Loeschfrage())) {
         Cursor &c = articles();

@@ -146,7 +146,7 @@ ArticleFilter::ArticleFilter(const FilterState &state, int modus2, bool withoutS
 }
 
 ArticleFilter::ArticleFilter(const Session &session, const Config &config)
-    : ArticleFilter(session.filter(), session.modus2(), searchWithoutSpecials(config.DrArt))
+    : ArticleFilter(session.filter(), session.modus2(), config.optionFlags().searchWithoutSpecials)
 {
 }
 

@@ -79,7 +79,7 @@ public:
 
     ArticleFilter() = default;
     ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials);
-    // The session's state and modus2, "Suche ohne Sonderzeichen" from DrArt.
+    // The session's state and modus2, "Suche ohne Sonderzeichen" from the option flags.
     ArticleFilter(const Session &session, const Config &config);
 
     const FilterState &state() const { return m_state; }

@@ -3,7 +3,7 @@
 #include "core/articles/ohnel.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/data/transaction.h"
 #include "core/shell/config.h"
@@ -77,7 +77,7 @@ bool ArticleSearch::filterOff()
     m_filterOff = true;
     if (!usesIndex())
         return m_articles.clearFilter() || fail(m_articles.lastError());
-    const bool withoutSpecials = searchWithoutSpecials(m_config.DrArt);
+    const bool withoutSpecials = m_config.optionFlags().searchWithoutSpecials;
     const bool ok = m_articles.setKeySource([index = m_index, withoutSpecials](QString *error)
                                                 -> std::optional<QList<qint64>> {
         if (!index->update(withoutSpecials)) {
@@ -92,7 +92,7 @@ bool ArticleSearch::filterOff()
 
 ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QString &second)
 {
-    const bool withoutSpecials = searchWithoutSpecials(m_config.DrArt);
+    const bool withoutSpecials = m_config.optionFlags().searchWithoutSpecials;
     const QString term1 = ohneL(first, withoutSpecials);
     const QString term2 = ohneL(second, withoutSpecials);
     const bool all = first.isEmpty() || first == "*"_L1;

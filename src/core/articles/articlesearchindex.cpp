@@ -2,14 +2,12 @@
 
 #include "core/data/database.h"
 #include "core/data/record.h"
-#include "core/data/sqlitestatement.h"
+#include "core/data/forwardquery.h"
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -21,10 +19,6 @@ namespace {
 constexpr qsizetype kChunk = 500;
 // Beyond this many changed articles reading the whole table is as quick.
 constexpr qsizetype kMaxIncremental = 5000;
-
-// Each index keeps its own log, so that two indexes on one connection do not take each
-// other's changes.
-std::atomic<int> g_logNumber{0};
 
 // SQLite's NOCASE order: the UTF-8 bytes with only the ASCII letters folded.
 QByteArray nocaseKey(const QString &text)
@@ -41,10 +35,8 @@ QByteArray nocaseKey(const QString &text)
 
 ArticleSearchIndex::ArticleSearchIndex(Database &db)
     : m_db(db)
+    , m_changes(db, u"bank1"_s)
 {
-    const QString n = QString::number(++g_logNumber);
-    m_changeTable = u"korvo_article_changes_"_s + n;
-    m_triggers = {u"korvo_article_ins_"_s + n, u"korvo_article_upd_"_s + n, u"korvo_article_del_"_s + n};
 }
 
 ArticleSearchIndex::~ArticleSearchIndex() = default;
@@ -70,7 +62,7 @@ bool ArticleSearchIndex::before(const Entry &a, const Entry &b)
 
 bool ArticleSearchIndex::matchesArtiklOrder() const
 {
-    return m_db.dialect().engine() == Dialect::Engine::Sqlite;
+    return m_db.dialect().noCaseOrderIsAsciiFold();
 }
 
 void ArticleSearchIndex::invalidate()
@@ -88,12 +80,7 @@ bool ArticleSearchIndex::update(bool withoutSpecials)
         m_withoutSpecials = withoutSpecials;
         return rebuild();
     }
-    if (!changeLogReady())
-        return rebuild();
-    const std::optional<qint64> version = dataVersion();
-    if (!version || *version != m_dataVersion)
-        return rebuild();
-    const std::optional<QList<qint64>> changed = takeChanges();
+    const std::optional<QList<qint64>> changed = m_changes.takeChanges();
     if (!changed)
         return rebuild();
     if (changed->isEmpty())
@@ -205,14 +192,8 @@ bool ArticleSearchIndex::rebuild()
     m_entries.clear();
     m_text.clear();
     m_valid = false;
-    m_changeLog = false;
-    if (matchesArtiklOrder()) {
-        // The log starts empty before the table is read: a change made meanwhile is read
-        // now and noted again, which does no harm.
-        m_changeLog = installChangeLog();
-        const std::optional<qint64> version = dataVersion();
-        m_dataVersion = version.value_or(-1);
-    }
+    if (matchesArtiklOrder())
+        m_changes.start();
     std::vector<Fresh> fresh;
     if (!readEntries(QString(), {}, &fresh))
         return false;
@@ -333,87 +314,17 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
         out->push_back(std::move(f));
     };
 
-    if (SqliteStatement::handle(m_db)) {
-        SqliteStatement st(m_db, sql, values);
-        if (!st.isValid())
-            return fail(st.lastError());
-        while (st.next()) {
-            for (int i = 0; i < n; ++i)
-                r.setValue(i, st.value(i + 2, shared->fields.at(i).kind));
-            add(st.integer(0), st.integer(1) != 0);
-        }
-        if (!st.lastError().isEmpty())
-            return fail(st.lastError());
-        return true;
-    }
-    std::optional<QSqlQuery> q = m_db.exec(sql, values);
-    if (!q)
-        return fail(m_db.lastError());
-    while (q->next()) {
+    ForwardQuery rows(m_db, sql, values);
+    if (!rows.isValid())
+        return fail(rows.lastError());
+    while (rows.next()) {
         for (int i = 0; i < n; ++i)
-            r.setValue(i, shared->fields.at(i).fromStorage(q->value(i + 2)));
-        add(q->value(0).toLongLong(), q->value(1).toInt() != 0);
+            r.setValue(i, rows.value(i + 2, shared->fields.at(i)));
+        add(rows.integer(0), rows.integer(1) != 0);
     }
+    if (!rows.lastError().isEmpty())
+        return fail(rows.lastError());
     return true;
-}
-
-bool ArticleSearchIndex::installChangeLog()
-{
-    const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
-    if (!table)
-        return false;
-    const QString target = u"main."_s + m_db.dialect().quote(table->name);
-    // A trigger may not name a schema; the temporary table is found first.
-    const QString note = u"INSERT OR IGNORE INTO "_s + m_changeTable + u" VALUES (%1."_s
-                         + m_db.dialect().keyExpression(*table) + u");"_s;
-    const QStringList statements = {
-        u"CREATE TEMP TABLE IF NOT EXISTS "_s + m_changeTable + u" (Nr INTEGER PRIMARY KEY)"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(0) + u" AFTER INSERT ON "_s + target
-            + u" BEGIN "_s + note.arg(u"new"_s) + u" END"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(1) + u" AFTER UPDATE ON "_s + target
-            + u" BEGIN "_s + note.arg(u"old"_s) + u' ' + note.arg(u"new"_s) + u" END"_s,
-        u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(2) + u" AFTER DELETE ON "_s + target
-            + u" BEGIN "_s + note.arg(u"old"_s) + u" END"_s,
-        u"DELETE FROM temp."_s + m_changeTable,
-    };
-    for (const QString &sql : statements) {
-        if (!m_db.exec(sql))
-            return false;
-    }
-    return true;
-}
-
-bool ArticleSearchIndex::changeLogReady()
-{
-    if (!m_changeLog)
-        return false;
-    // The triggers go with the connection and with the table (a table made anew has none).
-    std::optional<QSqlQuery> q = m_db.exec(
-        u"SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger' AND name IN (?, ?, ?)"_s,
-        {m_triggers.at(0), m_triggers.at(1), m_triggers.at(2)});
-    return q && q->next() && q->value(0).toInt() == int(m_triggers.size());
-}
-
-std::optional<QList<qint64>> ArticleSearchIndex::takeChanges()
-{
-    std::optional<QSqlQuery> q = m_db.exec(u"SELECT Nr FROM temp."_s + m_changeTable);
-    if (!q)
-        return std::nullopt;
-    QList<qint64> keys;
-    while (q->next())
-        keys.append(q->value(0).toLongLong());
-    q.reset();
-    if (!keys.isEmpty() && !m_db.exec(u"DELETE FROM temp."_s + m_changeTable))
-        return std::nullopt;
-    return keys;
-}
-
-std::optional<qint64> ArticleSearchIndex::dataVersion()
-{
-    std::optional<QSqlQuery> q = m_db.exec(u"PRAGMA data_version"_s);
-    if (!q || !q->next())
-        return std::nullopt;
-    return q->value(0).toLongLong();
 }
 
 } // namespace korvo::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/articles/articlefilter.h"
+#include "core/data/changetracker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,11 +22,11 @@ class Database;
 // The normalised texts lie one after the other in one UTF-8 buffer, which a text search
 // scans in one pass.
 //
-// Brought up to date before each use. On SQLite, temporary triggers of this connection
-// note the Nr of every article inserted, changed or deleted through it, and only those
-// are read again; a change committed by another connection (another workstation) makes
-// the index read the whole table again. On other engines the table is read for every
-// search.
+// Brought up to date before each use. Where the engine can (ChangeTracker), the Nr of
+// every article inserted, changed or deleted through this connection is noted and only
+// those are read again; a change committed by another connection (another workstation)
+// makes the index read the whole table again. On other engines the table is read for
+// every search.
 class ArticleSearchIndex final
 {
 public:
@@ -35,7 +36,7 @@ public:
     ArticleSearchIndex &operator=(const ArticleSearchIndex &) = delete;
 
     // Whether the index gives the order of a cursor on bank1 ordered by Artikl (the
-    // engine's own text order is reproduced for SQLite only).
+    // engine's own text order is reproduced where the dialect allows it).
     bool matchesArtiklOrder() const;
 
     // Brings the index up to date for the normalisation of withoutSpecials. False
@@ -81,10 +82,6 @@ private:
     bool rebuild();
     bool applyChanges(const QList<qint64> &changed);
     bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out);
-    bool changeLogReady();
-    bool installChangeLog();
-    std::optional<QList<qint64>> takeChanges();
-    std::optional<qint64> dataVersion();
     bool fail(const QString &text);
 
     Database &m_db;
@@ -96,10 +93,7 @@ private:
     std::string m_spareText;
     bool m_valid = false;
     bool m_withoutSpecials = false;
-    bool m_changeLog = false;
-    qint64 m_dataVersion = -1;
-    QString m_changeTable;  // temporary table of changed Nr
-    QStringList m_triggers; // insert, update, delete
+    ChangeTracker m_changes;
     int m_rebuilds = 0;
     QString m_lastError;
 };

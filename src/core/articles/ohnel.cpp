@@ -46,9 +46,4 @@ QString ohneL(QStringView text, bool withoutSpecials)
     return result;
 }
 
-bool searchWithoutSpecials(const QString &drArt)
-{
-    return drArt.size() >= 15 && drArt.at(14) == u'J';
-}
-
 } // namespace korvo::core

@@ -18,7 +18,4 @@ namespace korvo::core {
 // "KUGEL-LAGER6204.2RS".
 QString ohneL(QStringView text, bool withoutSpecials);
 
-// "Suche ohne Sonderzeichen": the 15th character of the option flags DrArt is "J".
-bool searchWithoutSpecials(const QString &drArt);
-
 } // namespace korvo::core

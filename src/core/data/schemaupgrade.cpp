@@ -1,11 +1,9 @@
 #include "core/data/schemaupgrade.h"
 
 #include "core/data/database.h"
-#include "core/data/datamessages.h"
 #include "core/data/schema.h"
 #include "core/data/statements.h"
 #include "core/data/transaction.h"
-#include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
 
@@ -13,28 +11,37 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::core {
 
-bool SchemaUpgrade::stop(const QString &error)
+namespace {
+
+// The backlog (rstand) and the yearly archives (arv<yyyy>) are created when first needed:
+// a database without them is complete, and they get the current fields when created.
+bool createdOnDemand(const QString &table)
 {
-    m_ui.setBusy(false);
-    m_ui.korvoInfo(error);
-    m_ui.hideRollup();
-    return false;
+    const QString name = table.section(u'.', 0, 0).toLower();
+    return name == "rstand"_L1 || (name.size() == 7 && name.startsWith("arv"_L1));
 }
 
-bool SchemaUpgrade::upd()
+UpgradeReport failed(UpgradeReport report, const QString &error)
 {
-    m_added = 0;
-    m_ui.showRollup(2, 0, 1, QString(), QString());
-    m_ui.setBusy(true);
+    report.outcome = UpgradeReport::Outcome::Failed;
+    report.error = error;
+    return report;
+}
 
+} // namespace
+
+UpgradeReport SchemaUpgrade::upd()
+{
+    UpgradeReport report;
     Transaction transaction(m_db);
     if (!transaction.isActive())
-        return stop(m_db.lastError());
+        return failed(report, m_db.lastError());
 
     for (const schema::UpgradeEntry &entry : schema::upgradeList()) {
         const auto table = m_db.tableInfo(entry.table);
         if (!table) {
-            m_ui.korvoInfo(messages::cannotOpenTable(entry.table));
+            if (!createdOnDemand(entry.table) && !report.missingTables.contains(entry.table))
+                report.missingTables.append(entry.table);
             continue;
         }
         const QString wanted = entry.field.name.toUpper();
@@ -47,45 +54,38 @@ bool SchemaUpgrade::upd()
         }
         if (present)
             continue;
-        ++m_added;
+        ++report.addedFields;
         if (!m_db.exec(m_db.dialect().addColumn(table->name, entry.field)))
-            return stop(m_db.lastError());
+            return failed(report, m_db.lastError());
     }
 
-    // Without bank1 there is nothing to repair; its entries were reported above.
+    // Without bank1 there is nothing to repair; it is reported missing.
     if (m_db.tableExists(u"bank1"_s)) {
         Statements statements(m_db);
         if (!statements.repairPriceUnits() || !statements.repairQuantityUnits())
-            return stop(m_db.lastError());
+            return failed(report, m_db.lastError());
     }
     if (!transaction.commit())
-        return stop(m_db.lastError());
+        return failed(report, m_db.lastError());
 
-    m_ui.setBusy(false);
-    if (m_added > 0)
-        m_ui.korvoInfo(messages::fieldsAdded(m_added));
-    else
-        m_ui.korvoInfo(messages::databasesUpToDate());
-    m_ui.hideRollup();
-    return true;
+    if (!report.missingTables.isEmpty())
+        report.outcome = UpgradeReport::Outcome::TableMissing;
+    return report;
 }
 
-bool SchemaUpgrade::CrIndex(const QStringList &fields)
+std::optional<QString> SchemaUpgrade::CrIndex(const QStringList &fields)
 {
     Statements statements(m_db);
     const QString sql = statements.lagerIndexStatement(fields);
     if (sql.isEmpty()) {
-        m_ui.korvoInfo(QCoreApplication::translate("Database", "Ungültige Felder für den Index Lager: %1")
-                           .arg(fields.join(u", "_s)));
-        return false;
+        return QCoreApplication::translate("Database", "Ungültige Felder für den Index Lager: %1")
+            .arg(fields.join(u", "_s));
     }
     if (m_db.indexExists(u"Lager"_s))
-        return true;
-    if (!m_db.exec(sql)) {
-        m_ui.korvoInfo(m_db.lastError());
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    if (!m_db.exec(sql))
+        return m_db.lastError();
+    return std::nullopt;
 }
 
 } // namespace korvo::core

@@ -1,42 +1,54 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace korvo::core {
 
 class Database;
-class UserInterface;
+
+// What an upgrade did; the caller shows it (see upgradeMessages()).
+struct UpgradeReport
+{
+    enum class Outcome {
+        Upgraded,      // every field is in place; the stamp may be written
+        TableMissing,  // the article or address table is missing: run again once it is there
+        Failed,        // a statement failed; nothing was changed
+    };
+
+    Outcome outcome = Outcome::Upgraded;
+    int addedFields = 0;
+    // The main tables (as the upgrade list names them, "bank1.db", "Adress.db") that are
+    // missing. Tables the program creates when first needed are not listed.
+    QStringList missingTables;
+    QString error; // the engine's text when the outcome is Failed
+
+    bool upgraded() const { return outcome == Outcome::Upgraded; }
+};
 
 // Brings an older database up to the current fields: the 43 entries of the upgrade list,
 // then the two unit repairs. The caller closes its cursors first (their layouts change)
-// and saves the configuration ("2018") when upd() returns true.
+// and saves the configuration ("2018") only when the report says Upgraded.
 //
 // The whole upgrade runs in one transaction: a statement that fails leaves the database
 // exactly as it was, and the upgrade runs again at the next start.
 class SchemaUpgrade final
 {
 public:
-    SchemaUpgrade(Database &db, UserInterface &ui) : m_db(db), m_ui(ui) {}
+    explicit SchemaUpgrade(Database &db) : m_db(db) {}
 
-    // Shows the pop-up and the busy cursor, reports each entry whose table is missing
-    // ("Kann die Datenbank rstand.db nicht öffnen"), adds the missing fields, repairs PE
-    // and BE, and reports how many fields were added. False when a statement failed; the
-    // engine's text has then been shown.
-    bool upd();
-    // Fields added by the last upd().
-    int addedFields() const { return m_added; }
+    // Adds the missing fields and repairs PE and BE.
+    UpgradeReport upd();
 
     // Makes sure the index Lager exists on one or two of Bemerkung, Lagerplatz, Maschine;
-    // an existing index is left as it is. False for another choice of fields or when the
-    // statement fails (the engine's text is shown).
-    bool CrIndex(const QStringList &fields);
+    // an existing index is left as it is. The error text for another choice of fields or
+    // when the statement fails.
+    std::optional<QString> CrIndex(const QStringList &fields);
 
 private:
-    bool stop(const QString &error);
-
     Database &m_db;
-    UserInterface &m_ui;
-    int m_added = 0;
 };
 
 } // namespace korvo::core

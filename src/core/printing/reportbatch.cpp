@@ -127,7 +127,7 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
                            QString *error)
 {
     Report report;
-    ScriptedUserInterface quiet;
+    SilentUserInterface quiet;
     ReportService service(report, quiet, places);
     if (service.LadeReport(name) == 0) {
         *error = messages::reportNotFound(name);

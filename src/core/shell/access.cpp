@@ -8,7 +8,7 @@
 
 namespace korvo::core {
 
-int requiredLevel(Action action, const QString &drArt)
+int requiredLevel(Action action, const OptionFlags &flags)
 {
     switch (action) {
     case Action::Einstellungen:
@@ -22,7 +22,7 @@ int requiredLevel(Action action, const QString &drArt)
         return 9;
     case Action::Bestellen:
     case Action::DesktopBestellung:
-        return drArt.size() >= 16 && drArt.at(15) == QLatin1Char('J') ? 5 : 9;
+        return flags.maintenanceMayOrder ? 5 : 9;
     case Action::DruckerEinrichten:
     case Action::Adressen:
     case Action::Rueckstaende:
@@ -57,9 +57,9 @@ bool checkBKS(int level, const Session &session, UserInterface &ui)
     return true;
 }
 
-bool checkBKS(Action action, const QString &drArt, const Session &session, UserInterface &ui)
+bool checkBKS(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui)
 {
-    return checkBKS(requiredLevel(action, drArt), session, ui);
+    return checkBKS(requiredLevel(action, flags), session, ui);
 }
 
 int loginLevel(LoginButton button)

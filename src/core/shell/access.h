@@ -8,6 +8,7 @@ class Session;
 class UserInterface;
 struct KorvoIni;
 class Config;
+struct OptionFlags;
 
 // Every command of the main window (menu entries and navigation buttons) and the actions of
 // other windows whose access level is fixed here, so that the required levels live in one
@@ -79,15 +80,15 @@ enum class Action {
     LieferantAdresse,       // article editor: open the supplier's address
 };
 
-// The access level an action needs (0 = none). Ordering needs 5 when DrArt position 16 is
-// "J" ("Instandhaltung darf bestellen"), else 9.
-int requiredLevel(Action action, const QString &drArt);
+// The access level an action needs (0 = none). Ordering needs 5 when "Instandhaltung darf
+// bestellen" is set, else 9.
+int requiredLevel(Action action, const OptionFlags &flags);
 
 // checkBKS: true when the action is refused. Refuses when access control is in force and
 // the logged-in level is below level; the refusal shows RechtS with caption FehlerS and
 // the warning icon. Returns false ("allowed") and shows nothing otherwise.
 bool checkBKS(int level, const Session &session, UserInterface &ui);
-bool checkBKS(Action action, const QString &drArt, const Session &session, UserInterface &ui);
+bool checkBKS(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui);
 
 // The three buttons of the login dialog.
 enum class LoginButton { Produktion, Instandhaltung, Admin };

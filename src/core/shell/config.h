@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/optionflags.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,7 @@ public:
     QString Besteller = QStringLiteral("Elektro");  // 21
     int OfX = 20, OfY = 20;                          // 22, 23
     QString SFont = QStringLiteral("Arial");        // 24
-    QString DrArt = QStringLiteral("FAPFAB1FA001xxxx"); // 25
+    QString DrArt = QStringLiteral("FAPFAB1FA001xxxx"); // 25, read through optionFlags()
     std::array<QString, 6> An;                       // 26-31 (An1..An6)
     QString werS, TF, Fx, Logo;                      // 32-35
     int TextH = 40, logoH = 70;                      // 36, 37
@@ -66,6 +68,10 @@ public:
     // bold from DrArt position 1.
     QColor fontColor = Qt::black;
     bool fontBold = true;
+
+    // The named flags of DrArt; setting them keeps the characters no flag owns.
+    OptionFlags optionFlags() const { return OptionFlags::fromText(DrArt); }
+    void setOptionFlags(const OptionFlags &flags) { flags.writeTo(DrArt); }
 
     // Pfad holds a database server address (postgresql://host/dbname), not a folder.
     static bool isServerAddress(const QString &path);

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+#include <type_traits>
+#include <variant>
+
 using namespace Qt::StringLiterals;
 
 namespace korvo::core {
@@ -22,50 +26,98 @@ const QString kConfigFile = u"bank6.cfg"_s;
 const QString kNumberFile = u"auftrag.num"_s;
 const QString kVersionStamp = u"2018"_s;
 
-// Walks the lines of bank6.cfg in file order. A missing line (the file ended) and a line
-// that holds no number leave the field as it was.
+// The lines of bank6.cfg, each declared once with the Config member it holds: reading and
+// writing both walk this table. A member's type says how many lines it takes (a list 40,
+// An 6, DPos 8, everything else one); defaults are the members' initial values.
+using ConfigField = std::variant<int Config::*, QString Config::*, QStringList Config::*,
+                                 std::array<QString, 6> Config::*, std::array<int, 8> Config::*>;
+
+struct ConfigLine
+{
+    enum class Written { AsHeld, VersionStamp };
+
+    int first; // 1-based line number
+    ConfigField field;
+    Written written = Written::AsHeld;
+};
+
+using C = Config;
+const ConfigLine kConfigLines[] = {
+    {1, &C::AufX}, {2, &C::AufY}, {3, &C::BemX}, {4, &C::BemY}, {5, &C::KstX}, {6, &C::KstY},
+    {7, &C::DatX}, {8, &C::DatY}, {9, &C::BestrX}, {10, &C::BestrY}, {11, &C::Ddif},
+    {12, &C::DatenY}, {13, &C::MengX}, {14, &C::ArtX}, {15, &C::BeNrX}, {16, &C::PrX},
+    {17, &C::Dzahl}, {18, &C::Schrifth}, {19, &C::AufFix}, {20, &C::AufVar}, {21, &C::Besteller},
+    {22, &C::OfX}, {23, &C::OfY}, {24, &C::SFont}, {25, &C::DrArt}, {26, &C::An},
+    {32, &C::werS}, {33, &C::TF}, {34, &C::Fx}, {35, &C::Logo}, {36, &C::TextH}, {37, &C::logoH},
+    {38, &C::SFfont}, {39, &C::FilterM}, {40, &C::Filter100}, {41, &C::Rwarn}, {42, &C::FirX},
+    {43, &C::FirY},
+    // Rwarn three more times; the last one read wins.
+    {44, &C::Rwarn}, {45, &C::Rwarn}, {46, &C::Rwarn},
+    {47, &C::gruss1}, {48, &C::EKmail}, {49, &C::SFarbe}, {50, &C::Pfad},
+    {51, &C::Kostenstellen}, {91, &C::Hauptgruppen},
+    {131, &C::FStrX}, {132, &C::FStrY}, {133, &C::FOrtX}, {134, &C::FOrtY}, {135, &C::FTelX},
+    {136, &C::FTelY}, {137, &C::FFaxX}, {138, &C::FFaxY}, {139, &C::FKnrX}, {140, &C::FKnrY},
+    {141, &C::AbtX}, {142, &C::AbtY}, {143, &C::TelX}, {144, &C::TelY}, {145, &C::FaxX},
+    {146, &C::FaxY}, {147, &C::Frei1X}, {148, &C::Frei1Y}, {149, &C::Frei2X}, {150, &C::Frei2Y},
+    {151, &C::AbtT}, {152, &C::TelT}, {153, &C::FaxT}, {154, &C::Frei1T}, {155, &C::Frei2T},
+    {156, &C::Zeile156}, {157, &C::Feld6}, {158, &C::Feld7},
+    {159, &C::PnrX}, {160, &C::GpreisX}, {161, &C::GpreisY},
+    {162, &C::Feld8}, {163, &C::Feld9}, {164, &C::Feld10},
+    {165, &C::Gversion, ConfigLine::Written::VersionStamp},
+    {166, &C::DPos}, {174, &C::Sprache}, {175, &C::Bildpfad}, {176, &C::EDrucker},
+    {177, &C::Etikett}, {178, &C::Epaper}, {179, &C::EFormat}, {180, &C::Reserve},
+    {181, &C::Reserve}, {182, &C::PWort1}, {183, &C::PWort2}, {184, &C::PWort3},
+    {185, &C::pfadDoc}, {186, &C::Esystem},
+};
+
+// Reads the lines of bank6.cfg into Config members. A missing line (the file ended) and a
+// line that holds no number leave the member as it was.
 class LineReader final
 {
 public:
     explicit LineReader(const QStringList &lines) : m_lines(lines) {}
 
-    bool atEnd() const { return m_pos >= m_lines.size(); }
-
-    void text(QString &field)
+    void read(Config &c, const ConfigLine &line)
     {
-        if (!atEnd())
-            field = m_lines.at(m_pos);
-        ++m_pos;
+        std::visit([&](auto member) { take(line.first - 1, c.*member); }, line.field);
     }
-    void number(int &field)
+
+private:
+    bool has(qsizetype index) const { return index < m_lines.size(); }
+
+    void take(qsizetype index, QString &field)
+    {
+        if (has(index))
+            field = m_lines.at(index);
+    }
+    void take(qsizetype index, int &field)
     {
         bool ok = false;
-        const int value = atEnd() ? 0 : m_lines.at(m_pos).trimmed().toInt(&ok);
+        const int value = has(index) ? m_lines.at(index).trimmed().toInt(&ok) : 0;
         if (ok)
             field = value;
-        ++m_pos;
     }
-    void skip(int count) { m_pos += count; }
-
+    template<typename T, std::size_t N>
+    void take(qsizetype index, std::array<T, N> &fields)
+    {
+        for (T &field : fields)
+            take(index++, field);
+    }
     // One of the two 40-line lists: lines cut to 40 characters, empty lines left out. A
     // list whose lines are all missing stays as it was.
-    void list(QStringList &field)
+    void take(qsizetype index, QStringList &field)
     {
-        if (atEnd()) {
-            m_pos += kListSize;
+        if (!has(index))
             return;
-        }
         field.clear();
-        for (int i = 0; i < kListSize && !atEnd(); ++i, ++m_pos) {
-            const QString &line = m_lines.at(m_pos);
+        for (qsizetype end = index + kListSize; index < end && has(index); ++index) {
+            const QString &line = m_lines.at(index);
             if (!line.isEmpty())
                 field.append(line.left(kListTextLength));
         }
     }
 
-private:
     const QStringList &m_lines;
-    qsizetype m_pos = 0;
 };
 
 // A text value must stay on its line: a line break would shift every later line.
@@ -182,65 +234,10 @@ void ConfigStore::readFile(const QStringList &lines, const QString &adminDefault
 {
     Config &c = m_config;
     LineReader r(lines);
-
-    // Lines 1-130, read whether or not the file holds them.
-    for (int *field : {&c.AufX, &c.AufY, &c.BemX, &c.BemY, &c.KstX, &c.KstY, &c.DatX, &c.DatY,
-                       &c.BestrX, &c.BestrY, &c.Ddif, &c.DatenY, &c.MengX, &c.ArtX, &c.BeNrX,
-                       &c.PrX, &c.Dzahl, &c.Schrifth})
-        r.number(*field);
-    r.text(c.AufFix);
-    r.number(c.AufVar);
-    r.text(c.Besteller);
-    r.number(c.OfX);
-    r.number(c.OfY);
-    r.text(c.SFont);
-    r.text(c.DrArt);
-    for (QString &line : c.An)
-        r.text(line);
-    r.text(c.werS);
-    r.text(c.TF);
-    r.text(c.Fx);
-    r.text(c.Logo);
-    r.number(c.TextH);
-    r.number(c.logoH);
-    r.text(c.SFfont);
-    r.number(c.FilterM);
-    r.number(c.Filter100);
-    r.number(c.Rwarn);
-    r.number(c.FirX);
-    r.number(c.FirY);
-    r.skip(3); // lines 44-46 repeat Rwarn; line 41 is the value
-    r.text(c.gruss1);
-    r.text(c.EKmail);
-    r.text(c.SFarbe);
-    r.text(c.Pfad);
-    r.list(c.Kostenstellen);
-    r.list(c.Hauptgruppen);
-
-    // From line 131 on, each block only when the file goes on; a missing line keeps the
-    // value the field had.
-    if (!r.atEnd()) {
-        for (int *field : {&c.FStrX, &c.FStrY, &c.FOrtX, &c.FOrtY, &c.FTelX, &c.FTelY, &c.FFaxX,
-                           &c.FFaxY, &c.FKnrX, &c.FKnrY, &c.AbtX, &c.AbtY, &c.TelX, &c.TelY,
-                           &c.FaxX, &c.FaxY, &c.Frei1X, &c.Frei1Y, &c.Frei2X, &c.Frei2Y})
-            r.number(*field);
-        for (QString *field : {&c.AbtT, &c.TelT, &c.FaxT, &c.Frei1T, &c.Frei2T})
-            r.text(*field);
-    }
-    if (!r.atEnd()) {
-        r.text(c.Zeile156);
-        r.text(c.Feld6);
-        r.text(c.Feld7);
-    }
-    if (!r.atEnd()) {
-        r.number(c.PnrX);
-        r.number(c.GpreisX);
-        r.number(c.GpreisY);
-    }
-    if (!r.atEnd()) {
-        r.text(c.Feld8);
-        r.text(c.Feld9);
-        r.text(c.Feld10);
+    for (const ConfigLine &line : kConfigLines)
+        r.read(c, line);
+    // A file that holds the caption lines 162-164 gets their defaults for empty ones.
+    if (lines.size() >= 162) {
         if (c.Feld8.isEmpty())
             c.Feld8 = messages::otherCaption();
         if (c.Feld9.isEmpty())
@@ -248,28 +245,6 @@ void ConfigStore::readFile(const QStringList &lines, const QString &adminDefault
         if (c.Feld10.isEmpty() || c.Feld10 == c.Feld9)
             c.Feld10 = u"Identnummer"_s;
     }
-    if (!r.atEnd())
-        r.text(c.Gversion);
-    if (!r.atEnd()) {
-        for (int &pos : c.DPos)
-            r.number(pos);
-    }
-    if (!r.atEnd())
-        r.number(c.Sprache);
-    for (QString *field : {&c.Bildpfad, &c.EDrucker, &c.Etikett, &c.Epaper, &c.EFormat}) {
-        if (!r.atEnd())
-            r.text(*field);
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (!r.atEnd())
-            r.number(c.Reserve);
-    }
-    for (QString *field : {&c.PWort1, &c.PWort2, &c.PWort3, &c.pfadDoc}) {
-        if (!r.atEnd())
-            r.text(*field);
-    }
-    if (!r.atEnd())
-        r.number(c.Esystem);
 
     // An older file has no caption lines: the fields get their captions all the same.
     if (lines.size() < 157 && c.Feld6.isEmpty())
@@ -314,7 +289,7 @@ void ConfigStore::applyFont()
         c.SFarbe = ConfigColor::toText(c.fontColor);
         c.Schrifth = 10;
     }
-    c.fontBold = c.DrArt.startsWith(u'F');
+    c.fontBold = c.optionFlags().boldOrderFont;
 }
 
 void ConfigStore::applyFolders()
@@ -392,70 +367,31 @@ QStringList ConfigStore::lines() const
     const Config &c = m_config;
     QStringList out;
     out.reserve(kLineCount);
-    const auto number = [&out](int value) { out.append(QString::number(value)); };
-    const auto text = [&out](const QString &value) { out.append(oneLine(value)); };
-    const auto list = [&text](const QStringList &entries) {
-        for (int i = 0; i < kListSize; ++i)
-            text(entries.value(i));
+    const auto put = [&out](const auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>) {
+            out.append(QString::number(value));
+        } else if constexpr (std::is_same_v<T, QString>) {
+            out.append(oneLine(value));
+        } else if constexpr (std::is_same_v<T, QStringList>) {
+            for (int i = 0; i < kListSize; ++i)
+                out.append(oneLine(value.value(i)));
+        } else {
+            for (const auto &element : value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(element)>, int>)
+                    out.append(QString::number(element));
+                else
+                    out.append(oneLine(element));
+            }
+        }
     };
-
-    for (int value : {c.AufX, c.AufY, c.BemX, c.BemY, c.KstX, c.KstY, c.DatX, c.DatY, c.BestrX,
-                      c.BestrY, c.Ddif, c.DatenY, c.MengX, c.ArtX, c.BeNrX, c.PrX, c.Dzahl,
-                      c.Schrifth})
-        number(value);
-    text(c.AufFix);
-    number(c.AufVar);
-    text(c.Besteller);
-    number(c.OfX);
-    number(c.OfY);
-    text(c.SFont);
-    text(c.DrArt);
-    for (const QString &line : c.An)
-        text(line);
-    text(c.werS);
-    text(c.TF);
-    text(c.Fx);
-    text(c.Logo);
-    number(c.TextH);
-    number(c.logoH);
-    text(c.SFfont);
-    number(c.FilterM);
-    number(c.Filter100);
-    number(c.Rwarn);
-    number(c.FirX);
-    number(c.FirY);
-    for (int i = 0; i < 3; ++i)
-        number(c.Rwarn);
-    text(c.gruss1);
-    text(c.EKmail);
-    text(c.SFarbe);
-    text(c.Pfad);
-    list(c.Kostenstellen);
-    list(c.Hauptgruppen);
-    for (int value : {c.FStrX, c.FStrY, c.FOrtX, c.FOrtY, c.FTelX, c.FTelY, c.FFaxX, c.FFaxY,
-                      c.FKnrX, c.FKnrY, c.AbtX, c.AbtY, c.TelX, c.TelY, c.FaxX, c.FaxY,
-                      c.Frei1X, c.Frei1Y, c.Frei2X, c.Frei2Y})
-        number(value);
-    for (const QString *value : {&c.AbtT, &c.TelT, &c.FaxT, &c.Frei1T, &c.Frei2T, &c.Zeile156,
-                                 &c.Feld6, &c.Feld7})
-        text(*value);
-    number(c.PnrX);
-    number(c.GpreisX);
-    number(c.GpreisY);
-    text(c.Feld8);
-    text(c.Feld9);
-    text(c.Feld10);
-    text(kVersionStamp);
-    for (int value : c.DPos)
-        number(value);
-    number(c.Sprache);
-    for (const QString *value : {&c.Bildpfad, &c.EDrucker, &c.Etikett, &c.Epaper, &c.EFormat})
-        text(*value);
-    number(c.Reserve);
-    number(c.Reserve);
-    for (const QString *value : {&c.PWort1, &c.PWort2, &c.PWort3, &c.pfadDoc})
-        text(*value);
-    number(c.Esystem);
+    for (const ConfigLine &line : kConfigLines) {
+        Q_ASSERT(out.size() == line.first - 1);
+        if (line.written == ConfigLine::Written::VersionStamp)
+            out.append(kVersionStamp);
+        else
+            std::visit([&](auto member) { put(c.*member); }, line.field);
+    }
     Q_ASSERT(out.size() == kLineCount);
     return out;
 }

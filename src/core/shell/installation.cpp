@@ -2,9 +2,10 @@
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/data/opening.h"
 #include "core/data/schemaupgrade.h"
 #include "core/shell/language.h"
+#include "core/shell/opening.h"
+#include "core/shell/upgrademessages.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
@@ -117,8 +118,15 @@ bool Installation::runUpgrade()
     if (!m_database->isOpen() && !openDatabase())
         return false;
     closeCursors();
-    SchemaUpgrade upgrade(*m_database, m_ui);
-    if (!upgrade.upd())
+    m_ui.showRollup(2, 0, 1, QString(), QString());
+    m_ui.setBusy(true);
+    const UpgradeReport report = SchemaUpgrade(*m_database).upd();
+    m_ui.setBusy(false);
+    for (const QString &line : upgradeMessages(report))
+        m_ui.korvoInfo(line);
+    m_ui.hideRollup();
+    // A missing main table is not "up to date": without the stamp the upgrade runs again.
+    if (!report.upgraded())
         return false;
     m_store.save();
     m_config.Gversion = u"2018"_s;

@@ -57,7 +57,8 @@ public:
 
     // The database information lines (the text of the information window).
     QStringList databaseInfoLines();
-    // upd followed by cfgspeichern when it ran through. False when a statement failed.
+    // The schema upgrade, its messages shown, then the configuration saved with the stamp
+    // "2018". False (and no stamp) when a statement failed or a main table is missing.
     bool runUpgrade();
 
     // Closes the tables (end of the run).

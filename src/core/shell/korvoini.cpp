@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <optional>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -30,32 +31,60 @@ std::optional<bool> toBool(const QVariant &value)
     return std::nullopt;
 }
 
+// The keys of korvo.ini, each declared once with the member it fills; reading and writing
+// both walk this table. Defaults are the members' initial values.
+struct IniKey
+{
+    enum class Empty { Taken, Ignored };
+
+    QLatin1StringView key;
+    std::variant<bool KorvoIni::*, int KorvoIni::*, QString KorvoIni::*> field;
+    // An empty default admin password would let anyone in as "Admin" with an empty answer.
+    Empty empty = Empty::Taken;
+};
+
+const IniKey kKeys[] = {
+    {"Access/Enabled"_L1, &KorvoIni::BKS},
+    {"Access/DefaultAdminPassword"_L1, &KorvoIni::adminPassword, IniKey::Empty::Ignored},
+    {"Access/MasterPassword"_L1, &KorvoIni::masterPassword},
+    {"Labels/NumBcode"_L1, &KorvoIni::NumBcode},
+    {"Update/Url"_L1, &KorvoIni::updateUrl},
+    {"Database/Server"_L1, &KorvoIni::databaseServer},
+};
+
+void take(const QVariant &value, const IniKey &, bool &field)
+{
+    if (const std::optional<bool> b = toBool(value))
+        field = *b;
+}
+
+void take(const QVariant &value, const IniKey &, int &field)
+{
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    if (ok)
+        field = number;
+}
+
+void take(const QVariant &value, const IniKey &key, QString &field)
+{
+    const QString text = value.toString();
+    if (!text.isEmpty() || key.empty == IniKey::Empty::Taken)
+        field = text;
+}
+
 // Takes the keys present in one file; absent or unreadable values leave the field alone.
 void readFile(KorvoIni &ini, const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return;
     const QSettings s(path, QSettings::IniFormat);
-    if (s.contains(u"Access/Enabled"_s)) {
-        if (const std::optional<bool> enabled = toBool(s.value(u"Access/Enabled"_s)))
-            ini.BKS = *enabled;
+    for (const IniKey &key : kKeys) {
+        if (!s.contains(key.key))
+            continue;
+        const QVariant value = s.value(key.key);
+        std::visit([&](auto member) { take(value, key, ini.*member); }, key.field);
     }
-    // An empty default would let anyone in as "Admin" with an empty answer.
-    const QString admin = s.value(u"Access/DefaultAdminPassword"_s).toString();
-    if (!admin.isEmpty())
-        ini.adminPassword = admin;
-    if (s.contains(u"Access/MasterPassword"_s))
-        ini.masterPassword = s.value(u"Access/MasterPassword"_s).toString();
-    if (s.contains(u"Labels/NumBcode"_s)) {
-        bool ok = false;
-        const int number = s.value(u"Labels/NumBcode"_s).toString().trimmed().toInt(&ok);
-        if (ok)
-            ini.NumBcode = number;
-    }
-    if (s.contains(u"Update/Url"_s))
-        ini.updateUrl = s.value(u"Update/Url"_s).toString();
-    if (s.contains(u"Database/Server"_s))
-        ini.databaseServer = s.value(u"Database/Server"_s).toString();
 }
 
 } // namespace
@@ -76,12 +105,8 @@ void KorvoIni::read(const QString &home, const QString &dbFolder)
 bool KorvoIni::write(const QString &home) const
 {
     QSettings s(QDir(home).filePath(kFileName), QSettings::IniFormat);
-    s.setValue(u"Access/Enabled"_s, BKS);
-    s.setValue(u"Access/DefaultAdminPassword"_s, adminPassword);
-    s.setValue(u"Access/MasterPassword"_s, masterPassword);
-    s.setValue(u"Labels/NumBcode"_s, NumBcode);
-    s.setValue(u"Update/Url"_s, updateUrl);
-    s.setValue(u"Database/Server"_s, databaseServer);
+    for (const IniKey &key : kKeys)
+        std::visit([&](auto member) { s.setValue(key.key, this->*member); }, key.field);
     s.sync();
     return s.status() == QSettings::NoError;
 }

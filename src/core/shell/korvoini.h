@@ -5,7 +5,8 @@
 namespace korvo::core {
 
 // korvo.ini: settings that bank6.cfg has no line for. Read from the home and then from
-// the database folder (whose values win), like bank6.cfg.
+// the database folder (whose values win), like bank6.cfg. Each member's key is declared
+// once, in the key table of korvoini.cpp; its default is the member's initial value.
 struct KorvoIni
 {
     bool BKS = false;                // [Access] Enabled: access control in force

@@ -41,6 +41,20 @@ bool LocalSettings::write(const QString &localFolder) const
     return textfile::writeLines(filePath(localFolder), lines);
 }
 
+std::optional<int> LocalSettings::number(Line line) const
+{
+    bool ok = false;
+    const int value = text(line).trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+void LocalSettings::setNumber(Line line, int value)
+{
+    setText(line, QString::number(value));
+}
+
 QString LocalSettings::entry(int n) const
 {
     if (n < 1 || n > int(m_entries.size()))

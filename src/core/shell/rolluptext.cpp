@@ -18,7 +18,7 @@ QString compose(int meldung, const QString &varText1, const QString &varText2)
         return messages::databaseUpdateRunning(blue, end) + QStringLiteral("</B>") + br + br
                + messages::pleaseWait();
     case 2:
-        return QStringLiteral("Report ") + blue + varText1 + end + messages::notFound()
+        return QStringLiteral("Report ") + blue + varText1 + end + QLatin1Char(' ') + messages::notFound()
                + QStringLiteral("</B>") + br;
     case 4:
         return messages::updateAvailable() + br + br + br

@@ -1,25 +1,11 @@
 #include "core/shell/scaling.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace korvo::core {
 
-namespace {
-
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-ScreenScaling computeScaling(int screenWidth, int screenHeight, const QString &entry6,
-                             const QString &entry7)
+ScreenScaling computeScaling(int screenWidth, int screenHeight, std::optional<int> maxScaling,
+                             std::optional<int> fontIncrease)
 {
     ScreenScaling s;
 
@@ -32,19 +18,17 @@ ScreenScaling computeScaling(int screenWidth, int screenHeight, const QString &e
     // Truncated, with a small allowance so that 1.8 * 100 gives 180 and not 179.
     s.FF1 = static_cast<int>(s.Formfaktor * 100.0 + 1e-9);
 
-    s.C = std::clamp(wholeNumber(entry6).value_or(175), 100, 180);
-    s.entry6 = QString::number(s.C);
+    s.C = std::clamp(maxScaling.value_or(175), 100, 180);
     if (s.C < s.FF1)
         s.FF1 = s.C;
 
-    if (const auto g = wholeNumber(entry7)) {
+    if (fontIncrease) {
         // A negative increase would shrink the fonts to nothing; the fonts never go below
         // their design sizes.
-        s.G = std::clamp(*g, 0, 2);
+        s.G = std::clamp(*fontIncrease, 0, 2);
     } else {
         s.G = s.FF1 >= 153 ? 2 : (s.FF1 >= 133 ? 1 : 0);
     }
-    s.entry7 = QString::number(s.G);
 
     s.Sgr1 = 8 + s.G;
     s.Sgr2 = 10 + s.G;

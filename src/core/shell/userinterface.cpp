@@ -4,57 +4,6 @@
 
 namespace korvo::core {
 
-void ScriptedUserInterface::showMessage(const QString &caption, const QString &text, Icon icon)
-{
-    messages.append({caption, text, icon});
-}
-
-bool ScriptedUserInterface::askYesNo(const QString &, const QString &text)
-{
-    questions.append(text);
-    if (yesNoAnswers.empty())
-        return defaultYes;
-    const bool answer = yesNoAnswers.front();
-    yesNoAnswers.pop_front();
-    return answer;
-}
-
-std::optional<QString> ScriptedUserInterface::askText(const QString &, const QString &prompt,
-                                                      const QString &, bool)
-{
-    questions.append(prompt);
-    if (textAnswers.empty())
-        return std::nullopt;
-    std::optional<QString> answer;
-    answer.swap(textAnswers.front());
-    textAnswers.pop_front();
-    return answer;
-}
-
-void ScriptedUserInterface::showRollup(int, int, int meldung, const QString &, const QString &)
-{
-    rollups.append(meldung);
-    rollupVisible = true;
-}
-
-void ScriptedUserInterface::hideRollup()
-{
-    rollupVisible = false;
-}
-
-void ScriptedUserInterface::setBusy(bool b)
-{
-    busy = b;
-}
-
-QStringList ScriptedUserInterface::messageTexts() const
-{
-    QStringList texts;
-    for (const Shown &m : messages)
-        texts.append(m.text);
-    return texts;
-}
-
 void ConsoleUserInterface::showMessage(const QString &, const QString &text, Icon)
 {
     std::fputs(text.toUtf8().constData(), m_out);

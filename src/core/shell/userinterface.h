@@ -4,14 +4,13 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <deque>
 #include <optional>
 
 namespace korvo::core {
 
 // The one door through which core code talks to the user: message boxes, yes/no
 // questions, input boxes, the notification pop-up and the busy cursor. The desktop
-// program implements it with real dialogs; batch mode prints; tests script the answers.
+// program implements it with real dialogs; batch mode prints.
 class UserInterface
 {
 public:
@@ -35,39 +34,25 @@ public:
     void korvoInfo(const QString &text) { showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning); }
 };
 
-// Answers from a script and records what was shown; for tests and batch runs.
-class ScriptedUserInterface final : public UserInterface
+// Shows nothing: for a run that reports its failures itself (the report batch). Questions
+// take the given default answer.
+class SilentUserInterface final : public UserInterface
 {
 public:
-    struct Shown
+    explicit SilentUserInterface(bool answerYes = true) : m_answerYes(answerYes) {}
+
+    void showMessage(const QString &, const QString &, Icon) override {}
+    bool askYesNo(const QString &, const QString &) override { return m_answerYes; }
+    std::optional<QString> askText(const QString &, const QString &, const QString &, bool) override
     {
-        QString caption;
-        QString text;
-        Icon icon;
-    };
+        return std::nullopt;
+    }
+    void showRollup(int, int, int, const QString &, const QString &) override {}
+    void hideRollup() override {}
+    void setBusy(bool) override {}
 
-    void showMessage(const QString &caption, const QString &text, Icon icon) override;
-    bool askYesNo(const QString &caption, const QString &text) override;
-    std::optional<QString> askText(const QString &caption, const QString &prompt,
-                                   const QString &initial, bool password) override;
-    void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                    const QString &varText2) override;
-    void hideRollup() override;
-    void setBusy(bool busy) override;
-
-    // Scripted answers, taken in order; when empty, questions answer defaultYes and
-    // inputs answer std::nullopt.
-    std::deque<bool> yesNoAnswers;
-    std::deque<std::optional<QString>> textAnswers;
-    bool defaultYes = true;
-
-    QList<Shown> messages;      // message boxes in order
-    QStringList questions;      // texts of yes/no questions and input prompts
-    QList<int> rollups;         // Meldung of each pop-up shown
-    bool rollupVisible = false;
-    bool busy = false;
-
-    QStringList messageTexts() const;
+private:
+    bool m_answerYes;
 };
 
 // Batch mode: every message box becomes one line on the given stream (standard output by

@@ -14,7 +14,7 @@
 #include "core/shell/language.h"
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QAction>
 #include <QApplication>

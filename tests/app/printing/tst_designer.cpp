@@ -13,7 +13,7 @@
 #include "core/printing/report.h"
 #include "core/printing/reportplaces.h"
 #include "core/printing/templatexml.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include "core/printing/sampledata.h"
 

@@ -12,7 +12,7 @@
 #include "core/printing/report.h"
 #include "core/printing/reportplaces.h"
 #include "core/printing/reportservice.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include "core/printing/pdftext.h"
 #include "core/printing/sampledata.h"

@@ -15,7 +15,7 @@
 #include "core/shell/configstore.h"
 #include "core/shell/language.h"
 #include "core/shell/textfile.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QAction>
 #include <QApplication>

@@ -26,7 +26,7 @@ void TestRollupWindow::show_rendersComposedText()
     QVERIFY(rollup.isVisible());
     QVERIFY(rollup.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(rollup.text().contains(u"<B><FONT color=\"#FF0000\">Korvo</FONT> Info"_s));
-    QVERIFY(rollup.text().contains(u"Report <FONT color=\"#0000FF\">Bestellung.fr3</FONT>nicht gefunden !"_s));
+    QVERIFY(rollup.text().contains(u"Report <FONT color=\"#0000FF\">Bestellung.fr3</FONT> nicht gefunden !"_s));
     QVERIFY(rollup.text().contains(u":/korvo/icons/dialog-information.png"_s));
 }
 

@@ -1,5 +1,5 @@
 #include "core/shell/startupservice.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/record.h"
-#include "core/shell/userinterface.h"
 #include "support/databasefixture.h"
+#include "support/scripteduserinterface.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "core/data/schema.h"
 #include "core/shell/config.h"
 #include "core/shell/session.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -38,23 +38,6 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(korvo::core::ohneL(input, withoutSpecials), expected);
     }
-
-    void searchWithoutSpecials_readsPosition15_data()
-    {
-        QTest::addColumn<QString>("drArt");
-        QTest::addColumn<bool>("expected");
-        QTest::newRow("default flags") << u"FAPFAB1FA001xxxxddddd"_s << false;
-        QTest::newRow("J at 15") << u"FAPFAB1FA001xxJxddddd"_s << true;
-        QTest::newRow("lower-case j") << u"FAPFAB1FA001xxjxddddd"_s << false;
-        QTest::newRow("J at 14 and 16") << u"FAPFAB1FA001xJxJddddd"_s << false;
-        QTest::newRow("too short") << u"FAPFAB1FA001xJ"_s << false;
-    }
-    void searchWithoutSpecials_readsPosition15()
-    {
-        QFETCH(QString, drArt);
-        QFETCH(bool, expected);
-        QCOMPARE(searchWithoutSpecials(drArt), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestOhneL)

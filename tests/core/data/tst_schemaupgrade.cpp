@@ -1,10 +1,14 @@
 #include "core/data/database.h"
 #include "core/data/schema.h"
 #include "core/data/schemaupgrade.h"
-#include "core/shell/userinterface.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "core/shell/upgrademessages.h"
+#include "support/scripteduserinterface.h"
 
 #include "support/databasefixture.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,7 +27,6 @@ const QString kOldArticleColumns =
     "LMenge INTEGER, Bestand INTEGER, Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, "
     "Bdatum DATE, LDatum DATE, Auftrag CHARACTER(20), VPE INTEGER"_s;
 
-const QString kMissingRstand = u"Kann die Datenbank rstand.db nicht öffnen"_s;
 
 } // namespace
 
@@ -67,18 +70,15 @@ private slots:
         makeOldDatabase(true);
         Database db;
         QVERIFY(db.open(m_dir->path()));
-        SchemaUpgrade upgrade(db, *m_ui);
-        QVERIFY(upgrade.upd());
+        SchemaUpgrade upgrade(db);
+        const UpgradeReport report = upgrade.upd();
+        QVERIFY(report.upgraded());
 
         // Adress lacks 15 of its 16 fields (EMAIL exists in other letter case), bank1 19,
         // rstand 8.
-        QCOMPARE(upgrade.addedFields(), 42);
-        QCOMPARE(m_ui->messageTexts(), QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
-        QCOMPARE(m_ui->messages.first().caption, u"Korvo Info:"_s);
-        QCOMPARE(m_ui->messages.first().icon, UserInterface::Icon::Warning);
-        QCOMPARE(m_ui->rollups, QList<int>{1});
-        QVERIFY(!m_ui->rollupVisible);
-        QVERIFY(!m_ui->busy);
+        QCOMPARE(report.addedFields, 42);
+        QVERIFY(report.missingTables.isEmpty());
+        QCOMPARE(upgradeMessages(report), QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
 
         RawConnection raw(file());
         QCOMPARE(raw.rows(u"SELECT Artikel, PE, BE, Preis FROM bank1 ORDER BY Nr"_s),
@@ -96,21 +96,21 @@ private slots:
         QCOMPARE(db.tableInfo(u"rstand"_s)->fields.size(), 19 + 8);
 
         // A second run finds nothing to add.
-        m_ui->messages.clear();
-        QVERIFY(upgrade.upd());
-        QCOMPARE(m_ui->messageTexts(), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
+        const UpgradeReport again = upgrade.upd();
+        QVERIFY(again.upgraded());
+        QCOMPARE(upgradeMessages(again), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
     }
 
-    void withoutRstand_reportsEachEntry_upgradesTheOthers()
+    // rstand is created when first needed: a database without it is complete.
+    void withoutRstand_upgradesTheOthers_withoutComplaint()
     {
         makeOldDatabase(false);
         Database db;
         QVERIFY(db.open(m_dir->path()));
-        SchemaUpgrade upgrade(db, *m_ui);
-        QVERIFY(upgrade.upd());
-        QStringList expected(8, kMissingRstand);
-        expected.append(u"Es wurden 34 Datenbankfelder hinzugefügt"_s);
-        QCOMPARE(m_ui->messageTexts(), expected);
+        const UpgradeReport report = SchemaUpgrade(db).upd();
+        QVERIFY(report.upgraded());
+        QVERIFY(report.missingTables.isEmpty());
+        QCOMPARE(upgradeMessages(report), QStringList{u"Es wurden 34 Datenbankfelder hinzugefügt"_s});
         QVERIFY(db.tableInfo(u"bank1"_s)->contains(u"Data5"));
         QVERIFY(db.tableInfo(u"adress"_s)->contains(u"user9"));
         QVERIFY(!db.tableExists(u"rstand"_s));
@@ -123,10 +123,10 @@ private slots:
         QVERIFY(db.createInitialTables());
         QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
         QVERIFY(db.exec(u"INSERT INTO bank1 (Artikel, PE, BE) VALUES ('Teil', 0, NULL)"_s));
-        SchemaUpgrade upgrade(db, *m_ui);
-        QVERIFY(upgrade.upd());
-        QCOMPARE(upgrade.addedFields(), 0);
-        QCOMPARE(m_ui->messageTexts(), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
+        const UpgradeReport report = SchemaUpgrade(db).upd();
+        QVERIFY(report.upgraded());
+        QCOMPARE(report.addedFields, 0);
+        QCOMPARE(upgradeMessages(report), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
         RawConnection raw(file());
         QCOMPARE(raw.rows(u"SELECT PE, BE FROM bank1"_s), QStringList{u"1|1"_s});
     }
@@ -142,12 +142,10 @@ private slots:
         }
         Database db;
         QVERIFY(db.open(m_dir->path()));
-        SchemaUpgrade upgrade(db, *m_ui);
-        QVERIFY(!upgrade.upd());
-        QCOMPARE(m_ui->messages.size(), 1);
-        QVERIFY2(m_ui->messages.first().text.contains(u"virtual"_s), qPrintable(m_ui->messages.first().text));
-        QVERIFY(!m_ui->rollupVisible);
-        QVERIFY(!m_ui->busy);
+        const UpgradeReport report = SchemaUpgrade(db).upd();
+        QCOMPARE(report.outcome, UpgradeReport::Outcome::Failed);
+        QVERIFY2(report.error.contains(u"virtual"_s), qPrintable(report.error));
+        QCOMPARE(upgradeMessages(report), QStringList{report.error});
         QCOMPARE(db.transactionDepth(), 0);
         QVERIFY(!db.tableInfo(u"bank1"_s)->contains(u"Lagerplatz"));
         QVERIFY(!db.tableInfo(u"adress"_s)->contains(u"Kundennr"));
@@ -160,14 +158,13 @@ private slots:
         Database db;
         QVERIFY(db.open(m_dir->path()));
         QVERIFY(db.createInitialTables());
-        SchemaUpgrade upgrade(db, *m_ui);
+        SchemaUpgrade upgrade(db);
         QVERIFY(!db.indexExists(u"Lager"_s));
-        QVERIFY(upgrade.CrIndex({u"Maschine"_s, u"lagerplatz"_s}));
+        QVERIFY(!upgrade.CrIndex({u"Maschine"_s, u"lagerplatz"_s}));
         QCOMPARE(db.indexColumns(u"Lager"_s), QStringList({u"Lagerplatz"_s, u"Maschine"_s}));
         // Exists already: nothing is executed, whatever is chosen now.
-        QVERIFY(upgrade.CrIndex({u"Bemerkung"_s}));
+        QVERIFY(!upgrade.CrIndex({u"Bemerkung"_s}));
         QCOMPARE(db.indexColumns(u"Lager"_s), QStringList({u"Lagerplatz"_s, u"Maschine"_s}));
-        QVERIFY(m_ui->messages.isEmpty());
     }
 
     void crIndex_refusesOtherFields_data()
@@ -185,11 +182,68 @@ private slots:
         Database db;
         QVERIFY(db.open(m_dir->path()));
         QVERIFY(db.createInitialTables());
-        SchemaUpgrade upgrade(db, *m_ui);
-        QVERIFY(!upgrade.CrIndex(fields));
-        QCOMPARE(m_ui->messages.size(), 1);
+        const std::optional<QString> error = SchemaUpgrade(db).CrIndex(fields);
+        QVERIFY(error && !error->isEmpty());
         QVERIFY(!db.indexExists(u"Lager"_s));
         QVERIFY(db.tableExists(u"bank1"_s));
+    }
+
+    // Without the article or the address table the upgrade cannot be complete: it says which
+    // table is missing, and the installation writes no stamp, so the next start tries again.
+    void mainTableMissing_isReported_andNoStampWritten_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("listName");
+        QTest::newRow("articles") << u"bank1"_s << u"bank1.db"_s;
+        QTest::newRow("addresses") << u"adress"_s << u"Adress.db"_s;
+    }
+    void mainTableMissing_isReported_andNoStampWritten()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, listName);
+        makeOldDatabase(true);
+        {
+            RawConnection raw(file());
+            QVERIFY(raw.exec({u"DROP TABLE "_s + table}));
+        }
+        {
+            Database db;
+            QVERIFY(db.open(m_dir->path()));
+            const UpgradeReport report = SchemaUpgrade(db).upd();
+            QCOMPARE(report.outcome, UpgradeReport::Outcome::TableMissing);
+            QCOMPARE(report.missingTables, QStringList{listName});
+            const QStringList lines = upgradeMessages(report);
+            QCOMPARE(lines.first(), u"Kann die Datenbank %1 nicht öffnen"_s.arg(listName));
+            QVERIFY(!lines.contains(u"Die Datenbanken sind bereits auf dem neusten Stand"_s));
+        }
+
+        Language language;
+        Installation inst(Paths(m_dir->path()), *m_ui, language);
+        inst.loadConfiguration(Installation::Upgrade::Never);
+        QVERIFY(inst.databaseOpen());
+        QVERIFY(!inst.runUpgrade());
+        QVERIFY(m_ui->messageTexts().contains(u"Kann die Datenbank %1 nicht öffnen"_s.arg(listName)));
+        // The stamp is only ever written with the configuration.
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(u"bank6.cfg"_s)));
+    }
+
+    // The installation shows the report in "Korvo Info:" boxes under the pop-up and the
+    // busy cursor, and stamps the configuration.
+    void installationUpgrade_showsReport_andStamps()
+    {
+        makeOldDatabase(true);
+        Language language;
+        Installation inst(Paths(m_dir->path()), *m_ui, language);
+        inst.loadConfiguration(Installation::Upgrade::Never);
+        QVERIFY(inst.runUpgrade());
+        QCOMPARE(m_ui->messageTexts(), QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
+        QCOMPARE(m_ui->messages.first().caption, u"Korvo Info:"_s);
+        QCOMPARE(m_ui->messages.first().icon, UserInterface::Icon::Warning);
+        QCOMPARE(m_ui->rollups, QList<int>{1});
+        QVERIFY(!m_ui->rollupVisible);
+        QVERIFY(!m_ui->busy);
+        QCOMPARE(inst.config().Gversion, u"2018"_s);
+        QVERIFY(QFileInfo::exists(m_dir->filePath(u"bank6.cfg"_s)));
     }
 
 private:

@@ -5,7 +5,7 @@
 #include "core/printing/reportfrontend.h"
 #include "core/printing/reportservice.h"
 #include "core/printing/templatexml.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "core/shell/config.h"
 #include "core/shell/korvoini.h"
 #include "core/shell/session.h"
-#include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QTest>
 
@@ -86,7 +86,7 @@ void TestAccess::requiredLevel()
     QFETCH(Action, action);
     QFETCH(QString, drArt);
     QFETCH(int, level);
-    QCOMPARE(korvo::core::requiredLevel(action, drArt), level);
+    QCOMPARE(korvo::core::requiredLevel(action, OptionFlags::fromText(drArt)), level);
 }
 
 void TestAccess::checkBKS_data()
@@ -134,11 +134,11 @@ void TestAccess::checkBKS_bestellenFollowsDrArt16()
     session.setPWlevel(5);
     Config config;
     config.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
-    QVERIFY(korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QVERIFY(korvo::core::checkBKS(Action::Bestellen, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     config.DrArt[15] = QLatin1Char('J');
-    QVERIFY(!korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QVERIFY(!korvo::core::checkBKS(Action::Bestellen, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messages.size(), 1);
 }
 

@@ -120,6 +120,8 @@ private slots:
     void sprache();
     void eformatOtherThanPoOrLa_becomesPo();
     void lineWithoutNumber_keepsValueAndReadsOn();
+    void rwarn_lastLineReadWins_data();
+    void rwarn_lastLineReadWins();
     void fontFallback_data();
     void fontFallback();
     void folders_data();
@@ -301,7 +303,8 @@ void TestConfigStore::fileEndingEarly_keepsValuesOfMissingLines()
 
 void TestConfigStore::oldFile_savedWithAll186LinesAndStamp()
 {
-    writeFile(homeFile(), withLine(workshopFile(), 41, u"45"_s).mid(0, 130));
+    // Rwarn from its last line, 46, is written on all four of its lines.
+    writeFile(homeFile(), withLine(workshopFile(), 46, u"45"_s).mid(0, 130));
     load();
     QVERIFY(m_config->Gversion.isEmpty());
     QVERIFY(m_store->save());
@@ -408,7 +411,8 @@ void TestConfigStore::lineWithoutNumber_keepsValueAndReadsOn()
     QStringList lines = workshopFile();
     lines[0] = u"abc"_s;        // AufX
     lines[19] = u"12x"_s;       // AufVar
-    lines[40] = QString();      // Rwarn
+    lines[40] = QString();      // Rwarn and its repetitions
+    lines[43] = lines[44] = lines[45] = u"x"_s;
     lines[130] = u"1,5"_s;      // FStrX
     lines[173] = u"deutsch"_s;  // Sprache
     lines[185] = u" "_s;        // Esystem
@@ -429,6 +433,34 @@ void TestConfigStore::lineWithoutNumber_keepsValueAndReadsOn()
     QCOMPARE(c.Bildpfad, u"C:\\Daten\\Bilder\\"_s);
     QCOMPARE(c.pfadDoc, u"C:\\Daten\\Dokumente\\"_s);
     QCOMPARE(m_store->lines().at(0), u"1500"_s);
+}
+
+// Rwarn stands on line 41 and again on lines 44-46: each is read, the last number wins.
+void TestConfigStore::rwarn_lastLineReadWins_data()
+{
+    QTest::addColumn<QStringList>("values"); // lines 41, 44, 45, 46
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("all equal") << QStringList{u"21"_s, u"21"_s, u"21"_s, u"21"_s} << 186 << 21;
+    QTest::newRow("line 46 differs") << QStringList{u"21"_s, u"21"_s, u"21"_s, u"60"_s} << 186 << 60;
+    QTest::newRow("line 44 differs") << QStringList{u"21"_s, u"45"_s, u"x"_s, QString()} << 186 << 45;
+    QTest::newRow("only line 41") << QStringList{u"21"_s, u"x"_s, u"x"_s, u"x"_s} << 186 << 21;
+    QTest::newRow("file ends at 45") << QStringList{u"21"_s, u"33"_s, u"34"_s, u"99"_s} << 45 << 34;
+}
+
+void TestConfigStore::rwarn_lastLineReadWins()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, lineCount);
+    QFETCH(int, expected);
+    QStringList lines = workshopFile();
+    lines[40] = values.at(0);
+    lines[43] = values.at(1);
+    lines[44] = values.at(2);
+    lines[45] = values.at(3);
+    writeFile(homeFile(), lines.mid(0, lineCount));
+    load();
+    QCOMPARE(m_config->Rwarn, expected);
 }
 
 void TestConfigStore::fontFallback_data()

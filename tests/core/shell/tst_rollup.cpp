@@ -32,7 +32,7 @@ void TestRollup::compose_data()
            u"Bitte einen Moment warten..."_s;
     QTest::newRow("2 report not found") << 2 << u"Bestellung.fr3"_s << QString()
                                         << u"Report <FONT color=\"#0000FF\">Bestellung.fr3</FONT>"
-                                           u"nicht gefunden !</B><BR>"_s;
+                                           u" nicht gefunden !</B><BR>"_s;
     QTest::newRow("4 update available")
         << 4 << u"10.0.0.2"_s << u"11.0.0.0"_s
         << u"Ein Update zu Korvo ist verfügbar<BR><BR><BR>Ihre Version: <FONT color=\"#FF0000\">"

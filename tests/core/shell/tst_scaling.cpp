@@ -1,3 +1,4 @@
+#include "core/shell/localsettings.h"
 #include "core/shell/scaling.h"
 
 #include <QTest>
@@ -72,14 +73,21 @@ void TestScaling::computeScaling()
     QFETCH(QString, entry6After);
     QFETCH(QString, entry7After);
 
-    const ScreenScaling s = korvo::core::computeScaling(width, height, entry6, entry7);
+    // Through the local settings, as the program reads and writes them back.
+    korvo::core::LocalSettings local;
+    local.setEntry(6, entry6);
+    local.setEntry(7, entry7);
+    const ScreenScaling s =
+        korvo::core::computeScaling(width, height, local.maxScaling(), local.fontIncrease());
+    local.setMaxScaling(s.C);
+    local.setFontIncrease(s.G);
     QCOMPARE(s.FF1, ff1);
     QCOMPARE(s.G, increase);
     QCOMPARE(s.Sgr1, 8 + increase);
     QCOMPARE(s.Sgr2, 10 + increase);
     QCOMPARE(s.Sgr3, 12 + increase);
-    QCOMPARE(s.entry6, entry6After);
-    QCOMPARE(s.entry7, entry7After);
+    QCOMPARE(local.entry(6), entry6After);
+    QCOMPARE(local.entry(7), entry7After);
 }
 
 QTEST_GUILESS_MAIN(TestScaling)

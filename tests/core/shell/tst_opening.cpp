@@ -1,7 +1,7 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/data/opening.h"
-#include "core/shell/userinterface.h"
+#include "core/shell/opening.h"
+#include "support/scripteduserinterface.h"
 
 #include "support/databasefixture.h"
 

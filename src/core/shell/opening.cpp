@@ -1,4 +1,4 @@
-#include "core/data/opening.h"
+#include "core/shell/opening.h"
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
