@@ -13,6 +13,7 @@
 #include "core/printing/reportplaces.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/userinterface.h"
+#include "support/scripteduserinterface.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

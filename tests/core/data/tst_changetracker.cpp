@@ -1,7 +1,7 @@
 #include "core/data/changetracker.h"
 #include "core/data/database.h"
 
-#include "core/data/datatesthelpers.h"
+#include "support/databasefixture.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
