@@ -8,7 +8,7 @@
 
 namespace korvo::core {
 
-int requiredLevel(Action action, const QString &drArt)
+AccessLevel requiredLevel(Action action, const QString &drArt)
 {
     switch (action) {
     case Action::Einstellungen:
@@ -19,10 +19,10 @@ int requiredLevel(Action action, const QString &drArt)
     case Action::LieferzeitArtikel:
     case Action::PreiseArtikel:
     case Action::EintragBearbeiten:
-        return 9;
+        return AccessLevel::Admin;
     case Action::Bestellen:
     case Action::DesktopBestellung:
-        return drArt.size() >= 16 && drArt.at(15) == QLatin1Char('J') ? 5 : 9;
+        return drArt.size() >= 16 && drArt.at(15) == QLatin1Char('J') ? AccessLevel::Maintenance : AccessLevel::Admin;
     case Action::DruckerEinrichten:
     case Action::Adressen:
     case Action::Rueckstaende:
@@ -39,21 +39,21 @@ int requiredLevel(Action action, const QString &drArt)
     case Action::Bestellscan:
     case Action::EntnahmeScan:
     case Action::LagerplatzScan:
-        return 5;
+        return AccessLevel::Maintenance;
     case Action::Materialentnahme:
     case Action::DesktopArtikel:
     case Action::LieferantAdresse:
-        return 1;
+        return AccessLevel::Production;
     default:
-        return 0;
+        return AccessLevel::None;
     }
 }
 
-bool checkBKS(int level, const Session &session, UserInterface &ui)
+bool checkBKS(AccessLevel level, const Session &session, UserInterface &ui)
 {
-    if (!session.BKS() || session.PWlevel() >= level)
+    if (!session.accessControlEnabled() || session.accessLevel() >= level)
         return false;
-    ui.showMessage(session.FehlerS(), session.RechtS(), UserInterface::Icon::Warning);
+    ui.showMessage(session.problemCaption(), session.noPermissionText(), UserInterface::Icon::Warning);
     return true;
 }
 
@@ -62,17 +62,17 @@ bool checkBKS(Action action, const QString &drArt, const Session &session, UserI
     return checkBKS(requiredLevel(action, drArt), session, ui);
 }
 
-int loginLevel(LoginButton button)
+AccessLevel loginLevel(LoginButton button)
 {
     switch (button) {
     case LoginButton::Produktion:
-        return 1;
+        return AccessLevel::Production;
     case LoginButton::Instandhaltung:
-        return 5;
+        return AccessLevel::Maintenance;
     case LoginButton::Admin:
-        return 9;
+        return AccessLevel::Admin;
     }
-    return 0;
+    return AccessLevel::None;
 }
 
 bool loginAsksPassword(LoginButton button, const Config &config)
@@ -105,18 +105,19 @@ bool loginAccepts(LoginButton button, const QString &answer, const Config &confi
     return false;
 }
 
-QString loginStatusText(int level)
+QString loginStatusText(AccessLevel level)
 {
     switch (level) {
-    case 1:
+    case AccessLevel::Production:
         return loginMsg(3);
-    case 5:
+    case AccessLevel::Maintenance:
         return loginMsg(4);
-    case 9:
+    case AccessLevel::Admin:
         return loginMsg(5);
-    default:
-        return loginMsg(2);
+    case AccessLevel::None:
+        break;
     }
+    return loginMsg(2);
 }
 
 } // namespace korvo::core

@@ -19,7 +19,7 @@ private slots:
     void updateStrings_followsLanguage_data();
     void updateStrings_followsLanguage();
     void unit_outsideCodesIsEmpty();
-    void setPWlevel_signals();
+    void setAccessLevel_signals();
 
 private:
     std::unique_ptr<Language> m_language;
@@ -38,25 +38,25 @@ void TestSession::cleanup()
 void TestSession::start_hasDefaults()
 {
     Session session;
-    QCOMPARE(session.modus(), 0);
-    QVERIFY(session.MBflag());
-    QVERIFY(session.VRflag());
-    QCOMPARE(session.PWlevel(), 0);
-    QVERIFY(!session.BKS());
-    QVERIFY(!session.cfgOK());
-    QCOMPARE(session.Sprache(), 1);
-    QCOMPARE(session.Sgr1(), 8);
-    QCOMPARE(session.Sgr2(), 10);
-    QCOMPARE(session.Sgr3(), 12);
-    QCOMPARE(session.FF1(), 100);
-    QCOMPARE(session.Prg_name(), u"Korvo 2018 - Materialmanagement"_s);
-    QCOMPARE(session.FehlerS(), u"Problem:"_s);
-    QCOMPARE(session.RechtS(), u"Keine Berechtigung für diese Aktion !"_s);
+    QCOMPARE(session.mode(), korvo::core::Mode::Idle);
+    QVERIFY(session.basketListStale());
+    QVERIFY(session.backlogListStale());
+    QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::None);
+    QVERIFY(!session.accessControlEnabled());
+    QVERIFY(!session.databaseReady());
+    QCOMPARE(session.languageId(), 1);
+    QCOMPARE(session.fontSizeSmall(), 8);
+    QCOMPARE(session.fontSizeMedium(), 10);
+    QCOMPARE(session.fontSizeLarge(), 12);
+    QCOMPARE(session.scalePercent(), 100);
+    QCOMPARE(session.programName(), u"Korvo 2018 - Materialmanagement"_s);
+    QCOMPARE(session.problemCaption(), u"Problem:"_s);
+    QCOMPARE(session.noPermissionText(), u"Keine Berechtigung für diese Aktion !"_s);
     QCOMPARE(session.units(),
              QStringList({u"Stk."_s, u"m"_s, u"mm"_s, u"Kg"_s, u"g"_s, u"l"_s, u"Pck."_s, u"m2"_s,
                           u"Pal."_s, u"VPE"_s}));
-    QVERIFY(session.filter().GFilter1.isEmpty());
-    QVERIFY(!session.filter().Ali);
+    QVERIFY(session.filter().firstTerm.isEmpty());
+    QVERIFY(!session.filter().issueList);
 }
 
 void TestSession::updateStrings_followsLanguage_data()
@@ -89,8 +89,8 @@ void TestSession::updateStrings_followsLanguage()
     QCOMPARE(session.units().first(), firstUnit);
     QCOMPARE(session.unit(1), firstUnit);
     QCOMPARE(session.unit(10), u"VPE"_s);
-    QCOMPARE(session.Frage(), frage);
-    QCOMPARE(session.Loeschfrage(), loeschfrage);
+    QCOMPARE(session.questionCaption(), frage);
+    QCOMPARE(session.deleteQuestion(), loeschfrage);
 
     m_language->setActive(1);
     session.updateStrings();
@@ -105,14 +105,14 @@ void TestSession::unit_outsideCodesIsEmpty()
     QVERIFY(session.unit(-1).isEmpty());
 }
 
-void TestSession::setPWlevel_signals()
+void TestSession::setAccessLevel_signals()
 {
     Session session;
-    QSignalSpy spy(&session, &Session::pwLevelChanged);
-    session.setPWlevel(5);
-    QCOMPARE(session.PWlevel(), 5);
+    QSignalSpy spy(&session, &Session::accessLevelChanged);
+    session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
+    QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::Maintenance);
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first().first().toInt(), 5);
+    QCOMPARE(spy.first().first().value<korvo::core::AccessLevel>(), korvo::core::AccessLevel::Maintenance);
 }
 
 QTEST_GUILESS_MAIN(TestSession)
