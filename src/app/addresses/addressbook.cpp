@@ -117,7 +117,7 @@ bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 {
     if (creatingNewArticle)
         return false;
-    if (core::checkBKS(core::Action::LieferantAdresse, m_installation.config().DrArt, m_session, m_ui))
+    if (core::accessRefused(core::Action::LieferantAdresse, m_installation.config().DrArt, m_session, m_ui))
         return false;
     m_session.setReturnPage(m_host.currentPage());
     m_session.setPickerReturn(core::PickerReturn::None);
@@ -355,7 +355,7 @@ void AddressBook::clearNotes()
 
 void AddressBook::deleteAddress()
 {
-    if (core::checkBKS(core::Action::AdresseLoeschen, m_installation.config().DrArt, m_session, m_ui))
+    if (core::accessRefused(core::Action::AdresseLoeschen, m_installation.config().DrArt, m_session, m_ui))
         return;
     if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion()))
         return;

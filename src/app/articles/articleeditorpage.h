@@ -59,7 +59,7 @@ public:
 
     core::ArticleEditor &editor() { return *m_editor; }
 
-    // The address pages for the supplier pick (Rsprung 3) and lookup; without them both
+    // The address pages for the supplier pick and lookup; without them both
     // are disabled.
     void setAddressBook(AddressBook *book);
     // "Drucken": prints the current article (the pending typing is written into the record

@@ -228,7 +228,7 @@ ArticleEditor::Next ArticleEditor::cancel()
 
 ArticleEditor::Next ArticleEditor::remove()
 {
-    if (checkBKS(Action::ArtikelLoeschen, m_installation.config().DrArt, m_session, m_ui))
+    if (accessRefused(Action::ArtikelLoeschen, m_installation.config().DrArt, m_session, m_ui))
         return Next::Stay;
     if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion())) {
         Cursor &c = articles();

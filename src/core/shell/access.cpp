@@ -49,7 +49,7 @@ AccessLevel requiredLevel(Action action, const QString &drArt)
     }
 }
 
-bool checkBKS(AccessLevel level, const Session &session, UserInterface &ui)
+bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui)
 {
     if (!session.accessControlEnabled() || session.accessLevel() >= level)
         return false;
@@ -57,9 +57,9 @@ bool checkBKS(AccessLevel level, const Session &session, UserInterface &ui)
     return true;
 }
 
-bool checkBKS(Action action, const QString &drArt, const Session &session, UserInterface &ui)
+bool accessRefused(Action action, const QString &drArt, const Session &session, UserInterface &ui)
 {
-    return checkBKS(requiredLevel(action, drArt), session, ui);
+    return accessRefused(requiredLevel(action, drArt), session, ui);
 }
 
 AccessLevel loginLevel(LoginButton button)

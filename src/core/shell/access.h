@@ -85,11 +85,11 @@ enum class Action {
 // "J" ("Instandhaltung darf bestellen"), else 9.
 AccessLevel requiredLevel(Action action, const QString &drArt);
 
-// checkBKS: true when the action is refused. Refuses when access control is in force and
+// True when the action is refused. Refuses when access control is in force and
 // the logged-in level is below level; the refusal shows the no-permission text with the
 // problem caption and the warning icon. Returns false ("allowed") and shows nothing otherwise.
-bool checkBKS(AccessLevel level, const Session &session, UserInterface &ui);
-bool checkBKS(Action action, const QString &drArt, const Session &session, UserInterface &ui);
+bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui);
+bool accessRefused(Action action, const QString &drArt, const Session &session, UserInterface &ui);
 
 // The three buttons of the login dialog.
 enum class LoginButton { Produktion, Instandhaltung, Admin };

@@ -156,7 +156,7 @@ private slots:
     void toolbarFont_followsThePageWidth_data()
     {
         QTest::addColumn<int>("windowWidth");
-        QTest::addColumn<int>("pointSize"); // 0: the base size Sgr1
+        QTest::addColumn<int>("pointSize"); // 0: the small font size
         QTest::newRow("narrow") << 900 << 0;
         QTest::newRow("over 950") << 1100 << 9;
         QTest::newRow("over 1200") << 1400 << 10;

@@ -303,7 +303,7 @@ private slots:
 
     void checkPrices_marksAndListsWithoutDialog()
     {
-        m_run->browser->setDialogRunner([](app::SearchDialog &) { QFAIL("no dialog for 812"); });
+        m_run->browser->setDialogRunner([](app::SearchDialog &) { QFAIL("no dialog for the price check"); });
         m_run->browser->checkPrices();
         QCOMPARE(m_run->session->dataCheck(), korvo::core::DataCheck::ArticlePricePlausibility);
         // Only "Schraube M8" (1234.50 x 1) is below 2000: nothing is marked, an empty list.

@@ -240,6 +240,28 @@ private slots:
         QVERIFY(!m_session->filter().inventoryView);
     }
 
+    void textSearch_tableGone_reportsFailure()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        QVERIFY(m_search->begin());
+        QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
+        QCOMPARE(m_search->textSearch(u"m8"_s, QString()), ArticleSearch::Terms::Failed);
+        QVERIFY(!m_search->lastError().isEmpty());
+    }
+
+    void cancelledSearch_endsWithTheNextTerm()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
+        QVERIFY(m_search->isCancelled());
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, u"schraube"_s); }),
+                 ArticleSearch::Outcome::Editor);
+        QVERIFY(!m_search->isCancelled());
+        QVERIFY(m_session->filter().secondTerm == u"SCHRAUBE"_s);
+        m_search->textSearch(u"m8"_s, QString());
+        QVERIFY(!m_session->filter().secondTerm);
+    }
+
     void run_missingTableFails()
     {
         QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
@@ -250,7 +272,7 @@ private slots:
         QCOMPARE(m_ui->messageTexts(), QStringList{u"Datenbank \"bank1.db\" nicht gefunden!"_s});
     }
 
-    void run_dataCheck811_listsPriceZeroWithoutDialog()
+    void run_withoutPriceCheck_listsPriceZeroWithoutDialog()
     {
         m_table->add(article(u"Ohne Preis"_s, {{u"Preis"_s, 0}}));
         m_table->add(article(u"Preis offen"_s));
@@ -263,7 +285,7 @@ private slots:
         QCOMPARE(m_table->names(), (QStringList{u"Auch ohne"_s, u"Ohne Preis"_s}));
     }
 
-    void run_dataCheck812_marksAndLists()
+    void run_priceCheck_marksAndLists()
     {
         m_table->add(article(u"Teuer"_s, {{u"Preis"_s, 2500}}));
         m_table->add(article(u"Billig"_s, {{u"Preis"_s, 5}, {u"VPE"_s, 100}}));

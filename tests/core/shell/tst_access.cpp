@@ -22,9 +22,9 @@ private slots:
     void requiredLevel_data();
     void requiredLevel();
 
-    void checkBKS_data();
-    void checkBKS();
-    void checkBKS_bestellenFollowsDrArt16();
+    void accessRefused_data();
+    void accessRefused();
+    void accessRefused_orderingFollowsDrArt16();
 
     void login_data();
     void login();
@@ -89,7 +89,7 @@ void TestAccess::requiredLevel()
     QCOMPARE(int(korvo::core::requiredLevel(action, drArt)), level);
 }
 
-void TestAccess::checkBKS_data()
+void TestAccess::accessRefused_data()
 {
     QTest::addColumn<bool>("bks");
     QTest::addColumn<int>("pwLevel");
@@ -106,7 +106,7 @@ void TestAccess::checkBKS_data()
     QTest::newRow("level 0 always allowed") << true << 0 << 0 << false;
 }
 
-void TestAccess::checkBKS()
+void TestAccess::accessRefused()
 {
     QFETCH(bool, bks);
     QFETCH(int, pwLevel);
@@ -116,7 +116,7 @@ void TestAccess::checkBKS()
     Session session;
     session.setAccessControlEnabled(bks);
     session.setAccessLevel(AccessLevel(pwLevel));
-    QCOMPARE(korvo::core::checkBKS(AccessLevel(level), session, m_ui), refused);
+    QCOMPARE(korvo::core::accessRefused(AccessLevel(level), session, m_ui), refused);
     if (refused) {
         QCOMPARE(m_ui.messages.size(), 1);
         QCOMPARE(m_ui.messages.first().caption, u"Problem:"_s);
@@ -127,18 +127,18 @@ void TestAccess::checkBKS()
     }
 }
 
-void TestAccess::checkBKS_bestellenFollowsDrArt16()
+void TestAccess::accessRefused_orderingFollowsDrArt16()
 {
     Session session;
     session.setAccessControlEnabled(true);
     session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
     Config config;
     config.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
-    QVERIFY(korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QVERIFY(korvo::core::accessRefused(Action::Bestellen, config.DrArt, session, m_ui));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     config.DrArt[15] = QLatin1Char('J');
-    QVERIFY(!korvo::core::checkBKS(Action::Bestellen, config.DrArt, session, m_ui));
+    QVERIFY(!korvo::core::accessRefused(Action::Bestellen, config.DrArt, session, m_ui));
     QCOMPARE(m_ui.messages.size(), 1);
 }
 
