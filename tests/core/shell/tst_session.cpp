@@ -20,6 +20,9 @@ private slots:
     void updateStrings_followsLanguage();
     void unit_outsideCodesIsEmpty();
     void setAccessLevel_signals();
+    void modeNumber_keepsTheStoredNumbers_data();
+    void modeNumber_keepsTheStoredNumbers();
+    void returnPage_ofEachPicker();
 
 private:
     std::unique_ptr<Language> m_language;
@@ -113,6 +116,37 @@ void TestSession::setAccessLevel_signals()
     QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::Maintenance);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().value<korvo::core::AccessLevel>(), korvo::core::AccessLevel::Maintenance);
+}
+
+// The order-form window's layout file is named after the mode ("grid5" + number + ".ini"):
+// files written by earlier versions must still be found.
+void TestSession::modeNumber_keepsTheStoredNumbers_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("number");
+    QTest::newRow("idle") << Mode::Idle << 0;
+    QTest::newRow("backlog") << Mode::Backlog << 3;
+    QTest::newRow("archive") << Mode::Archive << 4;
+    QTest::newRow("ordering") << Mode::Ordering << 5;
+    QTest::newRow("address book") << Mode::AddressBook << 7;
+    QTest::newRow("supplier lookup") << Mode::SupplierLookup << 223;
+    QTest::newRow("price per article") << Mode::PricePerArticle << 302;
+    QTest::newRow("supplier backlog") << Mode::SupplierBacklog << 901;
+}
+
+void TestSession::modeNumber_keepsTheStoredNumbers()
+{
+    QFETCH(Mode, mode);
+    QFETCH(int, number);
+    QCOMPARE(modeNumber(mode), number);
+}
+
+void TestSession::returnPage_ofEachPicker()
+{
+    QCOMPARE(returnPage(PickerReturn::None), Page::Desktop);
+    QCOMPARE(returnPage(PickerReturn::ArticleEditorSupplier), Page::ArticleEditor);
+    QCOMPARE(returnPage(PickerReturn::OrderSupplier), Page::Order);
+    QCOMPARE(returnPage(PickerReturn::QuerySupplier), Page::Archive);
 }
 
 QTEST_GUILESS_MAIN(TestSession)
