@@ -142,8 +142,8 @@ int main(int argc, char **argv)
 
     // The parts of one search: the index alone, the cursor's set, the grid.
     {
-        session.filter().GFilter1 = u"SCHRAUBE"_s;
-        session.filter().GFilter2 = ArticleFilter::noSecondTerm();
+        session.filter().firstTerm = u"SCHRAUBE"_s;
+        session.filter().secondTerm.reset();
         const ArticleFilter filter = search.currentFilter();
         double update = 0, scan = 0, cursor = 0, grid = 0;
         for (int i = 0; i < runs; ++i) {

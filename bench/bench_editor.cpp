@@ -6,7 +6,7 @@
 //
 // Without a display it runs offscreen.
 
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "app/articles/articleeditorpage.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
@@ -42,9 +42,12 @@ class BenchHost final : public app::PageHost
 {
 public:
     explicit BenchHost(QStackedWidget &stack) : m_stack(stack) {}
-    void showPage(int index) override { m_stack.setCurrentIndex(std::min(index, m_stack.count() - 1)); }
-    int currentPage() const override { return m_stack.currentIndex(); }
-    void backToDesktop() override { showPage(0); }
+    void showPage(core::Page page) override
+    {
+        m_stack.setCurrentIndex(std::min(core::pageIndex(page), m_stack.count() - 1));
+    }
+    core::Page currentPage() const override { return core::pageAt(m_stack.currentIndex()); }
+    void backToDesktop() override { showPage(korvo::core::Page::Desktop); }
     void setPageTitle(const QString &) override {}
     void addTitleBarWidget(QWidget *) override {}
 
@@ -103,8 +106,8 @@ int main(int argc, char **argv)
         timer.restart();
         articles.moveTo(row);
         const qint64 moved = timer.nsecsElapsed();
-        session.setModus(1);
-        page->pageShown(app::ArticleEditorPage::kPage);
+        session.setMode(korvo::core::Mode::ArticleSearch);
+        page->pageShown(korvo::core::Page::ArticleEditor);
         const qint64 filled = timer.nsecsElapsed();
         page->repaint();
         const qint64 painted = timer.nsecsElapsed();

@@ -3,7 +3,7 @@
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "app/grid/columnstatesaver.h"
 #include "app/shell/theme.h"
 #include "core/addresses/addressblock.h"
@@ -33,20 +33,16 @@ namespace korvo::app {
 
 AddressBook::AddressBook(core::Installation &installation, core::Session &session,
                          core::UserInterface &ui, PageHost &host, QObject *parent)
-    : QObject(parent)
-    , m_installation(installation)
-    , m_session(session)
-    , m_ui(ui)
-    , m_host(host)
+    : PageController(installation, session, ui, host, parent)
     , m_opener(core::desktopLinkOpener())
 {
     const QString layoutFile =
         installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber);
-    m_list = new AddressListPage(*this, layoutFile);
-    m_detail = new AddressDetailPage(*this);
+    m_list = own(new AddressListPage(*this, layoutFile));
+    m_detail = own(new AddressDetailPage(*this));
 
     // "neue Adresse" in the title bar, shown only with the list.
-    m_newButton = new QToolButton;
+    m_newButton = own(new QToolButton);
     m_newButton->setObjectName(u"titleNewAddressButton"_s);
     m_newButton->setIcon(theme::icon(u"document-new-symbolic"_s, theme::kAccent, 18));
     m_newButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -61,11 +57,7 @@ AddressBook::AddressBook(core::Installation &installation, core::Session &sessio
 AddressBook::~AddressBook()
 {
     // Pages and button belong to the host once placed; those never placed are ours.
-    for (QWidget *w : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_detail),
-                       static_cast<QWidget *>(m_newButton)}) {
-        if (w && !w->parent())
-            delete w;
-    }
+    deleteUnplaced();
 }
 
 AddressListPage *AddressBook::listPage() const
@@ -101,54 +93,54 @@ void AddressBook::dropUnsaved()
 
 void AddressBook::openAddressBook()
 {
-    m_session.setModus(7);
+    m_session.setMode(core::Mode::AddressBook);
     dropUnsaved();
     if (addresses().isOpen())
         addresses().first();
-    m_session.setSeite(m_host.currentPage());
-    m_host.showPage(kListPage);
+    m_session.setReturnPage(m_host.currentPage());
+    m_host.showPage(core::Page::AddressList);
 }
 
-void AddressBook::pickFor(int rsprung)
+void AddressBook::pickFor(core::PickerReturn target)
 {
-    m_session.setRsprung(rsprung);
-    m_session.setSeite(m_host.currentPage());
-    m_host.showPage(kListPage);
+    m_session.setPickerReturn(target);
+    m_session.setReturnPage(m_host.currentPage());
+    m_host.showPage(core::Page::AddressList);
 }
 
-void AddressBook::setPickTarget(int rsprung, PickTarget target)
+void AddressBook::setPickTarget(core::PickerReturn target, PickTarget field)
 {
-    m_targets.insert(rsprung, std::move(target));
+    m_targets.insert(target, std::move(field));
 }
 
 bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 {
     if (creatingNewArticle)
         return false;
-    if (core::checkBKS(core::Action::LieferantAdresse, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::LieferantAdresse, m_installation.config().optionFlags(), m_session, m_ui))
         return false;
-    m_session.setSeite(m_host.currentPage());
-    m_session.setRsprung(0);
+    m_session.setReturnPage(m_host.currentPage());
+    m_session.setPickerReturn(core::PickerReturn::None);
     switch (core::locateSupplier(addresses(), m_filter, m_ui, lfirma)) {
     case core::SupplierLookup::TableMissing:
         return false;
     case core::SupplierLookup::NotFound:
-        m_ui.showMessage(m_session.Prg_name(), core::supplierNotFoundText(),
+        m_ui.showMessage(m_session.programName(), core::supplierNotFoundText(),
                          core::UserInterface::Icon::None);
         return false;
     case core::SupplierLookup::Found:
         break;
     }
     // Only now: a lookup that found nothing leaves the editor in its own mode.
-    m_session.setModus(223);
-    m_host.showPage(kDetailPage);
+    m_session.setMode(core::Mode::SupplierLookup);
+    m_host.showPage(core::Page::AddressDetail);
     return true;
 }
 
 bool AddressBook::exportToClipboard()
 {
-    const int page = m_host.currentPage();
-    const bool addressPageShown = page == kListPage || page == kDetailPage;
+    const core::Page page = m_host.currentPage();
+    const bool addressPageShown = page == core::Page::AddressList || page == core::Page::AddressDetail;
     const std::optional<QString> text = core::addressexport::run(
         addresses(), m_ui, core::AddressCaptions::current(), !addressPageShown);
     if (!text)
@@ -157,29 +149,30 @@ bool AddressBook::exportToClipboard()
     return true;
 }
 
-void AddressBook::pageShown(int index)
+void AddressBook::pageShown(core::Page page)
 {
     if (m_newButton)
-        m_newButton->setVisible(index == kListPage);
+        m_newButton->setVisible(page == core::Page::AddressList);
 
-    if (index != kDetailPage)
+    if (page != core::Page::AddressDetail)
         dropUnsaved();
 
-    if (index == kListPage) {
+    if (page == core::Page::AddressList) {
         m_list->prepareShow();
-        if (m_session.modus() == 2)
-            m_session.setModus(222);
+        if (m_session.mode() == core::Mode::NewArticle)
+            m_session.setMode(core::Mode::NewArticleAddressPicker);
         if (openTable()) {
             core::Cursor &c = addresses();
             c.refresh();
-            if (m_session.modus() != 7)
+            if (m_session.mode() != core::Mode::AddressBook)
                 c.first();
         }
         m_list->reload();
-        const int modus = m_session.modus();
-        if (modus == 1 || modus == 7 || modus == 222)
+        const core::Mode mode = m_session.mode();
+        if (mode == core::Mode::ArticleSearch || mode == core::Mode::AddressBook
+            || mode == core::Mode::NewArticleAddressPicker)
             m_list->focusGrid();
-    } else if (index == kDetailPage) {
+    } else if (page == core::Page::AddressDetail) {
         m_detail->load(addresses());
         m_detail->prepareShow();
     }
@@ -228,24 +221,24 @@ void AddressBook::pick(int row)
     if (!c.moveTo(row))
         return;
     const QString name = c.record().text(u"Lieferant");
-    const int rsprung = m_session.Rsprung();
-    const auto target = m_targets.constFind(rsprung);
+    const core::PickerReturn returnTo = m_session.pickerReturn();
+    const auto target = m_targets.constFind(returnTo);
     const bool hasTarget = target != m_targets.constEnd();
     const QString callerText = hasTarget && target->text ? target->text() : QString();
 
     const core::PickDecision d =
-        core::decidePick(m_session.modus(), rsprung, name, callerText, m_session.Frage(), m_ui);
+        core::decidePick(m_session.mode(), returnTo, name, callerText, m_session.questionCaption(), m_ui);
     if (d.cancelAddressEdit)
         c.cancel();
     if (d.showAddressPage) {
-        m_host.showPage(kDetailPage);
+        m_host.showPage(core::Page::AddressDetail);
         return;
     }
     if (d.writeName && hasTarget && target->receive)
         target->receive(name);
     // The pick consumes the return target.
-    m_session.setRsprung(0);
-    if (d.returnPage <= 0) {
+    m_session.setPickerReturn(core::PickerReturn::None);
+    if (d.returnPage == core::Page::Desktop) {
         m_host.backToDesktop();
         return;
     }
@@ -274,7 +267,7 @@ void AddressBook::newAddress()
         m_ui.korvoInfo(c.lastError());
         return;
     }
-    m_host.showPage(kDetailPage);
+    m_host.showPage(core::Page::AddressDetail);
     m_detail->focusFirma();
 }
 
@@ -289,12 +282,13 @@ bool AddressBook::saveLayout()
 
 void AddressBook::back()
 {
-    const int seite = m_session.Seite();
+    const core::Page page = m_session.returnPage();
     // The desktop is the idle desktop; an address page as target would go round in a circle.
-    if (seite <= 0 || seite == kListPage || seite == kDetailPage)
+    if (page == core::Page::Desktop || page == core::Page::AddressList
+        || page == core::Page::AddressDetail)
         m_host.backToDesktop();
     else
-        m_host.showPage(seite);
+        m_host.showPage(page);
 }
 
 void AddressBook::leaveToDesktop()
@@ -338,12 +332,12 @@ void AddressBook::cancelEdit()
 
 void AddressBook::afterSaving()
 {
-    if (m_session.modus() == 223) {
-        m_session.setModus(1);
-        m_host.showPage(3);
+    if (m_session.mode() == core::Mode::SupplierLookup) {
+        m_session.setMode(core::Mode::ArticleSearch);
+        m_host.showPage(core::Page::ArticleEditor);
         return;
     }
-    m_host.showPage(kListPage);
+    m_host.showPage(core::Page::AddressList);
 }
 
 void AddressBook::copyBlock()
@@ -361,9 +355,9 @@ void AddressBook::clearNotes()
 
 void AddressBook::deleteAddress()
 {
-    if (core::checkBKS(core::Action::AdresseLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::AdresseLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
         return;
-    if (!m_ui.askYesNo(m_session.Frage(), m_session.Loeschfrage()))
+    if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion()))
         return;
     core::Cursor &c = addresses();
     if (c.state() == core::Cursor::State::Insert) {
@@ -372,7 +366,7 @@ void AddressBook::deleteAddress()
         m_ui.korvoInfo(c.lastError());
         return;
     }
-    m_host.showPage(kListPage);
+    m_host.showPage(core::Page::AddressList);
 }
 
 void AddressBook::sendMail()

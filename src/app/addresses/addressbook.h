@@ -3,9 +3,11 @@
 #include "core/addresses/addresscategory.h"
 #include "core/addresses/addressfilter.h"
 #include "core/ordering/mail.h"
+#include "core/shell/page.h"
+
+#include "app/shell/pagecontroller.h"
 
 #include <QHash>
-#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -14,16 +16,12 @@ class QToolButton;
 
 namespace korvo::core {
 class Cursor;
-class Installation;
-class Session;
-class UserInterface;
 } // namespace korvo::core
 
 namespace korvo::app {
 
 class AddressDetailPage;
 class AddressListPage;
-class PageHost;
 
 // The address book: the list page "Adressen" (page 4) and the address page "Adress"
 // (page 5) over the installation's address cursor, the category and letter filter, and the
@@ -32,19 +30,17 @@ class PageHost;
 //
 // The pages are made here and handed to the host (the main window), which tells
 // pageShown() which page it shows.
-class AddressBook final : public QObject
+class AddressBook final : public PageController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddressBook)
 
 public:
-    static constexpr int kListPage = 4;
-    static constexpr int kDetailPage = 5;
     // The grid layout file in the local folder.
     static constexpr int kGridNumber = 12;
 
-    // The field of another page that receives a picked company (Rsprung 3 the article
-    // editor's LFirma, 6 the order page's supplier, 7 the query page's supplier).
+    // The field of another page that receives a picked company (the article editor's
+    // LFirma, the order page's supplier, the query page's supplier).
     struct PickTarget
     {
         std::function<QString()> text;                 // the field's current text
@@ -59,19 +55,18 @@ public:
     AddressListPage *listPage() const;
     AddressDetailPage *detailPage() const;
     core::Cursor &addresses();
-    core::Session &session() { return m_session; }
-    core::UserInterface &ui() { return m_ui; }
     const core::AddressFilter &filter() const { return m_filter; }
 
     // --- entries from other places -----------------------------------------------------
 
     // "Adressen" / "&Adressdatei aufrufen" (the command checks level 5): the address book
-    // on its own (modus 7), from the first address.
+    // on its own (Mode::AddressBook), from the first address.
     void openAddressBook();
-    // A caller picks a company: Rsprung := rsprung, Seite := the current page, the list.
-    void pickFor(int rsprung);
-    void setPickTarget(int rsprung, PickTarget target);
-    // "Lieferant:" in the article editor: the supplier's address page (modus 223), or
+    // A caller picks a company: the pick returns to target, "zurück" to the current page;
+    // shows the list.
+    void pickFor(core::PickerReturn target);
+    void setPickTarget(core::PickerReturn target, PickTarget field);
+    // "Lieferant:" in the article editor: the supplier's address page (Mode::SupplierLookup), or
     // "Firma in der Adress-Datenbank nicht enthalten". Nothing while a new article is
     // entered; level 1 is checked. True when the address page was shown.
     bool lookupSupplier(const QString &lfirma, bool creatingNewArticle);
@@ -79,7 +74,7 @@ public:
     bool exportToClipboard();
 
     // The host shows a page (any page, so the title-bar button can follow).
-    void pageShown(int index);
+    void pageShown(core::Page page) override;
 
     // Mail and web addresses go through this (tests capture them).
     void setLinkOpener(core::LinkOpener opener) { m_opener = std::move(opener); }
@@ -119,15 +114,11 @@ private:
     void afterSaving();
     void retranslate();
 
-    core::Installation &m_installation;
-    core::Session &m_session;
-    core::UserInterface &m_ui;
-    PageHost &m_host;
     core::AddressFilter m_filter;
     QPointer<AddressListPage> m_list;
     QPointer<AddressDetailPage> m_detail;
     QPointer<QToolButton> m_newButton;
-    QHash<int, PickTarget> m_targets;
+    QHash<core::PickerReturn, PickTarget> m_targets;
     core::LinkOpener m_opener;
 };
 

@@ -395,11 +395,11 @@ void AddressDetailPage::retranslate()
 void AddressDetailPage::applyFonts()
 {
     QFont labelFont = font();
-    labelFont.setPointSize(m_book.session().Sgr3());
+    labelFont.setPointSize(m_book.session().fontSizeLarge());
     for (QLabel *l : std::as_const(m_labels))
         l->setFont(labelFont);
     QFont toolFont = font();
-    toolFont.setPointSize(m_book.session().Sgr2());
+    toolFont.setPointSize(m_book.session().fontSizeMedium());
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(toolFont);
     fitToolBarButtons(*m_toolBar);

@@ -289,7 +289,7 @@ void AddressListPage::retranslate()
 void AddressListPage::applyFonts()
 {
     QFont f = font();
-    f.setPointSize(m_book.session().Sgr2());
+    f.setPointSize(m_book.session().fontSizeMedium());
     m_toolBar->setFont(f);
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(f);

@@ -1,6 +1,6 @@
 #include "app/articles/articlebrowser.h"
 
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
@@ -25,26 +25,19 @@ namespace korvo::app {
 
 ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &session,
                                core::UserInterface &ui, PageHost &host, QObject *parent)
-    : QObject(parent)
-    , m_installation(installation)
-    , m_session(session)
-    , m_ui(ui)
-    , m_host(host)
+    : PageController(installation, session, ui, host, parent)
     , m_search(std::make_unique<core::ArticleSearch>(installation.articles(), installation.config(),
                                                      session, ui))
     , m_runDialog([](SearchDialog &dialog) { dialog.exec(); })
 {
-    m_grid = new ArticleGridPage(
-        *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber));
+    m_grid = own(new ArticleGridPage(
+        *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
 }
 
 ArticleBrowser::~ArticleBrowser()
 {
     // The pages belong to the host's page area once placed there.
-    if (m_grid && !m_grid->parent())
-        delete m_grid;
-    if (m_dialog && !m_dialog->parent())
-        delete m_dialog;
+    deleteUnplaced();
 }
 
 core::Cursor &ArticleBrowser::articles()
@@ -60,8 +53,8 @@ ArticleGridPage *ArticleBrowser::gridPage() const
 SearchDialog &ArticleBrowser::searchDialog()
 {
     if (!m_dialog) {
-        m_dialog = new SearchDialog(*m_search, m_installation.database(), m_ui,
-                                    m_grid ? m_grid->window() : nullptr);
+        m_dialog = own(new SearchDialog(*m_search, m_installation.database(), m_ui,
+                                        m_grid ? m_grid->window() : nullptr));
     }
     return *m_dialog;
 }
@@ -77,7 +70,7 @@ void ArticleBrowser::searchArticles()
 {
     core::ArticleSearch::Progress progress;
     QElapsedTimer sinceRepaint;
-    if (m_progress && m_session.modus2() == 812) {
+    if (m_progress && m_session.dataCheck() == core::DataCheck::ArticlePricePlausibility) {
         progress = [this, &sinceRepaint](int done, int total) {
             if (done == 1) {
                 m_progress->setMaximum(total);
@@ -102,16 +95,16 @@ void ArticleBrowser::showResult(int outcome)
 {
     switch (core::ArticleSearch::Outcome(outcome)) {
     case core::ArticleSearch::Outcome::Editor:
-        m_host.showPage(kEditorPage);
+        m_host.showPage(core::Page::ArticleEditor);
         break;
     case core::ArticleSearch::Outcome::Grid:
-        m_host.showPage(kGridPage);
+        m_host.showPage(core::Page::ArticleGrid);
         break;
     case core::ArticleSearch::Outcome::Cancelled:
     case core::ArticleSearch::Outcome::Failed:
         // The command switched the filter off before the dialog: a hit list on the screen
         // shows what the cursor now lists, so that a click opens the article it shows.
-        if (m_shownPage == kGridPage && m_grid)
+        if (m_shownPage == core::Page::ArticleGrid && m_grid)
             m_grid->reload();
         break;
     }
@@ -119,13 +112,13 @@ void ArticleBrowser::showResult(int outcome)
 
 void ArticleBrowser::searchWithoutPrice()
 {
-    m_session.setModus2(811);
+    m_session.setDataCheck(core::DataCheck::ArticlesWithoutPrice);
     searchArticles();
 }
 
 void ArticleBrowser::checkPrices()
 {
-    m_session.setModus2(812);
+    m_session.setDataCheck(core::DataCheck::ArticlePricePlausibility);
     searchArticles();
 }
 
@@ -154,11 +147,11 @@ void ArticleBrowser::rowClicked(int row)
     core::Cursor &c = articles();
     if (!c.isOpen() || c.state() != core::Cursor::State::Browse)
         return;
-    const int modus = m_session.modus();
-    if (modus == 1 && !m_session.filter().Inventurzeigen) {
+    const core::Mode mode = m_session.mode();
+    if (mode == core::Mode::ArticleSearch && !m_session.filter().inventoryView) {
         if (c.moveTo(row))
-            m_host.showPage(kEditorPage);
-    } else if (modus == 71) {
+            m_host.showPage(core::Page::ArticleEditor);
+    } else if (mode == core::Mode::WithdrawalSearch) {
         if (!c.moveTo(row))
             return;
         if (c.record().integer(u"Bestand") > 0) {
@@ -176,7 +169,7 @@ void ArticleBrowser::rowClicked(int row)
 
 bool ArticleBrowser::saveLayout()
 {
-    m_session.filter().Inventurzeigen = false;
+    m_session.filter().inventoryView = false;
     QString error;
     if (m_grid && m_grid->layout().save(&error))
         return true;
@@ -199,19 +192,19 @@ void ArticleBrowser::restoreArtiklOrder()
     c.setOrder(core::Cursor::Order::Artikl);
 }
 
-void ArticleBrowser::pageShown(int index)
+void ArticleBrowser::pageShown(core::Page page)
 {
     // Leaving the grid ends the inventory view.
-    if (m_shownPage == kGridPage && index != kGridPage)
-        m_session.filter().Inventurzeigen = false;
-    m_shownPage = index;
+    if (m_shownPage == core::Page::ArticleGrid && page != core::Page::ArticleGrid)
+        m_session.filter().inventoryView = false;
+    m_shownPage = page;
 
-    if (index == kDesktopPage) {
-        m_session.setModus2(0);
-        m_session.filter().Ali = false;
+    if (page == core::Page::Desktop) {
+        m_session.setDataCheck(core::DataCheck::None);
+        m_session.filter().issueList = false;
         restoreArtiklOrder();
-    } else if (index == kGridPage && m_grid) {
-        m_grid->prepareShow(m_session.filter().Inventurzeigen);
+    } else if (page == core::Page::ArticleGrid && m_grid) {
+        m_grid->prepareShow(m_session.filter().inventoryView);
         m_grid->reload();
         m_grid->focusGrid();
     }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
+
+#include "app/shell/pagecontroller.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvo::core {
 class ArticleSearch;
 class Cursor;
-class Installation;
-class Session;
-class UserInterface;
 } // namespace korvo::core
 
 namespace korvo::app {
 
 class ArticleGridPage;
-class PageHost;
 class ProgressWindow;
 class SearchDialog;
 
@@ -28,15 +26,12 @@ class SearchDialog;
 // the article editor (page 3) on the article through the host.
 //
 // The host (the main window) tells pageShown() which page it shows.
-class ArticleBrowser final : public QObject
+class ArticleBrowser final : public PageController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ArticleBrowser)
 
 public:
-    static constexpr int kDesktopPage = 0;
-    static constexpr int kGridPage = 2;
-    static constexpr int kEditorPage = 3;
     // The grid layout file in the local folder.
     static constexpr int kGridNumber = 11;
 
@@ -47,8 +42,6 @@ public:
                    core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
     ~ArticleBrowser() override;
 
-    core::Installation &installation() { return m_installation; }
-    core::Session &session() { return m_session; }
     core::Cursor &articles();
     core::ArticleSearch &search() { return *m_search; }
     ArticleGridPage *gridPage() const;
@@ -64,11 +57,11 @@ public:
 
     // --- commands ------------------------------------------------------------------------
 
-    // "Artikel suchen": the search dialog (or, while modus2 is 811 or 812, that data
+    // "Artikel suchen": the search dialog (or, while an article data check is set, that data
     // check again), then the editor for one hit or the grid.
     void searchArticles();
-    // "&Artikel ohne Preis suchen" (modus2 811) and "Stückpreis / Preis pro 100 &prüfen"
-    // (812, with the marking pass). The command table has checked level 5.
+    // "&Artikel ohne Preis suchen" and "Stückpreis / Preis pro 100 &prüfen" (with the
+    // plausibility marking pass). The command table has checked level 5.
     void searchWithoutPrice();
     void checkPrices();
     // "In Zwischenablage kopieren": the current list as tab-separated text.
@@ -84,23 +77,19 @@ public:
     // "zurück": the idle desktop.
     void back();
 
-    void pageShown(int index);
+    void pageShown(core::Page page) override;
 
 private:
     void showResult(int outcome);
     void restoreArtiklOrder();
 
-    core::Installation &m_installation;
-    core::Session &m_session;
-    core::UserInterface &m_ui;
-    PageHost &m_host;
     std::unique_ptr<core::ArticleSearch> m_search;
     QPointer<ArticleGridPage> m_grid;
     QPointer<SearchDialog> m_dialog;
     QPointer<ProgressWindow> m_progress;
     DialogRunner m_runDialog;
     std::function<void()> m_withdrawal;
-    int m_shownPage = -1;
+    std::optional<core::Page> m_shownPage;
 };
 
 } // namespace korvo::app

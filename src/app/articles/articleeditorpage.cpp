@@ -2,7 +2,7 @@
 
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "app/articles/orderbox.h"
 #include "app/articles/picklistpanel.h"
 #include "app/shell/informationwindow.h"
@@ -92,7 +92,7 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     // Read-only fields (low access level) should look it.
     setStyleSheet(u"QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: #eceff2; }"_s);
     m_openLink = [this](const QString &link) {
-        return core::StartupService(m_ui, m_session.Prg_name()).startup(link);
+        return core::StartupService(m_ui, m_session.programName()).startup(link);
     };
     m_editor->setInformationSink([this](const QString &title, const QStringList &lines) {
         InformationWindow *window = m_information;
@@ -101,7 +101,7 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
                 m_ownInformation = new InformationWindow(this);
             window = m_ownInformation;
         }
-        window->setWindowTitle(m_session.Prg_name());
+        window->setWindowTitle(m_session.programName());
         window->setTitle(title);
         window->setMessageFont(true, 9);
         window->setLines(lines);
@@ -181,7 +181,7 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     m_orderBox->quantity()->installEventFilter(this);
     connect(m_orderBox->quantity(), &QLineEdit::textEdited, this, [this] { m_editor->orderQuantityTyped(); });
     connect(m_orderBox, &OrderBox::unitCaptionClicked, this, [this] {
-        if (ar::unitCaptionToggles(m_session.BKS(), m_session.PWlevel()))
+        if (ar::unitCaptionToggles(m_session.accessControlEnabled(), m_session.accessLevel()))
             toggleUnits();
     });
 
@@ -442,7 +442,7 @@ void ArticleEditorPage::setAddressBook(AddressBook *book)
                 m_ui.korvoInfo(m_editor->lastError());
         };
         target.focus = [this] { focusField(u"Bemerkung"_s); };
-        book->setPickTarget(kPage, std::move(target));
+        book->setPickTarget(core::PickerReturn::ArticleEditorSupplier, std::move(target));
     }
     m_supplierPick->setEnabled(book && !m_editor->readOnly());
     m_supplierIcon->setEnabled(book != nullptr);
@@ -470,9 +470,9 @@ void ArticleEditorPage::setInformationWindow(InformationWindow *window)
 
 // --- showing the page ----------------------------------------------------------------------
 
-void ArticleEditorPage::pageShown(int index)
+void ArticleEditorPage::pageShown(core::Page page)
 {
-    m_shown = index == kPage;
+    m_shown = page == core::Page::ArticleEditor;
     if (m_shown)
         showRecord();
     else
@@ -512,7 +512,7 @@ void ArticleEditorPage::showRecord()
     m_commands.value(u"Drucken"_s)->defaultAction()->setEnabled(bool(m_print));
 
     const core::Record &r = m_editor->record();
-    const bool isNew = m_session.modus() == 2;
+    const bool isNew = m_session.mode() == core::Mode::NewArticle;
 
     // 3: the stock figures; the material issue while the article is lent.
     const bool issued = !r.isNull(u"Startdatum") && r.isNull(u"Enddatum");
@@ -536,7 +536,7 @@ void ArticleEditorPage::showRecord()
         updatePicture();
 
     // 10
-    if (m_session.modus() == 222)
+    if (m_session.mode() == core::Mode::NewArticleAddressPicker)
         m_unitsButton->show();
 
     // 11: the main groups of the settings.
@@ -564,7 +564,7 @@ void ArticleEditorPage::showRecord()
         m_installation.addresses().locate(u"Lieferant"_s, r.text(u"LFirma"));
 
     // 15: the cursor.
-    if (m_session.modus() == 222) {
+    if (m_session.mode() == core::Mode::NewArticleAddressPicker) {
         focusField(u"Bemerkung"_s);
     } else if (m_editor->isNew()) {
         focusField(u"Artikel"_s);
@@ -582,8 +582,8 @@ void ArticleEditorPage::showRecord()
     labelDataEdits();
     // Without access control the order box is open from the start and has its room in
     // the layout; with it the box sits on one row and slides up over the fields.
-    m_orderBox->setAlwaysOpen(!m_session.BKS());
-    m_orderPlace->setFixedHeight(m_session.BKS() ? m_orderBox->normalHeight() : m_orderBox->openHeight());
+    m_orderBox->setAlwaysOpen(!m_session.accessControlEnabled());
+    m_orderPlace->setFixedHeight(m_session.accessControlEnabled() ? m_orderBox->normalHeight() : m_orderBox->openHeight());
     m_orderBox->restore();
 }
 
@@ -647,7 +647,7 @@ void ArticleEditorPage::applyCaptions()
 void ArticleEditorPage::applyLayout()
 {
     QFont font = m_toolBar->font();
-    font.setPointSize(ar::toolbarFontSize(m_session.Sgr1(), width()));
+    font.setPointSize(ar::toolbarFontSize(m_session.fontSizeSmall(), width()));
     m_toolBar->setFont(font);
     // Tool buttons take the application's font for their class, not the bar's: set it on
     // each of them.
@@ -951,7 +951,7 @@ void ArticleEditorPage::go(Next next)
         m_host.backToDesktop();
         break;
     case Next::Browser:
-        m_host.showPage(kBrowserPage);
+        m_host.showPage(core::Page::ArticleGrid);
         break;
     }
 }
@@ -1084,7 +1084,7 @@ void ArticleEditorPage::pickSupplier()
         m_ui.korvoInfo(m_editor->lastError());
         return;
     }
-    m_book->pickFor(kPage);
+    m_book->pickFor(core::PickerReturn::ArticleEditorSupplier);
 }
 
 void ArticleEditorPage::showSupplier()
@@ -1142,7 +1142,7 @@ bool ArticleEditorPage::eventFilter(QObject *watched, QEvent *event)
                 m_orderBox->restore();
                 return true;
             }
-            if (m_session.BKS() && !key->text().isEmpty())
+            if (m_session.accessControlEnabled() && !key->text().isEmpty())
                 m_orderBox->slideOpen();
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "app/articles/articleviews.h"
 #include "core/articles/articleeditor.h"
+#include "core/shell/page.h"
 
 #include <QHash>
 #include <QPointer>
@@ -49,8 +50,6 @@ class ArticleEditorPage final : public QWidget
     Q_DISABLE_COPY_MOVE(ArticleEditorPage)
 
 public:
-    static constexpr int kPage = 3;
-    static constexpr int kBrowserPage = 2;
 
     using View = ArticleViews::View;
 
@@ -60,7 +59,7 @@ public:
 
     core::ArticleEditor &editor() { return *m_editor; }
 
-    // The address pages for the supplier pick (Rsprung 3) and lookup; without them both
+    // The address pages for the supplier pick and lookup; without them both
     // are disabled.
     void setAddressBook(AddressBook *book);
     // "Drucken": prints the current article (the pending typing is written into the record
@@ -76,7 +75,7 @@ public:
     void setInformationWindow(InformationWindow *window);
 
     // The host shows a page; showing this one fills it from the article cursor.
-    void pageShown(int index);
+    void pageShown(core::Page page);
 
     // --- commands ------------------------------------------------------------------------
     void save();

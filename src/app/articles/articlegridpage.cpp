@@ -187,11 +187,11 @@ void ArticleGridPage::applyFonts()
 {
     const core::Session &session = m_browser.session();
     QFont f = font();
-    f.setPointSize(session.Sgr2());
+    f.setPointSize(session.fontSizeMedium());
     m_toolBar->setFont(f);
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(f);
-    applyDataGridFont(*m_grid, session.Sgr2());
+    applyDataGridFont(*m_grid, session.fontSizeMedium());
 }
 
 } // namespace korvo::app

@@ -126,8 +126,8 @@ bool SearchDialog::technicalPageShown() const
 
 void SearchDialog::prepare()
 {
-    m_search.session().filter().Datenfilter = false;
-    setWindowTitle(m_search.session().Prg_name());
+    m_search.session().filter().technicalSearch = false;
+    setWindowTitle(m_search.session().programName());
     m_busy->hide();
     m_secondLabel->hide();
     m_second->hide();
@@ -166,13 +166,13 @@ void SearchDialog::toggleTechnicalPage()
 {
     if (technicalPageShown()) {
         // The text page searches the text again.
-        m_search.session().filter().Datenfilter = false;
+        m_search.session().filter().technicalSearch = false;
         m_pages->setCurrentIndex(0);
         m_technicalButton->setText(tr("Technische Daten"));
         m_first->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_search.session().filter().Datenfilter = true;
+    m_search.session().filter().technicalSearch = true;
     m_technical->fillGroups();
     m_technical->clearValues();
     m_pages->setCurrentWidget(m_technical);
@@ -191,6 +191,11 @@ void SearchDialog::startSearch()
         return;
     }
     const auto result = m_search.textSearch(m_first->text(), m_second->text());
+    if (result == core::ArticleSearch::Terms::Failed) {
+        m_ui.korvoInfo(m_search.lastError());
+        accept();
+        return;
+    }
     if (result == core::ArticleSearch::Terms::OnlySpecials) {
         m_busy->hide();
         m_ui.korvoInfo(core::ArticleSearch::onlySpecialsMessage());

@@ -21,7 +21,7 @@ class TechnicalSearchPage;
 // The article search dialog: the text page with the search term and, behind "&&", a second
 // term that must occur as well, and the technical-data page. "Suchen" sets the session's
 // filter state through ArticleSearch and closes the dialog; "Abbrechen", Escape and
-// closing the window leave GFilter1 as the ESC text.
+// closing the window mark the search cancelled.
 //
 // Keys: Enter in the first box searches while the second box is hidden; with the second
 // box shown it moves there when that box is empty (and does nothing when it is filled).

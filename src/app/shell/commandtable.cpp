@@ -45,7 +45,7 @@ bool CommandTable::trigger(core::Action id)
     const auto it = m_handlers.constFind(id);
     if (it == m_handlers.constEnd())
         return false;
-    if (core::checkBKS(id, m_config.optionFlags(), m_session, m_ui))
+    if (core::accessRefused(id, m_config.optionFlags(), m_session, m_ui))
         return false;
     // Copy: the handler may replace itself.
     const std::function<void()> handler = it.value();

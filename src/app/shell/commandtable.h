@@ -21,7 +21,7 @@ namespace korvo::app {
 // The commands of the main window. Each command (a core::Action) may appear as several
 // QActions (a menu entry and a navigation button). A command without a handler is shown
 // disabled with a tooltip that it comes later; setHandler() switches it on. Choosing a
-// command first checks its access level (checkBKS) and then runs the handler.
+// command first checks its access level (accessRefused) and then runs the handler.
 class CommandTable final : public QObject
 {
     Q_OBJECT

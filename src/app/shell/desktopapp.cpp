@@ -43,11 +43,11 @@ DesktopApp::~DesktopApp()
 void DesktopApp::start()
 {
     // 1. The main window's state: flags, texts, program folder.
-    m_session.setCfgOK(false);
-    m_session.setPWlevel(0);
-    m_session.setStartPfad(m_paths.home());
-    m_session.setMBflag(true);
-    m_session.setVRflag(true);
+    m_session.setDatabaseReady(false);
+    m_session.setAccessLevel(core::AccessLevel::None);
+    m_session.setHomeFolder(m_paths.home());
+    m_session.setBasketListStale(true);
+    m_session.setBacklogListStale(true);
     m_session.updateStrings();
 
     // 2. Local folder and local settings; a missing folder or file leaves the defaults.
@@ -76,12 +76,12 @@ void DesktopApp::start()
 
     // 5. Configuration, engine preparation and, when due, the schema upgrade.
     m_installation.loadConfiguration();
-    m_session.setCfgOK(m_installation.cfgOK());
-    m_session.setBKS(m_installation.BKS());
-    m_session.setSprache(m_language.active());
+    m_session.setDatabaseReady(m_installation.cfgOK());
+    m_session.setAccessControlEnabled(m_installation.BKS());
+    m_session.setLanguageId(m_language.active());
 
     // 6. Login when access control is in force and nobody is logged in.
-    if (m_session.BKS() && m_session.PWlevel() == 0)
+    if (m_session.accessControlEnabled() && m_session.accessLevel() == core::AccessLevel::None)
         m_window->openLogin();
 
     // 7. The main window with its desktop page.

@@ -52,7 +52,7 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     m_title->setFont(titleFont);
 
     QFont loginFont = m_login->font();
-    loginFont.setPointSize(session.Sgr3() + 6);
+    loginFont.setPointSize(session.fontSizeLarge() + 6);
     loginFont.setBold(true);
     m_login->setFont(loginFont);
 
@@ -73,7 +73,7 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
         level.button->setIconSize(QSize(iconSize, iconSize));
         level.button->setAutoDefault(false);
         QFont f = level.button->font();
-        f.setPointSize(session.Sgr3());
+        f.setPointSize(session.fontSizeLarge());
         level.button->setFont(f);
     }
     m_cancel->setObjectName(QStringLiteral("loginCancel"));
@@ -114,7 +114,7 @@ void LoginDialog::choose(core::LoginButton which)
         if (!core::loginAccepts(which, answer, m_config, m_ini))
             return;
     }
-    m_session.setPWlevel(core::loginLevel(which));
+    m_session.setAccessLevel(core::loginLevel(which));
     accept();
 }
 
@@ -134,7 +134,7 @@ QPushButton *LoginDialog::button(core::LoginButton which) const
 void LoginDialog::showEvent(QShowEvent *event)
 {
     // Whoever was logged in is logged out as soon as the dialog opens.
-    m_session.setPWlevel(0);
+    m_session.setAccessLevel(core::AccessLevel::None);
     QDialog::showEvent(event);
 }
 

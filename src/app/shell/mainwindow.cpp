@@ -3,7 +3,7 @@
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
-#include "app/addresses/mainwindowhost.h"
+#include "app/shell/mainwindowhost.h"
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
@@ -153,7 +153,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     status->setStyleSheet(QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
                                          "QStatusBar::item { border: none; }"));
     QFont statusFont = font();
-    statusFont.setPointSize(session.Sgr1() + 1);
+    statusFont.setPointSize(session.fontSizeSmall() + 1);
     m_loginLabel->setFont(statusFont);
     m_loginLabel->setFixedWidth(m_navigation->width() + 12);
     status->addWidget(m_loginLabel);
@@ -197,8 +197,8 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     // The address book brings pages 4 and 5.
     m_addressHost = std::make_unique<MainWindowHost>(*this);
     m_addressBook = new AddressBook(installation, session, ui, *m_addressHost, this);
-    m_pages->replacePage(PageArea::Adressen, m_addressBook->listPage());
-    m_pages->replacePage(PageArea::Adress, m_addressBook->detailPage());
+    m_pages->replacePage(core::Page::AddressList, m_addressBook->listPage());
+    m_pages->replacePage(core::Page::AddressDetail, m_addressBook->detailPage());
     connect(m_pages, &PageArea::pageShown, m_addressBook, &AddressBook::pageShown);
 
     // The article editor brings page 3.
@@ -212,27 +212,27 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
                                                                     m_articleEditor->editor().articles()));
         m_reportService->printArticle(m_installation.config().Bildpfad);
     });
-    m_pages->replacePage(PageArea::DFenster, m_articleEditor);
+    m_pages->replacePage(core::Page::ArticleEditor, m_articleEditor);
     connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
 
     // The article search and its hit list bring page 2.
     m_articleBrowser = new ArticleBrowser(installation, session, ui, *m_addressHost, this);
     m_articleBrowser->setProgressWindow(m_progress);
-    m_pages->replacePage(PageArea::Mbrowser, m_articleBrowser->gridPage());
+    m_pages->replacePage(core::Page::ArticleGrid, m_articleBrowser->gridPage());
     connect(m_pages, &PageArea::pageShown, m_articleBrowser, &ArticleBrowser::pageShown);
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
-        m_session.setSprache(sprache);
+        m_session.setLanguageId(sprache);
         m_session.updateStrings();
         m_report->setUnitNames(m_session.units());
         m_menu->setLanguageChecked(sprache);
     });
-    connect(&m_session, &core::Session::pwLevelChanged, this, &MainWindow::updateLoginStatus);
+    connect(&m_session, &core::Session::accessLevelChanged, this, &MainWindow::updateLoginStatus);
 
     wireCommands();
     m_menu->setLanguageChecked(m_installation.language().active());
     retranslate();
-    m_pages->showPage(PageArea::Desktop);
+    m_pages->showPage(core::Page::Desktop);
 }
 
 MainWindow::~MainWindow() = default;
@@ -252,19 +252,19 @@ void MainWindow::wireCommands()
     CommandTable &c = *m_commands;
     c.setHandler(Action::Uebersicht, [this] { backToDesktop(); });
     c.setHandler(Action::NeuerArtikel, [this] {
-        m_session.setModus(2);
-        showPage(PageArea::DFenster);
+        m_session.setMode(core::Mode::NewArticle);
+        showPage(core::Page::ArticleEditor);
     });
     c.setHandler(Action::Archiv, [this] {
-        if (currentPage() == PageArea::Archiv)
-            showPage(PageArea::Desktop);
-        m_session.setModus(4);
-        m_session.setSeite(currentPage());
-        showPage(PageArea::Archiv);
+        if (currentPage() == core::Page::Archive)
+            showPage(core::Page::Desktop);
+        m_session.setMode(core::Mode::Archive);
+        m_session.setReturnPage(currentPage());
+        showPage(core::Page::Archive);
     });
     c.setHandler(Action::Bestellen, [this] {
-        m_session.setModus(5);
-        showPage(PageArea::Bestell);
+        m_session.setMode(core::Mode::Ordering);
+        showPage(core::Page::Order);
     });
     c.setHandler(Action::Adressen, [this] { m_addressBook->openAddressBook(); });
     c.setHandler(Action::AdressExport, [this] { m_addressBook->exportToClipboard(); });
@@ -272,8 +272,8 @@ void MainWindow::wireCommands()
     c.setHandler(Action::ArtikelOhnePreis, [this] { m_articleBrowser->searchWithoutPrice(); });
     c.setHandler(Action::PreisPruefen, [this] { m_articleBrowser->checkPrices(); });
     c.setHandler(Action::Zwischenablage, [this] { m_articleBrowser->copyToClipboard(); });
-    c.setHandler(Action::Inventur, [this] { showPage(PageArea::Inventurabfrage); });
-    c.setHandler(Action::LagerEtiketten, [this] { showPage(PageArea::Etiketten); });
+    c.setHandler(Action::Inventur, [this] { showPage(core::Page::InventoryQuery); });
+    c.setHandler(Action::LagerEtiketten, [this] { showPage(core::Page::Labels); });
     c.setHandler(Action::Beenden, [this] { close(); });
     c.setHandler(Action::Reportdateien, [this] { m_reportWindows->popupReportMenu(QCursor::pos()); });
     c.setHandler(Action::DruckerEinrichten, [this] { m_reportWindows->setupPrinter(); });
@@ -285,23 +285,23 @@ void MainWindow::wireCommands()
     c.setHandler(Action::SpracheUser, [this] { switchLanguage(3); });
     c.setHandler(Action::HilfeAnzeigen, [this] { showHelp(); });
     c.setHandler(Action::Bedienungsanleitung,
-                 [this] { startup(m_session.StartPfad() + messages::manualFileName()); });
+                 [this] { startup(m_session.homeFolder() + messages::manualFileName()); });
 }
 
-void MainWindow::showPage(int index)
+void MainWindow::showPage(core::Page page)
 {
-    m_pages->showPage(index);
+    m_pages->showPage(page);
 }
 
-int MainWindow::currentPage() const
+core::Page MainWindow::currentPage() const
 {
-    return m_pages->currentIndex();
+    return m_pages->currentPage();
 }
 
 void MainWindow::backToDesktop()
 {
-    m_session.setModus(0);
-    showPage(PageArea::Desktop);
+    m_session.setMode(core::Mode::Idle);
+    showPage(core::Page::Desktop);
     m_navigation->selectPanel(NavigationBar::Hauptmenue);
 }
 
@@ -325,14 +325,14 @@ void MainWindow::openLogin()
 void MainWindow::showDatabaseInfo()
 {
     const QStringList lines = m_installation.databaseInfoLines();
-    const int previousModus = m_session.modus();
-    m_session.setModus(85);
-    m_information->setWindowTitle(m_session.Prg_name());
+    const core::Mode previousMode = m_session.mode();
+    m_session.setMode(core::Mode::DatabaseInfo);
+    m_information->setWindowTitle(m_session.programName());
     m_information->setTitle(core::messages::databaseInformation());
     m_information->setMessageFont(true, 9 + m_session.scaling().G);
     m_information->setLines(lines);
     m_information->exec();
-    m_session.setModus(previousModus);
+    m_session.setMode(previousMode);
 }
 
 void MainWindow::showHelp()
@@ -344,7 +344,7 @@ void MainWindow::showHelp()
 
 bool MainWindow::startup(const QString &anwend)
 {
-    return core::StartupService(m_ui, m_session.Prg_name()).startup(anwend);
+    return core::StartupService(m_ui, m_session.programName()).startup(anwend);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -353,7 +353,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!m_ui.askYesNo(m_session.Frage(), messages::quitProgramQuestion())) {
+    if (!m_ui.askYesNo(m_session.questionCaption(), messages::quitProgramQuestion())) {
         event->ignore();
         return;
     }
@@ -379,10 +379,10 @@ bool MainWindow::event(QEvent *event)
 {
     // What the original did on every repaint: a desktop with marked lists rebuilds them,
     // and the scan field gets the focus.
-    if (event->type() == QEvent::WindowActivate && m_session.modus() == 0) {
-        if (m_session.MBflag() || m_session.VRflag())
+    if (event->type() == QEvent::WindowActivate && m_session.mode() == core::Mode::Idle) {
+        if (m_session.basketListStale() || m_session.backlogListStale())
             emit desktopRefreshDue();
-        if (currentPage() == PageArea::Desktop)
+        if (currentPage() == core::Page::Desktop)
             focusScanField();
     }
     return QMainWindow::event(event);
@@ -390,7 +390,7 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::retranslate()
 {
-    setWindowTitle(m_session.Prg_name());
+    setWindowTitle(m_session.programName());
     m_commands->retranslate();
     m_menu->retranslate();
     m_scanLabel->setText(tr(" Scan: "));
@@ -401,17 +401,17 @@ void MainWindow::retranslate()
     updateLoginStatus();
 }
 
-void MainWindow::onPageShown(int index)
+void MainWindow::onPageShown(core::Page page)
 {
-    const QString title = PageArea::pageTitle(index);
+    const QString title = PageArea::pageTitle(page);
     if (!title.isEmpty()) {
-        m_titlePage = index;
+        m_titlePage = page;
         m_titleBar->setTitle(title);
     }
     m_refreshTimer.stop();
-    if (index == PageArea::Desktop) {
+    if (page == core::Page::Desktop) {
         m_refreshTimer.start();
-        if (m_session.MBflag() || m_session.VRflag())
+        if (m_session.basketListStale() || m_session.backlogListStale())
             emit desktopRefreshDue();
         focusScanField();
     }
@@ -419,10 +419,10 @@ void MainWindow::onPageShown(int index)
 
 void MainWindow::onRefreshTimer()
 {
-    m_session.setMBflag(true);
-    m_session.setVRflag(true);
+    m_session.setBasketListStale(true);
+    m_session.setBacklogListStale(true);
     m_refreshTimer.stop();
-    if (currentPage() == PageArea::Desktop) {
+    if (currentPage() == core::Page::Desktop) {
         emit desktopRefreshDue();
         m_refreshTimer.start();
     }
@@ -430,7 +430,7 @@ void MainWindow::onRefreshTimer()
 
 void MainWindow::onScanFocusTimer()
 {
-    if (currentPage() == PageArea::Desktop)
+    if (currentPage() == core::Page::Desktop)
         focusScanField();
 }
 
@@ -442,7 +442,7 @@ void MainWindow::focusScanField()
 
 void MainWindow::updateLoginStatus()
 {
-    m_loginLabel->setText(m_loginShown ? core::loginStatusText(m_session.PWlevel()) : QString());
+    m_loginLabel->setText(m_loginShown ? core::loginStatusText(m_session.accessLevel()) : QString());
 }
 
 } // namespace korvo::app

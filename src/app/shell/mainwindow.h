@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/page.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -73,8 +75,8 @@ public:
     QTimer &scanFocusTimer() { return m_scanFocusTimer; }
 
     // Shows a page; its show handler sets the title and the desktop refresh timer.
-    void showPage(int index);
-    int currentPage() const;
+    void showPage(core::Page page);
+    core::Page currentPage() const;
     // "Übersicht": back to the idle desktop.
     void backToDesktop();
 
@@ -82,7 +84,7 @@ public:
     void switchLanguage(int sprache);
     // The login dialog, modal; afterwards the status bar shows the result.
     void openLogin();
-    // The database information in the information window (modus 85 while shown).
+    // The database information in the information window (Mode::DatabaseInfo while shown).
     void showDatabaseInfo();
     void showHelp();
     // startup: opens a file or address with the desktop's default application.
@@ -93,7 +95,7 @@ public:
     void stopScanFocusTimer() { m_scanFocusTimer.stop(); }
 
 signals:
-    // The desktop must rebuild the lists that MBflag / VRflag mark.
+    // The desktop must rebuild the lists marked stale.
     void desktopRefreshDue();
 
 protected:
@@ -105,7 +107,7 @@ private:
     void buildNavigation();
     void wireCommands();
     void retranslate();
-    void onPageShown(int index);
+    void onPageShown(core::Page page);
     void onRefreshTimer();
     void onScanFocusTimer();
     void focusScanField();
@@ -134,7 +136,7 @@ private:
     QPointer<HelpWindow> m_help;
     QTimer m_refreshTimer;
     QTimer m_scanFocusTimer;
-    int m_titlePage = 0;
+    core::Page m_titlePage = core::Page::Desktop;
     bool m_loginShown = false;
     bool m_closed = false;
 };

@@ -43,17 +43,17 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         "#navigationBar QFrame#navSeparator { background: #34475c; }"));
 
     QFont brandFont = m_brand->font();
-    brandFont.setPointSize(session.Sgr3() + 4);
+    brandFont.setPointSize(session.fontSizeLarge() + 4);
     brandFont.setBold(true);
     m_brand->setFont(brandFont);
     m_brand->setText(QStringLiteral("Korvo"));
     m_brandSub->setObjectName(QStringLiteral("navBrandSub"));
     QFont subFont = m_brandSub->font();
-    subFont.setPointSize(session.Sgr1());
+    subFont.setPointSize(session.fontSizeSmall());
     m_brandSub->setFont(subFont);
     m_panelTitle->setObjectName(QStringLiteral("navPanelTitle"));
     QFont titleFont = m_panelTitle->font();
-    titleFont.setPointSize(session.Sgr1());
+    titleFont.setPointSize(session.fontSizeSmall());
     titleFont.setBold(true);
     titleFont.setCapitalization(QFont::AllUppercase);
     titleFont.setLetterSpacing(QFont::PercentageSpacing, 108);

@@ -13,7 +13,7 @@ struct PageInfo
     const char *icon;
 };
 
-const PageInfo kPages[PageArea::PageCount] = {
+const PageInfo kPages[core::kPageCount] = {
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Übersicht"), "go-home-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Inventur"), "view-list-bullet-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Trefferliste"), "system-search-symbolic"},
@@ -37,11 +37,12 @@ PageArea::PageArea(QWidget *parent)
         addWidget(new PlaceholderPage(info.heading, QString::fromLatin1(info.icon), this));
 }
 
-void PageArea::replacePage(int index, QWidget *page)
+void PageArea::replacePage(core::Page page, QWidget *widget)
 {
-    QWidget *old = widget(index);
+    const int index = core::pageIndex(page);
+    QWidget *old = this->widget(index);
     const bool wasCurrent = currentIndex() == index;
-    insertWidget(index, page);
+    insertWidget(index, widget);
     if (old) {
         removeWidget(old);
         old->deleteLater();
@@ -50,40 +51,41 @@ void PageArea::replacePage(int index, QWidget *page)
         setCurrentIndex(index);
 }
 
-void PageArea::showPage(int index)
+void PageArea::showPage(core::Page page)
 {
+    const int index = core::pageIndex(page);
     if (index < 0 || index >= count())
         return;
     setCurrentIndex(index);
-    emit pageShown(index);
+    emit pageShown(page);
 }
 
-QString PageArea::pageTitle(int index)
+QString PageArea::pageTitle(core::Page page)
 {
     QString title;
-    switch (index) {
-    case Desktop:
+    switch (page) {
+    case core::Page::Desktop:
         title = messages::overviewTitle();
         break;
-    case Inventurabfrage:
+    case core::Page::InventoryQuery:
         title = messages::desktopOrderPadTitle();
         break;
-    case Mbrowser:
+    case core::Page::ArticleGrid:
         title = messages::searchHitListTitle();
         break;
-    case DFenster:
+    case core::Page::ArticleEditor:
         title = messages::recordEditorTitle();
         break;
-    case Adressen:
+    case core::Page::AddressList:
         title = messages::addressOverviewTitle();
         break;
-    case Adress:
+    case core::Page::AddressDetail:
         title = messages::addressDetailsTitle();
         break;
-    case Bestell:
+    case core::Page::Order:
         title = messages::orderArticlesTitle();
         break;
-    case Archiv:
+    case core::Page::Archive:
         title = messages::databaseQueryTitle();
         break;
     default:

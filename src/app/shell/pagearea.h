@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/page.h"
+
 #include <QStackedWidget>
 
 namespace korvo::app {
@@ -11,35 +13,20 @@ class PageArea final : public QStackedWidget
     Q_DISABLE_COPY_MOVE(PageArea)
 
 public:
-    enum Page {
-        Desktop = 0,
-        Inventurabfrage = 1,
-        Mbrowser = 2,
-        DFenster = 3,
-        Adressen = 4,
-        Adress = 5,
-        Bestell = 6,
-        Archiv = 7,
-        Historie = 8,
-        Dokumente = 9,
-        Etiketten = 10,
-        Bedingung = 11,
-        PageCount = 12,
-    };
-
     explicit PageArea(QWidget *parent = nullptr);
 
-    // Puts a page in place of the one at index (the old page is deleted).
-    void replacePage(int index, QWidget *page);
+    // Puts a widget in place of the page (the old widget is deleted).
+    void replacePage(core::Page page, QWidget *widget);
 
     // Makes the page the current one and announces it, even when it already was.
-    void showPage(int index);
+    void showPage(core::Page page);
+    core::Page currentPage() const { return core::pageAt(currentIndex()); }
 
     // The title of a page ("    " + its message), empty for the pages that keep the title.
-    static QString pageTitle(int index);
+    static QString pageTitle(core::Page page);
 
 signals:
-    void pageShown(int index);
+    void pageShown(korvo::core::Page page);
 };
 
 } // namespace korvo::app

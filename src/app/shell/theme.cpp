@@ -76,7 +76,7 @@ void applyApplicationLook(QApplication &app, const core::Session &session)
     app.setPalette(palette);
 
     QFont font = app.font();
-    font.setPointSize(session.Sgr2());
+    font.setPointSize(session.fontSizeMedium());
     app.setFont(font);
 }
 
@@ -116,7 +116,7 @@ QSize navIconSize(int symbolSize)
 
 int scaled(int pixels, const core::Session &session)
 {
-    return pixels * session.FF1() / 100;
+    return pixels * session.scalePercent() / 100;
 }
 
 } // namespace korvo::app::theme

@@ -13,7 +13,7 @@ class Session;
 
 namespace korvo::app {
 
-// Korvo's look: Fusion with a calm palette, fonts after Sgr1..Sgr3, and the bundled
+// Korvo's look: Fusion with a calm palette, fonts after the session's three font sizes, and the bundled
 // symbolic icons drawn in the colour of the place where they appear.
 namespace theme {
 
@@ -26,7 +26,7 @@ inline const QColor kWindow{0xf3, 0xf5, 0xf7};
 inline const QColor kText{0x1f, 0x2a, 0x36};
 inline const QColor kBorder{0xd5, 0xdb, 0xe1};
 
-// Style, palette and the application font (Sgr2) for the run.
+// Style, palette and the application font (the medium font size) for the run.
 void applyApplicationLook(QApplication &app, const core::Session &session);
 
 // A bundled icon (":/korvo/icons/<name>.svg") drawn in color, with a dimmed disabled
@@ -38,7 +38,7 @@ QIcon icon(const QString &name, const QColor &color, int size = 0);
 QIcon navIcon(const QString &name, const QColor &color, int size);
 QSize navIconSize(int symbolSize);
 
-// Scales a design size in pixels (for an 800 x 600 screen) by FF1 per cent.
+// Scales a design size in pixels (for an 800 x 600 screen) by the session's scale percentage.
 int scaled(int pixels, const core::Session &session);
 
 } // namespace theme

@@ -16,7 +16,7 @@ TitleBar::TitleBar(const core::Session &session, QWidget *parent)
     setStyleSheet(QStringLiteral("#titleBar { background: #ffffff; border-bottom: 1px solid #d5dbe1; }"
                                  "#titleBar QLabel { color: #1f2a36; }"));
     QFont font = m_title->font();
-    font.setPointSize(session.Sgr3() + 2);
+    font.setPointSize(session.fontSizeLarge() + 2);
     font.setBold(true);
     m_title->setFont(font);
     m_title->setTextInteractionFlags(Qt::NoTextInteraction);

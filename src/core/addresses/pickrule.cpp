@@ -5,29 +5,28 @@
 
 namespace korvo::core {
 
-PickDecision decidePick(int modus, int rsprung, const QString &lieferant, const QString &callerText,
-                        const QString &frage, UserInterface &ui)
+PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &lieferant,
+                        const QString &callerText, const QString &question, UserInterface &ui)
 {
     PickDecision d;
-    if (modus == 7) {
+    if (mode == Mode::AddressBook) {
         d.showAddressPage = true;
         d.cancelAddressEdit = true;
         return d;
     }
-    d.returnPage = rsprung;
+    d.returnPage = returnPage(returnTo);
     if (lieferant.isEmpty())
         return d;
-    switch (rsprung) {
-    case 6:
-    case 7:
+    switch (returnTo) {
+    case PickerReturn::OrderSupplier:
+    case PickerReturn::QuerySupplier:
         d.writeName = true;
         break;
-    case 3:
+    case PickerReturn::ArticleEditorSupplier:
         d.cancelAddressEdit = true;
-        d.writeName = callerText.isEmpty()
-                      || ui.askYesNo(frage, messages::overwriteEntryQuestion());
+        d.writeName = callerText.isEmpty() || ui.askYesNo(question, messages::overwriteEntryQuestion());
         break;
-    default:
+    case PickerReturn::None:
         break;
     }
     return d;

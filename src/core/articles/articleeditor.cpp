@@ -86,20 +86,20 @@ bool ArticleEditor::fail(const QString &text)
 
 bool ArticleEditor::readOnly() const
 {
-    return ar::isReadOnly(m_session.BKS(), m_session.PWlevel());
+    return ar::isReadOnly(m_session.accessControlEnabled(), m_session.accessLevel());
 }
 
 bool ArticleEditor::prepareShow()
 {
     Cursor &c = articles();
-    if (m_session.modus() == 2 && !c.isOpen())
+    if (m_session.mode() == Mode::NewArticle && !c.isOpen())
         m_installation.db1activ();
     if (!c.isOpen())
         return false;
     if (m_installation.db2activ())
         m_installation.addresses().clearFilter();
 
-    if (m_session.modus() == 2) {
+    if (m_session.mode() == Mode::NewArticle) {
         // Unsaved changes never passed Save's checks: posting them now could store an
         // article without a name, so they are dropped.
         if (c.state() != Cursor::State::Browse)
@@ -125,7 +125,7 @@ bool ArticleEditor::beginEdit()
 bool ArticleEditor::setText(QStringView field, const QString &text)
 {
     if (readOnly() && !isOrderField(field))
-        return fail(m_session.RechtS());
+        return fail(m_session.noPermissionText());
     if (field.compare(u"Preis", Qt::CaseInsensitive) == 0 && !ar::isPriceInRange(text))
         return fail(tr("Der Wert \"%1\" passt nicht in das Feld %2.").arg(text, field.toString()));
     if (!beginEdit())
@@ -208,11 +208,11 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
         m_ui.korvoInfo(messages::supplierNotCreated());
         // The article is saved and stays so: nothing would post it again later, and an
         // article left in edit state blocks the grid and every other page that opens one.
-        m_session.setModus(7);
+        m_session.setMode(Mode::AddressBook);
         return {Next::NewSupplier, {}, lfirma};
     }
 
-    if (m_session.modus() == 1)
+    if (m_session.mode() == Mode::ArticleSearch)
         return {c.count() < 2 ? Next::Desktop : Next::Browser, {}, {}};
     return {Next::Desktop, {}, {}};
 }
@@ -221,16 +221,16 @@ ArticleEditor::Next ArticleEditor::cancel()
 {
     articles().cancel();
     if (m_quantityTyped)
-        m_session.setMBflag(m_mbFlagBefore);
+        m_session.setBasketListStale(m_mbFlagBefore);
     m_quantityTyped = false;
-    return m_session.modus() == 1 ? Next::Browser : Next::Desktop;
+    return m_session.mode() == Mode::ArticleSearch ? Next::Browser : Next::Desktop;
 }
 
 ArticleEditor::Next ArticleEditor::remove()
 {
-    if (checkBKS(Action::ArtikelLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
+    if (accessRefused(Action::ArtikelLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
         return Next::Stay;
-    if (m_ui.askYesNo(m_session.Frage(), m_session.Loeschfrage())) {
+    if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion())) {
         Cursor &c = articles();
         if (!c.remove()) {
             m_ui.korvoInfo(c.lastError());
@@ -272,10 +272,10 @@ bool ArticleEditor::setQuantityUnit(int index)
 void ArticleEditor::orderQuantityTyped()
 {
     if (!m_quantityTyped) {
-        m_mbFlagBefore = m_session.MBflag();
+        m_mbFlagBefore = m_session.basketListStale();
         m_quantityTyped = true;
     }
-    m_session.setMBflag(true);
+    m_session.setBasketListStale(true);
 }
 
 bool ArticleEditor::checkWithdrawal()

@@ -31,7 +31,7 @@ public:
         Stay,        // the editor stays; focus names the field for the cursor (may be empty)
         Desktop,     // page "Desktop"
         Browser,     // page "Mbrowser"
-        NewSupplier, // page "Adress" with a new address for the supplier (modus 7)
+        NewSupplier, // page "Adress" with a new address for the supplier (Mode::AddressBook)
     };
     struct Outcome
     {
@@ -58,7 +58,7 @@ public:
     bool isEditing();
 
     // Showing the page. False when the article table is not open (the page then shows no
-    // record). Opens the address table and switches its filter off; in modus 2 starts a
+    // record). Opens the address table and switches its filter off; for a new article starts a
     // new article (the article filter goes off, unsaved changes of another record are
     // dropped, a record with the new-article values is appended).
     bool prepareShow();

@@ -96,7 +96,7 @@ ArticleFacts ArticleFacts::from(const Record &article, const Positions &at, bool
         const QString a = auftrag.toString();
         if (a == "xxx"_L1)
             f.marker = Marker::Excluded;
-        else if (a == "a1x2y3"_L1)
+        else if (a == kPriceCheckMark)
             f.marker = Marker::PriceCheck;
     }
     const QVariant &preis = article.value(at.preis);
@@ -138,28 +138,27 @@ bool ArticleFacts::textContains(QStringView term) const
 }
 
 
-ArticleFilter::ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials)
+ArticleFilter::ArticleFilter(const FilterState &state, DataCheck check, bool withoutSpecials)
     : m_state(state)
-    , m_modus2(modus2)
+    , m_dataCheck(check)
     , m_withoutSpecials(withoutSpecials)
 {
 }
 
 ArticleFilter::ArticleFilter(const Session &session, const Config &config)
-    : ArticleFilter(session.filter(), session.modus2(), config.optionFlags().searchWithoutSpecials)
+    : ArticleFilter(session.filter(), session.dataCheck(), config.optionFlags().searchWithoutSpecials)
 {
 }
 
 QString ArticleFilter::secondTerm() const
 {
-    // An empty second term (never set) narrows nothing.
-    const QString &second = m_state.GFilter2;
-    return second == noSecondTerm() ? QString() : second;
+    // An empty second term narrows nothing.
+    return m_state.secondTerm.value_or(QString());
 }
 
 bool ArticleFilter::textMatches(const ArticleFacts &a) const
 {
-    const QString &term = m_state.GFilter1;
+    const QString &term = m_state.firstTerm;
     if (term.isEmpty() || a.marker == ArticleFacts::Marker::Excluded)
         return false;
     if (a.barcode != term && !a.textContains(term))
@@ -172,7 +171,7 @@ bool ArticleFilter::textMatches(const ArticleFacts &a) const
 bool ArticleFilter::dataMatches(const ArticleFacts &a) const
 {
     for (int i = 1; i <= 5; ++i) {
-        const QString &wanted = m_state.DF[i - 1];
+        const QString &wanted = m_state.technicalValues[i - 1];
         if (!wanted.isEmpty() && a.dataField(i) != wanted)
             return false;
     }
@@ -181,40 +180,42 @@ bool ArticleFilter::dataMatches(const ArticleFacts &a) const
 
 bool ArticleFilter::inventoryMatches(const ArticleFacts &a) const
 {
-    if (a.bestand <= 0 && !m_state.AuchNullBestaende)
+    if (a.bestand <= 0 && !m_state.inventoryWithZeroStock)
         return false;
-    return termMatches(m_state.LFilter, a.field(ArticleFacts::LFirma))
-           && termMatches(m_state.BFilter, a.field(ArticleFacts::Bemerkung))
-           && termMatches(m_state.OFilter, a.field(ArticleFacts::Lagerplatz))
-           && termMatches(m_state.GrFilter, a.field(ArticleFacts::Gruppe))
-           && termMatches(m_state.MFilter, a.field(ArticleFacts::Maschine));
+    return termMatches(m_state.inventorySupplier, a.field(ArticleFacts::LFirma))
+           && termMatches(m_state.inventoryRemark, a.field(ArticleFacts::Bemerkung))
+           && termMatches(m_state.inventoryPlace, a.field(ArticleFacts::Lagerplatz))
+           && termMatches(m_state.inventoryGroup, a.field(ArticleFacts::Gruppe))
+           && termMatches(m_state.inventoryMachine, a.field(ArticleFacts::Maschine));
 }
 
 bool ArticleFilter::othersOn() const
 {
-    return m_modus2 == 811 || m_modus2 == 812 || m_state.Inventurzeigen || m_state.Ali;
+    return m_dataCheck == DataCheck::ArticlesWithoutPrice
+           || m_dataCheck == DataCheck::ArticlePricePlausibility || m_state.inventoryView
+           || m_state.issueList;
 }
 
 bool ArticleFilter::othersReadText() const
 {
-    return m_state.Inventurzeigen;
+    return m_state.inventoryView;
 }
 
 bool ArticleFilter::otherMatches(const ArticleFacts &a) const
 {
     const bool searchable = a.marker != ArticleFacts::Marker::Excluded;
-    if (searchable && m_modus2 == 812 && a.marker == ArticleFacts::Marker::PriceCheck)
+    if (searchable && m_dataCheck == DataCheck::ArticlePricePlausibility && a.marker == ArticleFacts::Marker::PriceCheck)
         return true;
-    if (searchable && m_modus2 == 811 && a.priceZero)
+    if (searchable && m_dataCheck == DataCheck::ArticlesWithoutPrice && a.priceZero)
         return true;
-    if (m_state.Inventurzeigen && inventoryMatches(a))
+    if (m_state.inventoryView && inventoryMatches(a))
         return true;
-    return m_state.Ali && a.issued;
+    return m_state.issueList && a.issued;
 }
 
 bool ArticleFilter::accepts(const ArticleFacts &a) const
 {
-    if (m_state.Datenfilter)
+    if (m_state.technicalSearch)
         return dataMatches(a);
     return textMatches(a) || otherMatches(a);
 }

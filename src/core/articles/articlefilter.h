@@ -24,8 +24,10 @@ struct ArticleFacts
     enum class Marker : quint8 {
         None,
         Excluded,   // Auftrag "xxx": never found by a text or data-check search
-        PriceCheck, // Auftrag "a1x2y3": marked by the plausibility pass
+        PriceCheck, // Auftrag kPriceCheckMark: marked by the plausibility pass
     };
+    // What the plausibility pass writes into Auftrag (stored in the article table).
+    static constexpr QLatin1String kPriceCheckMark{"a1x2y3"};
     // Ends each segment; no normalised term can span two fields.
     static constexpr char16_t kSeparator = u'\x01';
 
@@ -65,28 +67,22 @@ private:
 };
 
 // The one predicate behind every article list: the text search with its second term, the
-// exact barcode match, the data-check searches (811 articles priced 0, 812 the marked
-// ones), the inventory view, the issue list and the technical-data search, steered by the
+// exact barcode match, the data-check searches (articles priced 0, the marked ones), the inventory view, the issue list and the technical-data search, steered by the
 // session's filter state. Evaluated per article; a snapshot of the state is taken when the
 // filter is made.
 class ArticleFilter final
 {
 public:
-    // GFilter2 when there is no second term.
-    static QString noSecondTerm() { return QStringLiteral("fxh23hd"); }
-    // GFilter1 after the search dialog was cancelled: the one character ESC.
-    static QString cancelled() { return QString(QChar(27)); }
-
     ArticleFilter() = default;
-    ArticleFilter(const FilterState &state, int modus2, bool withoutSpecials);
-    // The session's state and modus2, "Suche ohne Sonderzeichen" from the option flags.
+    ArticleFilter(const FilterState &state, DataCheck check, bool withoutSpecials);
+    // The session's state and data check, "Suche ohne Sonderzeichen" from the option flags.
     ArticleFilter(const Session &session, const Config &config);
 
     const FilterState &state() const { return m_state; }
-    int modus2() const { return m_modus2; }
+    DataCheck dataCheck() const { return m_dataCheck; }
     bool withoutSpecials() const { return m_withoutSpecials; }
 
-    // Datenfilter ? dataMatches : textMatches || otherMatches.
+    // technicalSearch ? dataMatches : textMatches || otherMatches.
     bool accepts(const ArticleFacts &article) const;
     // Normalises the record first; for single records and tests.
     bool accepts(const Record &article) const;
@@ -101,9 +97,9 @@ public:
     // or equal to the barcode, and the second term (if any) in one of the searched fields.
     // An empty first term finds nothing.
     bool textMatches(const ArticleFacts &article) const;
-    // The second term, empty when there is none (the marker "fxh23hd", or never set).
+    // The second term, empty when there is none.
     QString secondTerm() const;
-    // The data checks 811 / 812, the inventory view and the issue list; othersOn() is
+    // The article data checks, the inventory view and the issue list; othersOn() is
     // false when none of them can accept anything.
     bool othersOn() const;
     bool otherMatches(const ArticleFacts &article) const;
@@ -114,7 +110,7 @@ private:
     bool inventoryMatches(const ArticleFacts &article) const;
 
     FilterState m_state;
-    int m_modus2 = 0;
+    DataCheck m_dataCheck = DataCheck::None;
     bool m_withoutSpecials = false;
 };
 

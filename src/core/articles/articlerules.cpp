@@ -199,9 +199,9 @@ bool isShownPicture(const QString &fileName)
     return false;
 }
 
-bool isReadOnly(bool bks, int pwLevel)
+bool isReadOnly(bool accessControlEnabled, AccessLevel level)
 {
-    return bks && pwLevel <= 2;
+    return accessControlEnabled && level < AccessLevel::Maintenance;
 }
 
 RememberedArticle RememberedArticle::fromRecord(const Record &article)

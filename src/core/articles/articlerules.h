@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/money.h"
+#include "core/shell/accesslevel.h"
 
 #include <QDate>
 #include <QList>
@@ -103,12 +104,15 @@ bool isShownPicture(const QString &fileName);
 
 // --- Rights ------------------------------------------------------------------------------------
 
-// With access control on and a level of 2 or lower, the article's data fields are
+// With access control on and a level below Maintenance, the article's data fields are
 // read-only and the changing commands disabled; the order box stays editable.
-bool isReadOnly(bool bks, int pwLevel);
+bool isReadOnly(bool accessControlEnabled, AccessLevel level);
 // The unit caption beside the order quantity opens the unit view only for users who may
 // change the article.
-inline bool unitCaptionToggles(bool bks, int pwLevel) { return !isReadOnly(bks, pwLevel); }
+inline bool unitCaptionToggles(bool accessControlEnabled, AccessLevel level)
+{
+    return !isReadOnly(accessControlEnabled, level);
+}
 
 // --- Remembered record for "Copy" ----------------------------------------------------------
 

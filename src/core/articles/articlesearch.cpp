@@ -16,12 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::core {
 
-namespace {
-
-const QString kPriceMark = u"a1x2y3"_s;
-
-} // namespace
-
 ArticleSearch::ArticleSearch(Cursor &articles, const Config &config, Session &session,
                              UserInterface &ui)
     : m_articles(articles)
@@ -100,15 +94,12 @@ ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QStri
         return Terms::OnlySpecials;
 
     FilterState &state = m_session.filter();
-    state.Datenfilter = false;
-    state.GFilter1 = term1;
-    state.GFilter2 = second.isEmpty() ? ArticleFilter::noSecondTerm() : term2;
-    if (all) {
-        filterOff();
-        return Terms::All;
-    }
-    filterOn();
-    return Terms::Search;
+    state.technicalSearch = false;
+    state.setFirstTerm(term1);
+    state.secondTerm = second.isEmpty() ? std::nullopt : std::optional<QString>(term2);
+    if (all)
+        return filterOff() ? Terms::All : Terms::Failed;
+    return filterOn() ? Terms::Search : Terms::Failed;
 }
 
 QString ArticleSearch::onlySpecialsMessage()
@@ -122,50 +113,58 @@ QString ArticleSearch::onlySpecialsMessage()
 bool ArticleSearch::technicalSearch(const std::array<QString, 5> &values)
 {
     FilterState &state = m_session.filter();
-    state.Datenfilter = true;
-    state.DF = values;
+    state.technicalSearch = true;
+    state.technicalValues = values;
     return filterOn();
 }
 
 void ArticleSearch::cancel()
 {
-    m_session.filter().GFilter1 = ArticleFilter::cancelled();
+    FilterState &state = m_session.filter();
+    state.firstTerm.clear();
+    state.searchCancelled = true;
 }
 
 bool ArticleSearch::isCancelled() const
 {
-    return m_session.filter().GFilter1 == ArticleFilter::cancelled();
+    return m_session.filter().searchCancelled;
 }
 
 bool ArticleSearch::begin()
 {
     FilterState &state = m_session.filter();
-    state.Ali = false;
-    state.Datenfilter = false;
+    state.issueList = false;
+    state.technicalSearch = false;
     // Started from the inventory view, the hit list would also hold every article of the
     // inventory terms, and its rows would not open.
-    state.Inventurzeigen = false;
+    state.inventoryView = false;
     // The first list of a run reads the search index: the busy cursor meanwhile.
     m_ui.setBusy(true);
-    filterOff();
+    const bool listed = filterOff();
     const bool open = m_articles.isOpen() || m_articles.open();
     m_ui.setBusy(false);
     // db1activ tries once more and reports the missing table.
     if (!open && !db1activ(m_articles, m_ui))
         return fail(m_articles.lastError());
-    m_session.setModus(1);
-    state.GFilter1.clear();
+    m_session.setMode(Mode::ArticleSearch);
+    state.setFirstTerm(QString());
+    if (!listed) {
+        // The table opened but its list could not be read.
+        m_ui.korvoInfo(m_lastError);
+        return false;
+    }
     return true;
 }
 
 bool ArticleSearch::skipsDialog() const
 {
-    return m_session.modus2() == 811 || m_session.modus2() == 812;
+    return m_session.dataCheck() == DataCheck::ArticlesWithoutPrice
+           || m_session.dataCheck() == DataCheck::ArticlePricePlausibility;
 }
 
 bool ArticleSearch::runDataCheck(const Progress &progress)
 {
-    if (m_session.modus2() == 812 && !markPrices(progress))
+    if (m_session.dataCheck() == DataCheck::ArticlePricePlausibility && !markPrices(progress))
         return false;
     return filterOn();
 }
@@ -186,6 +185,7 @@ ArticleSearch::Outcome ArticleSearch::outcome()
 ArticleSearch::Outcome ArticleSearch::run(const std::function<void()> &dialog,
                                           const Progress &progress)
 {
+    m_lastError.clear();
     if (!begin())
         return Outcome::Failed;
     if (skipsDialog()) {
@@ -234,6 +234,7 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
         fail(db.lastError());
         return std::nullopt;
     }
+    const QString mark(ArticleFacts::kPriceCheckMark);
     const int total = m_articles.count();
     int marked = 0;
     bool ok = true;
@@ -241,9 +242,9 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
         const Record article = m_articles.recordAt(i);
         if (needsPriceCheck(article, m_config.FilterM, m_config.Filter100)) {
             ++marked;
-            if (article.text(u"Auftrag") != kPriceMark) {
+            if (article.text(u"Auftrag") != mark) {
                 ok = m_articles.moveTo(i) && m_articles.edit()
-                     && m_articles.setValue(u"Auftrag", kPriceMark) && m_articles.post();
+                     && m_articles.setValue(u"Auftrag", mark) && m_articles.post();
             }
         }
         if (progress)

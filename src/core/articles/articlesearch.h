@@ -19,8 +19,8 @@ class UserInterface;
 
 // The article lists of the main window: the article cursor with the one filter of the
 // session's state switched on or off, the searches that set that state (text search with
-// its second term, technical-data search, the data checks 811 and 812), the plausibility
-// marking pass that prepares 812, and the steps of the "Artikel suchen" command.
+// its second term, technical-data search, the article data checks), the plausibility
+// marking pass that prepares the price check, and the steps of the "Artikel suchen" command.
 //
 // Filtering goes through the search index when the cursor is in its normal order
 // (Artikl) on SQLite, else through the filter predicate; both list the same articles.
@@ -55,38 +55,41 @@ public:
     // --- the search dialog ---------------------------------------------------------------
 
     enum class Terms {
-        Search,       // GFilter1 / GFilter2 set, filter on
+        Search,       // first / second term set, filter on
         All,          // first term empty or "*": filter off, every article
         OnlySpecials, // a term normalises to nothing: nothing changed, say so
+        Failed,       // the list could not be read: lastError()
     };
-    // Text search: GFilter1 := ohneL(first), GFilter2 := ohneL(second), or "fxh23hd" for
+    // Text search: the first term := ohneL(first), the second := ohneL(second), or none for
     // an empty second term; the filter is switched on, or off for an empty first term or
     // "*". A term of only blanks (or, with "Suche ohne Sonderzeichen", special characters)
     // would find nothing at all: refused with OnlySpecials and nothing changed.
     Terms textSearch(const QString &first, const QString &second);
     // The text that explains OnlySpecials.
     static QString onlySpecialsMessage();
-    // Technical-data search: DF1..DF5 := values, Datenfilter on, filter on.
+    // Technical-data search: the wanted values of Data1..Data5, technical search on, filter on.
     bool technicalSearch(const std::array<QString, 5> &values);
-    // The dialog was cancelled: GFilter1 := ESC.
+    // The dialog was cancelled: the first term is emptied and the search marked cancelled.
     void cancel();
     bool isCancelled() const;
 
     // --- "Artikel suchen" ----------------------------------------------------------------
 
-    // The start: Ali, Datenfilter and Inventurzeigen off, filter off, the article table opened (a missing
-    // table is reported; false then), modus 1, GFilter1 emptied.
+    // The start: issue list, technical search and inventory view off, filter off, the article
+    // table opened, Mode::ArticleSearch, first term emptied. A missing table or a list that
+    // cannot be read is reported to the user; false then.
     bool begin();
-    // For 811 and 812 the command shows no dialog.
+    // The article data checks show no dialog.
     bool skipsDialog() const;
-    // The data check instead of the dialog: for 812 the marking pass, then (811, 812) the filter on.
+    // The data check instead of the dialog: for the price check the marking pass, then the filter on.
     bool runDataCheck(const Progress &progress = {});
 
     enum class Outcome { Cancelled, Editor, Grid, Failed };
     // The end: after the dialog (or the data check): cancelled, one hit (the cursor stands
     // on it: open the editor), or the grid.
     Outcome outcome();
-    // The whole command; dialog() shows the search dialog modally.
+    // The whole command; dialog() shows the search dialog modally. A failure has been shown
+    // to the user when this returns.
     Outcome run(const std::function<void()> &dialog, const Progress &progress = {});
 
     // --- the plausibility marking pass (dbcontrol) ---------------------------------------
@@ -97,7 +100,7 @@ public:
     // marker that other steps rely on ("xx" temporary order record, "xxx" excluded, "n"
     // held back) are never marked: the mark would wipe it.
     static bool needsPriceCheck(const Record &article, int filterM, int filter100);
-    // Writes "a1x2y3" into Auftrag of every article the rule picks, in one transaction,
+    // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article the rule picks, in one transaction,
     // with the filter off; progress per article. The number of articles marked (already
     // marked ones count), or nullopt (lastError) when it failed; nothing is then written.
     std::optional<int> markPrices(const Progress &progress = {});

@@ -94,7 +94,7 @@ std::optional<QList<qint64>> ArticleSearchIndex::keys(const ArticleFilter &filte
 {
     const qsizetype n = qsizetype(m_entries.size());
     std::vector<char> hit(size_t(n), 0);
-    if (filter.state().Datenfilter) {
+    if (filter.state().technicalSearch) {
         for (qsizetype i = 0; i < n; ++i)
             hit[i] = filter.dataMatches(m_entries[i].facts);
     } else {
@@ -137,7 +137,7 @@ ArticleFacts ArticleSearchIndex::factsWithText(const Entry &e) const
 // UTF-8 texts is a match of their characters.
 void ArticleSearchIndex::markTextHits(const ArticleFilter &filter, std::vector<char> *hit) const
 {
-    const QString &first = filter.state().GFilter1;
+    const QString &first = filter.state().firstTerm;
     if (first.isEmpty())
         return;
     const QByteArray term = first.toUtf8();

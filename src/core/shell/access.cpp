@@ -8,7 +8,7 @@
 
 namespace korvo::core {
 
-int requiredLevel(Action action, const OptionFlags &flags)
+AccessLevel requiredLevel(Action action, const OptionFlags &flags)
 {
     switch (action) {
     case Action::Einstellungen:
@@ -19,10 +19,10 @@ int requiredLevel(Action action, const OptionFlags &flags)
     case Action::LieferzeitArtikel:
     case Action::PreiseArtikel:
     case Action::EintragBearbeiten:
-        return 9;
+        return AccessLevel::Admin;
     case Action::Bestellen:
     case Action::DesktopBestellung:
-        return flags.maintenanceMayOrder ? 5 : 9;
+        return flags.maintenanceMayOrder ? AccessLevel::Maintenance : AccessLevel::Admin;
     case Action::DruckerEinrichten:
     case Action::Adressen:
     case Action::Rueckstaende:
@@ -39,40 +39,40 @@ int requiredLevel(Action action, const OptionFlags &flags)
     case Action::Bestellscan:
     case Action::EntnahmeScan:
     case Action::LagerplatzScan:
-        return 5;
+        return AccessLevel::Maintenance;
     case Action::Materialentnahme:
     case Action::DesktopArtikel:
     case Action::LieferantAdresse:
-        return 1;
+        return AccessLevel::Production;
     default:
-        return 0;
+        return AccessLevel::None;
     }
 }
 
-bool checkBKS(int level, const Session &session, UserInterface &ui)
+bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui)
 {
-    if (!session.BKS() || session.PWlevel() >= level)
+    if (!session.accessControlEnabled() || session.accessLevel() >= level)
         return false;
-    ui.showMessage(session.FehlerS(), session.RechtS(), UserInterface::Icon::Warning);
+    ui.showMessage(session.problemCaption(), session.noPermissionText(), UserInterface::Icon::Warning);
     return true;
 }
 
-bool checkBKS(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui)
+bool accessRefused(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui)
 {
-    return checkBKS(requiredLevel(action, flags), session, ui);
+    return accessRefused(requiredLevel(action, flags), session, ui);
 }
 
-int loginLevel(LoginButton button)
+AccessLevel loginLevel(LoginButton button)
 {
     switch (button) {
     case LoginButton::Produktion:
-        return 1;
+        return AccessLevel::Production;
     case LoginButton::Instandhaltung:
-        return 5;
+        return AccessLevel::Maintenance;
     case LoginButton::Admin:
-        return 9;
+        return AccessLevel::Admin;
     }
-    return 0;
+    return AccessLevel::None;
 }
 
 bool loginAsksPassword(LoginButton button, const Config &config)
@@ -105,18 +105,19 @@ bool loginAccepts(LoginButton button, const QString &answer, const Config &confi
     return false;
 }
 
-QString loginStatusText(int level)
+QString loginStatusText(AccessLevel level)
 {
     switch (level) {
-    case 1:
+    case AccessLevel::Production:
         return messages::productionUser();
-    case 5:
+    case AccessLevel::Maintenance:
         return messages::maintenanceUser();
-    case 9:
+    case AccessLevel::Admin:
         return messages::adminUser();
-    default:
-        return messages::loginFailed();
+    case AccessLevel::None:
+        break;
     }
+    return messages::loginFailed();
 }
 
 } // namespace korvo::core

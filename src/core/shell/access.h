@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/accesslevel.h"
+
 #include <QString>
 
 namespace korvo::core {
@@ -80,21 +82,21 @@ enum class Action {
     LieferantAdresse,       // article editor: open the supplier's address
 };
 
-// The access level an action needs (0 = none). Ordering needs 5 when "Instandhaltung darf
-// bestellen" is set, else 9.
-int requiredLevel(Action action, const OptionFlags &flags);
+// The access level an action needs. Ordering needs Maintenance when "Instandhaltung
+// darf bestellen" is set, else Admin.
+AccessLevel requiredLevel(Action action, const OptionFlags &flags);
 
-// checkBKS: true when the action is refused. Refuses when access control is in force and
-// the logged-in level is below level; the refusal shows RechtS with caption FehlerS and
-// the warning icon. Returns false ("allowed") and shows nothing otherwise.
-bool checkBKS(int level, const Session &session, UserInterface &ui);
-bool checkBKS(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui);
+// True when the action is refused. Refuses when access control is in force and
+// the logged-in level is below level; the refusal shows the no-permission text with the
+// problem caption and the warning icon. Returns false ("allowed") and shows nothing otherwise.
+bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui);
+bool accessRefused(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui);
 
 // The three buttons of the login dialog.
 enum class LoginButton { Produktion, Instandhaltung, Admin };
 
-// The level a successful login with the button gives: 1, 5 or 9.
-int loginLevel(LoginButton button);
+// The level a successful login with the button gives.
+AccessLevel loginLevel(LoginButton button);
 // Whether the button asks for a password; "Produktion" and "Instandhaltung" log in at
 // once when their password is empty, "Admin" always asks.
 bool loginAsksPassword(LoginButton button, const Config &config);
@@ -103,6 +105,6 @@ bool loginAsksPassword(LoginButton button, const Config &config);
 bool loginAccepts(LoginButton button, const QString &answer, const Config &config,
                   const KorvoIni &ini);
 // The status bar text for a level after the login dialog closed.
-QString loginStatusText(int level);
+QString loginStatusText(AccessLevel level);
 
 } // namespace korvo::core

@@ -10,18 +10,41 @@ Session::Session(QObject *parent)
     updateStrings();
 }
 
-void Session::setModus(int modus)
+int modeNumber(Mode mode)
 {
-    if (m_modus == modus)
-        return;
-    m_modus = modus;
-    emit modusChanged(modus);
+    switch (mode) {
+    case Mode::Idle: return 0;
+    case Mode::ArticleSearch: return 1;
+    case Mode::NewArticle: return 2;
+    case Mode::Backlog: return 3;
+    case Mode::Archive: return 4;
+    case Mode::Ordering: return 5;
+    case Mode::AddressBook: return 7;
+    case Mode::WithdrawalSearch: return 71;
+    case Mode::DatabaseInfo: return 85;
+    case Mode::ArchiveInfo: return 86;
+    case Mode::NewArticleAddressPicker: return 222;
+    case Mode::SupplierLookup: return 223;
+    case Mode::TurnoverPerSupplier: return 300;
+    case Mode::DeliveryTimePerArticle: return 301;
+    case Mode::PricePerArticle: return 302;
+    case Mode::SupplierBacklog: return 901;
+    }
+    return 0;
 }
 
-void Session::setPWlevel(int level)
+void Session::setMode(Mode mode)
 {
-    m_pwLevel = level;
-    emit pwLevelChanged(level);
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    emit modeChanged(mode);
+}
+
+void Session::setAccessLevel(AccessLevel level)
+{
+    m_accessLevel = level;
+    emit accessLevelChanged(level);
 }
 
 QString Session::unit(int be) const
@@ -33,11 +56,11 @@ QString Session::unit(int be) const
 
 void Session::updateStrings()
 {
-    m_prgName = QStringLiteral("Korvo 2018") + messages::programNameSuffix();
-    m_frage = messages::questionCaption();
-    m_loeschfrage = messages::deleteRecordQuestion();
-    m_fehlerS = messages::problemCaption();
-    m_rechtS = messages::noPermission();
+    m_programName = QStringLiteral("Korvo 2018") + messages::programNameSuffix();
+    m_questionCaption = messages::questionCaption();
+    m_deleteQuestion = messages::deleteRecordQuestion();
+    m_problemCaption = messages::problemCaption();
+    m_noPermissionText = messages::noPermission();
     m_units = QStringList{messages::pieceUnit(),
                           QStringLiteral("m"),
                           QStringLiteral("mm"),

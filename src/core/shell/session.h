@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/shell/accesslevel.h"
+#include "core/shell/mode.h"
+#include "core/shell/page.h"
 #include "core/shell/scaling.h"
 
 #include <QObject>
@@ -7,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace korvo::core {
 
@@ -14,14 +18,23 @@ namespace korvo::core {
 // the next one overwrites it.
 struct FilterState
 {
-    QString GFilter1;                // first search term, normalised; ESC = search cancelled
-    QString GFilter2;                // second search term; "fxh23hd" = none
-    bool Datenfilter = false;        // technical-data search instead of text search
-    std::array<QString, 5> DF;       // DF1..DF5: wanted values of Data1..Data5
-    bool Inventurzeigen = false;     // inventory view
-    QString LFilter, BFilter, OFilter, GrFilter, MFilter; // inventory terms
-    bool AuchNullBestaende = false;  // inventory view: "Auch 0-Bestände anzeigen" ticked
-    bool Ali = false;                // issue list
+    QString firstTerm;                    // first search term, normalised
+    std::optional<QString> secondTerm;    // second search term, normalised; none: no second term
+    bool searchCancelled = false;         // the search dialog was cancelled
+    bool technicalSearch = false;         // technical-data search instead of text search
+    std::array<QString, 5> technicalValues; // wanted values of Data1..Data5
+    bool inventoryView = false;           // the grid lists the inventory
+    // The inventory terms, normalised.
+    QString inventorySupplier, inventoryRemark, inventoryPlace, inventoryGroup, inventoryMachine;
+    bool inventoryWithZeroStock = false;  // inventory view: "Auch 0-Bestände anzeigen" ticked
+    bool issueList = false;               // the grid lists the articles issued and not back
+
+    // A new first term; it ends a cancelled search.
+    void setFirstTerm(const QString &term)
+    {
+        firstTerm = term;
+        searchCancelled = false;
+    }
 };
 
 // The state that the main window's pages share during one run of the desktop program.
@@ -34,94 +47,96 @@ class Session final : public QObject
 public:
     explicit Session(QObject *parent = nullptr);
 
-    // What the current page was opened for; 0 = the desktop is idle.
-    int modus() const { return m_modus; }
-    void setModus(int modus);
-    // Sub-mode of the data-check searches (811, 812, 821, 822).
-    int modus2() const { return m_modus2; }
-    void setModus2(int modus2) { m_modus2 = modus2; }
-    // Page to return to with "zurück", and the return target of pages entered from the editor.
-    int Seite() const { return m_seite; }
-    void setSeite(int seite) { m_seite = seite; }
-    int Rsprung() const { return m_rsprung; }
-    void setRsprung(int rsprung) { m_rsprung = rsprung; }
+    // What the current page was opened for; Idle on the desktop.
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+    // The data check that "Artikel suchen" (or the archive) runs instead of its dialog.
+    DataCheck dataCheck() const { return m_dataCheck; }
+    void setDataCheck(DataCheck check) { m_dataCheck = check; }
+    // The page "zurück" leads to, and where a company picked in the address list goes.
+    Page returnPage() const { return m_returnPage; }
+    void setReturnPage(Page page) { m_returnPage = page; }
+    PickerReturn pickerReturn() const { return m_pickerReturn; }
+    void setPickerReturn(PickerReturn target) { m_pickerReturn = target; }
 
-    // The desktop's order-proposal list (MBflag) and backlog list (VRflag) need a rebuild.
-    bool MBflag() const { return m_mbFlag; }
-    bool VRflag() const { return m_vrFlag; }
-    void setMBflag(bool dirty) { m_mbFlag = dirty; }
-    void setVRflag(bool dirty) { m_vrFlag = dirty; }
+    // The desktop's order-proposal list and backlog list need a rebuild.
+    bool basketListStale() const { return m_basketListStale; }
+    bool backlogListStale() const { return m_backlogListStale; }
+    void setBasketListStale(bool stale) { m_basketListStale = stale; }
+    void setBacklogListStale(bool stale) { m_backlogListStale = stale; }
 
-    // Access level of the logged-in user: 0 nobody, 1, 5, 9.
-    int PWlevel() const { return m_pwLevel; }
-    void setPWlevel(int level);
+    // Access level of the logged-in user.
+    AccessLevel accessLevel() const { return m_accessLevel; }
+    void setAccessLevel(AccessLevel level);
     // Access control in force.
-    bool BKS() const { return m_bks; }
-    void setBKS(bool inForce) { m_bks = inForce; }
+    bool accessControlEnabled() const { return m_accessControlEnabled; }
+    void setAccessControlEnabled(bool inForce) { m_accessControlEnabled = inForce; }
 
-    // Active language 1..3; follows the Language object.
-    int Sprache() const { return m_sprache; }
-    void setSprache(int sprache) { m_sprache = sprache; }
+    // Active language: 1 German, 2 English, 3 the user's own; follows the Language object.
+    int languageId() const { return m_languageId; }
+    void setLanguageId(int id) { m_languageId = id; }
 
     // Screen scaling and the three font sizes.
     const ScreenScaling &scaling() const { return m_scaling; }
     void setScaling(const ScreenScaling &scaling) { m_scaling = scaling; }
-    int Sgr1() const { return m_scaling.Sgr1; }
-    int Sgr2() const { return m_scaling.Sgr2; }
-    int Sgr3() const { return m_scaling.Sgr3; }
-    double Formfaktor() const { return m_scaling.Formfaktor; }
-    int FF1() const { return m_scaling.FF1; }
+    int fontSizeSmall() const { return m_scaling.Sgr1; }
+    int fontSizeMedium() const { return m_scaling.Sgr2; }
+    int fontSizeLarge() const { return m_scaling.Sgr3; }
+    // Screen size relative to 800 x 600.
+    double formFactor() const { return m_scaling.Formfaktor; }
+    // Scale percentage applied to the windows.
+    int scalePercent() const { return m_scaling.FF1; }
 
     // The Korvo home, with a trailing '/'.
-    QString StartPfad() const { return m_startPfad; }
-    void setStartPfad(const QString &folder) { m_startPfad = folder; }
+    QString homeFolder() const { return m_homeFolder; }
+    void setHomeFolder(const QString &folder) { m_homeFolder = folder; }
 
     // Message texts in the active language (see updateStrings()).
-    QString Prg_name() const { return m_prgName; }
-    QString Frage() const { return m_frage; }
-    QString Loeschfrage() const { return m_loeschfrage; }
-    QString FehlerS() const { return m_fehlerS; }
-    QString RechtS() const { return m_rechtS; }
+    QString programName() const { return m_programName; }
+    QString questionCaption() const { return m_questionCaption; }
+    QString deleteQuestion() const { return m_deleteQuestion; }
+    QString problemCaption() const { return m_problemCaption; }
+    QString noPermissionText() const { return m_noPermissionText; }
     // The quantity-unit list: BE 1..10 are entries 0..9.
     QStringList units() const { return m_units; }
     // The unit text of BE code be (1..10); empty for any other code.
     QString unit(int be) const;
 
     // The database engine has been prepared for the database folder.
-    bool cfgOK() const { return m_cfgOK; }
-    void setCfgOK(bool ok) { m_cfgOK = ok; }
+    bool databaseReady() const { return m_databaseReady; }
+    void setDatabaseReady(bool ready) { m_databaseReady = ready; }
 
     FilterState &filter() { return m_filter; }
     const FilterState &filter() const { return m_filter; }
 
-    // Re-reads Prg_name, Frage, Loeschfrage, FehlerS, RechtS and rebuilds the unit list
-    // from the active translation. Called at start and after every language change.
+    // Re-reads the program name, captions and texts and rebuilds the unit list from the
+    // active translation. Called at start and after every language change.
     void updateStrings();
 
 signals:
-    void modusChanged(int modus);
-    void pwLevelChanged(int level);
+    void modeChanged(korvo::core::Mode mode);
+    void accessLevelChanged(korvo::core::AccessLevel level);
     void stringsUpdated();
 
 private:
-    int m_modus = 0;
-    int m_modus2 = 0;
-    int m_seite = 0;
-    int m_rsprung = 0;
-    bool m_mbFlag = true;
-    bool m_vrFlag = true;
-    int m_pwLevel = 0;
-    bool m_bks = false;
-    int m_sprache = 1;
+    Mode m_mode = Mode::Idle;
+    DataCheck m_dataCheck = DataCheck::None;
+    Page m_returnPage = Page::Desktop;
+    PickerReturn m_pickerReturn = PickerReturn::None;
+    bool m_basketListStale = true;
+    bool m_backlogListStale = true;
+    AccessLevel m_accessLevel = AccessLevel::None;
+    bool m_accessControlEnabled = false;
+    int m_languageId = 1;
     ScreenScaling m_scaling;
-    QString m_startPfad;
-    QString m_prgName;
-    QString m_frage;
-    QString m_loeschfrage;
-    QString m_fehlerS;
-    QString m_rechtS;
+    QString m_homeFolder;
+    QString m_programName;
+    QString m_questionCaption;
+    QString m_deleteQuestion;
+    QString m_problemCaption;
+    QString m_noPermissionText;
     QStringList m_units;
-    bool m_cfgOK = false;
+    bool m_databaseReady = false;
     FilterState m_filter;
 };
 

@@ -2,7 +2,7 @@
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "app/grid/columnstatesaver.h"
 #include "../support/stackpagehost.h"
 #include "core/data/cursor.h"
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(cell(u"Kunz"_s, 1), u"Weg 1"_s);
         QVERIFY(list()->grid()->hasFocus());
         QVERIFY(titleButton()->isVisible());
-        m_host->showPage(0);
+        m_host->showPage(korvo::core::Page::Desktop);
         QVERIFY(!titleButton()->isVisible());
     }
 
@@ -137,14 +137,14 @@ private slots:
         const int row = list()->grid()->currentIndex().row();
         QCOMPARE(list()->model()->index(row, 0).data().toString(), company);
         QCOMPARE(book().addresses().record().text(u"Lieferant"), company);
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage); // no pick
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList); // no pick
     }
 
     void clickInAddressBook_showsTheAddress()
     {
         openBook();
         clickRow(u"Müller GmbH"_s);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
         QCOMPARE(detail()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
         QCOMPARE(detail()->field(u"Strasse"_s)->text(), u"Hauptstr. 5"_s);
         QCOMPARE(detail()->category(), u"H"_s);
@@ -155,41 +155,46 @@ private slots:
     {
         openBook();
         QTest::keyClick(list()->grid(), Qt::Key_Escape);
-        QCOMPARE(m_host->currentPage(), 0);
-        QCOMPARE(m_session->modus(), 0);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::Desktop);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::Idle);
     }
 
     void pick_deliversToTheCaller_data()
     {
-        QTest::addColumn<int>("rsprung");
+        using korvo::core::PickerReturn;
+        QTest::addColumn<PickerReturn>("returnTo");
         QTest::addColumn<QString>("fieldText");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("questions");
-        QTest::newRow("article editor, empty supplier") << 3 << QString() << true << u"Kunz"_s << 0;
-        QTest::newRow("article editor, overwrite yes") << 3 << u"Alt"_s << true << u"Kunz"_s << 1;
-        QTest::newRow("article editor, overwrite no") << 3 << u"Alt"_s << false << u"Alt"_s << 1;
-        QTest::newRow("order page") << 6 << u"Alt"_s << true << u"Kunz"_s << 0;
-        QTest::newRow("query page") << 7 << u"Alt"_s << true << u"Kunz"_s << 0;
+        const PickerReturn editor = PickerReturn::ArticleEditorSupplier;
+        QTest::newRow("article editor, empty supplier") << editor << QString() << true << u"Kunz"_s << 0;
+        QTest::newRow("article editor, overwrite yes") << editor << u"Alt"_s << true << u"Kunz"_s << 1;
+        QTest::newRow("article editor, overwrite no") << editor << u"Alt"_s << false << u"Alt"_s << 1;
+        QTest::newRow("order page") << PickerReturn::OrderSupplier << u"Alt"_s << true << u"Kunz"_s << 0;
+        QTest::newRow("query page") << PickerReturn::QuerySupplier << u"Alt"_s << true << u"Kunz"_s << 0;
     }
     void pick_deliversToTheCaller()
     {
-        QFETCH(int, rsprung);
+        QFETCH(korvo::core::PickerReturn, returnTo);
+        const korvo::core::Page callerPage = korvo::core::returnPage(returnTo);
         QFETCH(QString, fieldText);
         QFETCH(bool, answer);
         QFETCH(QString, expected);
         QFETCH(int, questions);
         QString field = fieldText;
         bool focused = false;
-        book().setPickTarget(rsprung, {[&] { return field; },
+        book().setPickTarget(returnTo, {[&] { return field; },
                                        [&](const QString &name) { field = name; },
                                        [&] { focused = true; }});
         m_ui.yesNoAnswers = {answer};
-        m_session->setModus(rsprung == 3 ? 1 : 5);
-        m_host->showPage(rsprung);
-        book().pickFor(rsprung);
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
-        QCOMPARE(m_session->Seite(), rsprung);
+        m_session->setMode(returnTo == korvo::core::PickerReturn::ArticleEditorSupplier
+                               ? korvo::core::Mode::ArticleSearch
+                               : korvo::core::Mode::Ordering);
+        m_host->showPage(callerPage);
+        book().pickFor(returnTo);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
+        QCOMPARE(m_session->returnPage(), callerPage);
 
         selectRow(u"Kunz"_s);
         QTest::keyClick(list()->grid(), Qt::Key_Return);
@@ -197,16 +202,16 @@ private slots:
         QCOMPARE(m_ui.questions.size(), questions);
         if (questions)
             QCOMPARE(m_ui.questions.constFirst(), u"Soll die Eingabe überschrieben werden ?"_s);
-        QCOMPARE(m_host->currentPage(), rsprung);
+        QCOMPARE(m_host->currentPage(), callerPage);
         QVERIFY(focused);
-        QCOMPARE(m_session->Rsprung(), 0);
+        QCOMPARE(m_session->pickerReturn(), korvo::core::PickerReturn::None);
     }
 
-    void listShownForNewArticle_setsModus222()
+    void listShownForNewArticle_picksTheNewArticlesSupplier()
     {
-        m_session->setModus(2);
-        book().pickFor(3);
-        QCOMPARE(m_session->modus(), 222);
+        m_session->setMode(korvo::core::Mode::NewArticle);
+        book().pickFor(korvo::core::PickerReturn::ArticleEditorSupplier);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::NewArticleAddressPicker);
         QVERIFY(list()->grid()->hasFocus());
     }
 
@@ -222,14 +227,14 @@ private slots:
         QFETCH(QString, firma);
         openBook();
         QTest::mouseClick(titleButton(), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
         QVERIFY(detail()->field(u"Lieferant"_s)->hasFocus());
         QTest::keyClicks(detail()->field(u"Lieferant"_s), firma);
         QTest::keyClicks(detail()->field(u"Ort"_s), u"Ulm"_s);
         QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Datensatz nicht vollständig (Firma) !"_s});
         QCOMPARE(m_ui.messages.constFirst().caption, u"Korvo Info:"_s);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
         QVERIFY(detail()->field(u"Lieferant"_s)->hasFocus());
         QCOMPARE(detail()->field(u"Ort"_s)->text(), u"Ulm"_s);
         QCOMPARE(storedCount(), 6);
@@ -247,7 +252,7 @@ private slots:
         QTest::mouseClick(detail()->findChild<QRadioButton *>(u"categoryD"_s), Qt::LeftButton);
         QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
         QVERIFY(m_ui.messages.isEmpty());
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
         QCOMPARE(storedCount(), 7);
         QVERIFY(gridNames().contains(name));
 
@@ -277,23 +282,23 @@ private slots:
         QFETCH(QString, then);
         openBook();
         QTest::mouseClick(titleButton(), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
         if (then == "book"_L1) {
             openBook();
             QCOMPARE(storedCount(), 6);
             return;
         }
         m_host->backToDesktop();
-        m_session->setModus(1);
-        m_host->showPage(3);
+        m_session->setMode(korvo::core::Mode::ArticleSearch);
+        m_host->showPage(korvo::core::Page::ArticleEditor);
         if (then == "lookup"_L1) {
             QVERIFY(book().lookupSupplier(u"Kunz"_s, false));
         } else if (then == "export"_L1) {
-            m_host->showPage(0);
+            m_host->showPage(korvo::core::Page::Desktop);
             QVERIFY(book().exportToClipboard());
             QCOMPARE(QGuiApplication::clipboard()->text().count(u'\r'), 7);
         } else {
-            book().pickFor(3);
+            book().pickFor(korvo::core::PickerReturn::ArticleEditorSupplier);
         }
         QCOMPARE(storedCount(), 6);
     }
@@ -305,7 +310,7 @@ private slots:
         detail()->field(u"Strasse"_s)->setText(u"Neue Strasse"_s);
         QTest::mouseClick(detail()->button(u"clearNotesButton"_s), Qt::LeftButton);
         QTest::mouseClick(detail()->button(u"cancelButton"_s), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
         QCOMPARE(cell(u"Kunz"_s, 1), u"Weg 1"_s);
     }
 
@@ -315,7 +320,7 @@ private slots:
         clickRow(u"Kunz"_s);
         detail()->field(u"Strasse"_s)->setText(u"Ring 7"_s);
         QTest::mouseClick(detail()->findChild<QToolButton *>(u"backButton"_s), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
         QCOMPARE(cell(u"Kunz"_s, 1), u"Ring 7"_s);
     }
 
@@ -331,25 +336,25 @@ private slots:
 
     void deleteAll_needsLevelAndConfirmation()
     {
-        m_session->setBKS(true);
-        m_session->setPWlevel(1);
+        m_session->setAccessControlEnabled(true);
+        m_session->setAccessLevel(korvo::core::AccessLevel::Production);
         openBook();
         clickRow(u"Kunz"_s);
         QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
         QVERIFY(m_ui.questions.isEmpty());
 
-        m_session->setPWlevel(5);
+        m_session->setAccessLevel(korvo::core::AccessLevel::Maintenance);
         m_ui.yesNoAnswers = {false};
         QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
         QCOMPARE(m_ui.questions, QStringList{u"Datensatz wirklich löschen ?"_s});
         QCOMPARE(storedCount(), 6);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
 
         m_ui.yesNoAnswers = {true};
         QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
         QCOMPARE(storedCount(), 5);
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
         QVERIFY(!gridNames().contains(u"Kunz"_s));
     }
 
@@ -446,17 +451,17 @@ private slots:
 
     void lookupSupplier_showsTheAddressAndReturnsToTheEditor()
     {
-        m_session->setModus(1);
-        m_host->showPage(3);
+        m_session->setMode(korvo::core::Mode::ArticleSearch);
+        m_host->showPage(korvo::core::Page::ArticleEditor);
         book().chooseCategory(core::AddressCategory::Kunden);
         QVERIFY(book().lookupSupplier(u"müller"_s, false));
-        QCOMPARE(m_session->modus(), 223);
-        QCOMPARE(m_host->currentPage(), AddressBook::kDetailPage);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::SupplierLookup);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
         QCOMPARE(detail()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
         QVERIFY(!book().filter().isOn());
         QTest::mouseClick(detail()->button(u"saveButton"_s), Qt::LeftButton);
-        QCOMPARE(m_session->modus(), 1);
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
     }
 
     void lookupSupplier_refusals_data()
@@ -478,19 +483,19 @@ private slots:
         QFETCH(bool, creating);
         QFETCH(int, level);
         QFETCH(QString, message);
-        m_session->setBKS(true);
-        m_session->setPWlevel(level);
-        m_session->setModus(1);
-        m_host->showPage(3);
+        m_session->setAccessControlEnabled(true);
+        m_session->setAccessLevel(korvo::core::AccessLevel(level));
+        m_session->setMode(korvo::core::Mode::ArticleSearch);
+        m_host->showPage(korvo::core::Page::ArticleEditor);
         QVERIFY(!book().lookupSupplier(lfirma, creating));
-        QCOMPARE(m_host->currentPage(), 3);
-        QCOMPARE(m_session->modus(), 1);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
         QCOMPARE(m_ui.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     void export_fromTheDesktop_closesTheTableAgain()
     {
-        m_host->showPage(0);
+        m_host->showPage(korvo::core::Page::Desktop);
         QVERIFY(!m_inst->addresses().isOpen());
         QVERIFY(book().exportToClipboard());
         const QString text = QGuiApplication::clipboard()->text();
@@ -527,7 +532,7 @@ private slots:
         // Applied once per run: a later change of the file waits for the next run.
         QVERIFY(app::ColumnStateSaver::writeFile(
             file, core::ColumnState::fromWidths(QList<int>(9, 40))));
-        m_host->showPage(0);
+        m_host->showPage(korvo::core::Page::Desktop);
         openBook();
         QCOMPARE(header->sectionSize(0), 250);
     }
@@ -565,9 +570,9 @@ private:
         m_session->updateStrings();
         m_host = std::make_unique<test::StackPageHost>(*m_session);
         m_book = std::make_unique<AddressBook>(*m_inst, *m_session, m_ui, *m_host);
-        m_host->place({{AddressBook::kListPage, m_book->listPage()},
-                       {AddressBook::kDetailPage, m_book->detailPage()}},
-                      [book = m_book.get()](int index) { book->pageShown(index); });
+        m_host->place({{korvo::core::Page::AddressList, m_book->listPage()},
+                       {korvo::core::Page::AddressDetail, m_book->detailPage()}},
+                      [book = m_book.get()](korvo::core::Page page) { book->pageShown(page); });
         m_ui.messages.clear();
         m_ui.questions.clear();
     }
@@ -589,8 +594,8 @@ private:
     void openBook()
     {
         m_book->openAddressBook();
-        QCOMPARE(m_host->currentPage(), AddressBook::kListPage);
-        QCOMPARE(m_session->modus(), 7);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::AddressBook);
     }
 
     void addAddresses(const QList<Address> &addresses)

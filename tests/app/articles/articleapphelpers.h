@@ -38,8 +38,8 @@ public:
         session->updateStrings();
         host = std::make_unique<StackPageHost>(*session);
         browser = std::make_unique<app::ArticleBrowser>(*inst, *session, ui, *host);
-        host->place({{app::ArticleBrowser::kGridPage, browser->gridPage()}},
-                    [b = browser.get()](int index) { b->pageShown(index); });
+        host->place({{korvo::core::Page::ArticleGrid, browser->gridPage()}},
+                    [b = browser.get()](korvo::core::Page page) { b->pageShown(page); });
     }
     ~ArticleRun()
     {

@@ -119,7 +119,7 @@ private slots:
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
 
         QVERIFY2(m_ui.messages.isEmpty(), qPrintable(m_ui.messageTexts().join(u'|')));
-        QCOMPARE(m_host->currentPage(), 0);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::Desktop);
         const core::Record r = stored(u"Kugellager 6204"_s);
         QCOMPARE(r.money(u"Preis"), core::Money::fromUnits(37500));
         QCOMPARE(r.integer(u"Bestand"), 2);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(focus);
         const QWidget *expected = page().fieldWidget(to);
         QVERIFY2(focus == expected || focus->parentWidget() == expected, qPrintable(focus->objectName()));
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
     }
 
     // The buttons must show the bar's size even where the application sets a font of its
@@ -156,7 +156,7 @@ private slots:
     void toolbarFont_followsThePageWidth_data()
     {
         QTest::addColumn<int>("windowWidth");
-        QTest::addColumn<int>("pointSize"); // 0: the base size Sgr1
+        QTest::addColumn<int>("pointSize"); // 0: the small font size
         QTest::newRow("narrow") << 900 << 0;
         QTest::newRow("over 950") << 1100 << 9;
         QTest::newRow("over 1200") << 1400 << 10;
@@ -170,7 +170,7 @@ private slots:
         m_host->window.resize(windowWidth, 720);
         openArticle({u"Relais"_s, u"Kunz"_s, {}});
         QTRY_COMPARE(page().width() > 1200, windowWidth == 1400);
-        const int expected = pointSize ? pointSize : m_session->Sgr1();
+        const int expected = pointSize ? pointSize : m_session->fontSizeSmall();
         for (const QString &name : {u"Fertig"_s, u"Dokumente"_s})
             QCOMPARE(page().command(name)->font().pointSize(), expected);
         QApplication::setFont(QFont(), "QToolButton");
@@ -246,10 +246,10 @@ private slots:
         QLineEdit *quantity = page().orderBox()->quantity();
         quantity->selectAll();
         typeText(quantity, u"5"_s);
-        QVERIFY(m_session->MBflag());
+        QVERIFY(m_session->basketListStale());
         QTest::keyClick(quantity, Qt::Key_Return);
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 5);
-        QCOMPARE(m_host->currentPage(), 2); // modus 1, two articles: the grid
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleGrid); // from a search, two articles: the grid
     }
 
     // A code of six or more characters scanned into the order quantity is no quantity: the
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(quantity->text(), u"2"_s);
         QCOMPARE(calls, withdrawals);
         QCOMPARE(m_ui.messageTexts(), messages);
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 2);
         QCOMPARE(page().command(u"Entnahme"_s)->isEnabled(), withdrawalBuilt);
     }
@@ -318,14 +318,14 @@ private slots:
         QVERIFY(m_ui.messages.first().text.contains(text));
         QVERIFY(edit(field)->hasFocus());
         QCOMPARE(edit(field)->text(), text);
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(storedCount(), 0);
     }
 
     void readOnlyLevel_onlyOrderBoxEditable_andBoxSlidesUp()
     {
-        m_session->setBKS(true);
-        m_session->setPWlevel(1);
+        m_session->setAccessControlEnabled(true);
+        m_session->setAccessLevel(korvo::core::AccessLevel::Production);
         build();
         openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
         for (const QString &field : {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"LFirma"_s, u"Data1"_s})
@@ -390,9 +390,9 @@ private slots:
         newArticle();
         typeText(edit(u"Artikel"_s), u"Relais"_s);
         page().supplierPickButton()->trigger();
-        QCOMPARE(m_host->currentPage(), app::AddressBook::kListPage);
-        QCOMPARE(m_session->Rsprung(), 3);
-        QCOMPARE(m_session->modus(), 222);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
+        QCOMPARE(m_session->pickerReturn(), korvo::core::PickerReturn::ArticleEditorSupplier);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::NewArticleAddressPicker);
         QTableView *grid = m_book->listPage()->grid();
         const app::AddressTableModel *model = m_book->listPage()->model();
         int row = -1;
@@ -405,7 +405,7 @@ private slots:
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Return);
 
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(edit(u"Artikel"_s)->text(), u"Relais"_s); // the typing survived the trip
         QCOMPARE(edit(u"LFirma"_s)->text(), u"Müller GmbH"_s);
         QVERIFY(edit(u"Bemerkung"_s)->hasFocus());
@@ -422,8 +422,8 @@ private slots:
         typeText(edit(u"LFirma"_s), u"Elektro Neu KG"_s);
         QTest::mouseClick(page().command(u"Fertig"_s), Qt::LeftButton);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Lieferant noch nicht angelegt ! "_s});
-        QCOMPARE(m_host->currentPage(), app::AddressBook::kDetailPage);
-        QCOMPARE(m_session->modus(), 7);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::AddressBook);
         QCOMPARE(m_book->detailPage()->field(u"Lieferant"_s)->text(), u"Elektro Neu KG"_s);
         QCOMPARE(storedCount(), 1);
         // The article stays saved, so the grid can open articles again afterwards.
@@ -435,13 +435,13 @@ private slots:
         build();
         openArticle({u"Relais"_s, u"müller"_s, {}});
         QTest::mouseClick(page().supplierIcon(), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), app::AddressBook::kDetailPage);
-        QCOMPARE(m_session->modus(), 223);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
+        QCOMPARE(m_session->mode(), korvo::core::Mode::SupplierLookup);
         QCOMPARE(m_book->detailPage()->field(u"Lieferant"_s)->text(), u"Müller GmbH"_s);
 
         openArticle({u"Schütz"_s, u"Unbekannt"_s, {}});
         QTest::mouseClick(page().caption(u"LFirma"_s), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), 3);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(m_ui.messageTexts(), QStringList{u"Firma in der Adress-Datenbank nicht enthalten"_s});
     }
 
@@ -590,7 +590,7 @@ private slots:
         m_ui.yesNoAnswers = {true};
         QTest::mouseClick(page().command(u"Loeschen"_s), Qt::LeftButton);
         QCOMPARE(m_ui.questions, QStringList{u"Datensatz wirklich löschen ?"_s});
-        QCOMPARE(m_host->currentPage(), 2);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleGrid);
         QCOMPARE(storedCount(), 0);
     }
 
@@ -600,7 +600,7 @@ private slots:
         newArticle();
         typeText(edit(u"Artikel"_s), u"Relais"_s);
         QTest::mouseClick(page().command(u"Abbrechen"_s), Qt::LeftButton);
-        QCOMPARE(m_host->currentPage(), 0);
+        QCOMPARE(m_host->currentPage(), korvo::core::Page::Desktop);
         QCOMPARE(storedCount(), 0);
     }
 
@@ -628,12 +628,12 @@ private:
         m_book = std::make_unique<app::AddressBook>(*m_inst, *m_session, m_ui, *m_host);
         m_page = std::make_unique<ArticleEditorPage>(*m_inst, *m_session, m_ui, *m_host);
         m_page->setAddressBook(m_book.get());
-        m_host->place({{3, m_page.get()},
-                       {app::AddressBook::kListPage, m_book->listPage()},
-                       {app::AddressBook::kDetailPage, m_book->detailPage()}},
-                      [this](int index) {
-                          m_book->pageShown(index);
-                          m_page->pageShown(index);
+        m_host->place({{korvo::core::Page::ArticleEditor, m_page.get()},
+                       {korvo::core::Page::AddressList, m_book->listPage()},
+                       {korvo::core::Page::AddressDetail, m_book->detailPage()}},
+                      [this](korvo::core::Page page) {
+                          m_book->pageShown(page);
+                          m_page->pageShown(page);
                       });
         m_ui.messages.clear();
     }
@@ -642,8 +642,8 @@ private:
 
     void newArticle()
     {
-        m_session->setModus(2);
-        m_host->showPage(3);
+        m_session->setMode(korvo::core::Mode::NewArticle);
+        m_host->showPage(korvo::core::Page::ArticleEditor);
         m_ui.messages.clear();
     }
     void openArticle(const Article &a)
@@ -654,8 +654,8 @@ private:
         c.cancel();
         QVERIFY(c.refresh());
         QVERIFY(c.locate(u"Artikel"_s, a.artikel));
-        m_session->setModus(1);
-        m_host->showPage(3);
+        m_session->setMode(korvo::core::Mode::ArticleSearch);
+        m_host->showPage(korvo::core::Page::ArticleEditor);
         m_ui.messages.clear();
     }
     void addArticle(const Article &a)

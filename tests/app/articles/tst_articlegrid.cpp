@@ -73,7 +73,7 @@ private slots:
     {
         search(u"m8"_s);
         QTableView *view = m_run->grid().grid();
-        const int sgr2 = m_run->session->Sgr2();
+        const int sgr2 = m_run->session->fontSizeMedium();
         QCOMPARE(view->verticalHeader()->defaultSectionSize(),
                  std::max(2 * sgr2 + 2, view->fontMetrics().height() + 4));
         // What the header paints with: its viewport's font.
@@ -87,8 +87,8 @@ private slots:
     void search_severalHitsShowGridWithFocus()
     {
         search(u"m8"_s);
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kGridPage);
-        QCOMPARE(m_run->session->modus(), 1);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
+        QCOMPARE(m_run->session->mode(), korvo::core::Mode::ArticleSearch);
         QVERIFY(m_run->grid().grid()->hasFocus());
         QVERIFY(!m_run->grid().inventoryButtonsShown());
     }
@@ -96,15 +96,15 @@ private slots:
     void search_oneHitOpensEditor()
     {
         search(u"kugel"_s);
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kEditorPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), u"Kugellager 6204"_s);
     }
 
     void search_cancelledStaysOnPage()
     {
-        m_run->host->showPage(ArticleBrowser::kDesktopPage);
+        m_run->host->showPage(korvo::core::Page::Desktop);
         cancelSearch();
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kDesktopPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::Desktop);
     }
 
     void search_cancelledOnHitList_gridShowsWhatTheCursorLists()
@@ -114,51 +114,52 @@ private slots:
         // The command lists every article before the dialog opens; a cancelled dialog
         // leaves it so, and the rows on the screen must be the ones a click opens.
         cancelSearch();
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kGridPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
         ArticleGridModel *model = m_run->grid().model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(model->index(0, ArticleGridModel::Artikel).data().toString(), u"Kugellager 6204"_s);
         QTableView *view = m_run->grid().grid();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(model->index(2, ArticleGridModel::Artikel)).center());
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kEditorPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), u"Schraube M8"_s);
     }
 
     void rowClick_data()
     {
-        QTest::addColumn<int>("modus");
+        using korvo::core::Mode;
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<bool>("inventory");
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QString>("article");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<korvo::core::Page>("page");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("withdrawals");
         QTest::addColumn<bool>("withdrawalThere");
         const QStringList later{u"Die Materialentnahme folgt in einer späteren Version."_s};
-        const int grid = ArticleBrowser::kGridPage, editor = ArticleBrowser::kEditorPage;
-        QTest::newRow("hit list opens editor") << 1 << false << false << u"Schraube M8"_s << editor
+        const auto grid = korvo::core::Page::ArticleGrid, editor = korvo::core::Page::ArticleEditor;
+        QTest::newRow("hit list opens editor") << Mode::ArticleSearch << false << false << u"Schraube M8"_s << editor
                                                << QStringList() << 0 << true;
-        QTest::newRow("inventory view: nothing") << 1 << true << false << u"Schraube M8"_s << grid
+        QTest::newRow("inventory view: nothing") << Mode::ArticleSearch << true << false << u"Schraube M8"_s << grid
                                                  << QStringList() << 0 << true;
-        QTest::newRow("being edited: nothing") << 1 << false << true << u"Schraube M8"_s << grid
+        QTest::newRow("being edited: nothing") << Mode::ArticleSearch << false << true << u"Schraube M8"_s << grid
                                                << QStringList() << 0 << true;
-        QTest::newRow("withdrawal with stock") << 71 << false << false << u"Schraube M8"_s << grid
+        QTest::newRow("withdrawal with stock") << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid
                                                << QStringList() << 1 << true;
-        QTest::newRow("withdrawal without stock") << 71 << false << false << u"Mutter M8"_s << grid
+        QTest::newRow("withdrawal without stock") << Mode::WithdrawalSearch << false << false << u"Mutter M8"_s << grid
                                                   << QStringList{u"Bestand = 0 !"_s} << 0 << true;
-        QTest::newRow("withdrawal not there yet") << 71 << false << false << u"Schraube M8"_s << grid
+        QTest::newRow("withdrawal not there yet") << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid
                                                   << later << 0 << false;
-        QTest::newRow("other mode: nothing") << 4 << false << false << u"Schraube M8"_s << grid
+        QTest::newRow("other mode: nothing") << Mode::Archive << false << false << u"Schraube M8"_s << grid
                                              << QStringList() << 0 << true;
     }
     void rowClick()
     {
-        QFETCH(int, modus);
+        QFETCH(korvo::core::Mode, mode);
         QFETCH(bool, inventory);
         QFETCH(bool, editing);
         QFETCH(QString, article);
-        QFETCH(int, page);
+        QFETCH(korvo::core::Page, page);
         QFETCH(QStringList, messages);
         QFETCH(int, withdrawals);
         QFETCH(bool, withdrawalThere);
@@ -171,8 +172,8 @@ private slots:
                 QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), article);
             });
         }
-        m_run->session->setModus(modus);
-        m_run->session->filter().Inventurzeigen = inventory;
+        m_run->session->setMode(mode);
+        m_run->session->filter().inventoryView = inventory;
         core::Cursor &c = m_run->inst->articles();
         if (editing)
             QVERIFY(c.edit());
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(m_run->host->currentPage(), page);
         QCOMPARE(m_run->ui.messageTexts(), messages);
         QCOMPARE(withdrawn, withdrawals);
-        if (page == ArticleBrowser::kEditorPage)
+        if (page == korvo::core::Page::ArticleEditor)
             QCOMPARE(c.record().text(u"Artikel"), article);
         if (editing)
             c.cancel();
@@ -198,7 +199,7 @@ private slots:
         QTableView *view = m_run->grid().grid();
         view->setCurrentIndex(view->model()->index(0, ArticleGridModel::Artikel));
         QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kEditorPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(m_run->inst->articles().record().text(u"Artikel"), u"Mutter M8"_s);
     }
 
@@ -207,13 +208,13 @@ private slots:
         search(u"m8"_s);
         core::Cursor &c = m_run->inst->articles();
         QVERIFY(c.setOrder(core::Cursor::Order::Key));
-        m_run->session->setModus2(811);
-        m_run->session->filter().Ali = true;
+        m_run->session->setDataCheck(korvo::core::DataCheck::ArticlesWithoutPrice);
+        m_run->session->filter().issueList = true;
         QTest::mouseClick(m_run->grid().backButton(), Qt::LeftButton);
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kDesktopPage);
-        QCOMPARE(m_run->session->modus(), 0);
-        QCOMPARE(m_run->session->modus2(), 0);
-        QVERIFY(!m_run->session->filter().Ali);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::Desktop);
+        QCOMPARE(m_run->session->mode(), korvo::core::Mode::Idle);
+        QCOMPARE(m_run->session->dataCheck(), korvo::core::DataCheck::None);
+        QVERIFY(!m_run->session->filter().issueList);
         QVERIFY(!c.isOpen());
         QCOMPARE(c.order(), core::Cursor::Order::Artikl);
     }
@@ -221,12 +222,12 @@ private slots:
     void inventoryView_buttonsUntilLeaving()
     {
         m_run->inst->db1activ();
-        m_run->session->filter().Inventurzeigen = true;
-        m_run->host->showPage(ArticleBrowser::kGridPage);
+        m_run->session->filter().inventoryView = true;
+        m_run->host->showPage(korvo::core::Page::ArticleGrid);
         QVERIFY(m_run->grid().inventoryButtonsShown());
-        m_run->host->showPage(ArticleBrowser::kDesktopPage);
-        QVERIFY(!m_run->session->filter().Inventurzeigen);
-        m_run->host->showPage(ArticleBrowser::kGridPage);
+        m_run->host->showPage(korvo::core::Page::Desktop);
+        QVERIFY(!m_run->session->filter().inventoryView);
+        m_run->host->showPage(korvo::core::Page::ArticleGrid);
         QVERIFY(!m_run->grid().inventoryButtonsShown());
     }
 
@@ -250,9 +251,9 @@ private slots:
         h->resizeSection(ArticleGridModel::Artikel, 222);
         h->moveSection(h->visualIndex(ArticleGridModel::Barcode), 2);
         h->hideSection(ArticleGridModel::Gruppe);
-        m_run->session->filter().Inventurzeigen = true;
+        m_run->session->filter().inventoryView = true;
         QTest::mouseClick(m_run->grid().saveLayoutButton(), Qt::LeftButton);
-        QVERIFY(!m_run->session->filter().Inventurzeigen);
+        QVERIFY(!m_run->session->filter().inventoryView);
 
         const QString file = core::Paths(m_dir->path()).localFolder() + u"grid11.ini"_s;
         QSettings ini(file, QSettings::IniFormat);
@@ -302,20 +303,20 @@ private slots:
 
     void checkPrices_marksAndListsWithoutDialog()
     {
-        m_run->browser->setDialogRunner([](app::SearchDialog &) { QFAIL("no dialog for 812"); });
+        m_run->browser->setDialogRunner([](app::SearchDialog &) { QFAIL("no dialog for the price check"); });
         m_run->browser->checkPrices();
-        QCOMPARE(m_run->session->modus2(), 812);
+        QCOMPARE(m_run->session->dataCheck(), korvo::core::DataCheck::ArticlePricePlausibility);
         // Only "Schraube M8" (1234.50 x 1) is below 2000: nothing is marked, an empty list.
-        QCOMPARE(m_run->host->currentPage(), ArticleBrowser::kGridPage);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
         QCOMPARE(m_run->grid().model()->rowCount(), 0);
 
         m_run->add({{u"Artikel"_s, u"Motor"_s}, {u"LFirma"_s, u"Siemens"_s}, {u"Preis"_s, 2500}});
         m_run->add({{u"Artikel"_s, u"Pumpe"_s}, {u"LFirma"_s, u"KSB"_s}, {u"Preis"_s, 3100}});
-        // "Artikel suchen" repeats the check while modus2 is 812.
+        // "Artikel suchen" repeats the check while it is set.
         m_run->browser->searchArticles();
         QCOMPARE(m_run->grid().model()->rowCount(), 2);
         m_run->browser->back();
-        QCOMPARE(m_run->session->modus2(), 0);
+        QCOMPARE(m_run->session->dataCheck(), korvo::core::DataCheck::None);
     }
 
 private:

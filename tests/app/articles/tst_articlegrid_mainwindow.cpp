@@ -63,7 +63,7 @@ private slots:
         app::MainWindow &w = m_app->mainWindow();
         searchFor(u"m8"_s);
         QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
-        QCOMPARE(w.currentPage(), int(app::PageArea::Mbrowser));
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
         QCOMPARE(w.titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
         QCOMPARE(w.articleBrowser().gridPage()->grid()->model()->rowCount(), 2);
 
@@ -71,8 +71,8 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().contains(u"\tSchraube M8\t"_s));
 
         QTest::mouseClick(w.articleBrowser().gridPage()->backButton(), Qt::LeftButton);
-        QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
-        QCOMPARE(m_app->session().modus(), 0);
+        QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
+        QCOMPARE(m_app->session().mode(), korvo::core::Mode::Idle);
     }
 
     void artikelSuchen_oneHitOpensEditorPage()
@@ -80,28 +80,28 @@ private slots:
         app::MainWindow &w = m_app->mainWindow();
         searchFor(u"kugel"_s);
         QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
-        QCOMPARE(w.currentPage(), int(app::PageArea::DFenster));
-        QCOMPARE(m_app->session().modus(), 1);
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+        QCOMPARE(m_app->session().mode(), korvo::core::Mode::ArticleSearch);
         QCOMPARE(m_app->installation().articles().record().text(u"Artikel"), u"Kugellager 6204"_s);
     }
 
     void dataChecks_needLevel5()
     {
         app::MainWindow &w = m_app->mainWindow();
-        m_app->session().setBKS(true);
-        m_app->session().setPWlevel(1);
+        m_app->session().setAccessControlEnabled(true);
+        m_app->session().setAccessLevel(korvo::core::AccessLevel::Production);
         m_ui.messages.clear();
         QVERIFY(!w.commands().trigger(Action::PreisPruefen));
         QVERIFY(!w.commands().trigger(Action::ArtikelOhnePreis));
         QCOMPARE(m_ui.messageTexts(), (QStringList{u"Keine Berechtigung für diese Aktion !"_s,
                                                    u"Keine Berechtigung für diese Aktion !"_s}));
-        QCOMPARE(m_app->session().modus2(), 0);
-        QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+        QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::None);
+        QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
 
-        m_app->session().setPWlevel(5);
+        m_app->session().setAccessLevel(korvo::core::AccessLevel::Maintenance);
         QVERIFY(w.commands().trigger(Action::ArtikelOhnePreis));
-        QCOMPARE(m_app->session().modus2(), 811);
-        QCOMPARE(w.currentPage(), int(app::PageArea::Mbrowser));
+        QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::ArticlesWithoutPrice);
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
     }
 
 private:

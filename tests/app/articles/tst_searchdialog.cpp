@@ -90,8 +90,8 @@ private slots:
         QVERIFY(!m_dialog->technicalPageShown());
         QVERIFY(!m_dialog->busyLabel()->isVisible());
         QCOMPARE(m_dialog->focusWidget(), m_dialog->firstTerm());
-        QVERIFY(!session().filter().Datenfilter);
-        QCOMPARE(m_dialog->windowTitle(), session().Prg_name());
+        QVERIFY(!session().filter().technicalSearch);
+        QCOMPARE(m_dialog->windowTitle(), session().programName());
     }
 
     void enterInFirstBox_searchesWhileSecondHidden()
@@ -100,8 +100,8 @@ private slots:
         QTest::keyClick(m_dialog->firstTerm(), Qt::Key_Return);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(session().filter().GFilter1, u"SCHRAUBE"_s);
-        QCOMPARE(session().filter().GFilter2, core::ArticleFilter::noSecondTerm());
+        QCOMPARE(session().filter().firstTerm, u"SCHRAUBE"_s);
+        QVERIFY(!session().filter().secondTerm);
         QCOMPARE(names(), QStringList{u"Schraube M8"_s});
     }
 
@@ -131,7 +131,7 @@ private slots:
         second->setFocus();
         QTest::keyClick(second, Qt::Key_Return);
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(session().filter().GFilter2, u"B"_s);
+        QVERIFY(session().filter().secondTerm == u"B"_s);
         QCOMPARE(names(), QStringList{u"Sensor B"_s});
     }
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!m_dialog->secondTermVisible());
         QTest::keyClicks(m_dialog->firstTerm(), u"sensor"_s);
         QTest::keyClick(m_dialog->firstTerm(), Qt::Key_Return);
-        QCOMPARE(session().filter().GFilter2, u"VERZINKT"_s);
+        QVERIFY(session().filter().secondTerm == u"VERZINKT"_s);
         QVERIFY(names().isEmpty());
     }
 
@@ -163,7 +163,8 @@ private slots:
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(session().filter().GFilter1, QString(QChar(27)));
+        QVERIFY(session().filter().searchCancelled);
+        QVERIFY(session().filter().firstTerm.isEmpty());
     }
 
     void cancelButton_cancels()
@@ -180,7 +181,7 @@ private slots:
         QTest::mouseClick(m_dialog->searchButton(), Qt::LeftButton);
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(m_run->ui.messageTexts(), QStringList{core::ArticleSearch::onlySpecialsMessage()});
-        QVERIFY(session().filter().GFilter1.isEmpty());
+        QVERIFY(session().filter().firstTerm.isEmpty());
     }
 
     void starOrEmpty_listsAll()
@@ -196,7 +197,7 @@ private slots:
     {
         QTest::mouseClick(m_dialog->technicalButton(), Qt::LeftButton);
         QVERIFY(m_dialog->technicalPageShown());
-        QVERIFY(session().filter().Datenfilter);
+        QVERIFY(session().filter().technicalSearch);
         app::TechnicalSearchPage *page = m_dialog->technicalPage();
         QCOMPARE(items(page->groupList()), (QStringList{u"Dichtungen"_s, u"Sensoren"_s}));
 
@@ -216,9 +217,9 @@ private slots:
 
         QTest::mouseClick(m_dialog->searchButton(), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(session().filter().DF[0], u"PNP"_s);
-        QCOMPARE(session().filter().DF[1], u"24V"_s);
-        QCOMPARE(session().filter().DF[2], QString());
+        QCOMPARE(session().filter().technicalValues[0], u"PNP"_s);
+        QCOMPARE(session().filter().technicalValues[1], u"24V"_s);
+        QCOMPARE(session().filter().technicalValues[2], QString());
         QCOMPARE(names(), QStringList{u"Sensor A"_s});
     }
 
@@ -245,10 +246,10 @@ private slots:
         m_dialog->toggleTechnicalPage();
         m_dialog->toggleTechnicalPage();
         QVERIFY(!m_dialog->technicalPageShown());
-        QVERIFY(!session().filter().Datenfilter);
+        QVERIFY(!session().filter().technicalSearch);
         QTest::keyClicks(m_dialog->firstTerm(), u"sensor c"_s);
         QTest::keyClick(m_dialog->firstTerm(), Qt::Key_Return);
-        QVERIFY(!session().filter().Datenfilter);
+        QVERIFY(!session().filter().technicalSearch);
         QCOMPARE(names(), QStringList{u"Sensor C"_s});
     }
 

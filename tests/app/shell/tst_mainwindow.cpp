@@ -98,7 +98,7 @@ private slots:
     void language_user_fallsBackToGerman();
     void language_survivesRestart();
 
-    void databaseInfo_showsLinesWithModus85();
+    void databaseInfo_showsLinesInDatabaseInfoMode();
     void manual_missingFile_reportsNotFound();
 
     void close_no_keepsRunning();
@@ -186,15 +186,15 @@ void TestMainWindow::firstStart_emptyHome_appliesDefaults()
 
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), u"Korvo 2018 - Materialmanagement"_s);
-    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+    QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
     QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
     QCOMPARE(w.navigation().currentPanel(), app::NavigationBar::Hauptmenue);
-    QCOMPARE(d.session().modus(), 0);
-    QCOMPARE(d.session().PWlevel(), 0);
-    QVERIFY(!d.session().BKS());
-    QVERIFY(d.session().cfgOK());
-    QCOMPARE(d.session().Sprache(), 1);
-    QCOMPARE(d.session().StartPfad(), m_home);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::None);
+    QVERIFY(!d.session().accessControlEnabled());
+    QVERIFY(d.session().databaseReady());
+    QCOMPARE(d.session().languageId(), 1);
+    QCOMPARE(d.session().homeFolder(), m_home);
     QVERIFY(w.loginLabel()->text().isEmpty());
     // No login and no question at a first start.
     QVERIFY(m_ui.questions.isEmpty());
@@ -222,15 +222,15 @@ void TestMainWindow::start_damagedHome_staysUsable()
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
     QVERIFY(w.isVisible());
-    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
-    QVERIFY(!d.session().BKS());
+    QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
+    QVERIFY(!d.session().accessControlEnabled());
     // The database that cannot be opened is reported, and the window stays usable.
     QVERIFY(!m_ui.messages.isEmpty());
     QCOMPARE(m_ui.messages.first().caption, u"Korvo Info:"_s);
     whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
     QVERIFY(w.commands().trigger(Action::Datenbankinfo));
     QVERIFY(w.commands().trigger(Action::Archiv));
-    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
+    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
 }
 
 void TestMainWindow::start_nonNumericScalingEntries_takenAsEmpty()
@@ -243,8 +243,8 @@ void TestMainWindow::start_nonNumericScalingEntries_takenAsEmpty()
     QVERIFY(core::textfile::writeLines(localFile(), lines));
 
     app::DesktopApp &d = startApp(QSize(1920, 1080));
-    QCOMPARE(d.session().FF1(), 175);
-    QCOMPARE(d.session().Sgr1(), 10);
+    QCOMPARE(d.session().scalePercent(), 175);
+    QCOMPARE(d.session().fontSizeSmall(), 10);
     QCOMPARE(d.installation().localSettings().entry(6), u"175"_s);
     QCOMPARE(d.installation().localSettings().entry(7), u"2"_s);
     QCOMPARE(d.installation().localSettings().entry(1), u"Bestellung.fr3"_s);
@@ -258,10 +258,10 @@ void TestMainWindow::start_1920x1080_scalesAndWritesBack()
     QVERIFY(core::textfile::writeLines(localFile(), lines));
 
     app::DesktopApp &d = startApp(QSize(1920, 1080));
-    QCOMPARE(d.session().FF1(), 180);
-    QCOMPARE(d.session().Sgr1(), 10);
-    QCOMPARE(d.session().Sgr2(), 12);
-    QCOMPARE(d.session().Sgr3(), 14);
+    QCOMPARE(d.session().scalePercent(), 180);
+    QCOMPARE(d.session().fontSizeSmall(), 10);
+    QCOMPARE(d.session().fontSizeMedium(), 12);
+    QCOMPARE(d.session().fontSizeLarge(), 14);
     QCOMPARE(QApplication::font().pointSize(), 12);
     QCOMPARE(d.installation().localSettings().entry(6), u"180"_s);
 }
@@ -303,36 +303,36 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     app::CommandTable &c = w.commands();
 
     QVERIFY(c.trigger(Action::Archiv));
-    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
-    QCOMPARE(d.session().modus(), 4);
-    QCOMPARE(d.session().Seite(), int(app::PageArea::Desktop));
+    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Archive);
+    QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
     QCOMPARE(w.titleBar().title(), u"    Datenbank - Abfrage"_s);
     QVERIFY(!w.desktopRefreshTimer().isActive());
 
-    // "Archiv" while the archive shows passes the desktop first: Seite becomes 0.
+    // "Archiv" while the archive shows passes the desktop first: "zurück" leads to the desktop.
     QVERIFY(c.trigger(Action::Archiv));
-    QCOMPARE(d.session().Seite(), int(app::PageArea::Desktop));
+    QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
 
     QVERIFY(c.trigger(Action::Adressen));
-    QCOMPARE(d.session().modus(), 7);
-    QCOMPARE(d.session().Seite(), int(app::PageArea::Archiv));
+    QCOMPARE(d.session().mode(), korvo::core::Mode::AddressBook);
+    QCOMPARE(d.session().returnPage(), korvo::core::Page::Archive);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
 
     // Pages 8..11 keep the title.
-    w.showPage(app::PageArea::Etiketten);
+    w.showPage(korvo::core::Page::Labels);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
 
     QVERIFY(c.trigger(Action::Bestellen));
-    QCOMPARE(d.session().modus(), 5);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Ordering);
     QCOMPARE(w.titleBar().title(), u"    Artikel bestellen"_s);
     QVERIFY(c.trigger(Action::NeuerArtikel));
-    QCOMPARE(d.session().modus(), 2);
-    QCOMPARE(w.currentPage(), int(app::PageArea::DFenster));
+    QCOMPARE(d.session().mode(), korvo::core::Mode::NewArticle);
+    QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
 
     w.navigation().selectPanel(app::NavigationBar::Lager);
     w.navigation().buttons(app::NavigationBar::Lager).first()->click(); // "Übersicht"
-    QCOMPARE(d.session().modus(), 0);
-    QCOMPARE(w.currentPage(), int(app::PageArea::Desktop));
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
+    QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
     QCOMPARE(w.navigation().currentPanel(), app::NavigationBar::Hauptmenue);
     QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
     QVERIFY(w.desktopRefreshTimer().isActive());
@@ -343,18 +343,18 @@ void TestMainWindow::refreshTimer_marksBothListsAndAsksForRebuild()
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
     QSignalSpy due(&w, &app::MainWindow::desktopRefreshDue);
-    d.session().setMBflag(false);
-    d.session().setVRflag(false);
+    d.session().setBasketListStale(false);
+    d.session().setBacklogListStale(false);
 
     w.desktopRefreshTimer().setInterval(5);
     w.desktopRefreshTimer().start();
     QVERIFY(due.wait(2000));
-    QVERIFY(d.session().MBflag());
-    QVERIFY(d.session().VRflag());
+    QVERIFY(d.session().basketListStale());
+    QVERIFY(d.session().backlogListStale());
     QVERIFY(w.desktopRefreshTimer().isActive()); // started again on the desktop
 
     // Away from the desktop the timer is off.
-    w.showPage(app::PageArea::Archiv);
+    w.showPage(korvo::core::Page::Archive);
     QVERIFY(!w.desktopRefreshTimer().isActive());
 }
 
@@ -420,7 +420,7 @@ void TestMainWindow::accessControl_loginAtStart()
     QCOMPARE(stayedOpen, level == 0);
     QCOMPARE(m_ui.questions, QStringList{u"Bitte Passwort eingeben"_s});
     QVERIFY(m_ui.messages.isEmpty()); // a wrong password is not announced
-    QCOMPARE(d.session().PWlevel(), level);
+    QCOMPARE(int(d.session().accessLevel()), level);
     QCOMPARE(d.mainWindow().loginLabel()->text(), status);
     QVERIFY(d.mainWindow().isVisible());
 }
@@ -433,13 +433,13 @@ void TestMainWindow::accessControl_refusesBelowLevel()
         qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Produktion)->click();
     });
     app::DesktopApp &d = startApp();
-    QCOMPARE(d.session().PWlevel(), 1); // no password: logged in at once
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Production); // no password: logged in at once
     QVERIFY(m_ui.questions.isEmpty());
 
     app::CommandTable &c = d.mainWindow().commands();
     QVERIFY(!c.trigger(Action::Archiv));
-    QCOMPARE(d.mainWindow().currentPage(), int(app::PageArea::Desktop));
-    QCOMPARE(d.session().modus(), 0);
+    QCOMPARE(d.mainWindow().currentPage(), korvo::core::Page::Desktop);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
     QCOMPARE(m_ui.messages.size(), 1);
     QCOMPARE(m_ui.messages.first().caption, u"Problem:"_s);
     QCOMPARE(m_ui.messages.first().text, u"Keine Berechtigung für diese Aktion !"_s);
@@ -463,14 +463,14 @@ void TestMainWindow::accessControl_bestellenFollowsDrArt16()
         qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
     });
     app::DesktopApp &d = startApp();
-    QCOMPARE(d.session().PWlevel(), 5);
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     app::CommandTable &c = d.mainWindow().commands();
     QVERIFY(!c.trigger(Action::Bestellen));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     d.installation().config().DrArt[15] = QLatin1Char('J');
     QVERIFY(c.trigger(Action::Bestellen));
-    QCOMPARE(d.mainWindow().currentPage(), int(app::PageArea::Bestell));
+    QCOMPARE(d.mainWindow().currentPage(), korvo::core::Page::Order);
     QCOMPARE(m_ui.messages.size(), 1);
 }
 
@@ -482,7 +482,7 @@ void TestMainWindow::reportCommands_followTheirLevels()
         qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
     });
     app::DesktopApp &d = startApp();
-    QCOMPARE(d.session().PWlevel(), 5);
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     app::MainWindow &w = d.mainWindow();
     app::CommandTable &c = w.commands();
 
@@ -500,7 +500,7 @@ void TestMainWindow::reportCommands_followTheirLevels()
     QVERIFY(c.trigger(Action::DruckerEinrichten));
     QCOMPARE(dialogTitle, u"Drucker einrichten"_s);
 
-    d.session().setPWlevel(9);
+    d.session().setAccessLevel(korvo::core::AccessLevel::Admin);
     QVERIFY(c.trigger(Action::Reportdateien));
     QMenu *menu = w.reportWindows().reportMenu();
     QTRY_VERIFY(menu->isVisible());
@@ -541,15 +541,15 @@ void TestMainWindow::loginMenu_reopeningLogsOut()
 {
     // Without access control the menu entry still opens the dialog.
     app::DesktopApp &d = startApp();
-    d.session().setPWlevel(9);
+    d.session().setAccessLevel(korvo::core::AccessLevel::Admin);
     int levelWhileOpen = -1;
     whenModal([&](QWidget *modal) {
-        levelWhileOpen = d.session().PWlevel();
+        levelWhileOpen = int(d.session().accessLevel());
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(d.mainWindow().commands().trigger(Action::Login));
     QCOMPARE(levelWhileOpen, 0);
-    QCOMPARE(d.session().PWlevel(), 0);
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::None);
     QCOMPARE(d.mainWindow().loginLabel()->text(), u"   Login fehlgeschlagen !"_s);
 }
 
@@ -562,9 +562,9 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     QVERIFY(w.commands().trigger(Action::SpracheEnglisch));
     QCoreApplication::processEvents(); // LanguageChange is posted
 
-    QCOMPARE(d.session().Sprache(), 2);
+    QCOMPARE(d.session().languageId(), 2);
     QCOMPARE(d.session().unit(1), u"pcs."_s);
-    QCOMPARE(d.session().Frage(), u"Question"_s);
+    QCOMPARE(d.session().questionCaption(), u"Question"_s);
     QCOMPARE(w.mainMenu().menus().first()->title(), u"&File"_s);
     QCOMPARE(navText(w.navigation(), app::NavigationBar::Hauptmenue, 0), u"Overview"_s);
     QCOMPARE(w.titleBar().title(), u"    Overview  -  suppliers, articles"_s);
@@ -591,12 +591,12 @@ void TestMainWindow::language_user_fallsBackToGerman()
     QVERIFY(w.commands().trigger(Action::SpracheUser));
     QCoreApplication::processEvents();
 
-    QCOMPARE(d.session().Sprache(), 3);
+    QCOMPARE(d.session().languageId(), 3);
     // Captions with a user text change...
     QCOMPARE(w.mainMenu().menus().first()->title(), u"&Файл"_s);
     QCOMPARE(navText(w.navigation(), app::NavigationBar::Hauptmenue, 0), u"Обзор"_s);
     // ...messages without one stay German.
-    QCOMPARE(d.session().Frage(), u"Frage"_s);
+    QCOMPARE(d.session().questionCaption(), u"Frage"_s);
     QCOMPARE(d.session().unit(1), u"Stk."_s);
     QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
     QVERIFY(w.commands().actions(Action::SpracheUser).first()->isChecked());
@@ -610,35 +610,35 @@ void TestMainWindow::language_survivesRestart()
 
     app::DesktopApp &d = startApp();
     QCOMPARE(d.language().active(), 2);
-    QCOMPARE(d.session().Sprache(), 2);
+    QCOMPARE(d.session().languageId(), 2);
     QCoreApplication::processEvents();
     QVERIFY(d.mainWindow().commands().actions(Action::SpracheEnglisch).first()->isChecked());
     QCOMPARE(d.mainWindow().mainMenu().menus().first()->title(), u"&File"_s);
     d.mainWindow().commands().trigger(Action::SpracheDeutsch);
 }
 
-void TestMainWindow::databaseInfo_showsLinesWithModus85()
+void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
 {
     app::DesktopApp &d = startApp();
-    int modusWhileShown = -1;
+    korvo::core::Mode modeWhileShown = korvo::core::Mode::Idle;
     QString title;
     QStringList lines;
     bool bold = false;
     whenModal([&](QWidget *modal) {
         auto *info = qobject_cast<app::InformationWindow *>(modal);
         QVERIFY(info);
-        modusWhileShown = d.session().modus();
+        modeWhileShown = d.session().mode();
         title = info->title();
         lines = info->lines();
         bold = info->memo()->font().bold();
         info->okButton()->click();
     });
     QVERIFY(d.mainWindow().commands().trigger(Action::Datenbankinfo));
-    QCOMPARE(modusWhileShown, 85);
+    QCOMPARE(modeWhileShown, korvo::core::Mode::DatabaseInfo);
     QCOMPARE(title, u"Datenbankinformationen"_s);
     QCOMPARE(lines, d.installation().databaseInfoLines());
     QVERIFY(bold);
-    QCOMPARE(d.session().modus(), 0);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
 }
 
 void TestMainWindow::manual_missingFile_reportsNotFound()
@@ -653,16 +653,16 @@ void TestMainWindow::close_no_keepsRunning()
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
     QVERIFY(w.commands().trigger(Action::Archiv));
-    d.session().setPWlevel(5);
+    d.session().setAccessLevel(korvo::core::AccessLevel::Maintenance);
     QFile::remove(localFile());
 
     m_ui.yesNoAnswers = {false};
     QVERIFY(!w.close());
     QCOMPARE(m_ui.questions, QStringList{u" Programm beenden ? "_s});
     QVERIFY(w.isVisible());
-    QCOMPARE(w.currentPage(), int(app::PageArea::Archiv));
-    QCOMPARE(d.session().modus(), 4);
-    QCOMPARE(d.session().PWlevel(), 5);
+    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::Archive);
+    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     QVERIFY(!QFile::exists(localFile()));
 }
 

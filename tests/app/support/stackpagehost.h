@@ -4,7 +4,7 @@
 // title and the title bar. Tests place their real pages at their indexes; the other places
 // hold empty widgets.
 
-#include "app/addresses/pagehost.h"
+#include "app/shell/pagehost.h"
 #include "core/shell/session.h"
 
 #include <QFile>
@@ -41,11 +41,11 @@ public:
     }
 
     // Fills the stack, shows the window and calls pageShown on every page change.
-    void place(const QMap<int, QWidget *> &pages, std::function<void(int)> pageShown)
+    void place(const QMap<core::Page, QWidget *> &pages, std::function<void(core::Page)> pageShown)
     {
         m_pageShown = std::move(pageShown);
-        for (int i = 0; i < 12; ++i) {
-            QWidget *page = pages.value(i, nullptr);
+        for (int i = 0; i < core::kPageCount; ++i) {
+            QWidget *page = pages.value(core::pageAt(i), nullptr);
             if (!page) {
                 page = new QWidget;
                 page->setObjectName(QStringLiteral("page") + QString::number(i));
@@ -60,18 +60,18 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
-    void showPage(int index) override
+    void showPage(core::Page page) override
     {
-        stack.setCurrentIndex(index);
-        shown.append(index);
+        stack.setCurrentIndex(core::pageIndex(page));
+        shown.append(page);
         if (m_pageShown)
-            m_pageShown(index);
+            m_pageShown(page);
     }
-    int currentPage() const override { return stack.currentIndex(); }
+    core::Page currentPage() const override { return core::pageAt(stack.currentIndex()); }
     void backToDesktop() override
     {
-        m_session.setModus(0);
-        showPage(0);
+        m_session.setMode(korvo::core::Mode::Idle);
+        showPage(core::Page::Desktop);
     }
     void setPageTitle(const QString &text) override { title = text; }
     void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
@@ -80,11 +80,11 @@ public:
     QStackedWidget stack;
     QWidget titleBar;
     QString title;
-    QList<int> shown;
+    QList<core::Page> shown;
 
 private:
     core::Session &m_session;
-    std::function<void(int)> m_pageShown;
+    std::function<void(core::Page)> m_pageShown;
 };
 
 } // namespace korvo::test

@@ -346,8 +346,11 @@ private slots:
 
     void decidePick_data()
     {
-        QTest::addColumn<int>("modus");
-        QTest::addColumn<int>("rsprung");
+        using korvo::core::Mode;
+        using korvo::core::Page;
+        using korvo::core::PickerReturn;
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<PickerReturn>("returnTo");
         QTest::addColumn<QString>("lieferant");
         QTest::addColumn<QString>("callerText");
         QTest::addColumn<bool>("answer");
@@ -355,21 +358,22 @@ private slots:
         QTest::addColumn<bool>("showAddress");
         QTest::addColumn<bool>("cancelEdit");
         QTest::addColumn<bool>("write");
-        QTest::addColumn<int>("returnPage");
-        QTest::newRow("address book on its own") << 7 << 3 << u"A"_s << u"x"_s << true << false << true << true << false << -1;
-        QTest::newRow("order page") << 5 << 6 << u"A"_s << u"B"_s << true << false << false << false << true << 6;
-        QTest::newRow("query page") << 4 << 7 << u"A"_s << QString() << true << false << false << false << true << 7;
-        QTest::newRow("editor, empty field") << 1 << 3 << u"A"_s << QString() << false << false << false << true << true << 3;
-        QTest::newRow("editor, filled, yes") << 1 << 3 << u"A"_s << u"Old"_s << true << true << false << true << true << 3;
-        QTest::newRow("editor, filled, no") << 1 << 3 << u"A"_s << u"Old"_s << false << true << false << true << false << 3;
-        QTest::newRow("new article picks") << 222 << 3 << u"A"_s << QString() << true << false << false << true << true << 3;
-        QTest::newRow("address without name") << 1 << 3 << QString() << u"Old"_s << true << false << false << false << false << 3;
-        QTest::newRow("no caller") << 1 << 0 << u"A"_s << QString() << true << false << false << false << false << 0;
+        QTest::addColumn<Page>("returnPage");
+        const PickerReturn editor = PickerReturn::ArticleEditorSupplier;
+        QTest::newRow("address book on its own") << Mode::AddressBook << editor << u"A"_s << u"x"_s << true << false << true << true << false << Page::Desktop;
+        QTest::newRow("order page") << Mode::Ordering << PickerReturn::OrderSupplier << u"A"_s << u"B"_s << true << false << false << false << true << Page::Order;
+        QTest::newRow("query page") << Mode::Archive << PickerReturn::QuerySupplier << u"A"_s << QString() << true << false << false << false << true << Page::Archive;
+        QTest::newRow("editor, empty field") << Mode::ArticleSearch << editor << u"A"_s << QString() << false << false << false << true << true << Page::ArticleEditor;
+        QTest::newRow("editor, filled, yes") << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << true << true << false << true << true << Page::ArticleEditor;
+        QTest::newRow("editor, filled, no") << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << false << true << false << true << false << Page::ArticleEditor;
+        QTest::newRow("new article picks") << Mode::NewArticleAddressPicker << editor << u"A"_s << QString() << true << false << false << true << true << Page::ArticleEditor;
+        QTest::newRow("address without name") << Mode::ArticleSearch << editor << QString() << u"Old"_s << true << false << false << false << false << Page::ArticleEditor;
+        QTest::newRow("no caller") << Mode::ArticleSearch << PickerReturn::None << u"A"_s << QString() << true << false << false << false << false << Page::Desktop;
     }
     void decidePick()
     {
-        QFETCH(int, modus);
-        QFETCH(int, rsprung);
+        QFETCH(korvo::core::Mode, mode);
+        QFETCH(korvo::core::PickerReturn, returnTo);
         QFETCH(QString, lieferant);
         QFETCH(QString, callerText);
         QFETCH(bool, answer);
@@ -377,9 +381,9 @@ private slots:
         QFETCH(bool, showAddress);
         QFETCH(bool, cancelEdit);
         QFETCH(bool, write);
-        QFETCH(int, returnPage);
+        QFETCH(korvo::core::Page, returnPage);
         m_ui->yesNoAnswers = {answer};
-        const PickDecision d = korvo::core::decidePick(modus, rsprung, lieferant, callerText, u"Frage"_s, *m_ui);
+        const PickDecision d = korvo::core::decidePick(mode, returnTo, lieferant, callerText, u"Frage"_s, *m_ui);
         QCOMPARE(d.showAddressPage, showAddress);
         QCOMPARE(d.cancelAddressEdit, cancelEdit);
         QCOMPARE(d.writeName, write);

@@ -166,7 +166,7 @@ private slots:
     void save_existingArticleNameBlanked_keepsStoredValues()
     {
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        openExisting(u"Relais"_s, 1);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         type({{u"Artikel", u"  "_s}, {u"Bestand", u"99"_s}});
         QCOMPARE(save().next, Next::Desktop);
         const Record r = stored(u"Relais"_s);
@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(m_ui->messageTexts(), QStringList{u"Lieferant noch nicht angelegt ! "_s});
             QCOMPARE(o.next, Next::NewSupplier);
             QCOMPARE(o.newSupplier, lfirma);
-            QCOMPARE(m_session->modus(), 7);
+            QCOMPARE(m_session->mode(), korvo::core::Mode::AddressBook);
             // Saved and left saved while the address is completed: the grid can open
             // articles again.
             QVERIFY(!m_editor->isEditing());
@@ -206,16 +206,16 @@ private slots:
         }
     }
 
-    void save_inModus1_returnsToGridUnlessOnlyOneArticle()
+    void save_fromSearch_returnsToGridUnlessOnlyOneArticle()
     {
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        openExisting(u"Relais"_s, 1);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         type({{u"Menge", u"3"_s}});
         QCOMPARE(save().next, Next::Desktop);
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 3);
 
         addArticle(u"Schütz"_s, u"Müller GmbH"_s);
-        openExisting(u"Schütz"_s, 1);
+        openExisting(u"Schütz"_s, Mode::ArticleSearch);
         type({{u"Menge", u"2"_s}});
         QCOMPARE(save().next, Next::Browser);
     }
@@ -281,7 +281,7 @@ private slots:
 
         type({{u"Artikel", u"Relais"_s}, {u"LFirma", u"Müller GmbH"_s}});
         save();
-        openExisting(u"Relais"_s, 1);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         QVERIFY(!m_editor->copyRemembered());
         QCOMPARE(m_ui->messages.size(), 1);
         QVERIFY(!m_editor->isEditing());
@@ -310,7 +310,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        openExisting(u"Relais"_s, 1);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         const QVariant before = m_editor->record().value(field);
         QVERIFY(!m_editor->setText(field, text));
         QVERIFY(m_editor->lastError().contains(text));
@@ -320,9 +320,9 @@ private slots:
     void readOnlyLevel_changesOnlyTheOrderBox()
     {
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        m_session->setBKS(true);
-        m_session->setPWlevel(1);
-        openExisting(u"Relais"_s, 1);
+        m_session->setAccessControlEnabled(true);
+        m_session->setAccessLevel(korvo::core::AccessLevel::Production);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         QVERIFY(m_editor->readOnly());
         for (const char16_t *field : {u"Artikel", u"Preis", u"Bestand", u"LFirma", u"Data1", u"Memo"})
             QVERIFY(!m_editor->setText(field, u"1"_s));
@@ -335,28 +335,28 @@ private slots:
         QCOMPARE(r.integer(u"Menge"), 4);
         QCOMPARE(r.text(u"KST"), u"4711"_s);
 
-        m_session->setPWlevel(5);
+        m_session->setAccessLevel(korvo::core::AccessLevel::Maintenance);
         QVERIFY(!m_editor->readOnly());
     }
 
     void cancel_dropsNewArticle_andTakesBackTheQuantityMark()
     {
-        m_session->setMBflag(false);
+        m_session->setBasketListStale(false);
         startNew();
         type({{u"Artikel", u"Relais"_s}, {u"Menge", u"5"_s}});
         m_editor->orderQuantityTyped();
-        QVERIFY(m_session->MBflag());
+        QVERIFY(m_session->basketListStale());
         QCOMPARE(m_editor->cancel(), Next::Desktop);
-        QVERIFY(!m_session->MBflag());
+        QVERIFY(!m_session->basketListStale());
         QCOMPARE(storedCount(), 0);
 
         // A rebuild that was due before the typing stays due.
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        m_session->setMBflag(true);
-        openExisting(u"Relais"_s, 1);
+        m_session->setBasketListStale(true);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         m_editor->orderQuantityTyped();
         QCOMPARE(m_editor->cancel(), Next::Browser);
-        QVERIFY(m_session->MBflag());
+        QVERIFY(m_session->basketListStale());
     }
 
     void remove_data()
@@ -380,9 +380,9 @@ private slots:
         QFETCH(int, next);
         QFETCH(int, remaining);
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        m_session->setBKS(bks);
-        m_session->setPWlevel(level);
-        openExisting(u"Relais"_s, 1);
+        m_session->setAccessControlEnabled(bks);
+        m_session->setAccessLevel(korvo::core::AccessLevel(level));
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         m_ui->yesNoAnswers.push_back(answerYes);
         QCOMPARE(int(m_editor->remove()), next);
         QCOMPARE(storedCount(), remaining);
@@ -395,7 +395,7 @@ private slots:
     void withdrawal_needsStock()
     {
         addArticle(u"Relais"_s, u"Müller GmbH"_s);
-        openExisting(u"Relais"_s, 1);
+        openExisting(u"Relais"_s, Mode::ArticleSearch);
         QVERIFY(!m_editor->checkWithdrawal());
         QCOMPARE(m_ui->messageTexts(), QStringList{u"Bestand = 0 !"_s});
         type({{u"Bestand", u"2"_s}});
@@ -441,7 +441,7 @@ private slots:
     {
         addArticle(u"A"_s, u"Kunz"_s);
         addArticle(u"B"_s, u"Kunz"_s);
-        openExisting(u"B"_s, 1);
+        openExisting(u"B"_s, Mode::ArticleSearch);
         type({{u"Bemerkung", u"noch nicht gespeichert"_s}});
         ArticleDataSet data(u"frxDBDataset2"_s, m_inst->articles());
         QVERIFY(data.refresh(nullptr));
@@ -462,18 +462,18 @@ private slots:
 private:
     void startNew()
     {
-        m_session->setModus(2);
+        m_session->setMode(korvo::core::Mode::NewArticle);
         QVERIFY(m_editor->prepareShow());
         m_ui->messages.clear();
     }
-    void openExisting(const QString &artikel, int modus)
+    void openExisting(const QString &artikel, Mode mode)
     {
         Cursor &c = m_inst->articles();
         QVERIFY(m_inst->db1activ());
         c.cancel();
         QVERIFY(c.refresh());
         QVERIFY(c.locate(u"Artikel"_s, artikel));
-        m_session->setModus(modus);
+        m_session->setMode(mode);
         QVERIFY(m_editor->prepareShow());
         m_ui->messages.clear();
     }

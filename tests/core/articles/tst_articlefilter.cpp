@@ -14,23 +14,24 @@ using namespace korvo::core;
 
 namespace {
 
-// A filter state from a map of its field names; GFilter2 defaults to "no second term".
+// A filter state from a map of its field names; no "GFilter2": no second term.
 FilterState stateFrom(const QVariantMap &m)
 {
     FilterState s;
-    s.GFilter1 = m.value(u"GFilter1"_s).toString();
-    s.GFilter2 = m.value(u"GFilter2"_s, ArticleFilter::noSecondTerm()).toString();
-    s.Datenfilter = m.value(u"Datenfilter"_s).toBool();
+    s.firstTerm = m.value(u"firstTerm"_s).toString();
+    if (m.contains(u"secondTerm"_s))
+        s.secondTerm = m.value(u"secondTerm"_s).toString();
+    s.technicalSearch = m.value(u"technicalSearch"_s).toBool();
     for (int i = 0; i < 5; ++i)
-        s.DF[i] = m.value(u"DF"_s + QString::number(i + 1)).toString();
-    s.Inventurzeigen = m.value(u"Inventurzeigen"_s).toBool();
-    s.AuchNullBestaende = m.value(u"AuchNullBestaende"_s).toBool();
-    s.LFilter = m.value(u"LFilter"_s).toString();
-    s.BFilter = m.value(u"BFilter"_s).toString();
-    s.OFilter = m.value(u"OFilter"_s).toString();
-    s.GrFilter = m.value(u"GrFilter"_s).toString();
-    s.MFilter = m.value(u"MFilter"_s).toString();
-    s.Ali = m.value(u"Ali"_s).toBool();
+        s.technicalValues[i] = m.value(u"value"_s + QString::number(i + 1)).toString();
+    s.inventoryView = m.value(u"inventoryView"_s).toBool();
+    s.inventoryWithZeroStock = m.value(u"inventoryWithZeroStock"_s).toBool();
+    s.inventorySupplier = m.value(u"inventorySupplier"_s).toString();
+    s.inventoryRemark = m.value(u"inventoryRemark"_s).toString();
+    s.inventoryPlace = m.value(u"inventoryPlace"_s).toString();
+    s.inventoryGroup = m.value(u"inventoryGroup"_s).toString();
+    s.inventoryMachine = m.value(u"inventoryMachine"_s).toString();
+    s.issueList = m.value(u"issueList"_s).toBool();
     return s;
 }
 
@@ -76,7 +77,7 @@ private slots:
     void accepts_data()
     {
         QTest::addColumn<QVariantMap>("state");
-        QTest::addColumn<int>("modus2");
+        QTest::addColumn<DataCheck>("check");
         QTest::addColumn<bool>("withoutSpecials");
         QTest::addColumn<QStringList>("expected");
 
@@ -84,74 +85,74 @@ private slots:
                       schraube = u"Schraube M8"_s, sperr = u"Sperrartikel"_s,
                       obrien = u"O'Brien 100% a_b"_s, pnp = u"Sensor PNP"_s,
                       npn = u"Sensor NPN"_s, leer = u"Leerfeld"_s;
-        auto row = [](const char *name, QVariantMap state, int modus2, bool specials,
+        auto row = [](const char *name, QVariantMap state, DataCheck check, bool specials,
                       QStringList expected) {
-            QTest::newRow(name) << state << modus2 << specials << expected;
+            QTest::newRow(name) << state << check << specials << expected;
         };
 
-        row("name substring", {{u"GFilter1"_s, u"LAGER"_s}}, 0, false, {kugel, lager});
-        row("term with specials kept", {{u"GFilter1"_s, u"6204-2RS"_s}}, 0, false, {kugel});
-        row("term without specials", {{u"GFilter1"_s, ohneL(u"6204-2RS", true)}}, 0, true,
+        row("name substring", {{u"firstTerm"_s, u"LAGER"_s}}, DataCheck::None, false, {kugel, lager});
+        row("term with specials kept", {{u"firstTerm"_s, u"6204-2RS"_s}}, DataCheck::None, false, {kugel});
+        row("term without specials", {{u"firstTerm"_s, ohneL(u"6204-2RS", true)}}, DataCheck::None, true,
             {kugel, lager});
-        row("supplier with umlaut", {{u"GFilter1"_s, ohneL(u"würth", false)}}, 0, false, {schraube});
-        row("barcode exact", {{u"GFilter1"_s, u"4006381333931"_s}}, 0, false, {kugel});
-        row("barcode part finds nothing", {{u"GFilter1"_s, u"400638"_s}}, 0, false, {});
-        row("second term narrows", {{u"GFilter1"_s, u"SCHRAUBE"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
-            0, false, {schraube});
-        row("second term alone not enough", {{u"GFilter1"_s, u"NICHTDA"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
-            0, false, {});
-        row("second term in another article", {{u"GFilter1"_s, u"FAG"_s}, {u"GFilter2"_s, u"VERZINKT"_s}},
-            0, false, {});
+        row("supplier with umlaut", {{u"firstTerm"_s, ohneL(u"würth", false)}}, DataCheck::None, false, {schraube});
+        row("barcode exact", {{u"firstTerm"_s, u"4006381333931"_s}}, DataCheck::None, false, {kugel});
+        row("barcode part finds nothing", {{u"firstTerm"_s, u"400638"_s}}, DataCheck::None, false, {});
+        row("second term narrows", {{u"firstTerm"_s, u"SCHRAUBE"_s}, {u"secondTerm"_s, u"VERZINKT"_s}},
+            DataCheck::None, false, {schraube});
+        row("second term alone not enough", {{u"firstTerm"_s, u"NICHTDA"_s}, {u"secondTerm"_s, u"VERZINKT"_s}},
+            DataCheck::None, false, {});
+        row("second term in another article", {{u"firstTerm"_s, u"FAG"_s}, {u"secondTerm"_s, u"VERZINKT"_s}},
+            DataCheck::None, false, {});
         row("second term not against barcode",
-            {{u"GFilter1"_s, u"KUGEL"_s}, {u"GFilter2"_s, u"4006381333931"_s}}, 0, false, {});
-        row("xxx never by exact name", {{u"GFilter1"_s, u"SPERRARTIKEL"_s}}, 0, false, {});
-        row("xxx never by barcode", {{u"GFilter1"_s, u"111"_s}}, 0, false, {});
-        row("quote and percent", {{u"GFilter1"_s, ohneL(u"O'Brien 100%", false)}}, 0, false, {obrien});
-        row("underscore", {{u"GFilter1"_s, u"A_B"_s}}, 0, false, {obrien});
-        row("SQL text in supplier", {{u"GFilter1"_s, ohneL(u"\"Quote\"; DROP TABLE", false)}}, 0,
+            {{u"firstTerm"_s, u"KUGEL"_s}, {u"secondTerm"_s, u"4006381333931"_s}}, DataCheck::None, false, {});
+        row("xxx never by exact name", {{u"firstTerm"_s, u"SPERRARTIKEL"_s}}, DataCheck::None, false, {});
+        row("xxx never by barcode", {{u"firstTerm"_s, u"111"_s}}, DataCheck::None, false, {});
+        row("quote and percent", {{u"firstTerm"_s, ohneL(u"O'Brien 100%", false)}}, DataCheck::None, false, {obrien});
+        row("underscore", {{u"firstTerm"_s, u"A_B"_s}}, DataCheck::None, false, {obrien});
+        row("SQL text in supplier", {{u"firstTerm"_s, ohneL(u"\"Quote\"; DROP TABLE", false)}}, DataCheck::None,
             false, {obrien});
-        row("null fields never match", {{u"GFilter1"_s, u"6"_s}}, 0, false, {kugel, lager});
-        row("null field is no placeholder", {{u"GFilter1"_s, u"X"_s}}, 0, false, {});
-        row("empty term finds nothing", {}, 0, false, {});
-        row("811 price 0, not null, not xxx", {}, 811, false, {lager});
-        row("812 marked", {}, 812, false, {schraube});
-        row("marked without 812", {{u"GFilter1"_s, u"NICHTDA"_s}}, 811, false, {lager});
-        row("inventory with stock", {{u"Inventurzeigen"_s, true}}, 0, false,
+        row("null fields never match", {{u"firstTerm"_s, u"6"_s}}, DataCheck::None, false, {kugel, lager});
+        row("null field is no placeholder", {{u"firstTerm"_s, u"X"_s}}, DataCheck::None, false, {});
+        row("empty term finds nothing", {}, DataCheck::None, false, {});
+        row("without price: 0, not null, not xxx", {}, DataCheck::ArticlesWithoutPrice, false, {lager});
+        row("price check: marked", {}, DataCheck::ArticlePricePlausibility, false, {schraube});
+        row("marked, but not the price check", {{u"firstTerm"_s, u"NICHTDA"_s}}, DataCheck::ArticlesWithoutPrice, false, {lager});
+        row("inventory with stock", {{u"inventoryView"_s, true}}, DataCheck::None, false,
             {kugel, schraube, sperr, obrien, leer});
         row("inventory with zero stock",
-            {{u"Inventurzeigen"_s, true}, {u"AuchNullBestaende"_s, true}}, 0, false,
+            {{u"inventoryView"_s, true}, {u"inventoryWithZeroStock"_s, true}}, DataCheck::None, false,
             {kugel, lager, schraube, sperr, obrien, pnp, npn, leer});
-        row("inventory supplier term", {{u"Inventurzeigen"_s, true}, {u"LFilter"_s, u"WÜRTH"_s}}, 0,
+        row("inventory supplier term", {{u"inventoryView"_s, true}, {u"inventorySupplier"_s, u"WÜRTH"_s}}, DataCheck::None,
             false, {schraube, sperr});
         row("inventory all terms",
-            {{u"Inventurzeigen"_s, true}, {u"LFilter"_s, u"WÜR"_s}, {u"BFilter"_s, u"ZINK"_s},
-             {u"OFilter"_s, u"REGAL3"_s}, {u"GrFilter"_s, u"SCHRAUB"_s}, {u"MFilter"_s, u"PRESSE"_s}},
-            0, false, {schraube});
+            {{u"inventoryView"_s, true}, {u"inventorySupplier"_s, u"WÜR"_s}, {u"inventoryRemark"_s, u"ZINK"_s},
+             {u"inventoryPlace"_s, u"REGAL3"_s}, {u"inventoryGroup"_s, u"SCHRAUB"_s}, {u"inventoryMachine"_s, u"PRESSE"_s}},
+            DataCheck::None, false, {schraube});
         row("inventory term against null field",
-            {{u"Inventurzeigen"_s, true}, {u"MFilter"_s, u"X"_s}}, 0, false, {});
+            {{u"inventoryView"_s, true}, {u"inventoryMachine"_s, u"X"_s}}, DataCheck::None, false, {});
         row("inventory term in wrong field",
-            {{u"Inventurzeigen"_s, true}, {u"OFilter"_s, u"PRESSE"_s}}, 0, false, {});
-        row("issue list", {{u"Ali"_s, true}}, 0, false, {sperr, npn});
-        row("technical data, all empty", {{u"Datenfilter"_s, true}}, 0, false,
+            {{u"inventoryView"_s, true}, {u"inventoryPlace"_s, u"PRESSE"_s}}, DataCheck::None, false, {});
+        row("issue list", {{u"issueList"_s, true}}, DataCheck::None, false, {sperr, npn});
+        row("technical data, all empty", {{u"technicalSearch"_s, true}}, DataCheck::None, false,
             {kugel, lager, schraube, sperr, obrien, pnp, npn, leer});
-        row("technical data one value", {{u"Datenfilter"_s, true}, {u"DF1"_s, u"NPN"_s}}, 0, false, {npn});
-        row("technical data second value", {{u"Datenfilter"_s, true}, {u"DF2"_s, u"24V"_s}}, 0, false,
+        row("technical data one value", {{u"technicalSearch"_s, true}, {u"value1"_s, u"NPN"_s}}, DataCheck::None, false, {npn});
+        row("technical data second value", {{u"technicalSearch"_s, true}, {u"value2"_s, u"24V"_s}}, DataCheck::None, false,
             {pnp, npn});
-        row("technical data case-sensitive", {{u"Datenfilter"_s, true}, {u"DF1"_s, u"npn"_s}}, 0,
+        row("technical data case-sensitive", {{u"technicalSearch"_s, true}, {u"value1"_s, u"npn"_s}}, DataCheck::None,
             false, {});
         row("technical data ignores text terms",
-            {{u"Datenfilter"_s, true}, {u"DF1"_s, u"PNP"_s}, {u"GFilter1"_s, u"SCHRAUBE"_s}}, 811,
+            {{u"technicalSearch"_s, true}, {u"value1"_s, u"PNP"_s}, {u"firstTerm"_s, u"SCHRAUBE"_s}}, DataCheck::ArticlesWithoutPrice,
             false, {pnp});
     }
 
     void accepts()
     {
         QFETCH(QVariantMap, state);
-        QFETCH(int, modus2);
+        QFETCH(DataCheck, check);
         QFETCH(bool, withoutSpecials);
         QFETCH(QStringList, expected);
 
-        const ArticleFilter filter(stateFrom(state), modus2, withoutSpecials);
+        const ArticleFilter filter(stateFrom(state), check, withoutSpecials);
         QStringList found;
         QVERIFY(m_table->cursor().forEach([&](const Record &r) {
             if (filter.accepts(r))

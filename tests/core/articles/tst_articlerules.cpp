@@ -233,8 +233,8 @@ private slots:
         QFETCH(bool, bks);
         QFETCH(int, level);
         QFETCH(bool, readOnly);
-        QCOMPARE(ar::isReadOnly(bks, level), readOnly);
-        QCOMPARE(ar::unitCaptionToggles(bks, level), !readOnly);
+        QCOMPARE(ar::isReadOnly(bks, korvo::core::AccessLevel(level)), readOnly);
+        QCOMPARE(ar::unitCaptionToggles(bks, korvo::core::AccessLevel(level)), !readOnly);
     }
 
     void remembered_nullsBecomeEmptyOrOne_textsCutTo50()

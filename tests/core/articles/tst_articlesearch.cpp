@@ -70,8 +70,8 @@ private slots:
         for (int i = 0; i < c.count(); ++i)
             sqlOrder.append(c.recordAt(i).key());
 
-        m_session->filter().GFilter1 = u"LAGER"_s;
-        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        m_session->filter().firstTerm = u"LAGER"_s;
+        m_session->filter().secondTerm.reset();
         QVERIFY(m_search->filterOn());
         QList<qint64> indexed;
         for (int i = 0; i < c.count(); ++i)
@@ -90,8 +90,8 @@ private slots:
         const qint64 schraube = m_table->add(article(u"Schraube M8"_s));
         const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
         m_table->add(article(u"Scheibe"_s));
-        m_session->filter().GFilter1 = u"M8"_s;
-        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        m_session->filter().firstTerm = u"M8"_s;
+        m_session->filter().secondTerm.reset();
         QVERIFY(m_search->filterOn());
         QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
         const int rebuilds = m_search->index().rebuildCount();
@@ -115,8 +115,8 @@ private slots:
     void index_rereadsAfterChangesOfAnotherConnection()
     {
         m_table->add(article(u"Schraube M8"_s));
-        m_session->filter().GFilter1 = u"M8"_s;
-        m_session->filter().GFilter2 = ArticleFilter::noSecondTerm();
+        m_session->filter().firstTerm = u"M8"_s;
+        m_session->filter().secondTerm.reset();
         QVERIFY(m_search->filterOn());
         QCOMPARE(m_table->names(), QStringList{u"Schraube M8"_s});
         const int rebuilds = m_search->index().rebuildCount();
@@ -193,8 +193,8 @@ private slots:
         bool asked = false;
         const auto outcome = m_search->run([&] {
             asked = true;
-            QCOMPARE(m_session->modus(), 1);
-            QVERIFY(m_session->filter().GFilter1.isEmpty());
+            QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
+            QVERIFY(m_session->filter().firstTerm.isEmpty());
             m_search->textSearch(u"mutter"_s, QString());
         });
         QVERIFY(asked);
@@ -216,10 +216,11 @@ private slots:
     void run_cancelledKeepsNothing()
     {
         m_table->add(article(u"Schraube M8"_s));
-        m_session->filter().Ali = true;
+        m_session->filter().issueList = true;
         QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
-        QCOMPARE(m_session->filter().GFilter1, QString(QChar(27)));
-        QVERIFY(!m_session->filter().Ali);
+        QVERIFY(m_session->filter().searchCancelled);
+        QVERIFY(m_session->filter().firstTerm.isEmpty());
+        QVERIFY(!m_session->filter().issueList);
     }
 
     void run_fromInventoryView_listsOnlyTheHits()
@@ -228,14 +229,36 @@ private slots:
         m_table->add(article(u"Mutter M8"_s, {{u"Bestand"_s, 4}}));
         m_table->add(article(u"Kugellager"_s, {{u"Bestand"_s, 2}}));
         // The inventory view of every article in stock is showing.
-        m_session->filter().Inventurzeigen = true;
+        m_session->filter().inventoryView = true;
         QVERIFY(m_search->filterOn());
         QCOMPARE(m_table->cursor().count(), 3);
 
         QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }),
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
-        QVERIFY(!m_session->filter().Inventurzeigen);
+        QVERIFY(!m_session->filter().inventoryView);
+    }
+
+    void textSearch_tableGone_reportsFailure()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        QVERIFY(m_search->begin());
+        QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
+        QCOMPARE(m_search->textSearch(u"m8"_s, QString()), ArticleSearch::Terms::Failed);
+        QVERIFY(!m_search->lastError().isEmpty());
+    }
+
+    void cancelledSearch_endsWithTheNextTerm()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
+        QVERIFY(m_search->isCancelled());
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, u"schraube"_s); }),
+                 ArticleSearch::Outcome::Editor);
+        QVERIFY(!m_search->isCancelled());
+        QVERIFY(m_session->filter().secondTerm == u"SCHRAUBE"_s);
+        m_search->textSearch(u"m8"_s, QString());
+        QVERIFY(!m_session->filter().secondTerm);
     }
 
     void run_missingTableFails()
@@ -248,26 +271,26 @@ private slots:
         QCOMPARE(m_ui->messageTexts(), QStringList{u"Datenbank \"bank1.db\" nicht gefunden!"_s});
     }
 
-    void run_dataCheck811_listsPriceZeroWithoutDialog()
+    void run_withoutPriceCheck_listsPriceZeroWithoutDialog()
     {
         m_table->add(article(u"Ohne Preis"_s, {{u"Preis"_s, 0}}));
         m_table->add(article(u"Preis offen"_s));
         m_table->add(article(u"Gesperrt"_s, {{u"Preis"_s, 0}, {u"Auftrag"_s, u"xxx"_s}}));
         m_table->add(article(u"Auch ohne"_s, {{u"Preis"_s, 0}}));
-        m_session->setModus2(811);
+        m_session->setDataCheck(korvo::core::DataCheck::ArticlesWithoutPrice);
         bool asked = false;
         QCOMPARE(m_search->run([&] { asked = true; }), ArticleSearch::Outcome::Grid);
         QVERIFY(!asked);
         QCOMPARE(m_table->names(), (QStringList{u"Auch ohne"_s, u"Ohne Preis"_s}));
     }
 
-    void run_dataCheck812_marksAndLists()
+    void run_priceCheck_marksAndLists()
     {
         m_table->add(article(u"Teuer"_s, {{u"Preis"_s, 2500}}));
         m_table->add(article(u"Billig"_s, {{u"Preis"_s, 5}, {u"VPE"_s, 100}}));
         m_table->add(article(u"Alt markiert"_s, {{u"Preis"_s, 1}, {u"Auftrag"_s, u"a1x2y3"_s}}));
         m_table->add(article(u"Gesperrt"_s, {{u"Preis"_s, 5000}, {u"Auftrag"_s, u"xxx"_s}}));
-        m_session->setModus2(812);
+        m_session->setDataCheck(korvo::core::DataCheck::ArticlePricePlausibility);
         QList<int> progress;
         int total = 0;
         QCOMPARE(m_search->run({}, [&](int done, int of) {

@@ -22,9 +22,9 @@ private slots:
     void requiredLevel_data();
     void requiredLevel();
 
-    void checkBKS_data();
-    void checkBKS();
-    void checkBKS_bestellenFollowsDrArt16();
+    void accessRefused_data();
+    void accessRefused();
+    void accessRefused_orderingFollowsDrArt16();
 
     void login_data();
     void login();
@@ -86,10 +86,10 @@ void TestAccess::requiredLevel()
     QFETCH(Action, action);
     QFETCH(QString, drArt);
     QFETCH(int, level);
-    QCOMPARE(korvo::core::requiredLevel(action, OptionFlags::fromText(drArt)), level);
+    QCOMPARE(int(korvo::core::requiredLevel(action, OptionFlags::fromText(drArt))), level);
 }
 
-void TestAccess::checkBKS_data()
+void TestAccess::accessRefused_data()
 {
     QTest::addColumn<bool>("bks");
     QTest::addColumn<int>("pwLevel");
@@ -106,7 +106,7 @@ void TestAccess::checkBKS_data()
     QTest::newRow("level 0 always allowed") << true << 0 << 0 << false;
 }
 
-void TestAccess::checkBKS()
+void TestAccess::accessRefused()
 {
     QFETCH(bool, bks);
     QFETCH(int, pwLevel);
@@ -114,9 +114,9 @@ void TestAccess::checkBKS()
     QFETCH(bool, refused);
 
     Session session;
-    session.setBKS(bks);
-    session.setPWlevel(pwLevel);
-    QCOMPARE(korvo::core::checkBKS(level, session, m_ui), refused);
+    session.setAccessControlEnabled(bks);
+    session.setAccessLevel(AccessLevel(pwLevel));
+    QCOMPARE(korvo::core::accessRefused(AccessLevel(level), session, m_ui), refused);
     if (refused) {
         QCOMPARE(m_ui.messages.size(), 1);
         QCOMPARE(m_ui.messages.first().caption, u"Problem:"_s);
@@ -127,18 +127,18 @@ void TestAccess::checkBKS()
     }
 }
 
-void TestAccess::checkBKS_bestellenFollowsDrArt16()
+void TestAccess::accessRefused_orderingFollowsDrArt16()
 {
     Session session;
-    session.setBKS(true);
-    session.setPWlevel(5);
+    session.setAccessControlEnabled(true);
+    session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
     Config config;
     config.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
-    QVERIFY(korvo::core::checkBKS(Action::Bestellen, config.optionFlags(), session, m_ui));
+    QVERIFY(korvo::core::accessRefused(Action::Bestellen, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     config.DrArt[15] = QLatin1Char('J');
-    QVERIFY(!korvo::core::checkBKS(Action::Bestellen, config.optionFlags(), session, m_ui));
+    QVERIFY(!korvo::core::accessRefused(Action::Bestellen, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messages.size(), 1);
 }
 
@@ -186,9 +186,9 @@ void TestAccess::login_withoutPasswordLogsInAtOnce()
     KorvoIni ini;
     ini.masterPassword.clear();
     QVERIFY(!loginAccepts(LoginButton::Admin, QString(), config, ini));
-    QCOMPARE(loginLevel(LoginButton::Produktion), 1);
-    QCOMPARE(loginLevel(LoginButton::Instandhaltung), 5);
-    QCOMPARE(loginLevel(LoginButton::Admin), 9);
+    QCOMPARE(int(loginLevel(LoginButton::Produktion)), 1);
+    QCOMPARE(int(loginLevel(LoginButton::Instandhaltung)), 5);
+    QCOMPARE(int(loginLevel(LoginButton::Admin)), 9);
 }
 
 void TestAccess::login_masterPasswordDisabledWhenEmpty()
@@ -205,10 +205,10 @@ void TestAccess::login_masterPasswordDisabledWhenEmpty()
 
 void TestAccess::loginStatusText_perLevel()
 {
-    QCOMPARE(loginStatusText(0), u"   Login fehlgeschlagen !"_s);
-    QCOMPARE(loginStatusText(1), u"   User: Produktion"_s);
-    QCOMPARE(loginStatusText(5), u"   User: Instandhaltung"_s);
-    QCOMPARE(loginStatusText(9), u"   User: Admin"_s);
+    QCOMPARE(loginStatusText(AccessLevel(0)), u"   Login fehlgeschlagen !"_s);
+    QCOMPARE(loginStatusText(AccessLevel(1)), u"   User: Produktion"_s);
+    QCOMPARE(loginStatusText(AccessLevel(5)), u"   User: Instandhaltung"_s);
+    QCOMPARE(loginStatusText(AccessLevel(9)), u"   User: Admin"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAccess)

@@ -19,7 +19,10 @@ private slots:
     void updateStrings_followsLanguage_data();
     void updateStrings_followsLanguage();
     void unit_outsideCodesIsEmpty();
-    void setPWlevel_signals();
+    void setAccessLevel_signals();
+    void modeNumber_keepsTheStoredNumbers_data();
+    void modeNumber_keepsTheStoredNumbers();
+    void returnPage_ofEachPicker();
 
 private:
     std::unique_ptr<Language> m_language;
@@ -38,25 +41,25 @@ void TestSession::cleanup()
 void TestSession::start_hasDefaults()
 {
     Session session;
-    QCOMPARE(session.modus(), 0);
-    QVERIFY(session.MBflag());
-    QVERIFY(session.VRflag());
-    QCOMPARE(session.PWlevel(), 0);
-    QVERIFY(!session.BKS());
-    QVERIFY(!session.cfgOK());
-    QCOMPARE(session.Sprache(), 1);
-    QCOMPARE(session.Sgr1(), 8);
-    QCOMPARE(session.Sgr2(), 10);
-    QCOMPARE(session.Sgr3(), 12);
-    QCOMPARE(session.FF1(), 100);
-    QCOMPARE(session.Prg_name(), u"Korvo 2018 - Materialmanagement"_s);
-    QCOMPARE(session.FehlerS(), u"Problem:"_s);
-    QCOMPARE(session.RechtS(), u"Keine Berechtigung für diese Aktion !"_s);
+    QCOMPARE(session.mode(), korvo::core::Mode::Idle);
+    QVERIFY(session.basketListStale());
+    QVERIFY(session.backlogListStale());
+    QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::None);
+    QVERIFY(!session.accessControlEnabled());
+    QVERIFY(!session.databaseReady());
+    QCOMPARE(session.languageId(), 1);
+    QCOMPARE(session.fontSizeSmall(), 8);
+    QCOMPARE(session.fontSizeMedium(), 10);
+    QCOMPARE(session.fontSizeLarge(), 12);
+    QCOMPARE(session.scalePercent(), 100);
+    QCOMPARE(session.programName(), u"Korvo 2018 - Materialmanagement"_s);
+    QCOMPARE(session.problemCaption(), u"Problem:"_s);
+    QCOMPARE(session.noPermissionText(), u"Keine Berechtigung für diese Aktion !"_s);
     QCOMPARE(session.units(),
              QStringList({u"Stk."_s, u"m"_s, u"mm"_s, u"Kg"_s, u"g"_s, u"l"_s, u"Pck."_s, u"m2"_s,
                           u"Pal."_s, u"VPE"_s}));
-    QVERIFY(session.filter().GFilter1.isEmpty());
-    QVERIFY(!session.filter().Ali);
+    QVERIFY(session.filter().firstTerm.isEmpty());
+    QVERIFY(!session.filter().issueList);
 }
 
 void TestSession::updateStrings_followsLanguage_data()
@@ -89,8 +92,8 @@ void TestSession::updateStrings_followsLanguage()
     QCOMPARE(session.units().first(), firstUnit);
     QCOMPARE(session.unit(1), firstUnit);
     QCOMPARE(session.unit(10), u"VPE"_s);
-    QCOMPARE(session.Frage(), frage);
-    QCOMPARE(session.Loeschfrage(), loeschfrage);
+    QCOMPARE(session.questionCaption(), frage);
+    QCOMPARE(session.deleteQuestion(), loeschfrage);
 
     m_language->setActive(1);
     session.updateStrings();
@@ -105,14 +108,45 @@ void TestSession::unit_outsideCodesIsEmpty()
     QVERIFY(session.unit(-1).isEmpty());
 }
 
-void TestSession::setPWlevel_signals()
+void TestSession::setAccessLevel_signals()
 {
     Session session;
-    QSignalSpy spy(&session, &Session::pwLevelChanged);
-    session.setPWlevel(5);
-    QCOMPARE(session.PWlevel(), 5);
+    QSignalSpy spy(&session, &Session::accessLevelChanged);
+    session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
+    QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::Maintenance);
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first().first().toInt(), 5);
+    QCOMPARE(spy.first().first().value<korvo::core::AccessLevel>(), korvo::core::AccessLevel::Maintenance);
+}
+
+// The order-form window's layout file is named after the mode ("grid5" + number + ".ini"):
+// files written by earlier versions must still be found.
+void TestSession::modeNumber_keepsTheStoredNumbers_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("number");
+    QTest::newRow("idle") << Mode::Idle << 0;
+    QTest::newRow("backlog") << Mode::Backlog << 3;
+    QTest::newRow("archive") << Mode::Archive << 4;
+    QTest::newRow("ordering") << Mode::Ordering << 5;
+    QTest::newRow("address book") << Mode::AddressBook << 7;
+    QTest::newRow("supplier lookup") << Mode::SupplierLookup << 223;
+    QTest::newRow("price per article") << Mode::PricePerArticle << 302;
+    QTest::newRow("supplier backlog") << Mode::SupplierBacklog << 901;
+}
+
+void TestSession::modeNumber_keepsTheStoredNumbers()
+{
+    QFETCH(Mode, mode);
+    QFETCH(int, number);
+    QCOMPARE(modeNumber(mode), number);
+}
+
+void TestSession::returnPage_ofEachPicker()
+{
+    QCOMPARE(returnPage(PickerReturn::None), Page::Desktop);
+    QCOMPARE(returnPage(PickerReturn::ArticleEditorSupplier), Page::ArticleEditor);
+    QCOMPARE(returnPage(PickerReturn::OrderSupplier), Page::Order);
+    QCOMPARE(returnPage(PickerReturn::QuerySupplier), Page::Archive);
 }
 
 QTEST_GUILESS_MAIN(TestSession)

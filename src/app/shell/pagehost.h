@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/shell/page.h"
+
 class QString;
 class QWidget;
 
 namespace korvo::app {
 
-// What the address pages need from the window that holds them: switching pages, the page
+// What a group of pages needs from the window that holds them: switching pages, the page
 // heading, and room for a button in the title bar. The main window provides it; tests use
 // a small stand-in.
 class PageHost
@@ -13,8 +15,8 @@ class PageHost
 public:
     virtual ~PageHost() = default;
 
-    virtual void showPage(int index) = 0;
-    virtual int currentPage() const = 0;
+    virtual void showPage(core::Page page) = 0;
+    virtual core::Page currentPage() const = 0;
     // "Übersicht": the idle desktop.
     virtual void backToDesktop() = 0;
     virtual void setPageTitle(const QString &title) = 0;

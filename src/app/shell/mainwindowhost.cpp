@@ -1,16 +1,16 @@
-#include "app/addresses/mainwindowhost.h"
+#include "app/shell/mainwindowhost.h"
 
 #include "app/shell/mainwindow.h"
 #include "app/shell/titlebar.h"
 
 namespace korvo::app {
 
-void MainWindowHost::showPage(int index)
+void MainWindowHost::showPage(core::Page page)
 {
-    m_window.showPage(index);
+    m_window.showPage(page);
 }
 
-int MainWindowHost::currentPage() const
+core::Page MainWindowHost::currentPage() const
 {
     return m_window.currentPage();
 }
