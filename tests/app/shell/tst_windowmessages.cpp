@@ -86,20 +86,19 @@ void TestWindowMessages::texts()
 
 void TestWindowMessages::pageTitle_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<core::Page>("page");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("first") << int(app::PageArea::Desktop) << u"    Übersicht  -  Lieferanten, Artikel"_s;
-    QTest::newRow("order pad") << int(app::PageArea::Inventurabfrage) << u"    Desktop  -  Bestellblock"_s;
-    QTest::newRow("editor") << int(app::PageArea::DFenster) << u"    Datensatz  -  Editor"_s;
-    QTest::newRow("last with a title") << int(app::PageArea::Archiv) << u"    Datenbank - Abfrage"_s;
-    QTest::newRow("history has none") << int(app::PageArea::Historie) << QString();
-    QTest::newRow("negative") << -1 << QString();
+    QTest::newRow("first") << core::Page::Desktop << u"    Übersicht  -  Lieferanten, Artikel"_s;
+    QTest::newRow("order pad") << core::Page::InventoryQuery << u"    Desktop  -  Bestellblock"_s;
+    QTest::newRow("editor") << core::Page::ArticleEditor << u"    Datensatz  -  Editor"_s;
+    QTest::newRow("last with a title") << core::Page::Archive << u"    Datenbank - Abfrage"_s;
+    QTest::newRow("history has none") << core::Page::History << QString();
 }
 
 void TestWindowMessages::pageTitle()
 {
-    QFETCH(int, page);
+    QFETCH(core::Page, page);
     QFETCH(QString, title);
     QCOMPARE(app::PageArea::pageTitle(page), title);
 }
