@@ -4,6 +4,7 @@
 #include "core/printing/reportplaces.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace korvo::core {
 
@@ -32,6 +33,9 @@ public:
     int LadeReport(const QString &reportName);
     // Where the last successful LadeReport took the template from (a file or ":/reports/...").
     QString loadedPath() const { return m_loadedPath; }
+    // The templates of that name the last LadeReport found but could not read ("path:
+    // reason"), passed over for the next place or the built-in one.
+    QStringList unreadableTemplates() const { return m_unreadable; }
     bool loadedBuiltIn() const;
     // Where the designer saves the loaded template: the file it came from, or for a
     // built-in template the local folder.
@@ -57,6 +61,7 @@ private:
     ReportMenuModel m_menu;
     ReportFrontend *m_frontend = nullptr;
     QString m_loadedPath;
+    QStringList m_unreadable;
 };
 
 } // namespace korvo::core

@@ -5,9 +5,14 @@
 #include "core/data/opening.h"
 #include "core/data/schemaupgrade.h"
 #include "core/shell/language.h"
+#include "core/shell/ordercounter.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -102,9 +107,25 @@ void Installation::prepareEngine(Upgrade upgrade)
         return;
     if (!openDatabase())
         return;
+    continueUnreadableCounter();
     if (upgrade == Upgrade::WhenStampOld && m_config.Gversion != u"2018"_s)
         runUpgrade();
     m_cfgOK = true;
+}
+
+void Installation::continueUnreadableCounter()
+{
+    const QString file = m_store.unreadableCounter();
+    if (file.isEmpty())
+        return;
+    // Order numbers already handed out are in the backlog and the archives.
+    const int highestUsed = ordercounter::highestInDatabase(*m_database);
+    if (highestUsed < std::numeric_limits<int>::max())
+        m_config.AufVar = std::max(m_config.AufVar, highestUsed + 1);
+    m_counterNote = u"%1 holds no readable order counter; it continues at %2, the highest number known "
+                    "from bank6.cfg, auftrag.num, the backlog and the archives."_s
+                        .arg(QDir::toNativeSeparators(file))
+                        .arg(m_config.AufVar);
 }
 
 QStringList Installation::databaseInfoLines()
@@ -120,7 +141,10 @@ bool Installation::runUpgrade()
     SchemaUpgrade upgrade(*m_database, m_ui);
     if (!upgrade.upd())
         return false;
-    m_store.save();
+    // A configuration that could not be written is a failed upgrade; one that was not
+    // read is deliberately left alone.
+    if (!m_store.save() && !m_store.writeError().isEmpty())
+        return false;
     m_config.Gversion = u"2018"_s;
     return true;
 }

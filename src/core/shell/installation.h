@@ -55,9 +55,14 @@ public:
     // Access control is in force.
     bool BKS() const { return m_ini.BKS; }
 
+    // Set when auftrag.num could not be read: the counter continues at the highest number
+    // known (files, backlog, archives) and this says so. Empty otherwise.
+    QString counterNote() const { return m_counterNote; }
+
     // The database information lines (the text of the information window).
     QStringList databaseInfoLines();
-    // upd followed by cfgspeichern when it ran through. False when a statement failed.
+    // upd followed by cfgspeichern when it ran through. False when a statement failed or
+    // bank6.cfg / auftrag.num could not be written (configStore().writeError() says why).
     bool runUpgrade();
 
     // Closes the tables (end of the run).
@@ -68,6 +73,7 @@ public:
 private:
     void prepareEngine(Upgrade upgrade); // BDE_dir
     bool openDatabase();
+    void continueUnreadableCounter();
 
     Paths m_paths;
     UserInterface &m_ui;
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<Cursor> m_articles;
     std::unique_ptr<Cursor> m_addresses;
     bool m_cfgOK = false;
+    QString m_counterNote;
 };
 
 } // namespace korvo::core

@@ -606,6 +606,13 @@ void TestConfigStore::orderCounter_data()
     QTest::newRow("none") << QByteArray() << QByteArray() << 2417;
     QTest::newRow("no number") << QByteArray("abc\r\n") << QByteArray() << 2417;
     QTest::newRow("no number in the second") << QByteArray("3001\r\n") << QByteArray("x\r\n") << 3001;
+    // A counter that cannot be read is never lowered: the highest number either file shows.
+    QTest::newRow("letter after the number") << QByteArray("3234x\r\n") << QByteArray() << 3234;
+    QTest::newRow("thousands separator") << QByteArray("3.234\r\n") << QByteArray() << 3234;
+    QTest::newRow("NULs") << QByteArray(8, '\0') << QByteArray() << 2417;
+    QTest::newRow("empty line") << QByteArray("\r\n") << QByteArray() << 2417;
+    QTest::newRow("lower but broken") << QByteArray("1234x\r\n") << QByteArray() << 2417;
+    QTest::newRow("readable and lower: as written") << QByteArray("1000\r\n") << QByteArray() << 1000;
 }
 
 void TestConfigStore::orderCounter()
@@ -619,6 +626,9 @@ void TestConfigStore::orderCounter()
         writeBytes(m_shared + u"auftrag.num"_s, sharedNum);
     load();
     QTEST(m_config->AufVar, "aufVar");
+    const bool broken = (!homeNum.isEmpty() && !homeNum.trimmed().toInt())
+                        || (!sharedNum.isEmpty() && !sharedNum.trimmed().toInt());
+    QCOMPARE(m_store->unreadableCounter().isEmpty(), !broken);
 }
 
 void TestConfigStore::unreadableFile_neverOverwritten_data()
