@@ -274,6 +274,52 @@ private slots:
         QVERIFY(readBytes(pdf).startsWith("%PDF-"));
     }
 
+    // A database that another program holds locked is reported once, with that program.
+    void dbInfo_lockedDatabase_saysWhoHoldsIt()
+    {
+        QTemporaryDir home;
+        QVERIFY(run(home.path(), {u"--demo"_s}).exitCode == 0);
+        Result r;
+        {
+            auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s);
+            db.setDatabaseName(home.filePath(u"korvo.sqlite"_s));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(u"BEGIN EXCLUSIVE"_s));
+            QVERIFY(q.exec(u"UPDATE bank1 SET Bestand = Bestand"_s));
+            // Waits out the busy timeout of ten seconds.
+            r = run(home.path(), {u"--db-info"_s});
+            QVERIFY(q.exec(u"ROLLBACK"_s));
+        }
+        QSqlDatabase::removeDatabase(u"holder"_s);
+        QCOMPARE(r.exitCode, 1);
+        const QString err = QString::fromUtf8(r.err);
+        QVERIFY2(err.contains(u"von einem anderen Programm benutzt"_s), qPrintable(err));
+        QVERIFY2(err.contains(u", %1)"_s.arg(QCoreApplication::applicationPid())), qPrintable(err));
+        QVERIFY2(!err.contains(u"nicht gefunden"_s) && !err.contains(u"keine Korvo-Datenbank"_s), qPrintable(err));
+        QCOMPARE(r.out, QByteArray());
+    }
+
+    // The commands that only read leave an empty korvo.sqlite as it is.
+    void readingCommands_emptyDatabaseFile_staysEmpty_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("db-info") << QStringList{u"--db-info"_s};
+        QTest::newRow("export-addresses") << QStringList{u"--export-addresses"_s};
+        QTest::newRow("list-articles") << QStringList{u"--list-articles"_s, u"*"_s};
+        QTest::newRow("report") << QStringList{u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, u"-"_s};
+    }
+
+    void readingCommands_emptyDatabaseFile_staysEmpty()
+    {
+        QFETCH(QStringList, command);
+        QTemporaryDir home;
+        writeBytes(home.filePath(u"korvo.sqlite"_s), QByteArray());
+        const Result r = run(home.path(), command);
+        QVERIFY(r.exitCode != -1);
+        QCOMPARE(QFileInfo(home.filePath(u"korvo.sqlite"_s)).size(), 0);
+    }
+
     // The check for data and the writes are one step: four runs write the sample once.
     void demo_fourAtOnce_writeTheSampleOnce()
     {

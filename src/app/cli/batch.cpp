@@ -40,11 +40,14 @@ void printLine(std::FILE *out, const QString &text)
 
 int dbInfo(core::Installation &inst)
 {
+    // Opening already said why; the missing tables would only repeat it.
+    if (!inst.databaseOpen())
+        return 1;
     const QStringList lines = inst.databaseInfoLines();
     printLine(stdout, core::messages::databaseInformation());
     for (const QString &line : lines)
         printLine(stdout, line);
-    return inst.databaseOpen() ? 0 : 1;
+    return 0;
 }
 
 int upgrade(core::Installation &inst)
@@ -149,6 +152,9 @@ int runBatch(const CommandLine &cl)
     // output.
     core::ConsoleUserInterface ui(cl.command == CommandLine::Command::Upgrade ? stdout : stderr);
     core::Installation inst(paths, ui, language);
+    inst.setReadOnlyRun(cl.command == CommandLine::Command::DbInfo
+                        || cl.command == CommandLine::Command::ExportAddresses
+                        || cl.command == CommandLine::Command::ListArticles);
     inst.loadConfiguration(core::Installation::Upgrade::Never);
     if (!inst.counterNote().isEmpty())
         printLine(stderr, u"korvo: "_s + inst.counterNote());

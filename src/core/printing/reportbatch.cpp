@@ -194,6 +194,7 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
         return fail(u"%1 does not exist; no report was written."_s.arg(QDir::toNativeSeparators(paths.home())));
     ConsoleUserInterface ui(stderr);
     Installation inst(paths, ui, language);
+    inst.setReadOnlyRun(true);
     inst.loadConfiguration(Installation::Upgrade::Never);
     if (!inst.databaseOpen())
         return fail(u"the database cannot be opened; no report was written."_s);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -88,12 +89,15 @@ bool Installation::openDatabase()
         return true;
     closeCursors();
     m_database->close();
+    const bool existed = location.contains(u"://"_s) || QFileInfo::exists(QDir(location).filePath(Database::fileName()));
     if (!m_database->open(location)) {
         m_ui.korvoInfo(QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
                        + u"\n"_s + m_database->lastError());
         return false;
     }
-    if (m_database->isNew() && !m_database->isReadOnly() && !m_database->createInitialTables()) {
+    // A command that only reads never sets up a database it finds, not even an empty file.
+    const bool mayCreate = !m_readOnlyRun || !existed;
+    if (m_database->isNew() && !m_database->isReadOnly() && mayCreate && !m_database->createInitialTables()) {
         m_ui.korvoInfo(m_database->lastError());
         return false;
     }

@@ -48,6 +48,9 @@ public:
     // engine preparation once per run (BDE_dir), which opens the database and runs the
     // schema upgrade when the version stamp is not "2018". Login is the caller's.
     void loadConfiguration(Upgrade upgrade = Upgrade::WhenStampOld);
+    // For a run that only reads (before loadConfiguration): an existing database without
+    // tables, even an empty korvo.sqlite, is left as it is.
+    void setReadOnlyRun(bool readOnly) { m_readOnlyRun = readOnly; }
     bool cfgOK() const { return m_cfgOK; }
     // The database opened at the engine preparation (false: its error was shown).
     bool databaseOpen() const;
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<Cursor> m_articles;
     std::unique_ptr<Cursor> m_addresses;
     bool m_cfgOK = false;
+    bool m_readOnlyRun = false;
     QString m_counterNote;
 };
 
