@@ -376,9 +376,11 @@ bool ConfigStore::save()
     if (!shared.isEmpty()) {
         const QString copy = shared + kConfigFile;
         if (!m_unreadable.contains(copy))
-            textfile::writeLines(copy, out);
+            writeFile(copy, out);
     }
-    return true;
+    // The copy wins at the next load: one that could not be written would bring old
+    // values back.
+    return m_writeError.isEmpty();
 }
 
 bool ConfigStore::saveNumber()

@@ -135,6 +135,7 @@ private slots:
     void encodings();
     void lineBreakInValue_staysOnItsLine();
     void homeNotWritable_saveReportsFailure();
+    void sharedCopyNotWritable_saveReportsFailure();
 
 private:
     QString homeFile() const { return m_home + u"bank6.cfg"_s; }
@@ -719,8 +720,22 @@ void TestConfigStore::homeNotWritable_saveReportsFailure()
     QVERIFY(QDir().rmdir(m_home + u"Dokumente"_s));
     QVERIFY(QDir().rmdir(m_home));
     QVERIFY(!m_store->save());
+    QVERIFY(m_store->writeError().contains(u"bank6.cfg"_s));
     QVERIFY(!m_store->saveNumber());
     QVERIFY(!QFileInfo::exists(m_home));
+}
+
+// The database folder's copy wins at the next load: a copy that cannot be written fails
+// the save and says so.
+void TestConfigStore::sharedCopyNotWritable_saveReportsFailure()
+{
+    writeFile(homeFile(), withLine(workshopFile(), 50, m_shared));
+    load();
+    QVERIFY(QDir(m_shared).exists());
+    QVERIFY(QFile::link(m_dir->filePath(u"nowhere/bank6.cfg"_s), m_shared + u"bank6.cfg"_s));
+    QVERIFY(!m_store->save());
+    QVERIFY2(m_store->writeError().contains(u"bank6.cfg"_s), qPrintable(m_store->writeError()));
+    QVERIFY(QFileInfo::exists(homeFile()));
 }
 
 QTEST_GUILESS_MAIN(TestConfigStore)
