@@ -2578,6 +2578,10 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
         <translation>The file %1 is not a Korvo database: %2</translation>
     </message>
     <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist gesperrt; bitte später noch einmal versuchen.</source>
+        <translation>The database %1 is in use by another program (%2) and locked; please try again later.</translation>
+    </message>
+    <message>
         <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
         <translation>The address %1 is not a valid database address.</translation>
     </message>

@@ -2576,6 +2576,10 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist gesperrt; bitte später noch einmal versuchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -54,6 +54,27 @@ private slots:
                  "Zöllner & Söhne\tGießweg 3\t01234\tGörlitz\tK-\"7\"; 1\t55\t\r"_s);
     }
 
+    // A NUL inside a field neither ends the output nor reaches it.
+    void exportAddresses_nulInAField_writesEveryAddress()
+    {
+        {
+            Database db;
+            QVERIFY(db.open(m_home->path()));
+            Cursor c(db, u"adress"_s);
+            QVERIFY(c.open());
+            QVERIFY(c.append());
+            QVERIFY(c.setValue(u"Lieferant"_s, QString(u"Aaa"_s + QChar(0) + u"Null"_s)));
+            QVERIFY(c.post());
+        }
+        const Result r = run();
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(r.out),
+                 u"Firma:\tStrasse:\tPlz\tOrt:\tKundennummer:\t\r"
+                 "Aaa Null\t\t\t\t\t\t\r"
+                 "Alpha GmbH\t\t\t\t\t\t\r"
+                 "Zöllner & Söhne\tGießweg 3\t01234\tGörlitz\tK-\"7\"; 1\t55\t\r"_s);
+    }
+
     void exportAddresses_withoutAddressTable_failsWithMessage()
     {
         {

@@ -125,6 +125,30 @@ private slots:
         QVERIFY(!r.err.isEmpty());
     }
 
+    // A NUL inside a name neither ends the output nor reaches it.
+    void listArticles_controlCharacterInAField_listsEveryRow()
+    {
+        {
+            Database db;
+            QVERIFY(db.open(m_home->path()));
+            Cursor c(db, u"bank1"_s);
+            QVERIFY(c.open());
+            QVERIFY(c.append());
+            QVERIFY(c.setValue(u"Artikel"_s, QString(u"Aaa"_s + QChar(0) + u"Null"_s)));
+            QVERIFY(c.setValue(u"Bestnr"_s, QString(u"N"_s + QChar(0x1B) + u"1"_s)));
+            QVERIFY(c.post());
+        }
+        const Result r = run({u"*"_s}, u"C.UTF-8"_s);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!r.out.contains('\0'));
+        QVERIFY(!r.out.contains('\x1B'));
+        const QStringList names = listed(r);
+        QCOMPARE(names.size(), 4);
+        QVERIFY(names.contains(u"Aaa Null"_s));
+        QVERIFY(names.contains(u"Rohr 1/2\" 'verzinkt'"_s));
+        QVERIFY(QString::fromUtf8(r.out).contains(u"\tN 1\t"_s));
+    }
+
     void listArticles_withoutArticleTable_fails()
     {
         {

@@ -27,24 +27,38 @@ namespace korvo::app {
 
 namespace {
 
+// The whole text, whatever it holds: fputs would stop at a NUL.
+void print(std::FILE *out, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+}
+
 void printLine(std::FILE *out, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), out);
+    print(out, text);
     std::fputc('\n', out);
 }
 
 int dbInfo(core::Installation &inst)
 {
+    // Opening already said why; the missing tables would only repeat it.
+    if (!inst.databaseOpen())
+        return 1;
     const QStringList lines = inst.databaseInfoLines();
     printLine(stdout, core::messages::databaseInformation());
     for (const QString &line : lines)
         printLine(stdout, line);
-    return inst.databaseOpen() ? 0 : 1;
+    return 0;
 }
 
 int upgrade(core::Installation &inst)
 {
-    return inst.runUpgrade() ? 0 : 1;
+    if (inst.runUpgrade())
+        return 0;
+    if (!inst.configStore().writeError().isEmpty())
+        printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
+    return 1;
 }
 
 int demo(core::Installation &inst)
@@ -53,19 +67,25 @@ int demo(core::Installation &inst)
         printLine(stderr, u"korvo: the database cannot be opened; nothing was written."_s);
         return 1;
     }
+    // A first start has no bank6.cfg yet: write one so the installation is complete. It
+    // comes first, so that a run stopped after the sample was written still leaves it, and
+    // a later run completes an installation that lacks it.
+    if (!inst.configStore().fileFound() && !inst.configStore().save()) {
+        printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
+        return 1;
+    }
     core::DemoFiller filler(inst.database());
-    if (filler.holdsData()) {
+    switch (filler.fill(QDate::currentDate())) {
+    case core::DemoFiller::Result::Written:
+        break;
+    case core::DemoFiller::Result::HoldsData:
         printLine(stderr, u"korvo: %1 already holds data; the sample workshop is only written into a new, empty installation."_s
                               .arg(inst.database().location()));
         return 1;
-    }
-    if (!filler.fill(QDate::currentDate())) {
+    case core::DemoFiller::Result::Failed:
         printLine(stderr, u"korvo: the sample workshop could not be written: %1"_s.arg(filler.lastError()));
         return 1;
     }
-    // A first start has no bank6.cfg yet: write one so the installation is complete.
-    if (!inst.configStore().fileFound())
-        inst.configStore().save();
     printLine(stdout, u"Sample workshop written to %1"_s.arg(inst.database().location()));
     return 0;
 }
@@ -79,7 +99,7 @@ int exportAddresses(core::Installation &inst)
         inst.addresses(), inst.ui(), core::AddressCaptions::current(), true);
     if (!text)
         return 1;
-    std::fputs(text->toUtf8().constData(), stdout);
+    print(stdout, *text);
     return 0;
 }
 
@@ -104,7 +124,7 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
         printLine(stderr, u"korvo: "_s + articles.lastError());
         return 1;
     }
-    std::fputs(text->toUtf8().constData(), stdout);
+    print(stdout, *text);
     return 0;
 }
 
@@ -143,7 +163,12 @@ int runBatch(const CommandLine &cl)
     // output.
     core::ConsoleUserInterface ui(cl.command == CommandLine::Command::Upgrade ? stdout : stderr);
     core::Installation inst(paths, ui, language);
+    inst.setReadOnlyRun(cl.command == CommandLine::Command::DbInfo
+                        || cl.command == CommandLine::Command::ExportAddresses
+                        || cl.command == CommandLine::Command::ListArticles);
     inst.loadConfiguration(core::Installation::Upgrade::Never);
+    if (!inst.counterNote().isEmpty())
+        printLine(stderr, u"korvo: "_s + inst.counterNote());
 
     switch (cl.command) {
     case CommandLine::Command::DbInfo:

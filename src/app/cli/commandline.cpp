@@ -115,7 +115,8 @@ QString CommandLine::helpText()
            "                  proposals), frRueckstandG.fr3 (all backlog lines) or\n"
            "                  frInventurliste.fr3 (the articles in stock); an own template\n"
            "                  of that name in DIR, DIR/Report/ or the local folder is used\n"
-           "                  as by the desktop program, else the built-in one\n"
+           "                  as by the desktop program, else the built-in one; FILE \"-\"\n"
+           "                  writes the PDF to standard output\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

@@ -35,6 +35,33 @@ bool mayWrite(const QString &path)
 
 std::atomic<int> g_connectionCounter{0};
 
+// The program that holds SQLite's lock on the database file ("korvo, process 4711"), found
+// through the file's POSIX locks; empty when it cannot be told.
+QString lockHolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000; // SQLite's lock bytes: pending, reserved and shared
+    lock.l_len = 512;
+    const bool found = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK && lock.l_pid > 0;
+    ::close(fd);
+    if (!found)
+        return {};
+    QFile comm(u"/proc/%1/comm"_s.arg(lock.l_pid));
+    const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+    return name.isEmpty() ? u"%1"_s.arg(lock.l_pid) : u"%1, %2"_s.arg(name).arg(lock.l_pid);
+}
+
+bool isLocked(const QSqlError &error)
+{
+    // SQLITE_BUSY and SQLITE_LOCKED: another connection holds the lock past the busy timeout.
+    return error.nativeErrorCode() == "5"_L1 || error.nativeErrorCode() == "6"_L1;
+}
+
 } // namespace
 
 Database::Database()
@@ -144,6 +171,14 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
         QSqlQuery probe(m_db);
         if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
             const QString engine = errorText(probe);
+            if (isLocked(probe.lastError())) {
+                const QString holder = lockHolder(path);
+                probe = QSqlQuery();
+                closeConnection();
+                return fail(tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist "
+                               "gesperrt; bitte später noch einmal versuchen.")
+                                .arg(QDir::toNativeSeparators(path), holder.isEmpty() ? engine : holder));
+            }
             probe = QSqlQuery();
             closeConnection();
             return fail(tr("Die Datei %1 ist keine Korvo-Datenbank: %2")

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,12 +30,17 @@ struct Expression::Node
     Expression::Aggregate aggregate = Expression::Aggregate::Sum;
     std::vector<std::shared_ptr<const Node>> args;
     QString argumentText; // Aggregate: source text of its argument
+    int depth = 1;        // levels of the tree from this node down
 };
 
 using Node = Expression::Node;
 using NodePtr = std::shared_ptr<const Node>;
 
 namespace {
+
+// Deeper expressions are refused: evaluating (and freeing) a tree recurses once per level,
+// and a hostile template must not run the stack out. Real templates stay far below.
+constexpr int kMaxDepth = 200;
 
 struct Token
 {
@@ -76,6 +83,45 @@ private:
     {
         if (m_error.isEmpty())
             m_error = message;
+    }
+
+    void failTooDeep()
+    {
+        fail(u"the expression is nested more than %1 levels deep"_s.arg(kMaxDepth));
+    }
+
+    // Counts the parser's own nesting (parentheses, arguments, signs, "not").
+    class DepthGuard
+    {
+    public:
+        explicit DepthGuard(ExpressionParser &parser) : m_parser(parser)
+        {
+            if (++m_parser.m_depth > kMaxDepth)
+                m_parser.failTooDeep();
+        }
+        ~DepthGuard() { --m_parser.m_depth; }
+        DepthGuard(const DepthGuard &) = delete;
+        DepthGuard &operator=(const DepthGuard &) = delete;
+        bool tooDeep() const { return m_parser.m_depth > kMaxDepth; }
+
+    private:
+        ExpressionParser &m_parser;
+    };
+
+    // A node over args: refused when the tree would grow too deep (a long chain of "+ 1"
+    // grows it without nesting the parser).
+    NodePtr withArgs(std::shared_ptr<Node> node, std::vector<NodePtr> args)
+    {
+        int depth = 0;
+        for (const NodePtr &arg : args)
+            depth = std::max(depth, arg->depth);
+        node->depth = depth + 1;
+        node->args = std::move(args);
+        if (node->depth > kMaxDepth) {
+            failTooDeep();
+            return literal({});
+        }
+        return node;
     }
 
     void tokenize()
@@ -171,17 +217,19 @@ private:
         take();
     }
 
-    static NodePtr binary(Node::Op op, NodePtr a, NodePtr b)
+    NodePtr binary(Node::Op op, NodePtr a, NodePtr b)
     {
         auto node = std::make_shared<Node>();
         node->kind = Node::Kind::Binary;
         node->op = op;
-        node->args = {std::move(a), std::move(b)};
-        return node;
+        return withArgs(std::move(node), {std::move(a), std::move(b)});
     }
 
     NodePtr parseOr()
     {
+        const DepthGuard guard(*this);
+        if (guard.tooDeep())
+            return literal({});
         NodePtr left = parseAnd();
         while (m_error.isEmpty() && isWord("or")) {
             take();
@@ -204,10 +252,12 @@ private:
     {
         if (isWord("not")) {
             take();
+            const DepthGuard guard(*this);
+            if (guard.tooDeep())
+                return literal({});
             auto node = std::make_shared<Node>();
             node->kind = Node::Kind::Not;
-            node->args = {parseNot()};
-            return node;
+            return withArgs(std::move(node), {parseNot()});
         }
         return parseComparison();
     }
@@ -262,16 +312,16 @@ private:
 
     NodePtr parseUnary()
     {
-        if (isOp("-")) {
-            take();
+        if (isOp("-") || isOp("+")) {
+            const bool negate = take().text == u"-"_s;
+            const DepthGuard guard(*this);
+            if (guard.tooDeep())
+                return literal({});
+            if (!negate)
+                return parseUnary();
             auto node = std::make_shared<Node>();
             node->kind = Node::Kind::Negate;
-            node->args = {parseUnary()};
-            return node;
-        }
-        if (isOp("+")) {
-            take();
-            return parseUnary();
+            return withArgs(std::move(node), {parseUnary()});
         }
         return parsePrimary();
     }
@@ -367,9 +417,8 @@ private:
                                                            : u"one argument"_s));
                 node->kind = Node::Kind::Aggregate;
                 node->aggregate = kind;
-                node->args = std::move(args);
                 node->argumentText = argText;
-                return node;
+                return withArgs(std::move(node), std::move(args));
             }
         }
         struct Arity { const char *name; int min; int max; };
@@ -383,8 +432,7 @@ private:
                     fail(u"wrong number of arguments for %1"_s.arg(upper));
                 node->kind = Node::Kind::Call;
                 node->name = upper;
-                node->args = std::move(args);
-                return node;
+                return withArgs(std::move(node), std::move(args));
             }
         }
         fail(u"unknown function %1"_s.arg(name));
@@ -395,6 +443,7 @@ private:
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     QString m_error;
+    int m_depth = 0;
 };
 
 namespace {
@@ -488,6 +537,32 @@ QVariant numberResult(double v)
     return v;
 }
 
+bool fitsInteger(double v)
+{
+    return v >= -9223372036854775808.0 && v < 9223372036854775808.0;
+}
+
+// "div" and "mod" on whole numbers. Operands or a quotient outside 64-bit integers are
+// computed as floating point, as the other operators are, instead of overflowing.
+QVariant integerDivision(double a, double b, bool remainder)
+{
+    a = std::trunc(a);
+    b = std::trunc(b);
+    if (b == 0 || !std::isfinite(a) || !std::isfinite(b))
+        return {};
+    if (fitsInteger(a) && fitsInteger(b)) {
+        const auto x = qint64(a);
+        const auto y = qint64(b);
+        if (y == -1) // the one quotient that overflows: -(-2^63)
+            return remainder ? QVariant(qint64(0)) : (x == std::numeric_limits<qint64>::min()
+                                                          ? numberResult(-a)
+                                                          : QVariant(-x));
+        return remainder ? QVariant(x % y) : QVariant(x / y);
+    }
+    // + 0.0 turns a remainder of -0 into 0.
+    return numberResult(remainder ? std::fmod(a, b) + 0.0 : std::trunc(a / b));
+}
+
 } // namespace
 
 QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
@@ -527,14 +602,10 @@ QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
             return numberResult(toNumber(a) * toNumber(b));
         case Node::Op::Div:
             return toNumber(b) == 0 ? QVariant() : numberResult(toNumber(a) / toNumber(b));
-        case Node::Op::IntDiv: {
-            const qint64 d = qint64(toNumber(b));
-            return d == 0 ? QVariant() : QVariant(qint64(toNumber(a)) / d);
-        }
-        case Node::Op::Mod: {
-            const qint64 d = qint64(toNumber(b));
-            return d == 0 ? QVariant() : QVariant(qint64(toNumber(a)) % d);
-        }
+        case Node::Op::IntDiv:
+            return integerDivision(toNumber(a), toNumber(b), false);
+        case Node::Op::Mod:
+            return integerDivision(toNumber(a), toNumber(b), true);
         case Node::Op::Eq: return compare(a, b) == 0;
         case Node::Op::Ne: return compare(a, b) != 0;
         case Node::Op::Lt: return compare(a, b) < 0;

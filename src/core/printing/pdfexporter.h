@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace korvo::core {
 
 // Writes prepared pages as a PDF file with real (searchable, extractable) text and vector
@@ -12,6 +14,8 @@ class PdfExporter final
 {
 public:
     static bool write(const PreparedReport &report, const QString &fileName, QString *error = nullptr);
+    // The PDF into an open device (a buffer for standard output).
+    static bool write(const PreparedReport &report, QIODevice &device, QString *error = nullptr);
 };
 
 } // namespace korvo::core

@@ -19,6 +19,7 @@
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -122,14 +123,44 @@ QList<std::shared_ptr<ReportDataSet>> ReportBatch::runTimeDataSets(const QString
     return dataSets;
 }
 
+std::optional<QString> ReportBatch::pdfTargetProblem(const QString &pdfFile,
+                                                     const QStringList &installationFolders)
+{
+    if (pdfFile == u"-"_s)
+        return std::nullopt;
+    const QFileInfo target(pdfFile);
+    const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+    if (!target.exists() && !target.isSymLink())
+        return std::nullopt; // a new name
+    // A device, a pipe or a folder would be replaced by a plain file; a dangling link would
+    // create a file wherever it points.
+    if (!target.exists() || !target.isFile())
+        return u"%1 is not a regular file; no report was written."_s.arg(shown);
+    const QFileInfo real(target.canonicalFilePath());
+    if (real.suffix().compare(u"pdf"_s, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    for (const QString &folder : installationFolders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == real.absolutePath())
+            return u"%1 belongs to the Korvo installation; no report was written."_s.arg(shown);
+    }
+    return std::nullopt;
+}
+
 bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
                            const QList<std::shared_ptr<ReportDataSet>> &dataSets, const QString &pdfFile,
-                           QString *error)
+                           QString *error, QStringList *notes)
 {
     Report report;
     SilentUserInterface quiet;
     ReportService service(report, quiet, places);
-    if (service.LadeReport(name) == 0) {
+    const bool loaded = service.LadeReport(name) != 0;
+    if (notes) {
+        for (const QString &problem : service.unreadableTemplates())
+            *notes << u"the template %1 cannot be read and was passed over; %2 is used instead."_s.arg(
+                problem, loaded ? QDir::toNativeSeparators(service.loadedPath()) : u"none"_s);
+    }
+    if (!loaded) {
         *error = messages::reportNotFound(name);
         return false;
     }
@@ -137,6 +168,21 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
         report.setDataSet(ds);
     const auto prepared = report.prepare();
     QString problem;
+    if (pdfFile == u"-"_s) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!PdfExporter::write(*prepared, buffer, &problem)) {
+            *error = u"the PDF cannot be written: %1"_s.arg(problem);
+            return false;
+        }
+        const QByteArray &bytes = buffer.data();
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
+            || std::fflush(stdout) != 0) {
+            *error = u"the PDF cannot be written to standard output"_s;
+            return false;
+        }
+        return true;
+    }
     if (!PdfExporter::write(*prepared, pdfFile, &problem)) {
         *error = u"the PDF file %1 cannot be written: %2"_s.arg(
             QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath()), problem);
@@ -163,9 +209,17 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
         return fail(u"%1 does not exist; no report was written."_s.arg(QDir::toNativeSeparators(paths.home())));
     ConsoleUserInterface ui(stderr);
     Installation inst(paths, ui, language);
+    inst.setReadOnlyRun(true);
     inst.loadConfiguration(Installation::Upgrade::Never);
     if (!inst.databaseOpen())
         return fail(u"the database cannot be opened; no report was written."_s);
+
+    QStringList installationFolders{paths.home(), paths.home() + u"Report"_s, paths.localFolder()};
+    const QString databaseFolder = inst.config().DBPfad;
+    if (!databaseFolder.isEmpty() && !databaseFolder.contains(u"://"_s))
+        installationFolders << databaseFolder << databaseFolder + u"/Report"_s;
+    if (const auto problem = ReportBatch::pdfTargetProblem(pdfFile, installationFolders))
+        return fail(*problem);
 
     Session session;
     session.updateStrings();
@@ -182,8 +236,12 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
                        .toUtf8()
                        .constData(),
                    stderr);
-    if (!ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()), templateName, dataSets, pdfFile,
-                               &error))
+    QStringList notes;
+    const bool written = ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()), templateName,
+                                               dataSets, pdfFile, &error, &notes);
+    for (const QString &line : notes)
+        std::fputs(QString(u"korvo: "_s + line + u'\n').toUtf8().constData(), stderr);
+    if (!written)
         return fail(error);
     return 0;
 }

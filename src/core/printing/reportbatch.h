@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace korvo::core {
 
@@ -35,12 +36,19 @@ public:
     static QList<std::shared_ptr<ReportDataSet>> runTimeDataSets(const QString &name, Database &db,
                                                                  const QStringList &unitNames);
 
+    // Why pdfFile must not be written, nothing when it may: only a new name or a regular
+    // file (a link to one counts), and in installationFolders (home, database folder, local
+    // folder) only a PDF, never a file of the installation itself. "-" is standard output.
+    static std::optional<QString> pdfTargetProblem(const QString &pdfFile,
+                                                   const QStringList &installationFolders);
     // Loads the template through the places (the built-in one last), prepares it with the
     // data sets and writes the PDF. False with *error when the template is missing or
-    // unreadable, or the file cannot be written; no file is left behind then.
+    // unreadable, or the file cannot be written; no file is left behind then. pdfFile "-"
+    // writes the PDF to standard output. *notes gets a line for each own template of that
+    // name that could not be read and was passed over.
     static bool writePdf(const ReportPlaces &places, const QString &name,
                          const QList<std::shared_ptr<ReportDataSet>> &dataSets, const QString &pdfFile,
-                         QString *error);
+                         QString *error, QStringList *notes = nullptr);
 };
 
 // `korvo --home DIR --report NAME --pdf FILE`: opens the installation in `home` (the

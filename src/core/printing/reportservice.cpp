@@ -21,6 +21,7 @@ ReportService::ReportService(Report &report, UserInterface &ui, const ReportPlac
 int ReportService::LadeReport(const QString &reportName)
 {
     int n = 3;
+    m_unreadable.clear();
     std::optional<ReportTemplate> winner;
     QString winnerPath;
     for (const QString &folder : m_places.folders()) {
@@ -33,6 +34,7 @@ int ReportService::LadeReport(const QString &reportName)
         std::optional<ReportTemplate> t = TemplateXml::readFile(path, &error);
         if (!t) {
             qCWarning(lcReport).noquote() << "report template" << path << "cannot be read:" << error;
+            m_unreadable << QDir::toNativeSeparators(path) + u": "_s + error;
             --n;
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     int LadeReport(const QString &reportName);
     // Where the last successful LadeReport took the template from (a file or ":/reports/...").
     QString loadedPath() const { return m_loadedPath; }
+    // The templates of that name the last LadeReport found but could not read ("path:
+    // reason"), passed over for the next place or the built-in one.
+    QStringList unreadableTemplates() const { return m_unreadable; }
     bool loadedBuiltIn() const;
     // Where the designer saves the loaded template: the file it came from, or for a
     // built-in template the local folder.
@@ -69,6 +73,7 @@ private:
     ReportFrontend *m_frontend = nullptr;
     QString m_loadedPath;
     RunTimeData m_runTimeData;
+    QStringList m_unreadable;
 };
 
 } // namespace korvo::core

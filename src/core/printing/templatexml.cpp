@@ -1,5 +1,7 @@
 #include "core/printing/templatexml.h"
 
+#include "core/shell/textfile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -16,6 +18,7 @@ namespace {
 
 const QString kRoot = u"report"_s;
 constexpr int kVersion = 1;
+constexpr int kLargestPage = 50000; // tenths of a millimetre
 
 QString colorText(const QColor &c)
 {
@@ -310,6 +313,9 @@ private:
             return setError(problem);
         if (page.width < 100 || page.height < 100)
             return setError(u"the page is smaller than 10 mm"_s);
+        // Larger than any printer or PDF viewer takes (a PDF page ends at 5.08 m).
+        if (page.width > kLargestPage || page.height > kLargestPage)
+            return setError(u"the page is larger than 5 m"_s);
         if (page.marginLeft < 0 || page.marginTop < 0 || page.marginRight < 0 || page.marginBottom < 0
             || page.marginLeft + page.marginRight >= page.pageWidth()
             || page.marginTop + page.marginBottom >= page.pageHeight())
@@ -564,7 +570,7 @@ QByteArray TemplateXml::write(const ReportTemplate &report)
 bool TemplateXml::writeFile(const ReportTemplate &report, const QString &path, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(write(report)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !textfile::writeAll(file, write(report)) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/shell/configcolor.h"
 #include "core/shell/language.h"
+#include "core/shell/ordercounter.h"
 #include "core/shell/paths.h"
 #include "core/shell/shellmessages.h"
 #include "core/shell/textfile.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <variant>
@@ -193,10 +195,15 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
     }
 
     // The order counter, the database folder's last.
+    m_unreadableCounter.clear();
+    m_legibleCounter = 0;
     readNumber(c.Pfadexe);
     shared = sharedFolder();
     if (!shared.isEmpty())
         readNumber(shared);
+    // An unreadable counter continues at the highest number known, never lower.
+    if (!m_unreadableCounter.isEmpty())
+        c.AufVar = std::max(c.AufVar, m_legibleCounter);
 
     applyFont();
     c.wer = c.werS;
@@ -267,12 +274,13 @@ void ConfigStore::readNumber(const QString &folder)
         m_unreadable.append(path);
         return;
     }
-    if (lines->isEmpty())
+    if (const std::optional<int> value = ordercounter::read(*lines)) {
+        m_config.AufVar = *value;
         return;
-    bool ok = false;
-    const int value = lines->constFirst().trimmed().toInt(&ok);
-    if (ok)
-        m_config.AufVar = value;
+    }
+    // Never lowered below what the broken file still shows (see load()).
+    m_unreadableCounter = path;
+    m_legibleCounter = std::max(m_legibleCounter, ordercounter::highestLegible(*lines));
 }
 
 void ConfigStore::applyFont()
@@ -330,10 +338,11 @@ bool ConfigStore::save()
 {
     if (m_readFailed || m_config.Pfadexe.isEmpty())
         return false;
+    m_writeError.clear();
     const QStringList out = lines();
-    const bool written = textfile::writeLines(m_config.Pfadexe + kConfigFile, out);
+    const bool written = writeFile(m_config.Pfadexe + kConfigFile, out);
     saveNumber();
-    if (!written)
+    if (!written || !m_writeError.isEmpty())
         return false;
     m_config.Gversion = kVersionStamp;
 
@@ -341,9 +350,11 @@ bool ConfigStore::save()
     if (!shared.isEmpty()) {
         const QString copy = shared + kConfigFile;
         if (!m_unreadable.contains(copy))
-            textfile::writeLines(copy, out);
+            writeFile(copy, out);
     }
-    return true;
+    // The copy wins at the next load: one that could not be written would bring old
+    // values back.
+    return m_writeError.isEmpty();
 }
 
 bool ConfigStore::saveNumber()
@@ -353,13 +364,24 @@ bool ConfigStore::saveNumber()
     const QStringList number{QString::number(m_config.AufVar)};
     // A counter that could not be read is not reset: that would hand out order numbers twice.
     const auto write = [&](const QString &path) {
-        return !m_unreadable.contains(path) && textfile::writeLines(path, number);
+        return !m_unreadable.contains(path) && writeFile(path, number);
     };
     const bool written = write(m_config.Pfadexe + kNumberFile);
     const QString shared = sharedFolder();
     if (!shared.isEmpty())
         write(shared + kNumberFile);
     return written;
+}
+
+bool ConfigStore::writeFile(const QString &path, const QStringList &fileLines)
+{
+    QString problem;
+    if (textfile::writeLines(path, fileLines, &problem))
+        return true;
+    if (m_writeError.isEmpty())
+        m_writeError = u"%1 cannot be written (%2); the file was left as it was."_s.arg(
+            QDir::toNativeSeparators(path), problem);
+    return false;
 }
 
 QStringList ConfigStore::lines() const

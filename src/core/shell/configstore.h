@@ -30,6 +30,13 @@ public:
     // The 186 lines as cfgspeichern writes them.
     QStringList lines() const;
 
+    // Why the last save() or saveNumber() could not write a file (empty when they could).
+    QString writeError() const { return m_writeError; }
+
+    // The auftrag.num whose counter could not be read at the last load (empty when it
+    // could); AufVar then holds the highest number the files still show.
+    QString unreadableCounter() const { return m_unreadableCounter; }
+
     bool fileFound() const { return m_fileFound; }
     bool readFailed() const { return m_readFailed; }
 
@@ -42,6 +49,8 @@ private:
     // Pfad as a separate local folder for the copies, with a trailing '/'; empty when Pfad
     // is empty, the home, a server address or no existing folder on this machine.
     QString sharedFolder() const;
+    // writeLines that keeps the first failure in m_writeError.
+    bool writeFile(const QString &path, const QStringList &fileLines);
 
     Config &m_config;
     Language &m_language;
@@ -49,6 +58,9 @@ private:
     bool m_readFailed = false;
     // Files that exist but could not be read at the last load: never overwritten.
     QStringList m_unreadable;
+    QString m_writeError;
+    QString m_unreadableCounter;
+    int m_legibleCounter = 0;
 };
 
 } // namespace korvo::core

@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::core {
 
-bool DemoFiller::fail(const QString &text)
+DemoFiller::Result DemoFiller::fail(const QString &text)
 {
     m_error = text;
-    return false;
+    return Result::Failed;
 }
 
 bool DemoFiller::holdsData()
@@ -60,14 +60,18 @@ bool appendAll(Cursor &cursor, const QList<QVariantMap> &records, QString &error
 
 } // namespace
 
-bool DemoFiller::fill(const QDate &today)
+DemoFiller::Result DemoFiller::fill(const QDate &today)
 {
     const DemoData data = DemoData::build(today);
     const QString archiveTable = u"arv%1"_s.arg(data.archiveYear);
 
+    // The transaction holds the write lock from its start: the check below and the writes
+    // are one step for every other process.
     Transaction transaction(m_db);
     if (!transaction.isActive())
         return fail(m_db.lastError());
+    if (holdsData())
+        return Result::HoldsData;
     if (!m_db.ensureTableLike(u"rstand"_s, u"bank1"_s) || !m_db.ensureTableLike(archiveTable, u"rstand"_s))
         return fail(m_db.lastError());
 
@@ -108,7 +112,7 @@ bool DemoFiller::fill(const QDate &today)
     }
     if (!transaction.commit())
         return fail(m_db.lastError());
-    return true;
+    return Result::Written;
 }
 
 } // namespace korvo::core

@@ -16,12 +16,14 @@ public:
     // True when any table of the installation already holds a record: the sample is
     // never mixed into real data.
     bool holdsData();
-    // All or nothing, in one transaction. False with lastError() on failure.
-    bool fill(const QDate &today);
+    enum class Result { Written, HoldsData, Failed };
+    // All or nothing, in one transaction that also makes the holdsData() check, so that
+    // two runs at once cannot both find the database empty. Failed: see lastError().
+    Result fill(const QDate &today);
     QString lastError() const { return m_error; }
 
 private:
-    bool fail(const QString &text);
+    Result fail(const QString &text);
 
     Database &m_db;
     QString m_error;

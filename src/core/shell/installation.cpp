@@ -6,9 +6,15 @@
 #include "core/shell/language.h"
 #include "core/shell/opening.h"
 #include "core/shell/upgrademessages.h"
+#include "core/shell/ordercounter.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -84,12 +90,15 @@ bool Installation::openDatabase()
         return true;
     closeCursors();
     m_database->close();
+    const bool existed = location.contains(u"://"_s) || QFileInfo::exists(QDir(location).filePath(Database::fileName()));
     if (!m_database->open(location)) {
         m_ui.korvoInfo(QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
                        + u"\n"_s + m_database->lastError());
         return false;
     }
-    if (m_database->isNew() && !m_database->isReadOnly() && !m_database->createInitialTables()) {
+    // A command that only reads never sets up a database it finds, not even an empty file.
+    const bool mayCreate = !m_readOnlyRun || !existed;
+    if (m_database->isNew() && !m_database->isReadOnly() && mayCreate && !m_database->createInitialTables()) {
         m_ui.korvoInfo(m_database->lastError());
         return false;
     }
@@ -103,9 +112,25 @@ void Installation::prepareEngine(Upgrade upgrade)
         return;
     if (!openDatabase())
         return;
+    continueUnreadableCounter();
     if (upgrade == Upgrade::WhenStampOld && m_config.Gversion != u"2018"_s)
         runUpgrade();
     m_cfgOK = true;
+}
+
+void Installation::continueUnreadableCounter()
+{
+    const QString file = m_store.unreadableCounter();
+    if (file.isEmpty())
+        return;
+    // Order numbers already handed out are in the backlog and the archives.
+    const int highestUsed = ordercounter::highestInDatabase(*m_database);
+    if (highestUsed < std::numeric_limits<int>::max())
+        m_config.AufVar = std::max(m_config.AufVar, highestUsed + 1);
+    m_counterNote = u"%1 holds no readable order counter; it continues at %2, the highest number known "
+                    "from bank6.cfg, auftrag.num, the backlog and the archives."_s
+                        .arg(QDir::toNativeSeparators(file))
+                        .arg(m_config.AufVar);
 }
 
 QStringList Installation::databaseInfoLines()
@@ -128,7 +153,10 @@ bool Installation::runUpgrade()
     // A missing main table is not "up to date": without the stamp the upgrade runs again.
     if (!report.upgraded())
         return false;
-    m_store.save();
+    // A configuration that could not be written is a failed upgrade; one that was not
+    // read is deliberately left alone.
+    if (!m_store.save() && !m_store.writeError().isEmpty())
+        return false;
     m_config.Gversion = u"2018"_s;
     return true;
 }

@@ -48,6 +48,9 @@ public:
     // engine preparation once per run (BDE_dir), which opens the database and runs the
     // schema upgrade when the version stamp is not "2018". Login is the caller's.
     void loadConfiguration(Upgrade upgrade = Upgrade::WhenStampOld);
+    // For a run that only reads (before loadConfiguration): an existing database without
+    // tables, even an empty korvo.sqlite, is left as it is.
+    void setReadOnlyRun(bool readOnly) { m_readOnlyRun = readOnly; }
     bool cfgOK() const { return m_cfgOK; }
     // The database opened at the engine preparation (false: its error was shown).
     bool databaseOpen() const;
@@ -55,10 +58,15 @@ public:
     // Access control is in force.
     bool BKS() const { return m_ini.BKS; }
 
+    // Set when auftrag.num could not be read: the counter continues at the highest number
+    // known (files, backlog, archives) and this says so. Empty otherwise.
+    QString counterNote() const { return m_counterNote; }
+
     // The database information lines (the text of the information window).
     QStringList databaseInfoLines();
     // The schema upgrade, its messages shown, then the configuration saved with the stamp
-    // "2018". False (and no stamp) when a statement failed or a main table is missing.
+    // "2018". False (and no stamp) when a statement failed, a main table is missing, or
+    // bank6.cfg / auftrag.num could not be written (configStore().writeError() says why).
     bool runUpgrade();
 
     // Closes the tables (end of the run).
@@ -69,6 +77,7 @@ public:
 private:
     void prepareEngine(Upgrade upgrade); // BDE_dir
     bool openDatabase();
+    void continueUnreadableCounter();
 
     Paths m_paths;
     UserInterface &m_ui;
@@ -81,6 +90,8 @@ private:
     std::unique_ptr<Cursor> m_articles;
     std::unique_ptr<Cursor> m_addresses;
     bool m_cfgOK = false;
+    bool m_readOnlyRun = false;
+    QString m_counterNote;
 };
 
 } // namespace korvo::core

@@ -114,27 +114,46 @@ std::optional<QStringList> readLines(const QString &path)
     return splitLines(decode(bytes));
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     QByteArray data;
     for (const QString &line : lines) {
         data.append(encodeCp1252(line));
         data.append("\r\n");
     }
+    return replaceFile(path, data, error);
+}
+
+bool writeAll(QFileDevice &file, const QByteArray &data)
+{
+    return file.write(data) == data.size() && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+bool replaceFile(const QString &path, const QByteArray &data, QString *error)
+{
     QSaveFile file(path);
     // A shared folder may let users write the file but not create files beside it.
     file.setDirectWriteFallback(true);
+    const auto fail = [&file, error]() {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+        return fail();
+    // commit() would put a file whose last buffer never reached the disk in place.
+    if (!writeAll(file, data))
+        return fail();
+    if (!file.commit())
+        return fail();
+    return true;
 }
 
 QString tabCell(QString value)
 {
     for (QChar &c : value) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
+        if (c.unicode() < 0x20)
             c = u' ';
     }
     return value;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QFileDevice;
+
 namespace korvo::core {
 
 // Line-oriented text files in the workstation's 8-bit code page (bank6.cfg, auftrag.num,
@@ -28,10 +30,18 @@ std::optional<QStringList> readLines(const QString &path);
 // Creates the file anew and writes each line followed by CR LF. False when it cannot be
 // written. The file is replaced as a whole (a failed write leaves the old file), except in
 // a folder where only the file itself is writable: there it is overwritten in place.
-bool writeLines(const QString &path, const QStringList &lines);
+bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// Writes data to an open file and pushes it out of the file's buffer. False when any of it
+// could not be written: a full disk often shows only when the buffer is flushed.
+bool writeAll(QFileDevice &file, const QByteArray &data);
+// Writes data as the whole new content of path (replaced as writeLines does). On failure
+// the old file stays and *error says why.
+bool replaceFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // A value as one cell of tab-separated text: a tab or line break inside it would break the
-// spreadsheet's columns and rows, so each becomes a blank.
+// spreadsheet's columns and rows, and a NUL would end the text for many readers, so each
+// control character (below U+0020) becomes a blank.
 QString tabCell(QString value);
 
 } // namespace textfile

@@ -6,7 +6,9 @@ namespace korvo::core {
 
 void ConsoleUserInterface::showMessage(const QString &, const QString &text, Icon)
 {
-    std::fputs(text.toUtf8().constData(), m_out);
+    // The whole text: fputs would stop at a NUL from a field.
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_out);
     std::fputc('\n', m_out);
     std::fflush(m_out);
 }

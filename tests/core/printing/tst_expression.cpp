@@ -64,6 +64,10 @@ private slots:
     void evaluate();
     void parseErrors_data();
     void parseErrors();
+    void integerDivision_outsideRange_data();
+    void integerDivision_outsideRange();
+    void deepExpressions_areRefused_data();
+    void deepExpressions_areRefused();
     void text_keepsLiteralsAndBrokenBrackets();
     void aggregates_evaluateArgumentPerRow();
     void format_data();
@@ -127,6 +131,65 @@ void TestExpression::parseErrors()
     QString error;
     QVERIFY(!Expression::parse(expression, &error).isValid());
     QVERIFY(!error.isEmpty());
+}
+
+void TestExpression::integerDivision_outsideRange_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("result");
+    QTest::newRow("min div -1") << u"-9223372036854775808 div -1"_s << 9223372036854775808.0;
+    QTest::newRow("min mod -1") << u"-9223372036854775808 mod -1"_s << 0.0;
+    QTest::newRow("min div 1") << u"-9223372036854775808 div 1"_s << -9223372036854775808.0;
+    QTest::newRow("beyond 64 bits mod") << u"10000000000000000000 mod 3"_s << 1.0;
+    QTest::newRow("beyond 64 bits div") << u"10000000000000000000 div 4"_s << 2500000000000000000.0;
+    QTest::newRow("negative beyond mod") << u"-10000000000000000000 mod 7"_s << -3.0;
+    QTest::newRow("divisor beyond") << u"5 div 10000000000000000000"_s << 0.0;
+    QTest::newRow("fractions truncate") << u"-17.9 div 5 + -17.9 mod 5"_s << -5.0;
+}
+
+void TestExpression::integerDivision_outsideRange()
+{
+    QFETCH(QString, expression);
+    QFETCH(double, result);
+    QString error;
+    const Expression e = Expression::parse(expression, &error);
+    QVERIFY2(e.isValid(), qPrintable(error));
+    FixedContext ctx;
+    const QVariant value = e.evaluate(ctx);
+    QVERIFY(value.isValid());
+    QCOMPARE(value.toDouble(), result);
+}
+
+// Each of these overflowed the stack while parsing, evaluating or freeing the expression.
+void TestExpression::deepExpressions_areRefused_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("10000 parentheses") << QString(10000, u'(') + u'1' + QString(10000, u')') << false;
+    QTest::newRow("30000 chained +1") << u"1"_s + u" + 1"_s.repeated(30000) << false;
+    QTest::newRow("100000 minus signs") << QString(100000, u'-') + u'1' << false;
+    QTest::newRow("100000 plus signs") << QString(100000, u'+') + u'1' << false;
+    QTest::newRow("100000 not") << u"not "_s.repeated(100000) + u"true"_s << false;
+    QTest::newRow("nested calls") << u"ABS("_s.repeated(5000) + u'1' + QString(5000, u')') << false;
+    QTest::newRow("nested aggregates") << u"SUM("_s.repeated(5000) + u'1' + QString(5000, u')') << false;
+    QTest::newRow("50 parentheses") << QString(50, u'(') + u'1' + QString(50, u')') << true;
+    QTest::newRow("150 chained +1") << u"1"_s + u" + 1"_s.repeated(150) << true;
+}
+
+void TestExpression::deepExpressions_areRefused()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QString error;
+    const Expression e = Expression::parse(expression, &error);
+    QCOMPARE(e.isValid(), valid);
+    if (!valid) {
+        QVERIFY2(error.contains(u"nested more than"_s), qPrintable(error));
+        return;
+    }
+    FixedContext ctx;
+    QVERIFY(e.evaluate(ctx).isValid());
+    QVERIFY(!e.usesTotalPages());
 }
 
 void TestExpression::text_keepsLiteralsAndBrokenBrackets()

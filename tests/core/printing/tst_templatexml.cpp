@@ -180,6 +180,8 @@ void TestTemplateXml::malformed_isRefusedWithReason_data()
     QTest::newRow("bad alignment") << wrap(R"(<band type="PageHeader"><text halign="middle"/></band>)") << u"halign"_s;
     QTest::newRow("negative size") << wrap(R"(<band type="PageHeader"><text width="-5"/></band>)") << u"negative"_s;
     QTest::newRow("margins eat the page") << wrap(R"(<page paper="A4" margin-left="1500" margin-right="700"/>)") << u"margins"_s;
+    QTest::newRow("absurd page") << wrap(R"(<page width="10000000" height="10000000"/>)") << u"larger than 5 m"_s;
+    QTest::newRow("page just too long") << wrap(R"(<page width="2100" height="50001"/>)") << u"larger than 5 m"_s;
     QTest::newRow("unknown element") << wrap(R"(<script>x</script>)") << u"script"_s;
     QTest::newRow("element inside text") << wrap(R"(<band type="PageHeader"><text><b>x</b></text></band>)") << u"line"_s;
 }

@@ -137,6 +137,7 @@ private slots:
     void encodings();
     void lineBreakInValue_staysOnItsLine();
     void homeNotWritable_saveReportsFailure();
+    void sharedCopyNotWritable_saveReportsFailure();
 
 private:
     QString homeFile() const { return m_home + u"bank6.cfg"_s; }
@@ -638,6 +639,13 @@ void TestConfigStore::orderCounter_data()
     QTest::newRow("none") << QByteArray() << QByteArray() << 2417;
     QTest::newRow("no number") << QByteArray("abc\r\n") << QByteArray() << 2417;
     QTest::newRow("no number in the second") << QByteArray("3001\r\n") << QByteArray("x\r\n") << 3001;
+    // A counter that cannot be read is never lowered: the highest number either file shows.
+    QTest::newRow("letter after the number") << QByteArray("3234x\r\n") << QByteArray() << 3234;
+    QTest::newRow("thousands separator") << QByteArray("3.234\r\n") << QByteArray() << 3234;
+    QTest::newRow("NULs") << QByteArray(8, '\0') << QByteArray() << 2417;
+    QTest::newRow("empty line") << QByteArray("\r\n") << QByteArray() << 2417;
+    QTest::newRow("lower but broken") << QByteArray("1234x\r\n") << QByteArray() << 2417;
+    QTest::newRow("readable and lower: as written") << QByteArray("1000\r\n") << QByteArray() << 1000;
 }
 
 void TestConfigStore::orderCounter()
@@ -651,6 +659,9 @@ void TestConfigStore::orderCounter()
         writeBytes(m_shared + u"auftrag.num"_s, sharedNum);
     load();
     QTEST(m_config->AufVar, "aufVar");
+    const bool broken = (!homeNum.isEmpty() && !homeNum.trimmed().toInt())
+                        || (!sharedNum.isEmpty() && !sharedNum.trimmed().toInt());
+    QCOMPARE(m_store->unreadableCounter().isEmpty(), !broken);
 }
 
 void TestConfigStore::unreadableFile_neverOverwritten_data()
@@ -741,8 +752,22 @@ void TestConfigStore::homeNotWritable_saveReportsFailure()
     QVERIFY(QDir().rmdir(m_home + u"Dokumente"_s));
     QVERIFY(QDir().rmdir(m_home));
     QVERIFY(!m_store->save());
+    QVERIFY(m_store->writeError().contains(u"bank6.cfg"_s));
     QVERIFY(!m_store->saveNumber());
     QVERIFY(!QFileInfo::exists(m_home));
+}
+
+// The database folder's copy wins at the next load: a copy that cannot be written fails
+// the save and says so.
+void TestConfigStore::sharedCopyNotWritable_saveReportsFailure()
+{
+    writeFile(homeFile(), withLine(workshopFile(), 50, m_shared));
+    load();
+    QVERIFY(QDir(m_shared).exists());
+    QVERIFY(QFile::link(m_dir->filePath(u"nowhere/bank6.cfg"_s), m_shared + u"bank6.cfg"_s));
+    QVERIFY(!m_store->save());
+    QVERIFY2(m_store->writeError().contains(u"bank6.cfg"_s), qPrintable(m_store->writeError()));
+    QVERIFY(QFileInfo::exists(homeFile()));
 }
 
 QTEST_GUILESS_MAIN(TestConfigStore)

@@ -25,7 +25,7 @@ private slots:
         DemoFiller filler(db);
         QVERIFY(!filler.holdsData());
         const QDate today(2026, 12, 14);
-        QVERIFY2(filler.fill(today), qPrintable(filler.lastError()));
+        QVERIFY2(filler.fill(today) == DemoFiller::Result::Written, qPrintable(filler.lastError()));
 
         QCOMPARE(db.count(u"bank1"_s).value_or(-1), 200);
         QCOMPARE(db.count(u"rstand"_s).value_or(-1), 6);
@@ -51,6 +51,9 @@ private slots:
         QCOMPARE(basket, 5);
 
         QVERIFY(filler.holdsData());
+        // A second fill finds the data inside its own transaction and writes nothing.
+        QCOMPARE(filler.fill(today), DemoFiller::Result::HoldsData);
+        QCOMPARE(db.count(u"bank1"_s).value_or(-1), 200);
     }
 
     void demoDataIsRealistic()

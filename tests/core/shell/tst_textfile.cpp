@@ -27,6 +27,9 @@ private slots:
     void writeLines_crlfWindows1252();
     void writeLines_replacesWholeFile();
     void writeLines_missingFolder_fails();
+    void writeAll_fullDevice_fails();
+    void tabCell_data();
+    void tabCell();
 };
 
 void TestTextFile::initTestCase()
@@ -143,6 +146,39 @@ void TestTextFile::writeLines_missingFolder_fails()
     const QString path = dir.filePath(u"fehlt/t.cfg"_s);
     QVERIFY(!textfile::writeLines(path, {u"x"_s}));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A full disk accepts the write into the file's buffer and fails only at the flush.
+void TestTextFile::writeAll_fullDevice_fails()
+{
+    QFile full(u"/dev/full"_s);
+    if (!full.open(QIODevice::WriteOnly))
+        QSKIP("/dev/full is not available");
+    QVERIFY(!textfile::writeAll(full, QByteArray(100, 'x')));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(u"t.cfg"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(textfile::writeAll(file, "1\r\n"));
+}
+
+void TestTextFile::tabCell_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << u"Müller & Söhne"_s << u"Müller & Söhne"_s;
+    QTest::newRow("tab and line breaks") << u"a\tb\r\nc"_s << u"a b  c"_s;
+    QTest::newRow("NUL") << u"Lager"_s + QChar(0) + u"6204"_s << u"Lager 6204"_s;
+    QTest::newRow("other controls") << u"a"_s + QChar(0x01) + u"b"_s + QChar(0x1B) + QChar(0x1F) << u"a b  "_s;
+    QTest::newRow("DEL and C1 stay") << u"a"_s + QChar(0x7F) + QChar(0x85) << u"a"_s + QChar(0x7F) + QChar(0x85);
+}
+
+void TestTextFile::tabCell()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, cell);
+    QCOMPARE(textfile::tabCell(value), cell);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
