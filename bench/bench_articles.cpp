@@ -61,10 +61,10 @@ void resetPeak()
         f.write("5");
 }
 
-// What a grid does after a search: reset, then read the cells of one screen.
-int fillGrid(korvo::app::ArticleGridModel &model)
+// What a grid does after a search: takes the result, then reads the cells of one screen.
+int fillGrid(korvo::app::ArticleGridModel &model, const KeyedResult &result)
 {
-    model.reload();
+    model.setResult(result);
     int cells = 0;
     const int rows = std::min(kScreenRows, model.rowCount());
     for (int r = 0; r < rows; ++r) {
@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     int hits = 0;
     auto searchFor = [&](const QString &first, const QString &second) {
         search.textSearch(first, second);
-        fillGrid(model);
+        fillGrid(model, search.result());
         hits = articles.count();
     };
 
@@ -149,8 +149,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < runs; ++i) {
             update += timed([&] { search.index().update(false); }).cpu;
             scan += timed([&] { search.index().keys(filter); }).cpu;
-            cursor += timed([&] { search.filterOn(); }).cpu;
-            grid += timed([&] { fillGrid(model); }).cpu;
+            cursor += timed([&] { search.listMatches(); }).cpu;
+            grid += timed([&] { fillGrid(model, search.result()); }).cpu;
         }
         std::printf("  parts (CPU): index check %.1f ms, index scan %.1f ms, cursor set %.1f ms, grid %.1f ms\n",
                     update / runs, scan / runs, cursor / runs, grid / runs);
@@ -178,7 +178,7 @@ int main(int argc, char **argv)
     // The predicate that reads every record, for comparison.
     const Timing predicate = timed([&] {
         articles.setFilter(search.currentFilter().predicate());
-        fillGrid(model);
+        fillGrid(model, KeyedResult{articles.keys(), std::nullopt});
     });
     std::printf("same search through the record predicate: %7.1f ms wall, %7.1f ms CPU\n", predicate.wall,
                 predicate.cpu);
@@ -187,7 +187,7 @@ int main(int argc, char **argv)
     std::printf("\"*\" (filter off, every article):          %7.1f ms wall, %7.1f ms CPU\n", all.wall, all.cpu);
     const Timing sorted = timed([&] {
         articles.clearFilter();
-        fillGrid(model);
+        fillGrid(model, KeyedResult{articles.keys(), std::nullopt});
     });
     std::printf("every article sorted by the engine:      %7.1f ms wall, %7.1f ms CPU\n", sorted.wall, sorted.cpu);
 

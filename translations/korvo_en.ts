@@ -989,6 +989,10 @@
 <context>
     <name>korvo::app::ArticleGridModel</name>
     <message>
+        <source>Keine Artikel gefunden</source>
+        <translation>No parts found</translation>
+    </message>
+    <message>
         <source>Artikel</source>
         <translation>Part</translation>
     </message>
@@ -1023,6 +1027,13 @@
 </context>
 <context>
     <name>korvo::app::ArticleGridPage</name>
+    <message numerus="yes">
+        <source>%Ln Artikel</source>
+        <translation>
+            <numerusform>%Ln part</numerusform>
+            <numerusform>%Ln parts</numerusform>
+        </translation>
+    </message>
     <message>
         <source>zurück</source>
         <translation>back</translation>

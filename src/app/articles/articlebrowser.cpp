@@ -84,28 +84,32 @@ void ArticleBrowser::searchArticles()
             }
         };
     }
-    const core::ArticleSearch::Outcome outcome =
+    const core::ArticleSearch::Result result =
         m_search->run([this] { m_runDialog(searchDialog()); }, progress);
     if (m_progress)
         m_progress->hide();
-    showResult(int(outcome));
+    showResult(int(result.outcome), result.list);
 }
 
-void ArticleBrowser::showResult(int outcome)
+void ArticleBrowser::showResult(int outcome, const core::KeyedResult &list)
 {
     switch (core::ArticleSearch::Outcome(outcome)) {
     case core::ArticleSearch::Outcome::Editor:
+        if (m_grid)
+            m_grid->setResult(list);
         m_host.showPage(core::Page::ArticleEditor);
         break;
     case core::ArticleSearch::Outcome::Grid:
+        if (m_grid)
+            m_grid->setResult(list);
         m_host.showPage(core::Page::ArticleGrid);
         break;
     case core::ArticleSearch::Outcome::Cancelled:
     case core::ArticleSearch::Outcome::Failed:
-        // The command switched the filter off before the dialog: a hit list on the screen
-        // shows what the cursor now lists, so that a click opens the article it shows.
+        // The command listed every article before the dialog: a hit list on the screen
+        // shows that list (or why it failed), the one the editor now steps through.
         if (m_shownPage == core::Page::ArticleGrid && m_grid)
-            m_grid->reload();
+            m_grid->setResult(list);
         break;
     }
 }
@@ -147,12 +151,14 @@ void ArticleBrowser::rowClicked(int row)
     core::Cursor &c = articles();
     if (!c.isOpen() || c.state() != core::Cursor::State::Browse)
         return;
+    // The row's article, wherever the cursor lists it.
+    const qint64 key = m_grid ? m_grid->model()->keyAt(row) : -1;
     const core::Mode mode = m_session.mode();
     if (mode == core::Mode::ArticleSearch && !m_session.filter().inventoryView) {
-        if (c.moveTo(row))
+        if (c.moveToKey(key))
             m_host.showPage(core::Page::ArticleEditor);
     } else if (mode == core::Mode::WithdrawalSearch) {
-        if (!c.moveTo(row))
+        if (!c.moveToKey(key))
             return;
         if (c.record().integer(u"Bestand") > 0) {
             if (m_withdrawal)
@@ -197,6 +203,7 @@ void ArticleBrowser::pageShown(core::Page page)
     // Leaving the grid ends the inventory view.
     if (m_shownPage == core::Page::ArticleGrid && page != core::Page::ArticleGrid)
         m_session.filter().inventoryView = false;
+    const std::optional<core::Page> previous = m_shownPage;
     m_shownPage = page;
 
     if (page == core::Page::Desktop) {
@@ -205,7 +212,11 @@ void ArticleBrowser::pageShown(core::Page page)
         restoreArtiklOrder();
     } else if (page == core::Page::ArticleGrid && m_grid) {
         m_grid->prepareShow(m_session.filter().inventoryView);
-        m_grid->reload();
+        // Back from the editor: it may have added or deleted articles of the list.
+        if (previous == core::Page::ArticleEditor)
+            m_grid->setResult(m_search->currentList());
+        else
+            m_grid->reload();
         m_grid->focusGrid();
     }
 }

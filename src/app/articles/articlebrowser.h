@@ -11,6 +11,7 @@
 namespace korvo::core {
 class ArticleSearch;
 class Cursor;
+struct KeyedResult;
 } // namespace korvo::core
 
 namespace korvo::app {
@@ -21,9 +22,10 @@ class SearchDialog;
 
 // The article lists of the main window: the commands "Artikel suchen", "&Artikel ohne
 // Preis suchen", "Stückpreis / Preis pro 100 &prüfen" and "In Zwischenablage kopieren",
-// the search dialog, and the grid page "Mbrowser" (page 2) with its row clicks, "zurück"
-// and the saved column layout. A search with one hit, and a row click in mode 1, open
-// the article editor (page 3) on the article through the host.
+// the search dialog, and the hit list page with its row clicks, "zurück" and the saved
+// column layout. The hit list owns the search's result (the article keys); a search with
+// one hit, and a row click during an article search, open the article editor on the
+// article through the host.
 //
 // The host (the main window) tells pageShown() which page it shows.
 class ArticleBrowser final : public PageController
@@ -51,8 +53,8 @@ public:
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     // The progress window of the plausibility pass; none: no progress shown.
     void setProgressWindow(ProgressWindow *window);
-    // A row click in mode 71 on an article in stock starts the withdrawal (without a
-    // handler a notice says that it comes later).
+    // A row click during a withdrawal search on an article in stock starts the withdrawal
+    // (without a handler a notice says that it comes later).
     void setWithdrawalHandler(std::function<void()> handler) { m_withdrawal = std::move(handler); }
 
     // --- commands ------------------------------------------------------------------------
@@ -61,7 +63,7 @@ public:
     // check again), then the editor for one hit or the grid.
     void searchArticles();
     // "&Artikel ohne Preis suchen" and "Stückpreis / Preis pro 100 &prüfen" (with the
-    // plausibility marking pass). The command table has checked level 5.
+    // plausibility marking pass). The command table has checked the access level.
     void searchWithoutPrice();
     void checkPrices();
     // "In Zwischenablage kopieren": the current list as tab-separated text.
@@ -69,8 +71,9 @@ public:
 
     // --- the grid page -------------------------------------------------------------------
 
-    // A click (or Enter) on a row: the editor in mode 1 (not in the inventory view), the
-    // withdrawal in mode 71; nothing while the article is being edited.
+    // A click (or Enter) on a row: the editor during an article search (not in the
+    // inventory view), the withdrawal during a withdrawal search; nothing while the article
+    // is being edited.
     void rowClicked(int row);
     // The save button: the column layout into grid11.ini; leaves the inventory view.
     bool saveLayout();
@@ -80,7 +83,7 @@ public:
     void pageShown(core::Page page) override;
 
 private:
-    void showResult(int outcome);
+    void showResult(int outcome, const core::KeyedResult &list);
     void restoreArtiklOrder();
 
     std::unique_ptr<core::ArticleSearch> m_search;

@@ -41,6 +41,7 @@ ArticleGridModel::ArticleGridModel(core::Cursor &articles, const core::Config &c
     : QAbstractTableModel(parent)
     , m_articles(articles)
     , m_config(config)
+    , m_records(articles)
 {
 }
 
@@ -51,12 +52,27 @@ QString ArticleGridModel::fieldName(int column)
     return QString::fromUtf16(kColumns[column].field);
 }
 
+void ArticleGridModel::setResult(core::KeyedResult result)
+{
+    beginResetModel();
+    m_records.setResult(std::move(result));
+    m_indicatorRow = m_records.rowOf(m_articles.currentKey());
+    endResetModel();
+}
+
 void ArticleGridModel::reload()
 {
     beginResetModel();
-    m_rows = m_articles.isOpen() ? m_articles.count() : 0;
-    m_indicatorRow = m_articles.isOpen() ? m_articles.position() : -1;
+    m_records.forgetRecords();
+    m_indicatorRow = m_records.rowOf(m_articles.currentKey());
     endResetModel();
+}
+
+QString ArticleGridModel::emptyText() const
+{
+    if (const std::optional<QString> &error = m_records.result().error)
+        return *error;
+    return m_records.count() == 0 ? tr("Keine Artikel gefunden") : QString();
 }
 
 void ArticleGridModel::refreshHeaders()
@@ -67,16 +83,18 @@ void ArticleGridModel::refreshHeaders()
 void ArticleGridModel::currentChanged()
 {
     const int old = m_indicatorRow;
-    m_indicatorRow = m_articles.isOpen() ? m_articles.position() : -1;
-    if (old >= 0 && old < m_rows)
+    m_indicatorRow = m_records.rowOf(m_articles.currentKey());
+    if (old == m_indicatorRow)
+        return;
+    if (old >= 0 && old < m_records.count())
         emit dataChanged(index(old, Indicator), index(old, Indicator));
-    if (m_indicatorRow >= 0 && m_indicatorRow < m_rows)
+    if (m_indicatorRow >= 0 && m_indicatorRow < m_records.count())
         emit dataChanged(index(m_indicatorRow, Indicator), index(m_indicatorRow, Indicator));
 }
 
 int ArticleGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_records.count();
 }
 
 int ArticleGridModel::columnCount(const QModelIndex &parent) const
@@ -86,7 +104,7 @@ int ArticleGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant ArticleGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!index.isValid() || index.row() >= m_records.count())
         return QVariant();
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
@@ -101,7 +119,7 @@ QVariant ArticleGridModel::data(const QModelIndex &index, int role) const
     if (column == Indicator)
         return index.row() == m_indicatorRow ? u"\u25B6"_s : QString();
 
-    const core::Record r = m_articles.recordAt(index.row());
+    const core::Record r = m_records.at(index.row());
     const QString field = fieldName(column);
     if (r.isNull(field))
         return QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/keyedresult.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -10,9 +12,9 @@ class Cursor;
 
 namespace korvo::app {
 
-// The article grid of the hit list: the records of the article cursor (its order and
-// filter), read on demand, in 14 columns: the indicator column (the cursor's current
-// record) and Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Lagerplatz, Maschine,
+// The article grid of the hit list: the articles of a search result (rows = its keys, in
+// its order), their records read by key as rows are shown, in 14 columns: the indicator
+// column (the article cursor's current record) and Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Lagerplatz, Maschine,
 // Identnummer, Preis (two decimals), Bestand, Besteller, Barcode. The headers of HFirma,
 // Bemerkung, Lagerplatz, Maschine and Identnummer are the field captions of the settings.
 class ArticleGridModel final : public QAbstractTableModel
@@ -43,8 +45,17 @@ public:
 
     static QString fieldName(int column);
 
-    // Reads the cursor's set again (a new search, a refreshed list).
+    // The list to show (a new search); a failed one shows no rows.
+    void setResult(core::KeyedResult result);
+    const core::KeyedResult &result() const { return m_records.result(); }
+    // The key of a row (-1 when there is none) and the row of a key (-1 when not listed).
+    qint64 keyAt(int row) const { return m_records.keyAt(row); }
+    int rowOf(qint64 key) const { return m_records.rowOf(key); }
+    // The records are read again (they may have been edited); the rows stay.
     void reload();
+    // What the grid says when it has no rows: why the list failed, or that the search found
+    // nothing. Empty while there are rows.
+    QString emptyText() const;
     // The settings' captions changed (or the language): the headers are read again.
     void refreshHeaders();
     // The cursor's current record moved: the indicator follows.
@@ -59,7 +70,7 @@ public:
 private:
     core::Cursor &m_articles;
     const core::Config &m_config;
-    int m_rows = 0;
+    mutable core::KeyedRecords m_records;
     int m_indicatorRow = -1;
 };
 

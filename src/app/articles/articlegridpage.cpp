@@ -13,12 +13,19 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +54,7 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
     , m_browser(browser)
     , m_toolBar(new QToolBar(this))
     , m_grid(new QTableView(this))
+    , m_emptyLabel(new QLabel(this))
     , m_model(new ArticleGridModel(browser.articles(), browser.installation().config(), this))
 {
     setObjectName(u"articleGridPage"_s);
@@ -66,11 +74,24 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
     m_layout = std::make_unique<ColumnStateSaver>(
         *m_grid->horizontalHeader(), layoutFile, [this](QHeaderView &) { setDefaultWidths(*m_grid); });
 
+    // The empty-state text lies over the middle of the grid and lets clicks through.
+    m_emptyLabel->setObjectName(u"emptyLabel"_s);
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setWordWrap(true);
+    m_emptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyLabel->hide();
+    auto *gridArea = new QGridLayout;
+    gridArea->setContentsMargins(0, 0, 0, 0);
+    gridArea->addWidget(m_grid, 0, 0);
+    gridArea->addWidget(m_emptyLabel, 0, 0, Qt::AlignCenter);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ArticleGridPage::updateListState);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(m_toolBar);
-    layout->addWidget(m_grid, 1);
+    layout->addLayout(gridArea, 1);
 
     applyFonts();
     retranslate();
@@ -86,6 +107,10 @@ void ArticleGridPage::buildToolBar()
 
     m_backButton = makeButton(m_toolBar, u"backButton"_s, "go-previous-symbolic");
     connect(m_backButton, &QToolButton::clicked, this, [this] { m_browser.back(); });
+    m_countLabel = new QLabel(m_toolBar);
+    m_countLabel->setObjectName(u"countLabel"_s);
+    m_countLabel->setContentsMargins(12, 0, 12, 0);
+    m_toolBar->addWidget(m_countLabel);
     // The inventory list and its value belong to the inventory, which comes later.
     m_printViewButton = makeButton(m_toolBar, u"printViewButton"_s, "printer-symbolic", &m_printViewAction);
     m_printViewButton->setEnabled(false);
@@ -116,15 +141,30 @@ bool ArticleGridPage::inventoryButtonsShown() const
     return m_printViewAction->isVisible() && m_stockValueAction->isVisible();
 }
 
+void ArticleGridPage::setResult(const core::KeyedResult &result)
+{
+    m_model->setResult(result);
+    selectCurrent();
+}
+
 void ArticleGridPage::reload()
 {
     m_model->reload();
     selectCurrent();
 }
 
+void ArticleGridPage::updateListState()
+{
+    const int rows = m_model->rowCount();
+    m_countLabel->setText(m_model->result().ok() ? tr("%Ln Artikel", nullptr, rows) : QString());
+    const QString empty = m_model->emptyText();
+    m_emptyLabel->setText(empty);
+    m_emptyLabel->setVisible(!empty.isEmpty());
+}
+
 void ArticleGridPage::selectCurrent()
 {
-    const int row = m_browser.articles().isOpen() ? m_browser.articles().position() : -1;
+    const int row = m_model->rowOf(m_browser.articles().currentKey());
     if (row < 0 || row >= m_model->rowCount()) {
         m_grid->clearSelection();
         return;
@@ -141,16 +181,39 @@ void ArticleGridPage::focusGrid()
 
 void ArticleGridPage::setDefaultWidths(QTableView &grid)
 {
-    const int tenth = grid.width() / 10;
+    using M = ArticleGridModel;
     QHeaderView *header = grid.horizontalHeader();
+    // What a user reads first stays in sight without scrolling; the rest follows.
+    const int leading[] = {M::Indicator, M::Artikel, M::Bestand, M::Preis, M::LFirma};
+    for (int visual = 0; visual < int(std::size(leading)); ++visual)
+        header->moveSection(header->visualIndex(leading[visual]), visual);
+
+    const QFontMetrics headerMetrics(header->font());
+    auto wanted = [&](int column, int least, int most) {
+        const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+        const int byHeader = headerMetrics.horizontalAdvance(caption) + 24;
+        grid.resizeColumnToContents(column);
+        return std::clamp(std::max(byHeader, header->sectionSize(column)), least, most);
+    };
+    int others = 0;
     for (int column = 0; column < header->count(); ++column) {
-        int width = 2 * tenth;
-        if (column == ArticleGridModel::Indicator)
+        int width = 0;
+        if (column == M::Indicator)
             width = kIndicatorWidth;
-        else if (column == ArticleGridModel::Preis || column == ArticleGridModel::Bestand)
-            width = tenth;
+        else if (column == M::Artikel)
+            continue;
+        else if (column == M::Preis || column == M::Bestand)
+            width = wanted(column, 50, 100);
+        else
+            width = wanted(column, 70, 200);
         header->resizeSection(column, width);
+        others += width;
     }
+    // Artikel takes what is left; when the other columns overflow, a fair share of its own.
+    const int available = grid.viewport()->width() > 100 ? grid.viewport()->width() : grid.width();
+    header->resizeSection(M::Artikel, std::max({available - others, available / 3, 200}));
+    // A row selected before the grid had its widths may have scrolled it sideways.
+    grid.horizontalScrollBar()->setValue(0);
 }
 
 bool ArticleGridPage::eventFilter(QObject *watched, QEvent *event)
@@ -181,6 +244,7 @@ void ArticleGridPage::retranslate()
     m_stockValueButton->setToolTip(later);
     m_saveLayoutButton->setToolTip(tr("Speichert die aktuelle Ansicht"));
     m_model->refreshHeaders();
+    updateListState();
 }
 
 void ArticleGridPage::applyFonts()
@@ -191,7 +255,11 @@ void ArticleGridPage::applyFonts()
     m_toolBar->setFont(f);
     for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setFont(f);
+    m_countLabel->setFont(f);
     applyDataGridFont(*m_grid, session.fontSizeMedium());
+    QFont empty = m_emptyLabel->font();
+    empty.setPointSize(session.fontSizeMedium() + 2);
+    m_emptyLabel->setFont(empty);
 }
 
 } // namespace korvo::app

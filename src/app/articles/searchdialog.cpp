@@ -65,6 +65,12 @@ SearchDialog::SearchDialog(core::ArticleSearch &search, core::Database &db, core
     grid->addWidget(m_secondLabel, 2, 0);
     grid->addWidget(m_second, 2, 1);
     grid->setRowStretch(3, 1);
+    // The second term keeps its room while hidden: showing it must not move the dialog.
+    for (QWidget *w : {static_cast<QWidget *>(m_secondLabel), static_cast<QWidget *>(m_second)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     m_pages->addWidget(textPage);
     m_pages->addWidget(m_technical);
 
@@ -134,13 +140,26 @@ void SearchDialog::prepare()
     m_first->clear();
     m_second->clear();
     m_technical->clearValues();
-    m_pages->setCurrentIndex(0);
+    showPage(0);
     m_technicalButton->setText(tr("Technische Daten"));
     m_first->setFocus(Qt::OtherFocusReason);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
+}
+
+void SearchDialog::showPage(int index)
+{
+    // The dialog is as large as the page it shows, not as the largest page.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        const QSizePolicy::Policy policy = i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_pages->widget(i)->setSizePolicy(policy, policy);
+    }
+    m_pages->setCurrentIndex(index);
+    m_pages->updateGeometry();
+    layout()->activate();
+    resize(sizeHint());
 }
 
 void SearchDialog::showEvent(QShowEvent *event)
@@ -167,7 +186,7 @@ void SearchDialog::toggleTechnicalPage()
     if (technicalPageShown()) {
         // The text page searches the text again.
         m_search.session().filter().technicalSearch = false;
-        m_pages->setCurrentIndex(0);
+        showPage(0);
         m_technicalButton->setText(tr("Technische Daten"));
         m_first->setFocus(Qt::OtherFocusReason);
         return;
@@ -175,7 +194,7 @@ void SearchDialog::toggleTechnicalPage()
     m_search.session().filter().technicalSearch = true;
     m_technical->fillGroups();
     m_technical->clearValues();
-    m_pages->setCurrentWidget(m_technical);
+    showPage(m_pages->indexOf(m_technical));
     m_technicalButton->setText(tr("Textsuche"));
     m_technical->groupList()->setFocus(Qt::OtherFocusReason);
 }

@@ -66,6 +66,7 @@ protected:
 
 private:
     void retranslate();
+    void showPage(int index);
 
     core::ArticleSearch &m_search;
     core::UserInterface &m_ui;

@@ -1,6 +1,6 @@
 #include "core/articles/articlefilter.h"
 
-#include "core/articles/ohnel.h"
+#include "core/articles/searchtext.h"
 #include "core/data/record.h"
 #include "core/shell/config.h"
 
@@ -63,7 +63,7 @@ ArticleFacts ArticleFacts::from(const Record &article, const Positions &at, bool
     for (int i = 0; i < FieldCount; ++i) {
         const QVariant &v = article.value(at.searched[i]);
         if (!v.isNull())
-            parts[i] = ohneL(v.toString(), withoutSpecials);
+            parts[i] = normalizedSearchText(v.toString(), withoutSpecials);
         size += parts[i].size() + 1;
     }
     f.text.reserve(size);
@@ -74,7 +74,7 @@ ArticleFacts ArticleFacts::from(const Record &article, const Positions &at, bool
 
     const QVariant &barcode = article.value(at.barcode);
     if (!barcode.isNull())
-        f.barcode = ohneL(barcode.toString(), withoutSpecials);
+        f.barcode = normalizedSearchText(barcode.toString(), withoutSpecials);
 
     bool anyData = false;
     QString data;

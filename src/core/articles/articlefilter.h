@@ -31,10 +31,10 @@ struct ArticleFacts
     // Ends each segment; no normalised term can span two fields.
     static constexpr char16_t kSeparator = u'\x01';
 
-    // ohneL of each searched field, each followed by kSeparator (a null field is an empty
-    // segment).
+    // normalizedSearchText() of each searched field, each followed by kSeparator (a null
+    // field is an empty segment).
     QString text;
-    QString barcode;        // ohneL of Barcode; empty when null
+    QString barcode;        // normalizedSearchText() of Barcode; empty when null
     QString data;           // Data1..Data5 as stored, each followed by kSeparator
     qint64 bestand = 0;     // 0 when null
     Marker marker = Marker::None;
@@ -67,8 +67,9 @@ private:
 };
 
 // The one predicate behind every article list: the text search with its second term, the
-// exact barcode match, the data-check searches (articles priced 0, the marked ones), the inventory view, the issue list and the technical-data search, steered by the
-// session's filter state. Evaluated per article; a snapshot of the state is taken when the
+// exact barcode match, the data-check searches (articles priced 0, the marked ones), the
+// inventory view, the issue list and the technical-data search, steered by the session's
+// filter state. Evaluated per article; a snapshot of the state is taken when the
 // filter is made.
 class ArticleFilter final
 {

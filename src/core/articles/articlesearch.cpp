@@ -1,6 +1,6 @@
 #include "core/articles/articlesearch.h"
 
-#include "core/articles/ohnel.h"
+#include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/shell/opening.h"
@@ -44,51 +44,64 @@ bool ArticleSearch::usesIndex() const
     return m_articles.order() == Cursor::Order::Artikl && m_index->matchesArtiklOrder();
 }
 
-bool ArticleSearch::filterOn()
+KeyedResult ArticleSearch::list(const std::optional<ArticleFilter> &filter)
 {
-    const ArticleFilter filter = currentFilter();
-    m_filterOff = false;
+    m_listsAll = !filter;
     bool ok = false;
     if (usesIndex()) {
-        // The source holds the index, so the cursor may outlive this object.
-        ok = m_articles.setKeySource([index = m_index, filter](QString *error)
+        const bool withoutSpecials =
+            filter ? filter->withoutSpecials() : m_config.optionFlags().searchWithoutSpecials;
+        // The source holds the index, so the cursor may outlive this object; the cursor asks
+        // it again whenever it reads its set again (after an edit, a refresh).
+        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials](QString *error)
                                          -> std::optional<QList<qint64>> {
-            if (!index->update(filter.withoutSpecials())) {
+            if (!index->update(withoutSpecials)) {
                 if (error)
                     *error = index->lastError();
                 return std::nullopt;
             }
-            return index->keys(filter);
+            if (!filter)
+                return index->allKeys();
+            std::optional<QList<qint64>> keys = index->keys(*filter);
+            if (!keys && error)
+                *error = index->lastError();
+            return keys;
         });
     } else {
-        ok = m_articles.setFilter(filter.predicate());
+        ok = filter ? m_articles.setFilter(filter->predicate()) : m_articles.clearFilter();
     }
-    return ok || fail(m_articles.lastError());
+    if (!ok) {
+        fail(m_articles.lastError());
+        m_result = KeyedResult::failure(m_lastError);
+    } else {
+        // A closed cursor reads its set when it opens: begin() takes the list then.
+        m_result = KeyedResult{m_articles.keys(), std::nullopt};
+    }
+    return m_result;
 }
 
-bool ArticleSearch::filterOff()
+KeyedResult ArticleSearch::listMatches()
 {
-    m_filterOff = true;
-    if (!usesIndex())
-        return m_articles.clearFilter() || fail(m_articles.lastError());
-    const bool withoutSpecials = m_config.optionFlags().searchWithoutSpecials;
-    const bool ok = m_articles.setKeySource([index = m_index, withoutSpecials](QString *error)
-                                                -> std::optional<QList<qint64>> {
-        if (!index->update(withoutSpecials)) {
-            if (error)
-                *error = index->lastError();
-            return std::nullopt;
-        }
-        return index->allKeys();
-    });
-    return ok || fail(m_articles.lastError());
+    return list(currentFilter());
+}
+
+KeyedResult ArticleSearch::listAll()
+{
+    return list(std::nullopt);
+}
+
+KeyedResult ArticleSearch::currentList()
+{
+    if (!m_articles.isOpen())
+        return KeyedResult::failure(m_articles.lastError());
+    return KeyedResult{m_articles.keys(), std::nullopt};
 }
 
 ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QString &second)
 {
     const bool withoutSpecials = m_config.optionFlags().searchWithoutSpecials;
-    const QString term1 = ohneL(first, withoutSpecials);
-    const QString term2 = ohneL(second, withoutSpecials);
+    const QString term1 = normalizedSearchText(first, withoutSpecials);
+    const QString term2 = normalizedSearchText(second, withoutSpecials);
     const bool all = first.isEmpty() || first == "*"_L1;
     if (!all && (term1.isEmpty() || (!second.isEmpty() && term2.isEmpty())))
         return Terms::OnlySpecials;
@@ -98,8 +111,8 @@ ArticleSearch::Terms ArticleSearch::textSearch(const QString &first, const QStri
     state.setFirstTerm(term1);
     state.secondTerm = second.isEmpty() ? std::nullopt : std::optional<QString>(term2);
     if (all)
-        return filterOff() ? Terms::All : Terms::Failed;
-    return filterOn() ? Terms::Search : Terms::Failed;
+        return listAll().ok() ? Terms::All : Terms::Failed;
+    return listMatches().ok() ? Terms::Search : Terms::Failed;
 }
 
 QString ArticleSearch::onlySpecialsMessage()
@@ -115,7 +128,7 @@ bool ArticleSearch::technicalSearch(const std::array<QString, 5> &values)
     FilterState &state = m_session.filter();
     state.technicalSearch = true;
     state.technicalValues = values;
-    return filterOn();
+    return listMatches().ok();
 }
 
 void ArticleSearch::cancel()
@@ -140,14 +153,16 @@ bool ArticleSearch::begin()
     state.inventoryView = false;
     // The first list of a run reads the search index: the busy cursor meanwhile.
     m_ui.setBusy(true);
-    const bool listed = filterOff();
+    const bool listed = listAll().ok();
     const bool open = m_articles.isOpen() || m_articles.open();
     m_ui.setBusy(false);
-    // db1activ tries once more and reports the missing table.
+    // Opening once more reports the missing table to the user.
     if (!open && !db1activ(m_articles, m_ui))
         return fail(m_articles.lastError());
     m_session.setMode(Mode::ArticleSearch);
     state.setFirstTerm(QString());
+    if (listed)
+        m_result = currentList();
     if (!listed) {
         // The table opened but its list could not be read.
         m_ui.korvoInfo(m_lastError);
@@ -166,32 +181,31 @@ bool ArticleSearch::runDataCheck(const Progress &progress)
 {
     if (m_session.dataCheck() == DataCheck::ArticlePricePlausibility && !markPrices(progress))
         return false;
-    return filterOn();
+    return listMatches().ok();
 }
 
-ArticleSearch::Outcome ArticleSearch::outcome()
+ArticleSearch::Result ArticleSearch::outcome()
 {
     if (isCancelled())
-        return Outcome::Cancelled;
-    if (!m_articles.isOpen())
-        return Outcome::Failed;
-    if (m_articles.count() == 1) {
-        m_articles.first();
-        return Outcome::Editor;
-    }
-    return Outcome::Grid;
+        return {Outcome::Cancelled, m_result};
+    if (!m_result.ok() || !m_articles.isOpen())
+        return {Outcome::Failed, m_result.ok() ? KeyedResult::failure(m_articles.lastError()) : m_result};
+    // One hit: the editor shows the article the cursor stands on.
+    if (m_result.keys.size() == 1 && m_articles.moveToKey(m_result.keys.first()))
+        return {Outcome::Editor, m_result};
+    return {Outcome::Grid, m_result};
 }
 
-ArticleSearch::Outcome ArticleSearch::run(const std::function<void()> &dialog,
-                                          const Progress &progress)
+ArticleSearch::Result ArticleSearch::run(const std::function<void()> &dialog,
+                                         const Progress &progress)
 {
     m_lastError.clear();
     if (!begin())
-        return Outcome::Failed;
+        return {Outcome::Failed, KeyedResult::failure(m_lastError)};
     if (skipsDialog()) {
         if (!runDataCheck(progress)) {
             m_ui.korvoInfo(m_lastError);
-            return Outcome::Failed;
+            return {Outcome::Failed, KeyedResult::failure(m_lastError)};
         }
     } else if (dialog) {
         dialog();
@@ -226,7 +240,7 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
         fail(m_articles.lastError());
         return std::nullopt;
     }
-    if (!filterOff())
+    if (!listAll().ok())
         return std::nullopt;
     Database &db = m_articles.database();
     Transaction transaction(db);

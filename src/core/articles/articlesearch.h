@@ -2,6 +2,7 @@
 
 #include "core/articles/articlefilter.h"
 #include "core/articles/articlesearchindex.h"
+#include "core/data/keyedresult.h"
 
 #include <QString>
 
@@ -17,13 +18,17 @@ class Cursor;
 class Session;
 class UserInterface;
 
-// The article lists of the main window: the article cursor with the one filter of the
-// session's state switched on or off, the searches that set that state (text search with
-// its second term, technical-data search, the article data checks), the plausibility
-// marking pass that prepares the price check, and the steps of the "Artikel suchen" command.
+// The article lists of the main window: the searches that set the session's filter state
+// (text search with its second term, technical-data search, the article data checks), the
+// plausibility marking pass that prepares the price check, and the steps of the "Artikel
+// suchen" command.
 //
-// Filtering goes through the search index when the cursor is in its normal order
-// (Artikl) on SQLite, else through the filter predicate; both list the same articles.
+// Each list is returned as a KeyedResult (the article keys in list order, or the error)
+// for the hit list to own. The article cursor lists the same set, so that the editor can
+// stand on an article and step through the hits, and the clipboard copies them.
+//
+// Lists come from the search index when the cursor is in its normal order (Artikl) on
+// SQLite, else from the filter predicate; both list the same articles.
 class ArticleSearch final
 {
 public:
@@ -41,33 +46,39 @@ public:
 
     // The filter of the session's current state and settings.
     ArticleFilter currentFilter() const;
-    // Switches the article cursor's filter on with the session's current state (the
-    // state is read now; change it and call again for another list). False, with the
-    // reason in lastError(), when the table cannot be read.
-    bool filterOn();
+    // The articles of the session's current state (read now: change it and call again for
+    // another list); the cursor lists them too. The error (also in lastError()) when the
+    // table cannot be read.
+    KeyedResult listMatches();
     // All articles. (Through the index too where it serves: the engine would sort the
     // whole table for the cursor's order.)
-    bool filterOff();
-    // The filter is off: the cursor lists every article.
-    bool isFilterOff() const { return m_filterOff; }
+    KeyedResult listAll();
+    // The last list: the last search's articles, or every article.
+    const KeyedResult &result() const { return m_result; }
+    // What the cursor lists now: the last list with the articles added or deleted since.
+    KeyedResult currentList();
+    // The last list is every article.
+    bool listsAll() const { return m_listsAll; }
     QString lastError() const { return m_lastError; }
 
     // --- the search dialog ---------------------------------------------------------------
 
     enum class Terms {
-        Search,       // first / second term set, filter on
-        All,          // first term empty or "*": filter off, every article
+        Search,       // first / second term set, the matches listed
+        All,          // first term empty or "*": every article listed
         OnlySpecials, // a term normalises to nothing: nothing changed, say so
         Failed,       // the list could not be read: lastError()
     };
-    // Text search: the first term := ohneL(first), the second := ohneL(second), or none for
-    // an empty second term; the filter is switched on, or off for an empty first term or
-    // "*". A term of only blanks (or, with "Suche ohne Sonderzeichen", special characters)
-    // would find nothing at all: refused with OnlySpecials and nothing changed.
+    // Text search: the terms are the normalized search texts of first and second (none for
+    // an empty second term); the matches are listed, or every article for an empty first
+    // term or "*". A term of only blanks (or, with "Suche ohne Sonderzeichen", special
+    // characters) would find nothing at all: refused with OnlySpecials and nothing changed.
+    // The list is result().
     Terms textSearch(const QString &first, const QString &second);
     // The text that explains OnlySpecials.
     static QString onlySpecialsMessage();
-    // Technical-data search: the wanted values of Data1..Data5, technical search on, filter on.
+    // Technical-data search: the wanted values of Data1..Data5, technical search on, the
+    // matches listed (result()).
     bool technicalSearch(const std::array<QString, 5> &values);
     // The dialog was cancelled: the first term is emptied and the search marked cancelled.
     void cancel();
@@ -75,24 +86,32 @@ public:
 
     // --- "Artikel suchen" ----------------------------------------------------------------
 
-    // The start: issue list, technical search and inventory view off, filter off, the article
-    // table opened, Mode::ArticleSearch, first term emptied. A missing table or a list that
-    // cannot be read is reported to the user; false then.
+    // The start: issue list, technical search and inventory view off, every article listed,
+    // the article table opened, Mode::ArticleSearch, first term emptied. A missing table or a
+    // list that cannot be read is reported to the user; false then.
     bool begin();
     // The article data checks show no dialog.
     bool skipsDialog() const;
-    // The data check instead of the dialog: for the price check the marking pass, then the filter on.
+    // The data check instead of the dialog: for the price check the marking pass, then the
+    // matches listed.
     bool runDataCheck(const Progress &progress = {});
 
     enum class Outcome { Cancelled, Editor, Grid, Failed };
+    struct Result
+    {
+        Outcome outcome = Outcome::Failed;
+        // The articles to show: the hits (Editor, Grid), every article (Cancelled: the
+        // command listed them before the dialog), or the error (Failed).
+        KeyedResult list;
+    };
     // The end: after the dialog (or the data check): cancelled, one hit (the cursor stands
     // on it: open the editor), or the grid.
-    Outcome outcome();
+    Result outcome();
     // The whole command; dialog() shows the search dialog modally. A failure has been shown
     // to the user when this returns.
-    Outcome run(const std::function<void()> &dialog, const Progress &progress = {});
+    Result run(const std::function<void()> &dialog, const Progress &progress = {});
 
-    // --- the plausibility marking pass (dbcontrol) ---------------------------------------
+    // --- the plausibility marking pass ---------------------------------------------------
 
     // The rule for one article: its total Preis x q / PE (q = Menge, 1 when null or 0)
     // exceeds FilterM, or VPE >= Filter100, PE = 1 and Preis > 9. A null price is never
@@ -101,12 +120,14 @@ public:
     // held back) are never marked: the mark would wipe it.
     static bool needsPriceCheck(const Record &article, int filterM, int filter100);
     // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article the rule picks, in one transaction,
-    // with the filter off; progress per article. The number of articles marked (already
+    // going through every article; progress per article. The number of articles marked (already
     // marked ones count), or nullopt (lastError) when it failed; nothing is then written.
     std::optional<int> markPrices(const Progress &progress = {});
 
 private:
     bool fail(const QString &text);
+    // Lists the articles of filter, or every article without one.
+    KeyedResult list(const std::optional<ArticleFilter> &filter);
 
     Cursor &m_articles;
     const Config &m_config;
@@ -115,7 +136,8 @@ private:
     bool usesIndex() const;
 
     std::shared_ptr<ArticleSearchIndex> m_index;
-    bool m_filterOff = true;
+    KeyedResult m_result;
+    bool m_listsAll = true;
     QString m_lastError;
 };
 

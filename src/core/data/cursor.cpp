@@ -390,6 +390,32 @@ Record Cursor::recordAt(int position)
     return r;
 }
 
+QList<qint64> Cursor::keys()
+{
+    if (!m_open || !ensureFresh())
+        return {};
+    return m_keys;
+}
+
+bool Cursor::moveToKey(qint64 key)
+{
+    if (!checkBrowse() || !ensureFresh())
+        return false;
+    const qsizetype position = m_keys.indexOf(key);
+    if (position < 0)
+        return false;
+    m_bof = m_eof = false;
+    setCurrent(int(position));
+    return true;
+}
+
+bool Cursor::readKeys(const QList<qint64> &keys, const Visitor &visitor)
+{
+    if (!m_info && !loadLayout())
+        return false;
+    return scanInKeyOrder(keys, visitor);
+}
+
 bool Cursor::first()
 {
     if (!checkBrowse() || !ensureFresh())

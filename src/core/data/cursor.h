@@ -103,6 +103,14 @@ public:
     qint64 currentKey() const;
     // The record at a position, without moving (for grids).
     Record recordAt(int position);
+    // The keys of the set in cursor order; empty when the cursor is closed or the set
+    // cannot be read (lastError).
+    QList<qint64> keys();
+    // Makes the record with this key current; false when it is not in the set.
+    bool moveToKey(qint64 key);
+    // The records of keys, in that order, read in blocks; records deleted meanwhile are left
+    // out. Also on a closed cursor. False when the table cannot be read.
+    bool readKeys(const QList<qint64> &keys, const Visitor &visitor);
 
     // Exact match of all fields (a null value matches null); the first record in cursor
     // order. On failure the position stays.

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -235,13 +236,73 @@ private slots:
     {
         search(u"m8"_s);
         QTableView *view = m_run->grid().grid();
-        const int tenth = view->width() / 10;
         QHeaderView *h = view->horizontalHeader();
         QCOMPARE(h->sectionSize(ArticleGridModel::Indicator), 20);
-        QCOMPARE(h->sectionSize(ArticleGridModel::Artikel), 2 * tenth);
-        QCOMPARE(h->sectionSize(ArticleGridModel::Preis), tenth);
-        QCOMPARE(h->sectionSize(ArticleGridModel::Bestand), tenth);
-        QCOMPARE(h->sectionSize(ArticleGridModel::Barcode), 2 * tenth);
+        // What a user reads first leads, each column whole within the grid.
+        const QList<int> leading = {ArticleGridModel::Artikel, ArticleGridModel::Bestand, ArticleGridModel::Preis,
+                                    ArticleGridModel::LFirma};
+        for (int i = 0; i < leading.size(); ++i) {
+            const int column = leading.at(i);
+            QCOMPARE(h->visualIndex(column), i + 1);
+            QVERIFY2(h->sectionViewportPosition(column) + h->sectionSize(column) <= view->viewport()->width(),
+                     qPrintable(h->model()->headerData(column, Qt::Horizontal).toString()));
+        }
+        // The name is the widest column; numbers narrow, right-aligned, their header readable.
+        for (int column = ArticleGridModel::Artikel + 1; column < ArticleGridModel::ColumnCount; ++column)
+            QVERIFY(h->sectionSize(ArticleGridModel::Artikel) > h->sectionSize(column));
+        for (int column : {int(ArticleGridModel::Preis), int(ArticleGridModel::Bestand)}) {
+            QVERIFY(h->sectionSize(column) <= 100);
+            const QString caption = h->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY(h->sectionSize(column) > QFontMetrics(h->font()).horizontalAdvance(caption));
+            const auto align = view->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+            QVERIFY(align & Qt::AlignRight);
+        }
+    }
+
+    void hitCount_andEmptyState()
+    {
+        QLabel *count = m_run->grid().countLabel();
+        QLabel *empty = m_run->grid().emptyLabel();
+        search(u"m8"_s);
+        QCOMPARE(count->text(), u"2 Artikel"_s);
+        QVERIFY(!empty->isVisible());
+
+        search(u"gibtsnicht"_s);
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
+        QCOMPARE(m_run->grid().model()->rowCount(), 0);
+        QCOMPARE(count->text(), u"0 Artikel"_s);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), u"Keine Artikel gefunden"_s);
+        // Centred over the grid.
+        const QRect grid(m_run->grid().grid()->mapTo(&m_run->grid(), QPoint()), m_run->grid().grid()->size());
+        QVERIFY(grid.contains(empty->geometry().center()));
+
+        // "*": every article; the empty text goes.
+        search(u"*"_s);
+        QCOMPARE(count->text(), u"3 Artikel"_s);
+        QVERIFY(!empty->isVisible());
+    }
+
+    void failedSearch_reportedToTheUserAndInTheGrid()
+    {
+        search(u"m8"_s);
+        m_run->ui.messages.clear();
+        m_run->browser->setDialogRunner([this](app::SearchDialog &d) {
+            d.show();
+            QVERIFY(m_run->inst->database().execChange(u"DROP TABLE bank1"_s));
+            d.firstTerm()->setText(u"m8"_s);
+            d.startSearch();
+        });
+        m_run->browser->searchArticles();
+        const QString error = m_run->browser->search().lastError();
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(m_run->ui.messageTexts(), QStringList{error});
+        // The hit list on the screen no longer offers articles that cannot be read.
+        QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
+        QCOMPARE(m_run->grid().model()->rowCount(), 0);
+        QVERIFY(m_run->grid().emptyLabel()->isVisible());
+        QCOMPARE(m_run->grid().emptyLabel()->text(), error);
+        QVERIFY(m_run->grid().countLabel()->text().isEmpty());
     }
 
     void layout_savedWithHiddenColumnSurvivesRestart()
@@ -286,7 +347,7 @@ private slots:
         QHeaderView *h = m_run->grid().grid()->horizontalHeader();
         QCOMPARE(h->sectionSize(ArticleGridModel::Indicator), 20);
         QVERIFY(!h->isSectionHidden(ArticleGridModel::Bemerkung));
-        QCOMPARE(h->sectionSize(ArticleGridModel::Preis), m_run->grid().grid()->width() / 10);
+        QCOMPARE(h->visualIndex(ArticleGridModel::Preis), 3);
     }
 
     void copyToClipboard_putsTheListText()

@@ -1,4 +1,5 @@
 #include "app/articles/articlebrowser.h"
+#include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
 #include "app/shell/commandtable.h"
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +106,36 @@ private slots:
         QVERIFY(w.commands().trigger(Action::ArtikelOhnePreis));
         QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::ArticlesWithoutPrice);
         QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
+    }
+
+    // At 1280 px, without a saved layout, the hit list shows the name, stock, price and
+    // supplier without scrolling, and how many articles it lists.
+    void hitList_readableAt1280()
+    {
+        app::MainWindow &w = m_app->mainWindow();
+        w.resize(1280, 800);
+        QTRY_COMPARE(w.width(), 1280);
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
+        app::ArticleGridPage *page = w.articleBrowser().gridPage();
+        QCOMPARE(page->countLabel()->text(), u"2 Artikel"_s);
+        QVERIFY(page->countLabel()->isVisible());
+
+        QTableView *view = page->grid();
+        QHeaderView *h = view->horizontalHeader();
+        const int visibleWidth = view->viewport()->width();
+        QVERIFY2(visibleWidth > 700, qPrintable(QString::number(visibleWidth)));
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        for (int column : {int(app::ArticleGridModel::Artikel), int(app::ArticleGridModel::Bestand),
+                           int(app::ArticleGridModel::Preis), int(app::ArticleGridModel::LFirma)}) {
+            QVERIFY(!h->isSectionHidden(column));
+            const int right = h->sectionViewportPosition(column) + h->sectionSize(column);
+            QVERIFY2(h->sectionViewportPosition(column) >= 0 && right <= visibleWidth,
+                     qPrintable(u"%1 ends at %2 of %3"_s.arg(column).arg(right).arg(visibleWidth)));
+        }
+        // The name has room: at least a third of the grid.
+        QVERIFY(h->sectionSize(app::ArticleGridModel::Artikel) >= visibleWidth / 3);
     }
 
 private:

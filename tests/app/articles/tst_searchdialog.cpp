@@ -94,6 +94,32 @@ private slots:
         QCOMPARE(m_dialog->windowTitle(), session().programName());
     }
 
+    // The second box appears in room kept for it: nothing moves. The text page is as tall
+    // as its boxes, not as the technical-data page.
+    void layout_noJumpAndNoEmptyArea()
+    {
+        QTRY_VERIFY(m_dialog->isVisible());
+        const QRect dialog = m_dialog->geometry();
+        const QPoint first = m_dialog->firstTerm()->mapTo(m_dialog, QPoint());
+        const QPoint search = m_dialog->searchButton()->mapTo(m_dialog, QPoint());
+        m_dialog->toggleSecondTerm();
+        QVERIFY(m_dialog->secondTerm()->isVisible());
+        QCOMPARE(m_dialog->geometry(), dialog);
+        QCOMPARE(m_dialog->firstTerm()->mapTo(m_dialog, QPoint()), first);
+        QCOMPARE(m_dialog->searchButton()->mapTo(m_dialog, QPoint()), search);
+
+        const int secondBottom = m_dialog->secondTerm()->mapTo(m_dialog, QPoint()).y()
+                                 + m_dialog->secondTerm()->height();
+        QVERIFY2(search.y() - secondBottom < 2 * m_dialog->firstTerm()->height(),
+                 qPrintable(u"%1 px between the boxes and the buttons"_s.arg(search.y() - secondBottom)));
+
+        m_dialog->toggleTechnicalPage();
+        const int technicalHeight = m_dialog->height();
+        m_dialog->toggleTechnicalPage();
+        QVERIFY(m_dialog->height() < technicalHeight);
+        QCOMPARE(m_dialog->size(), dialog.size());
+    }
+
     void enterInFirstBox_searchesWhileSecondHidden()
     {
         QTest::keyClicks(m_dialog->firstTerm(), u"schraube"_s);
@@ -189,7 +215,7 @@ private slots:
         QTest::keyClicks(m_dialog->firstTerm(), u"*"_s);
         QTest::mouseClick(m_dialog->searchButton(), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
-        QVERIFY(m_run->browser->search().isFilterOff());
+        QVERIFY(m_run->browser->search().listsAll());
         QCOMPARE(names().size(), 5);
     }
 

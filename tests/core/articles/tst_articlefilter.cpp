@@ -2,7 +2,7 @@
 
 #include "core/articles/articlefilter.h"
 #include "core/articles/articlesearchindex.h"
-#include "core/articles/ohnel.h"
+#include "core/articles/searchtext.h"
 #include "core/data/record.h"
 
 #include <QDate>
@@ -92,9 +92,9 @@ private slots:
 
         row("name substring", {{u"firstTerm"_s, u"LAGER"_s}}, DataCheck::None, false, {kugel, lager});
         row("term with specials kept", {{u"firstTerm"_s, u"6204-2RS"_s}}, DataCheck::None, false, {kugel});
-        row("term without specials", {{u"firstTerm"_s, ohneL(u"6204-2RS", true)}}, DataCheck::None, true,
+        row("term without specials", {{u"firstTerm"_s, normalizedSearchText(u"6204-2RS", true)}}, DataCheck::None, true,
             {kugel, lager});
-        row("supplier with umlaut", {{u"firstTerm"_s, ohneL(u"würth", false)}}, DataCheck::None, false, {schraube});
+        row("supplier with umlaut", {{u"firstTerm"_s, normalizedSearchText(u"würth", false)}}, DataCheck::None, false, {schraube});
         row("barcode exact", {{u"firstTerm"_s, u"4006381333931"_s}}, DataCheck::None, false, {kugel});
         row("barcode part finds nothing", {{u"firstTerm"_s, u"400638"_s}}, DataCheck::None, false, {});
         row("second term narrows", {{u"firstTerm"_s, u"SCHRAUBE"_s}, {u"secondTerm"_s, u"VERZINKT"_s}},
@@ -107,9 +107,9 @@ private slots:
             {{u"firstTerm"_s, u"KUGEL"_s}, {u"secondTerm"_s, u"4006381333931"_s}}, DataCheck::None, false, {});
         row("xxx never by exact name", {{u"firstTerm"_s, u"SPERRARTIKEL"_s}}, DataCheck::None, false, {});
         row("xxx never by barcode", {{u"firstTerm"_s, u"111"_s}}, DataCheck::None, false, {});
-        row("quote and percent", {{u"firstTerm"_s, ohneL(u"O'Brien 100%", false)}}, DataCheck::None, false, {obrien});
+        row("quote and percent", {{u"firstTerm"_s, normalizedSearchText(u"O'Brien 100%", false)}}, DataCheck::None, false, {obrien});
         row("underscore", {{u"firstTerm"_s, u"A_B"_s}}, DataCheck::None, false, {obrien});
-        row("SQL text in supplier", {{u"firstTerm"_s, ohneL(u"\"Quote\"; DROP TABLE", false)}}, DataCheck::None,
+        row("SQL text in supplier", {{u"firstTerm"_s, normalizedSearchText(u"\"Quote\"; DROP TABLE", false)}}, DataCheck::None,
             false, {obrien});
         row("null fields never match", {{u"firstTerm"_s, u"6"_s}}, DataCheck::None, false, {kugel, lager});
         row("null field is no placeholder", {{u"firstTerm"_s, u"X"_s}}, DataCheck::None, false, {});

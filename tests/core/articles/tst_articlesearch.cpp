@@ -72,7 +72,9 @@ private slots:
 
         m_session->filter().firstTerm = u"LAGER"_s;
         m_session->filter().secondTerm.reset();
-        QVERIFY(m_search->filterOn());
+        const KeyedResult result = m_search->listMatches();
+        QVERIFY(result.ok());
+        QCOMPARE(result.keys, sqlOrder);
         QList<qint64> indexed;
         for (int i = 0; i < c.count(); ++i)
             indexed.append(c.recordAt(i).key());
@@ -92,7 +94,7 @@ private slots:
         m_table->add(article(u"Scheibe"_s));
         m_session->filter().firstTerm = u"M8"_s;
         m_session->filter().secondTerm.reset();
-        QVERIFY(m_search->filterOn());
+        QVERIFY(m_search->listMatches().ok());
         QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
         const int rebuilds = m_search->index().rebuildCount();
 
@@ -117,7 +119,7 @@ private slots:
         m_table->add(article(u"Schraube M8"_s));
         m_session->filter().firstTerm = u"M8"_s;
         m_session->filter().secondTerm.reset();
-        QVERIFY(m_search->filterOn());
+        QVERIFY(m_search->listMatches().ok());
         QCOMPARE(m_table->names(), QStringList{u"Schraube M8"_s});
         const int rebuilds = m_search->index().rebuildCount();
 
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(int(m_search->textSearch(first, second)), result);
         QCOMPARE(m_table->names(), listed);
         if (result == int(ArticleSearch::Terms::OnlySpecials))
-            QVERIFY(m_search->isFilterOff());
+            QVERIFY(m_search->listsAll());
     }
 
     void run_oneHitOpensEditorOnIt()
@@ -196,7 +198,7 @@ private slots:
             QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
             QVERIFY(m_session->filter().firstTerm.isEmpty());
             m_search->textSearch(u"mutter"_s, QString());
-        });
+        }).outcome;
         QVERIFY(asked);
         QCOMPARE(outcome, ArticleSearch::Outcome::Editor);
         QCOMPARE(m_table->cursor().record().text(u"Artikel"), u"Mutter M8"_s);
@@ -206,9 +208,9 @@ private slots:
     {
         m_table->add(article(u"Schraube M8"_s));
         m_table->add(article(u"Mutter M8"_s));
-        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }),
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }).outcome,
                  ArticleSearch::Outcome::Grid);
-        QCOMPARE(m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); }),
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); }).outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(m_table->cursor().count(), 0);
     }
@@ -217,7 +219,7 @@ private slots:
     {
         m_table->add(article(u"Schraube M8"_s));
         m_session->filter().issueList = true;
-        QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome, ArticleSearch::Outcome::Cancelled);
         QVERIFY(m_session->filter().searchCancelled);
         QVERIFY(m_session->filter().firstTerm.isEmpty());
         QVERIFY(!m_session->filter().issueList);
@@ -230,13 +232,57 @@ private slots:
         m_table->add(article(u"Kugellager"_s, {{u"Bestand"_s, 2}}));
         // The inventory view of every article in stock is showing.
         m_session->filter().inventoryView = true;
-        QVERIFY(m_search->filterOn());
+        QVERIFY(m_search->listMatches().ok());
         QCOMPARE(m_table->cursor().count(), 3);
 
-        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }),
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); }).outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(m_table->names(), (QStringList{u"Mutter M8"_s, u"Schraube M8"_s}));
         QVERIFY(!m_session->filter().inventoryView);
+    }
+
+    // The command hands the hit list its articles as keys in list order, whatever the
+    // cursor does afterwards; a failed list carries its error instead.
+    void run_returnsTheHitsAsKeys()
+    {
+        const qint64 schraube = m_table->add(article(u"Schraube M8"_s));
+        const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
+        const qint64 lager = m_table->add(article(u"Kugellager"_s));
+
+        const ArticleSearch::Result hits = m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); });
+        QCOMPARE(hits.outcome, ArticleSearch::Outcome::Grid);
+        QVERIFY(hits.list.ok());
+        QCOMPARE(hits.list.keys, (QList<qint64>{mutter, schraube}));
+        // Moving the cursor does not change the list that was returned.
+        QVERIFY(m_table->cursor().last());
+        QCOMPARE(hits.list.keys, m_search->result().keys);
+
+        const ArticleSearch::Result one = m_search->run([&] { m_search->textSearch(u"kugel"_s, QString()); });
+        QCOMPARE(one.outcome, ArticleSearch::Outcome::Editor);
+        QCOMPARE(one.list.keys, QList<qint64>{lager});
+        QCOMPARE(m_table->cursor().currentKey(), lager);
+
+        const ArticleSearch::Result none = m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); });
+        QCOMPARE(none.outcome, ArticleSearch::Outcome::Grid);
+        QVERIFY(none.list.ok());
+        QVERIFY(none.list.keys.isEmpty());
+
+        const ArticleSearch::Result cancelled = m_search->run([&] { m_search->cancel(); });
+        QCOMPARE(cancelled.outcome, ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(cancelled.list.keys, (QList<qint64>{lager, mutter, schraube}));
+    }
+
+    void run_tableGoneDuringTheDialog_returnsTheError()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        const ArticleSearch::Result result = m_search->run([&] {
+            QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
+            QCOMPARE(m_search->textSearch(u"m8"_s, QString()), ArticleSearch::Terms::Failed);
+        });
+        QCOMPARE(result.outcome, ArticleSearch::Outcome::Failed);
+        QVERIFY(result.list.error);
+        QVERIFY(!result.list.error->isEmpty());
+        QCOMPARE(*result.list.error, m_search->lastError());
     }
 
     void textSearch_tableGone_reportsFailure()
@@ -251,9 +297,9 @@ private slots:
     void cancelledSearch_endsWithTheNextTerm()
     {
         m_table->add(article(u"Schraube M8"_s));
-        QCOMPARE(m_search->run([&] { m_search->cancel(); }), ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome, ArticleSearch::Outcome::Cancelled);
         QVERIFY(m_search->isCancelled());
-        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, u"schraube"_s); }),
+        QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, u"schraube"_s); }).outcome,
                  ArticleSearch::Outcome::Editor);
         QVERIFY(!m_search->isCancelled());
         QVERIFY(m_session->filter().secondTerm == u"SCHRAUBE"_s);
@@ -266,7 +312,7 @@ private slots:
         QVERIFY(m_table->db().execChange(u"DROP TABLE bank1"_s));
         m_table->cursor().close();
         bool asked = false;
-        QCOMPARE(m_search->run([&] { asked = true; }), ArticleSearch::Outcome::Failed);
+        QCOMPARE(m_search->run([&] { asked = true; }).outcome, ArticleSearch::Outcome::Failed);
         QVERIFY(!asked);
         QCOMPARE(m_ui->messageTexts(), QStringList{u"Datenbank \"bank1.db\" nicht gefunden!"_s});
     }
@@ -279,7 +325,7 @@ private slots:
         m_table->add(article(u"Auch ohne"_s, {{u"Preis"_s, 0}}));
         m_session->setDataCheck(korvo::core::DataCheck::ArticlesWithoutPrice);
         bool asked = false;
-        QCOMPARE(m_search->run([&] { asked = true; }), ArticleSearch::Outcome::Grid);
+        QCOMPARE(m_search->run([&] { asked = true; }).outcome, ArticleSearch::Outcome::Grid);
         QVERIFY(!asked);
         QCOMPARE(m_table->names(), (QStringList{u"Auch ohne"_s, u"Ohne Preis"_s}));
     }
@@ -296,7 +342,7 @@ private slots:
         QCOMPARE(m_search->run({}, [&](int done, int of) {
                      progress.append(done);
                      total = of;
-                 }),
+                 }).outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(total, 4);
         QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));

@@ -1,4 +1,4 @@
-#include "core/articles/ohnel.h"
+#include "core/articles/searchtext.h"
 
 namespace korvo::core {
 
@@ -22,7 +22,7 @@ bool isSpecial(char16_t c)
 
 } // namespace
 
-QString ohneL(QStringView text, bool withoutSpecials)
+QString normalizedSearchText(QStringView text, bool withoutSpecials)
 {
     QString result;
     result.resize(text.size());

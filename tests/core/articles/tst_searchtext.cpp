@@ -1,16 +1,16 @@
-#include "core/articles/ohnel.h"
+#include "core/articles/searchtext.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
 
-class TestOhneL : public QObject
+class TestSearchText : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void ohneL_data()
+    void normalizedSearchText_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("withoutSpecials");
@@ -31,14 +31,14 @@ private slots:
         QTest::newRow("tab is not a blank") << u"a\tb"_s << false << u"A\tB"_s;
         QTest::newRow("empty") << QString() << true << QString();
     }
-    void ohneL()
+    void normalizedSearchText()
     {
         QFETCH(QString, input);
         QFETCH(bool, withoutSpecials);
         QFETCH(QString, expected);
-        QCOMPARE(korvo::core::ohneL(input, withoutSpecials), expected);
+        QCOMPARE(korvo::core::normalizedSearchText(input, withoutSpecials), expected);
     }
 };
 
-QTEST_GUILESS_MAIN(TestOhneL)
-#include "tst_ohnel.moc"
+QTEST_GUILESS_MAIN(TestSearchText)
+#include "tst_searchtext.moc"

@@ -5,8 +5,8 @@
 
 namespace korvo::core {
 
-// ohneL: the normalisation applied to search terms and to every field value compared with
-// them, so that a search ignores case and blanks (and, with "Suche ohne Sonderzeichen",
+// The normalisation applied to search terms and to every field value compared with them,
+// so that a search ignores case and blanks (and, with "Suche ohne Sonderzeichen",
 // the punctuation of order numbers and type names):
 //
 //   - "ä", "ö", "ü" become "Ä", "Ö", "Ü";
@@ -16,6 +16,6 @@ namespace korvo::core {
 //
 // "Kugel-Lager 6204.2rs" gives "KUGELLAGER62042RS" with withoutSpecials, else
 // "KUGEL-LAGER6204.2RS".
-QString ohneL(QStringView text, bool withoutSpecials);
+QString normalizedSearchText(QStringView text, bool withoutSpecials);
 
 } // namespace korvo::core
