@@ -143,14 +143,14 @@ bool ArticleSearch::begin()
     const bool listed = filterOff();
     const bool open = m_articles.isOpen() || m_articles.open();
     m_ui.setBusy(false);
-    // db1activ tries once more and reports the missing table.
-    if (!open && !db1activ(m_articles, m_ui))
+    // openArticleTable tries once more and reports the missing table.
+    if (!open && !openArticleTable(m_articles, m_ui))
         return fail(m_articles.lastError());
     m_session.setMode(Mode::ArticleSearch);
     state.setFirstTerm(QString());
     if (!listed) {
         // The table opened but its list could not be read.
-        m_ui.korvoInfo(m_lastError);
+        m_ui.showWarning(m_lastError);
         return false;
     }
     return true;
@@ -190,7 +190,7 @@ ArticleSearch::Outcome ArticleSearch::run(const std::function<void()> &dialog,
         return Outcome::Failed;
     if (skipsDialog()) {
         if (!runDataCheck(progress)) {
-            m_ui.korvoInfo(m_lastError);
+            m_ui.showWarning(m_lastError);
             return Outcome::Failed;
         }
     } else if (dialog) {
@@ -222,7 +222,7 @@ bool ArticleSearch::needsPriceCheck(const Record &article, int filterM, int filt
 
 std::optional<int> ArticleSearch::markPrices(const Progress &progress)
 {
-    if (!db1activ(m_articles, m_ui)) {
+    if (!openArticleTable(m_articles, m_ui)) {
         fail(m_articles.lastError());
         return std::nullopt;
     }

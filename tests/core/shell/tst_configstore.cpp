@@ -741,7 +741,7 @@ void TestConfigStore::homeNotWritable_saveReportsFailure()
     QVERIFY(QDir().rmdir(m_home + u"Dokumente"_s));
     QVERIFY(QDir().rmdir(m_home));
     QVERIFY(!m_store->save());
-    QVERIFY(!m_store->saveNumber());
+    QVERIFY(!m_store->saveOrderNumber());
     QVERIFY(!QFileInfo::exists(m_home));
 }
 
