@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     installation.loadConfiguration(core::Installation::Upgrade::Never);
     core::Session session;
     session.updateStrings();
-    if (!installation.db1activ())
+    if (!installation.openArticleTable())
         return 1;
 
     QStackedWidget stack;

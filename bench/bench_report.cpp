@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     constexpr int runs = 7;
 
-    // 1. List of 1,000 rows: prepare and PDF.
+    // List of 1,000 rows: prepare and PDF.
     core::Report list;
     if (!list.load(core::ReportPlaces::builtIn(u"frVorschlag.fr3"_s))) {
         std::fputs("frVorschlag.fr3 is not built in\n", stderr);
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     std::printf("  prepare %.1f ms + PDF %.1f ms = %.1f ms (median of %d; goal < 500 ms)\n", median(prepareMs),
                 median(pdfMs), median(totalMs), runs);
 
-    // 2. Preview of a one-page order: prepared, window shown and the page painted.
+    // Preview of a one-page order: prepared, window shown and the page painted.
     core::ScriptedUserInterface ui;
     app::ReportPrinter printer(ui);
     core::Report order;

@@ -50,12 +50,12 @@ public:
         textAnswers.pop_front();
         return answer;
     }
-    void showRollup(int, int, int meldung, const QString &, const QString &) override
+    void showNotice(const korvo::core::Notice &notice) override
     {
-        rollups.append(meldung);
-        rollupVisible = true;
+        notices.append(notice.kind);
+        noticeVisible = true;
     }
-    void hideRollup() override { rollupVisible = false; }
+    void hideNotice() override { noticeVisible = false; }
     void setBusy(bool b) override { busy = b; }
 
     // Scripted answers, taken in order; when empty, questions answer defaultYes and
@@ -66,8 +66,8 @@ public:
 
     QList<Shown> messages;      // message boxes in order
     QStringList questions;      // texts of yes/no questions and input prompts
-    QList<int> rollups;         // Meldung of each pop-up shown
-    bool rollupVisible = false;
+    QList<korvo::core::Notice::Kind> notices; // kind of each pop-up shown
+    bool noticeVisible = false;
     bool busy = false;
 
     QStringList messageTexts() const

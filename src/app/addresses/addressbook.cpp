@@ -77,7 +77,7 @@ core::Cursor &AddressBook::addresses()
 
 bool AddressBook::openTable()
 {
-    return m_installation.db2activ();
+    return m_installation.openAddressTable();
 }
 
 // --- entries -----------------------------------------------------------------------------
@@ -117,7 +117,7 @@ bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 {
     if (creatingNewArticle)
         return false;
-    if (core::accessRefused(core::Action::LieferantAdresse, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::SupplierAddress, m_installation.config().optionFlags(), m_session, m_ui))
         return false;
     m_session.setReturnPage(m_host.currentPage());
     m_session.setPickerReturn(core::PickerReturn::None);
@@ -264,7 +264,7 @@ void AddressBook::newAddress()
     if (c.state() != core::Cursor::State::Browse)
         c.cancel();
     if (!c.append()) {
-        m_ui.korvoInfo(c.lastError());
+        m_ui.showWarning(c.lastError());
         return;
     }
     m_host.showPage(core::Page::AddressDetail);
@@ -276,7 +276,7 @@ bool AddressBook::saveLayout()
     QString error;
     if (m_list->layout().save(&error))
         return true;
-    m_ui.korvoInfo(error);
+    m_ui.showWarning(error);
     return false;
 }
 
@@ -303,7 +303,7 @@ bool AddressBook::save()
     const QString firma = m_detail->field(u"Lieferant"_s)->text();
     // Empty, one blank, or only blanks: no company name.
     if (firma.trimmed().isEmpty()) {
-        m_ui.korvoInfo(core::messages::companyMissing());
+        m_ui.showWarning(core::messages::companyMissing());
         m_detail->focusFirma();
         return false;
     }
@@ -315,7 +315,7 @@ bool AddressBook::save()
         ok = c.record().isValid() ? c.edit() : c.append();
     ok = ok && m_detail->storeInto(c) && c.post();
     if (!ok) {
-        m_ui.korvoInfo(c.lastError());
+        m_ui.showWarning(c.lastError());
         return false;
     }
     afterSaving();
@@ -355,7 +355,7 @@ void AddressBook::clearNotes()
 
 void AddressBook::deleteAddress()
 {
-    if (core::accessRefused(core::Action::AdresseLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::DeleteAddress, m_installation.config().optionFlags(), m_session, m_ui))
         return;
     if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion()))
         return;
@@ -363,7 +363,7 @@ void AddressBook::deleteAddress()
     if (c.state() == core::Cursor::State::Insert) {
         c.cancel();
     } else if (!c.remove()) {
-        m_ui.korvoInfo(c.lastError());
+        m_ui.showWarning(c.lastError());
         return;
     }
     m_host.showPage(core::Page::AddressList);
@@ -374,7 +374,7 @@ void AddressBook::sendMail()
     const QString email = m_detail->field(u"Email"_s)->text().trimmed();
     if (email.isEmpty())
         return;
-    core::SendMiniMail(email, core::messages::requestMailSubject(), QString(), QString(), m_opener);
+    core::startMail(email, core::messages::requestMailSubject(), QString(), QString(), m_opener);
 }
 
 void AddressBook::openHomepage()

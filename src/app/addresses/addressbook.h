@@ -23,10 +23,10 @@ namespace korvo::app {
 class AddressDetailPage;
 class AddressListPage;
 
-// The address book: the list page "Adressen" (page 4) and the address page "Adress"
-// (page 5) over the installation's address cursor, the category and letter filter, and the
-// address book's part in other pages: picking a company for a caller, the supplier lookup
-// of an article, and the export to the clipboard.
+// The address book: the list page "Adressen" and the address page over the installation's
+// address cursor, the category and letter filter, and the address book's part in other
+// pages: picking a company for a caller, the supplier lookup of an article, and the export
+// to the clipboard.
 //
 // The pages are made here and handed to the host (the main window), which tells
 // pageShown() which page it shows.

@@ -349,18 +349,18 @@ void AddressDetailPage::changeEvent(QEvent *event)
 void AddressDetailPage::retranslate()
 {
     const core::AddressCaptions c = core::AddressCaptions::current();
-    m_firmaLabel->setText(c.firma);
-    m_strasseLabel->setText(c.strasse);
-    m_plzOrtLabel->setText(c.plzOrt);
-    m_telLabel->setText(c.telefon);
+    m_firmaLabel->setText(c.company);
+    m_strasseLabel->setText(c.street);
+    m_plzOrtLabel->setText(c.postcodeTown);
+    m_telLabel->setText(c.phone);
     m_faxLabel->setText(c.fax);
     m_emailLabel->setText(c.email);
-    m_kundennrLabel->setText(c.kundennummer);
-    m_ansprechpLabel->setText(c.ansprechpartner);
-    m_mobilLabel->setText(c.mobil);
+    m_kundennrLabel->setText(c.customerNumber);
+    m_ansprechpLabel->setText(c.contactPerson);
+    m_mobilLabel->setText(c.mobile);
     m_homepageLabel->setText(c.homepage);
-    m_lieferantNrLabel->setText(c.lieferantennr);
-    m_memoBox->setTitle(c.notizen);
+    m_lieferantNrLabel->setText(c.supplierNumber);
+    m_memoBox->setTitle(c.notes);
     m_categoryBox->setTitle(tr("Zuordnung"));
     for (QAbstractButton *b : m_categoryGroup->buttons())
         b->setText(core::categoryCaption(core::AddressCategory(m_categoryGroup->id(b))));

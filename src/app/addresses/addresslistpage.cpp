@@ -34,12 +34,12 @@ struct CategoryIcon
 };
 
 const CategoryIcon kCategoryIcons[] = {
-    {core::AddressCategory::Alle, "x-office-address-book-symbolic"},
-    {core::AddressCategory::Lieferanten, "package-x-generic-symbolic"},
-    {core::AddressCategory::Servicepartner, "system-switch-user-symbolic"},
-    {core::AddressCategory::Kunden, "avatar-default-symbolic"},
-    {core::AddressCategory::Dienstleister, "x-office-presentation-symbolic"},
-    {core::AddressCategory::NichtZugeordnete, "dialog-information-symbolic"},
+    {core::AddressCategory::All, "x-office-address-book-symbolic"},
+    {core::AddressCategory::Suppliers, "package-x-generic-symbolic"},
+    {core::AddressCategory::ServicePartners, "system-switch-user-symbolic"},
+    {core::AddressCategory::Customers, "avatar-default-symbolic"},
+    {core::AddressCategory::ServiceProviders, "x-office-presentation-symbolic"},
+    {core::AddressCategory::Unassigned, "dialog-information-symbolic"},
 };
 
 QToolButton *makeButton(QToolBar *bar, const QString &objectName, const char *icon)

@@ -129,7 +129,7 @@ void ArticleBrowser::checkPrices()
 bool ArticleBrowser::copyToClipboard()
 {
     core::Cursor &c = articles();
-    if (!core::db1activ(c, m_ui))
+    if (!core::openArticleTable(c, m_ui))
         return false;
     m_ui.setBusy(true);
     const core::ArticleClipboard clipboard(core::ArticleClipboard::Captions::current(m_installation.config()),
@@ -137,7 +137,7 @@ bool ArticleBrowser::copyToClipboard()
     const std::optional<QString> text = clipboard.text(c);
     m_ui.setBusy(false);
     if (!text) {
-        m_ui.korvoInfo(c.lastError());
+        m_ui.showWarning(c.lastError());
         return false;
     }
     QGuiApplication::clipboard()->setText(*text);
@@ -164,9 +164,9 @@ void ArticleBrowser::rowClicked(int row)
             if (m_withdrawal)
                 m_withdrawal();
             else
-                m_ui.korvoInfo(tr("Die Materialentnahme folgt in einer späteren Version."));
+                m_ui.showWarning(tr("Die Materialentnahme folgt in einer späteren Version."));
         } else {
-            m_ui.korvoInfo(core::messages::stockZero());
+            m_ui.showWarning(core::messages::stockZero());
         }
     }
     if (m_grid)
@@ -179,7 +179,7 @@ bool ArticleBrowser::saveLayout()
     QString error;
     if (m_grid && m_grid->layout().save(&error))
         return true;
-    m_ui.korvoInfo(error);
+    m_ui.showWarning(error);
     return false;
 }
 

@@ -13,7 +13,7 @@
 #include "core/data/record.h"
 #include "core/shell/installation.h"
 #include "core/shell/session.h"
-#include "core/shell/startupservice.h"
+#include "core/shell/desktopopener.h"
 #include "core/shell/userinterface.h"
 
 #include <QAction>
@@ -92,7 +92,7 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     // Read-only fields (low access level) should look it.
     setStyleSheet(u"QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: #eceff2; }"_s);
     m_openLink = [this](const QString &link) {
-        return core::StartupService(m_ui, m_session.programName()).startup(link);
+        return core::DesktopOpener(m_ui, m_session.programName()).openWithDesktop(link);
     };
     m_editor->setInformationSink([this](const QString &title, const QStringList &lines) {
         InformationWindow *window = m_information;
@@ -413,7 +413,7 @@ void ArticleEditorPage::buildViews()
 
     connect(m_views->unitCombo(), &QComboBox::activated, this, [this](int index) {
         if (!m_editor->setQuantityUnit(index)) {
-            m_ui.korvoInfo(m_editor->lastError());
+            m_ui.showWarning(m_editor->lastError());
             updateUnits();
             return;
         }
@@ -421,7 +421,7 @@ void ArticleEditorPage::buildViews()
     });
     connect(m_views->priceUnits(), &QButtonGroup::idClicked, this, [this](int pe) {
         if (!m_editor->setPriceUnit(pe))
-            m_ui.korvoInfo(m_editor->lastError());
+            m_ui.showWarning(m_editor->lastError());
         updatePriceCaption();
     });
 }
@@ -439,7 +439,7 @@ void ArticleEditorPage::setAddressBook(AddressBook *book)
             showText(*b, name);
             b->dirty = true;
             if (!store(*b))
-                m_ui.korvoInfo(m_editor->lastError());
+                m_ui.showWarning(m_editor->lastError());
         };
         target.focus = [this] { focusField(u"Bemerkung"_s); };
         book->setPickTarget(core::PickerReturn::ArticleEditorSupplier, std::move(target));
@@ -890,7 +890,7 @@ bool ArticleEditorPage::flush()
 {
     for (Binding &b : m_bindings) {
         if (!store(b)) {
-            m_ui.korvoInfo(m_editor->lastError());
+            m_ui.showWarning(m_editor->lastError());
             focusField(b.field);
             return false;
         }
@@ -1029,7 +1029,7 @@ void ArticleEditorPage::chooseDataGroup()
     Binding *b = binding(u"Datengruppe"_s);
     b->dirty = true;
     if (!store(*b))
-        m_ui.korvoInfo(m_editor->lastError());
+        m_ui.showWarning(m_editor->lastError());
     labelDataEdits();
 }
 
@@ -1049,7 +1049,7 @@ void ArticleEditorPage::withdraw()
     if (m_withdraw)
         m_withdraw();
     else
-        m_ui.korvoInfo(tr("Die Materialentnahme ist in dieser Version noch nicht verfügbar."));
+        m_ui.showWarning(tr("Die Materialentnahme ist in dieser Version noch nicht verfügbar."));
 }
 
 void ArticleEditorPage::orderEnter()
@@ -1081,7 +1081,7 @@ void ArticleEditorPage::pickSupplier()
     if (!m_book || !m_editor->hasRecord() || m_editor->readOnly() || !flush())
         return;
     if (!m_editor->beginEdit()) {
-        m_ui.korvoInfo(m_editor->lastError());
+        m_ui.showWarning(m_editor->lastError());
         return;
     }
     m_book->pickFor(core::PickerReturn::ArticleEditorSupplier);
@@ -1100,7 +1100,7 @@ void ArticleEditorPage::openPickList(const QString &field)
         return;
     const std::optional<QStringList> values = m_editor->pickValues(field);
     if (!values) {
-        m_ui.korvoInfo(m_editor->lastError());
+        m_ui.showWarning(m_editor->lastError());
         return;
     }
     const QRect area = m_views->geometry().translated(m_fieldArea->pos());
@@ -1116,7 +1116,7 @@ void ArticleEditorPage::pickEntry(const QString &field, const QString &value)
     showText(*b, value);
     b->dirty = true;
     if (!store(*b))
-        m_ui.korvoInfo(m_editor->lastError());
+        m_ui.showWarning(m_editor->lastError());
     updatePickButtons();
     focusField(field);
 }

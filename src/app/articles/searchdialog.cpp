@@ -115,7 +115,7 @@ SearchDialog::SearchDialog(core::ArticleSearch &search, core::Database &db, core
     connect(m_searchButton, &QPushButton::clicked, this, &SearchDialog::startSearch);
     connect(m_cancelButton, &QPushButton::clicked, this, &SearchDialog::reject);
     connect(m_technicalButton, &QPushButton::clicked, this, &SearchDialog::toggleTechnicalPage);
-    connect(m_technical, &TechnicalSearchPage::failed, this, [this](const QString &text) { m_ui.korvoInfo(text); });
+    connect(m_technical, &TechnicalSearchPage::failed, this, [this](const QString &text) { m_ui.showWarning(text); });
 
     retranslate();
 }
@@ -205,19 +205,19 @@ void SearchDialog::startSearch()
     m_busy->repaint();
     if (technicalPageShown()) {
         if (!m_search.technicalSearch(m_technical->values()))
-            m_ui.korvoInfo(m_search.lastError());
+            m_ui.showWarning(m_search.lastError());
         accept();
         return;
     }
     const auto result = m_search.textSearch(m_first->text(), m_second->text());
     if (result == core::ArticleSearch::Terms::Failed) {
-        m_ui.korvoInfo(m_search.lastError());
+        m_ui.showWarning(m_search.lastError());
         accept();
         return;
     }
     if (result == core::ArticleSearch::Terms::OnlySpecials) {
         m_busy->hide();
-        m_ui.korvoInfo(core::ArticleSearch::onlySpecialsMessage());
+        m_ui.showWarning(core::ArticleSearch::onlySpecialsMessage());
         m_first->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -105,7 +105,7 @@ void TechnicalSearchPage::chooseGroup(const QString &group)
         return;
     }
     for (int i = 1; i <= 5; ++i) {
-        m_captions[i - 1]->setText(captions->td[i - 1]);
+        m_captions[i - 1]->setText(captions->captions[i - 1]);
         const std::optional<QStringList> values = statements.distinctDataValues(i, group);
         if (!values) {
             emit failed(statements.lastError());

@@ -40,7 +40,7 @@ void printLine(std::FILE *out, const QString &text)
     std::fputc('\n', out);
 }
 
-int dbInfo(core::Installation &inst)
+int printDatabaseInfo(core::Installation &inst)
 {
     // Opening already said why; the missing tables would only repeat it.
     if (!inst.databaseOpen())
@@ -112,7 +112,7 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
     core::ArticleSearch search(inst.articles(), inst.config(), session, inst.ui());
     if (!search.begin())
         return 1;
-    if (search.textSearch(cl.term1, cl.term2) == core::ArticleSearch::Terms::OnlySpecials) {
+    if (search.textSearch(cl.firstTerm, cl.secondTerm) == core::ArticleSearch::Terms::OnlySpecials) {
         printLine(stderr, u"korvo: "_s + core::ArticleSearch::onlySpecialsMessage());
         return 2;
     }
@@ -172,7 +172,7 @@ int runBatch(const CommandLine &cl)
 
     switch (cl.command) {
     case CommandLine::Command::DbInfo:
-        return dbInfo(inst);
+        return printDatabaseInfo(inst);
     case CommandLine::Command::Upgrade:
         return upgrade(inst);
     case CommandLine::Command::Demo:

@@ -48,9 +48,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 cl.error = u"korvo: --list-articles needs a search term ('*' for all articles)"_s;
                 return cl;
             }
-            cl.term1 = arguments.at(++i);
+            cl.firstTerm = arguments.at(++i);
             if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith("--"_L1))
-                cl.term2 = arguments.at(++i);
+                cl.secondTerm = arguments.at(++i);
         } else if (arg == "--report"_L1) {
             setCommand(Command::Report);
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()

@@ -22,8 +22,8 @@ struct CommandLine
 
     Command command = Command::Desktop;
     QString home;        // --home DIR, empty for the default home
-    QString term1;       // --list-articles TERM [TERM2]
-    QString term2;
+    QString firstTerm;   // --list-articles TERM [TERM2]
+    QString secondTerm;
     QString reportName;  // --report NAME --pdf FILE
     QString pdfFile;
     QString error;       // set when the arguments cannot be used (exit code 2)

@@ -264,7 +264,7 @@ bool DesignerWindow::save()
 {
     QString error;
     if (!m_document->save(&error)) {
-        m_ui.korvoInfo(tr("Die Vorlage \"%1\" konnte nicht gespeichert werden: %2").arg(m_document->savePath(), error));
+        m_ui.showWarning(tr("Die Vorlage \"%1\" konnte nicht gespeichert werden: %2").arg(m_document->savePath(), error));
         return false;
     }
     m_report.setTemplate(m_document->reportTemplate(), m_document->savePath());

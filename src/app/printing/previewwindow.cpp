@@ -267,7 +267,7 @@ bool PreviewWindow::exportPdf(const QString &file)
 {
     QString error;
     if (!m_prepared || !core::PdfExporter::write(*m_prepared, file, &error)) {
-        m_ui.korvoInfo(tr("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
+        m_ui.showWarning(tr("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
         return false;
     }
     return true;
@@ -277,7 +277,7 @@ bool PreviewWindow::exportCsv(const QString &file)
 {
     QString error;
     if (!m_prepared || !core::CsvExporter::write(*m_prepared, file, &error)) {
-        m_ui.korvoInfo(tr("Die CSV-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
+        m_ui.showWarning(tr("Die CSV-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
         return false;
     }
     return true;

@@ -44,7 +44,7 @@ bool ReportPrinter::selectPrinter(const QString &name)
         return true;
     }
     m_printer->setPrinterName(QPrinterInfo::defaultPrinterName());
-    m_ui.korvoInfo(QCoreApplication::translate(
+    m_ui.showWarning(QCoreApplication::translate(
                        "korvo::app::ReportPrinter",
                        "Der Drucker \"%1\" ist nicht installiert. Es wird der Standarddrucker verwendet.")
                        .arg(name));
@@ -92,7 +92,7 @@ bool ReportPrinter::print(const core::PreparedReport &report, bool withDialog, Q
         m_printer->setPrintRange(QPrinter::AllPages);
     }
     if (!printTo(*m_printer, report)) {
-        m_ui.korvoInfo(QCoreApplication::translate("korvo::app::ReportPrinter",
+        m_ui.showWarning(QCoreApplication::translate("korvo::app::ReportPrinter",
                                                    "Der Druck konnte nicht gestartet werden (Drucker \"%1\").")
                            .arg(m_printer->printerName()));
         return false;

@@ -64,7 +64,7 @@ QMenu *ReportWindows::reportMenu()
 {
     if (!m_menu) {
         m_menu = ReportMenuBuilder::build(m_service.menu().entries(), m_window,
-                                          [this](const QString &name) { m_service.Design(name); });
+                                          [this](const QString &name) { m_service.openDesigner(name); });
     }
     return m_menu;
 }

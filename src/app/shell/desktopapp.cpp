@@ -29,7 +29,7 @@ DesktopApp::DesktopApp(const core::Paths &paths, core::UserInterface *ui, QSize 
 {
     // Qt's own dialog texts (Yes/No, Cancel) follow the active language.
     QObject::connect(&m_language, &core::Language::changed, &m_language,
-                     [this](int sprache) { installQtTranslation(sprache); });
+                     [this](int language) { installQtTranslation(language); });
     installQtTranslation(m_language.active());
 }
 
@@ -42,7 +42,7 @@ DesktopApp::~DesktopApp()
 
 void DesktopApp::start()
 {
-    // 1. The main window's state: flags, texts, program folder.
+    // The main window's state: flags, texts, program folder.
     m_session.setDatabaseReady(false);
     m_session.setAccessLevel(core::AccessLevel::None);
     m_session.setHomeFolder(m_paths.home());
@@ -50,12 +50,12 @@ void DesktopApp::start()
     m_session.setBacklogListStale(true);
     m_session.updateStrings();
 
-    // 2. Local folder and local settings; a missing folder or file leaves the defaults.
+    // Local folder and local settings; a missing folder or file leaves the defaults.
     m_paths.ensureFolders();
     core::LocalSettings &local = m_installation.localSettings();
     local.read(m_paths.localFolder());
 
-    // 3. Screen scaling and font sizes; entries 6 and 7 are written back.
+    // Screen scaling and font sizes; the scaling limit and font increase in effect are written back.
     QSize screen = m_screen;
     if (screen.isEmpty()) {
         if (const QScreen *primary = QGuiApplication::primaryScreen())
@@ -63,28 +63,28 @@ void DesktopApp::start()
     }
     const core::ScreenScaling scaling =
         core::computeScaling(screen.width(), screen.height(), local.maxScaling(), local.fontIncrease());
-    local.setMaxScaling(scaling.C);
-    local.setFontIncrease(scaling.G);
+    local.setMaxScaling(scaling.maxScaling);
+    local.setFontIncrease(scaling.fontIncrease);
     m_session.setScaling(scaling);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         theme::applyApplicationLook(*app, m_session);
 
-    // 4. The main window (the dialogs of the real user interface are centred on it).
+    // The main window (the dialogs of the real user interface are centred on it).
     m_window = std::make_unique<MainWindow>(m_installation, m_session, m_ui);
     if (m_ownUi)
         m_ownUi->setWindow(m_window.get());
 
-    // 5. Configuration, engine preparation and, when due, the schema upgrade.
+    // Configuration, engine preparation and, when due, the schema upgrade.
     m_installation.loadConfiguration();
-    m_session.setDatabaseReady(m_installation.cfgOK());
-    m_session.setAccessControlEnabled(m_installation.BKS());
+    m_session.setDatabaseReady(m_installation.configurationLoaded());
+    m_session.setAccessControlEnabled(m_installation.accessControlEnabled());
     m_session.setLanguageId(m_language.active());
 
-    // 6. Login when access control is in force and nobody is logged in.
+    // Login when access control is in force and nobody is logged in.
     if (m_session.accessControlEnabled() && m_session.accessLevel() == core::AccessLevel::None)
         m_window->openLogin();
 
-    // 7. The main window with its desktop page.
+    // The main window with its desktop page.
     m_window->backToDesktop();
     // The full screen also where no window manager maximises (a bare X server).
     if (const QScreen *primary = QGuiApplication::primaryScreen())
@@ -92,14 +92,14 @@ void DesktopApp::start()
     m_window->showMaximized();
 }
 
-void DesktopApp::installQtTranslation(int sprache)
+void DesktopApp::installQtTranslation(int language)
 {
     if (m_qtTranslatorInstalled) {
         QCoreApplication::removeTranslator(&m_qtTranslator);
         m_qtTranslatorInstalled = false;
     }
-    const QString name = sprache == 1 ? QStringLiteral("qtbase_de")
-                         : sprache == 2 ? QStringLiteral("qtbase_en")
+    const QString name = language == 1 ? QStringLiteral("qtbase_de")
+                         : language == 2 ? QStringLiteral("qtbase_en")
                                         : QStringLiteral("qtbase_ru");
     if (m_qtTranslator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);

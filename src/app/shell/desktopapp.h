@@ -42,7 +42,7 @@ public:
     core::UserInterface &ui() { return m_ui; }
 
 private:
-    void installQtTranslation(int sprache);
+    void installQtTranslation(int language);
 
     core::Paths m_paths;
     std::unique_ptr<QtUserInterface> m_ownUi;

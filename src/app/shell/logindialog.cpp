@@ -24,8 +24,8 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     , m_ui(ui)
     , m_title(new QLabel(this))
     , m_login(new QLabel(this))
-    , m_produktion(new QPushButton(this))
-    , m_instandhaltung(new QPushButton(this))
+    , m_production(new QPushButton(this))
+    , m_maintenance(new QPushButton(this))
     , m_admin(new QPushButton(this))
     , m_cancel(new QPushButton(this))
 {
@@ -62,8 +62,8 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     {
         QPushButton *button;
         const char *icon;
-    } levels[] = {{m_produktion, "avatar-default-symbolic"},
-                  {m_instandhaltung, "system-switch-user-symbolic"},
+    } levels[] = {{m_production, "avatar-default-symbolic"},
+                  {m_maintenance, "system-switch-user-symbolic"},
                   {m_admin, "dialog-password-symbolic"}};
     for (const auto &level : levels) {
         level.button->setProperty("role", QStringLiteral("level"));
@@ -80,9 +80,9 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     m_cancel->setAutoDefault(false);
     m_cancel->setCursor(Qt::PointingHandCursor);
 
-    connect(m_produktion, &QPushButton::clicked, this, [this] { choose(core::LoginButton::Produktion); });
-    connect(m_instandhaltung, &QPushButton::clicked, this,
-            [this] { choose(core::LoginButton::Instandhaltung); });
+    connect(m_production, &QPushButton::clicked, this, [this] { choose(core::LoginButton::Production); });
+    connect(m_maintenance, &QPushButton::clicked, this,
+            [this] { choose(core::LoginButton::Maintenance); });
     connect(m_admin, &QPushButton::clicked, this, [this] { choose(core::LoginButton::Admin); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -91,8 +91,8 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     body->setSpacing(10);
     body->addWidget(m_login);
     body->addSpacing(6);
-    body->addWidget(m_produktion);
-    body->addWidget(m_instandhaltung);
+    body->addWidget(m_production);
+    body->addWidget(m_maintenance);
     body->addWidget(m_admin);
     body->addSpacing(4);
     body->addWidget(m_cancel, 0, Qt::AlignRight);
@@ -121,10 +121,10 @@ void LoginDialog::choose(core::LoginButton which)
 QPushButton *LoginDialog::button(core::LoginButton which) const
 {
     switch (which) {
-    case core::LoginButton::Produktion:
-        return m_produktion;
-    case core::LoginButton::Instandhaltung:
-        return m_instandhaltung;
+    case core::LoginButton::Production:
+        return m_production;
+    case core::LoginButton::Maintenance:
+        return m_maintenance;
     case core::LoginButton::Admin:
         return m_admin;
     }
@@ -150,8 +150,8 @@ void LoginDialog::retranslate()
     setWindowTitle(QStringLiteral("Login"));
     m_title->setText(tr("Korvo - Materialmanagement"));
     m_login->setText(QStringLiteral("Login"));
-    m_produktion->setText(tr("Produktion"));
-    m_instandhaltung->setText(tr("Instandhaltung"));
+    m_production->setText(tr("Produktion"));
+    m_maintenance->setText(tr("Instandhaltung"));
     m_admin->setText(tr("Admin"));
     m_cancel->setText(tr("Abbrechen"));
 }

@@ -47,8 +47,8 @@ private:
     core::UserInterface &m_ui;
     QLabel *m_title;
     QLabel *m_login;
-    QPushButton *m_produktion;
-    QPushButton *m_instandhaltung;
+    QPushButton *m_production;
+    QPushButton *m_maintenance;
     QPushButton *m_admin;
     QPushButton *m_cancel;
 };

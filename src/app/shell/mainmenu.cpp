@@ -27,41 +27,41 @@ MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
         return action;
     };
 
-    QMenu *datei = addMenu(QT_TR_NOOP("&Datei"));
-    entry(datei, Action::Adressen, QT_TR_NOOP("&Adressdatei aufrufen"));
-    entry(datei, Action::Rueckstaende, QT_TR_NOOP("&Rückstansdatei aufrufen"));
-    datei->addSeparator();
-    entry(datei, Action::DruckerEinrichten, QT_TR_NOOP("D&rucker einrichten"));
-    entry(datei, Action::Reportdateien, QT_TR_NOOP("Reportdateien editieren"));
-    entry(datei, Action::Einstellungen, QT_TR_NOOP("&Einstellungen"));
-    datei->addSeparator();
-    entry(datei, Action::Beenden, QT_TR_NOOP("Be&enden"));
+    QMenu *fileMenu = addMenu(QT_TR_NOOP("&Datei"));
+    entry(fileMenu, Action::Addresses, QT_TR_NOOP("&Adressdatei aufrufen"));
+    entry(fileMenu, Action::Backlog, QT_TR_NOOP("&Rückstansdatei aufrufen"));
+    fileMenu->addSeparator();
+    entry(fileMenu, Action::PrinterSetup, QT_TR_NOOP("D&rucker einrichten"));
+    entry(fileMenu, Action::ReportFiles, QT_TR_NOOP("Reportdateien editieren"));
+    entry(fileMenu, Action::Settings, QT_TR_NOOP("&Einstellungen"));
+    fileMenu->addSeparator();
+    entry(fileMenu, Action::Quit, QT_TR_NOOP("Be&enden"));
 
-    QMenu *daten = addMenu(QT_TR_NOOP("Daten&sätze"));
-    entry(daten, Action::ArtikelSuchen, QT_TR_NOOP("Artikel &suchen"));
-    entry(daten, Action::NeuerArtikel, QT_TR_NOOP("Artikel &neu anlegen"));
-    daten->addSeparator();
-    entry(daten, Action::ArtikelOhnePreis, QT_TR_NOOP("&Artikel ohne Preis suchen"));
-    entry(daten, Action::PreisPruefen, QT_TR_NOOP("Stückpreis / Preis pro 100 &prüfen"));
-    daten->addSeparator();
-    entry(daten, Action::Zwischenablage, QT_TR_NOOP("In Zwischenablage kopieren"));
-    entry(daten, Action::AdressExport, QT_TR_NOOP("Adressdatei exportieren"));
+    QMenu *recordsMenu = addMenu(QT_TR_NOOP("Daten&sätze"));
+    entry(recordsMenu, Action::SearchArticles, QT_TR_NOOP("Artikel &suchen"));
+    entry(recordsMenu, Action::NewArticle, QT_TR_NOOP("Artikel &neu anlegen"));
+    recordsMenu->addSeparator();
+    entry(recordsMenu, Action::ArticlesWithoutPrice, QT_TR_NOOP("&Artikel ohne Preis suchen"));
+    entry(recordsMenu, Action::CheckPrices, QT_TR_NOOP("Stückpreis / Preis pro 100 &prüfen"));
+    recordsMenu->addSeparator();
+    entry(recordsMenu, Action::Clipboard, QT_TR_NOOP("In Zwischenablage kopieren"));
+    entry(recordsMenu, Action::AddressExport, QT_TR_NOOP("Adressdatei exportieren"));
 
-    QMenu *archiv = addMenu(QT_TR_NOOP("&Archiv"));
-    entry(archiv, Action::Archiv, QT_TR_NOOP("Archi&v anzeigen"));
-    entry(archiv, Action::ArchivOhnePreis, QT_TR_NOOP("&Artikel ohne Preis suchen"));
-    entry(archiv, Action::ArchivPreisPruefen, QT_TR_NOOP("&Stückpreis / Preis pro 100 prüfen"));
+    QMenu *archiveMenu = addMenu(QT_TR_NOOP("&Archiv"));
+    entry(archiveMenu, Action::Archive, QT_TR_NOOP("Archi&v anzeigen"));
+    entry(archiveMenu, Action::ArchiveWithoutPrice, QT_TR_NOOP("&Artikel ohne Preis suchen"));
+    entry(archiveMenu, Action::ArchiveCheckPrices, QT_TR_NOOP("&Stückpreis / Preis pro 100 prüfen"));
 
-    QMenu *datenbank = addMenu(QT_TR_NOOP("Datenbank"));
-    entry(datenbank, Action::Datenbankupdate, QT_TR_NOOP("Datenbankupdate"));
-    entry(datenbank, Action::Inventur, QT_TR_NOOP("Inventur"));
+    QMenu *databaseMenu = addMenu(QT_TR_NOOP("Datenbank"));
+    entry(databaseMenu, Action::DatabaseUpdate, QT_TR_NOOP("Datenbankupdate"));
+    entry(databaseMenu, Action::Inventory, QT_TR_NOOP("Inventur"));
 
     QMenu *scanner = addMenu(QT_TR_NOOP("Scanner"));
-    entry(scanner, Action::Bestellscan, QT_TR_NOOP("Bestell-Scan einlesen"));
-    entry(scanner, Action::EntnahmeScan, QT_TR_NOOP("Materialentnahme einlesen"));
-    entry(scanner, Action::LagerplatzScan, QT_TR_NOOP("Lagerplatz-Scan einlesen"));
+    entry(scanner, Action::OrderScan, QT_TR_NOOP("Bestell-Scan einlesen"));
+    entry(scanner, Action::WithdrawalScan, QT_TR_NOOP("Materialentnahme einlesen"));
+    entry(scanner, Action::StoragePlaceScan, QT_TR_NOOP("Lagerplatz-Scan einlesen"));
     scanner->addSeparator();
-    entry(scanner, Action::LagerplatzEtikettenDrucken, QT_TR_NOOP("Lagerplatz-Etiketten drucken"));
+    entry(scanner, Action::PrintStoragePlaceLabels, QT_TR_NOOP("Lagerplatz-Etiketten drucken"));
 
     QMenu *import = addMenu(QT_TR_NOOP("Import"));
     entry(import, Action::CsvImport, QT_TR_NOOP("Artikel aus Excel CSV Datei"));
@@ -71,42 +71,42 @@ MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
     m_bar.addAction(m_login);
 
     QMenu *info = addMenu(QT_TR_NOOP("&Info"));
-    entry(info, Action::Datenbankinfo, QT_TR_NOOP("&Datenbankinfo"));
-    entry(info, Action::Programminfo, QT_TR_NOOP("&Programminfo"));
-    entry(info, Action::Ausgabeliste, QT_TR_NOOP("Ausgabeliste"));
+    entry(info, Action::DatabaseInfo, QT_TR_NOOP("&Datenbankinfo"));
+    entry(info, Action::ProgramInfo, QT_TR_NOOP("&Programminfo"));
+    entry(info, Action::IssueList, QT_TR_NOOP("Ausgabeliste"));
     info->addSeparator();
-    entry(info, Action::UpdatesPruefen, QT_TR_NOOP("Auf Updates prüfen"));
+    entry(info, Action::CheckForUpdates, QT_TR_NOOP("Auf Updates prüfen"));
     entry(info, Action::KorvoCS, QT_TR_NOOP("Mehr Möglichkeiten mit KorvoCS"));
 
-    QMenu *sprache = addMenu(QT_TR_NOOP("Sprache"));
-    m_languages = new QActionGroup(sprache);
+    QMenu *languageMenu = addMenu(QT_TR_NOOP("Sprache"));
+    m_languages = new QActionGroup(languageMenu);
     m_languages->setExclusive(true);
-    for (const auto &[id, text] : {std::pair{Action::SpracheDeutsch, QT_TR_NOOP("Deutsch")},
-                                   std::pair{Action::SpracheEnglisch, QT_TR_NOOP("Englisch")},
-                                   std::pair{Action::SpracheUser, QT_TR_NOOP("User")}}) {
-        QAction *action = entry(sprache, id, text);
+    for (const auto &[id, text] : {std::pair{Action::LanguageGerman, QT_TR_NOOP("Deutsch")},
+                                   std::pair{Action::LanguageEnglish, QT_TR_NOOP("Englisch")},
+                                   std::pair{Action::LanguageUser, QT_TR_NOOP("User")}}) {
+        QAction *action = entry(languageMenu, id, text);
         action->setCheckable(true);
         m_languages->addAction(action);
         m_languageActions.append(action);
     }
 
-    QMenu *hilfe = addMenu(QT_TR_NOOP("&Hilfe"));
-    entry(hilfe, Action::HilfeAnzeigen, QT_TR_NOOP("&Hilfe anzeigen"));
-    entry(hilfe, Action::Bedienungsanleitung, QT_TR_NOOP("Bedienungsanleitung"));
-    entry(hilfe, Action::OnlineSupport, QT_TR_NOOP("OnlineSupport"));
-    hilfe->addSeparator();
-    entry(hilfe, Action::UeberHalvo, QT_TR_NOOP("Über &Halvo"));
-    entry(hilfe, Action::EmailAnfrage, QT_TR_NOOP("Email-Anfrage an Halvo"));
+    QMenu *helpMenu = addMenu(QT_TR_NOOP("&Hilfe"));
+    entry(helpMenu, Action::ShowHelp, QT_TR_NOOP("&Hilfe anzeigen"));
+    entry(helpMenu, Action::Manual, QT_TR_NOOP("Bedienungsanleitung"));
+    entry(helpMenu, Action::OnlineSupport, QT_TR_NOOP("OnlineSupport"));
+    helpMenu->addSeparator();
+    entry(helpMenu, Action::About, QT_TR_NOOP("Über &Halvo"));
+    entry(helpMenu, Action::EmailEnquiry, QT_TR_NOOP("Email-Anfrage an Halvo"));
 
     setLanguageChecked(1);
     retranslate();
 }
 
 
-void MainMenu::setLanguageChecked(int sprache)
+void MainMenu::setLanguageChecked(int languageMenu)
 {
     for (int i = 0; i < m_languageActions.size(); ++i)
-        m_languageActions.at(i)->setChecked(i + 1 == sprache);
+        m_languageActions.at(i)->setChecked(i + 1 == languageMenu);
 }
 
 QMenu *MainMenu::menu(const QString &sourceTitle) const

@@ -30,7 +30,7 @@
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "core/shell/session.h"
-#include "core/shell/startupservice.h"
+#include "core/shell/desktopopener.h"
 #include "core/shell/userinterface.h"
 
 #include <QAction>
@@ -61,41 +61,41 @@ struct NavEntry
 };
 
 const NavEntry kNavEntries[] = {
-    {NavigationBar::Hauptmenue, Action::Uebersicht,
+    {NavigationBar::Hauptmenue, Action::Overview,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Hauptmenue, Action::ArtikelSuchen,
+    {NavigationBar::Hauptmenue, Action::SearchArticles,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Artikel suchen"), "system-search-symbolic"},
-    {NavigationBar::Hauptmenue, Action::NeuerArtikel,
+    {NavigationBar::Hauptmenue, Action::NewArticle,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "neuer Artikel"), "document-new-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Rueckstaende,
+    {NavigationBar::Hauptmenue, Action::Backlog,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Rückstände"), "appointment-soon-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Archiv,
+    {NavigationBar::Hauptmenue, Action::Archive,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Archiv"), "package-x-generic-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Bestellen,
+    {NavigationBar::Hauptmenue, Action::Order,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellen"), "document-send-symbolic"},
-    {NavigationBar::Hauptmenue, Action::Adressen,
+    {NavigationBar::Hauptmenue, Action::Addresses,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Adressen"), "x-office-address-book-symbolic"},
-    {NavigationBar::Lager, Action::Uebersicht,
+    {NavigationBar::Lager, Action::Overview,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Lager, Action::Materialentnahme,
+    {NavigationBar::Lager, Action::Withdrawal,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme"), "list-remove-symbolic"},
-    {NavigationBar::Lager, Action::Inventur,
+    {NavigationBar::Lager, Action::Inventory,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Inventur"), "view-list-bullet-symbolic"},
-    {NavigationBar::Lager, Action::Bestellscan,
+    {NavigationBar::Lager, Action::OrderScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::EntnahmeScan,
+    {NavigationBar::Lager, Action::WithdrawalScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::LagerplatzScan,
+    {NavigationBar::Lager, Action::StoragePlaceScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "scanner-symbolic"},
-    {NavigationBar::Lager, Action::LagerEtiketten,
+    {NavigationBar::Lager, Action::StorageLabels,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lager Etiketten"), "printer-symbolic"},
-    {NavigationBar::Auswertung, Action::Uebersicht,
+    {NavigationBar::Auswertung, Action::Overview,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
-    {NavigationBar::Auswertung, Action::UmsatzLieferant,
+    {NavigationBar::Auswertung, Action::SupplierTurnover,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"), "x-office-presentation-symbolic"},
-    {NavigationBar::Auswertung, Action::LieferzeitArtikel,
+    {NavigationBar::Auswertung, Action::ArticleDeliveryTimes,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lieferzeit / Artikel"), "alarm-symbolic"},
-    {NavigationBar::Auswertung, Action::PreiseArtikel,
+    {NavigationBar::Auswertung, Action::ArticlePrices,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
 };
 
@@ -201,11 +201,11 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_pages->replacePage(core::Page::AddressDetail, m_addressBook->detailPage());
     connect(m_pages, &PageArea::pageShown, m_addressBook, &AddressBook::pageShown);
 
-    // The article editor brings page 3.
+    // The article editor page.
     m_articleEditor = new ArticleEditorPage(installation, session, ui, *m_addressHost, this);
     m_articleEditor->setAddressBook(m_addressBook);
     m_articleEditor->setInformationWindow(m_information);
-    m_articleEditor->setLinkOpener([this](const QString &link) { return startup(link); });
+    m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });
     // "Drucken": the article printout of the article being edited.
     m_articleEditor->setPrintHandler([this] {
         m_report->setDataSet(std::make_shared<core::ArticleDataSet>(QStringLiteral("frxDBDataset2"),
@@ -215,7 +215,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_pages->replacePage(core::Page::ArticleEditor, m_articleEditor);
     connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
 
-    // The article search and its hit list bring page 2.
+    // The article search and its hit list page.
     m_articleBrowser = new ArticleBrowser(installation, session, ui, *m_addressHost, this);
     m_articleBrowser->setProgressWindow(m_progress);
     m_pages->replacePage(core::Page::ArticleGrid, m_articleBrowser->gridPage());
@@ -250,42 +250,42 @@ void MainWindow::buildNavigation()
 void MainWindow::wireCommands()
 {
     CommandTable &c = *m_commands;
-    c.setHandler(Action::Uebersicht, [this] { backToDesktop(); });
-    c.setHandler(Action::NeuerArtikel, [this] {
+    c.setHandler(Action::Overview, [this] { backToDesktop(); });
+    c.setHandler(Action::NewArticle, [this] {
         m_session.setMode(core::Mode::NewArticle);
         showPage(core::Page::ArticleEditor);
     });
-    c.setHandler(Action::Archiv, [this] {
+    c.setHandler(Action::Archive, [this] {
         if (currentPage() == core::Page::Archive)
             showPage(core::Page::Desktop);
         m_session.setMode(core::Mode::Archive);
         m_session.setReturnPage(currentPage());
         showPage(core::Page::Archive);
     });
-    c.setHandler(Action::Bestellen, [this] {
+    c.setHandler(Action::Order, [this] {
         m_session.setMode(core::Mode::Ordering);
         showPage(core::Page::Order);
     });
-    c.setHandler(Action::Adressen, [this] { m_addressBook->openAddressBook(); });
-    c.setHandler(Action::AdressExport, [this] { m_addressBook->exportToClipboard(); });
-    c.setHandler(Action::ArtikelSuchen, [this] { m_articleBrowser->searchArticles(); });
-    c.setHandler(Action::ArtikelOhnePreis, [this] { m_articleBrowser->searchWithoutPrice(); });
-    c.setHandler(Action::PreisPruefen, [this] { m_articleBrowser->checkPrices(); });
-    c.setHandler(Action::Zwischenablage, [this] { m_articleBrowser->copyToClipboard(); });
-    c.setHandler(Action::Inventur, [this] { showPage(core::Page::InventoryQuery); });
-    c.setHandler(Action::LagerEtiketten, [this] { showPage(core::Page::Labels); });
-    c.setHandler(Action::Beenden, [this] { close(); });
-    c.setHandler(Action::Reportdateien, [this] { m_reportWindows->popupReportMenu(QCursor::pos()); });
-    c.setHandler(Action::DruckerEinrichten, [this] { m_reportWindows->setupPrinter(); });
-    c.setHandler(Action::Datenbankupdate, [this] { m_installation.runUpgrade(); });
+    c.setHandler(Action::Addresses, [this] { m_addressBook->openAddressBook(); });
+    c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
+    c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });
+    c.setHandler(Action::ArticlesWithoutPrice, [this] { m_articleBrowser->searchWithoutPrice(); });
+    c.setHandler(Action::CheckPrices, [this] { m_articleBrowser->checkPrices(); });
+    c.setHandler(Action::Clipboard, [this] { m_articleBrowser->copyToClipboard(); });
+    c.setHandler(Action::Inventory, [this] { showPage(core::Page::InventoryQuery); });
+    c.setHandler(Action::StorageLabels, [this] { showPage(core::Page::Labels); });
+    c.setHandler(Action::Quit, [this] { close(); });
+    c.setHandler(Action::ReportFiles, [this] { m_reportWindows->popupReportMenu(QCursor::pos()); });
+    c.setHandler(Action::PrinterSetup, [this] { m_reportWindows->setupPrinter(); });
+    c.setHandler(Action::DatabaseUpdate, [this] { m_installation.runUpgrade(); });
     c.setHandler(Action::Login, [this] { openLogin(); });
-    c.setHandler(Action::Datenbankinfo, [this] { showDatabaseInfo(); });
-    c.setHandler(Action::SpracheDeutsch, [this] { switchLanguage(1); });
-    c.setHandler(Action::SpracheEnglisch, [this] { switchLanguage(2); });
-    c.setHandler(Action::SpracheUser, [this] { switchLanguage(3); });
-    c.setHandler(Action::HilfeAnzeigen, [this] { showHelp(); });
-    c.setHandler(Action::Bedienungsanleitung,
-                 [this] { startup(m_session.homeFolder() + messages::manualFileName()); });
+    c.setHandler(Action::DatabaseInfo, [this] { showDatabaseInfo(); });
+    c.setHandler(Action::LanguageGerman, [this] { switchLanguage(1); });
+    c.setHandler(Action::LanguageEnglish, [this] { switchLanguage(2); });
+    c.setHandler(Action::LanguageUser, [this] { switchLanguage(3); });
+    c.setHandler(Action::ShowHelp, [this] { showHelp(); });
+    c.setHandler(Action::Manual,
+                 [this] { openWithDesktop(m_session.homeFolder() + messages::manualFileName()); });
 }
 
 void MainWindow::showPage(core::Page page)
@@ -329,7 +329,7 @@ void MainWindow::showDatabaseInfo()
     m_session.setMode(core::Mode::DatabaseInfo);
     m_information->setWindowTitle(m_session.programName());
     m_information->setTitle(core::messages::databaseInformation());
-    m_information->setMessageFont(true, 9 + m_session.scaling().G);
+    m_information->setMessageFont(true, 9 + m_session.scaling().fontIncrease);
     m_information->setLines(lines);
     m_information->exec();
     m_session.setMode(previousMode);
@@ -342,9 +342,9 @@ void MainWindow::showHelp()
     m_help->showTopic(messages::helpContents());
 }
 
-bool MainWindow::startup(const QString &anwend)
+bool MainWindow::openWithDesktop(const QString &target)
 {
-    return core::StartupService(m_ui, m_session.programName()).startup(anwend);
+    return core::DesktopOpener(m_ui, m_session.programName()).openWithDesktop(target);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -359,7 +359,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_refreshTimer.stop();
     m_scanFocusTimer.stop();
-    m_ui.hideRollup();
+    m_ui.hideNotice();
     m_installation.close();
     m_installation.localSettings().write(m_installation.paths().localFolder());
     m_closed = true;

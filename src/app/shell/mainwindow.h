@@ -55,12 +55,12 @@ public:
     PageArea &pages() { return *m_pages; }
     // Pages 4 and 5, the address picker and the supplier lookup.
     AddressBook &addressBook() { return *m_addressBook; }
-    // Page 3, the article editor.
+    // The article editor page.
     ArticleEditorPage &articleEditor() { return *m_articleEditor; }
-    // Page 2, the article search and its hit list.
+    // The article search and its hit list.
     ArticleBrowser &articleBrowser() { return *m_articleBrowser; }
-    // The one report object of the program and its services (LadeReport, Design, the
-    // article printout); every page that prints loads its template through it.
+    // The one report object of the program and its services (loading a template, the
+    // designer, the article printout); every page that prints loads its template through it.
     core::ReportService &reportService() { return *m_reportService; }
     // Preview, printing, designer, the report menu and the printer set-up.
     ReportWindows &reportWindows() { return *m_reportWindows; }
@@ -87,8 +87,8 @@ public:
     // The database information in the information window (Mode::DatabaseInfo while shown).
     void showDatabaseInfo();
     void showHelp();
-    // startup: opens a file or address with the desktop's default application.
-    bool startup(const QString &anwend);
+    // Opens a file or address with the desktop's default application.
+    bool openWithDesktop(const QString &target);
 
     // The scan-field focus timer, started by the desktop's search fields.
     void startScanFocusTimer() { m_scanFocusTimer.start(); }

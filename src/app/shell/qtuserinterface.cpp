@@ -78,13 +78,12 @@ std::optional<QString> QtUserInterface::askText(const QString &caption, const QS
     return dialog.textValue();
 }
 
-void QtUserInterface::showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                                 const QString &varText2)
+void QtUserInterface::showNotice(const core::Notice &notice)
 {
-    rollup().showRollup(autoClose, ton, meldung, varText1, varText2);
+    rollup().showNotice(notice);
 }
 
-void QtUserInterface::hideRollup()
+void QtUserInterface::hideNotice()
 {
     if (m_rollup)
         m_rollup->hideRollup();

@@ -27,9 +27,8 @@ public:
     bool askYesNo(const QString &caption, const QString &text) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial, bool password) override;
-    void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                    const QString &varText2) override;
-    void hideRollup() override;
+    void showNotice(const core::Notice &notice) override;
+    void hideNotice() override;
     void setBusy(bool busy) override;
 
     RollupWindow &rollup();

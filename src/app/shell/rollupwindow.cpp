@@ -37,19 +37,17 @@ RollupWindow::RollupWindow(QWidget *parent)
     connect(&m_hideTimer, &QTimer::timeout, this, &RollupWindow::hideAutomatically);
 }
 
-void RollupWindow::showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                              const QString &varText2)
+void RollupWindow::showNotice(const core::Notice &notice)
 {
     m_hideTimer.stop();
     if (m_animation)
         m_animation->stop();
     setWindowOpacity(1.0);
 
-    m_label->setText(core::rolluptext::html(QStringLiteral(":/korvo/icons/dialog-information.png"),
-                                            meldung, varText1, varText2));
+    m_label->setText(core::rolluptext::html(QStringLiteral(":/korvo/icons/dialog-information.png"), notice));
     adjustSize();
 
-    if (ton > 0)
+    if (notice.beep)
         QApplication::beep();
 
     move(hiddenPosition());
@@ -63,11 +61,11 @@ void RollupWindow::showRollup(int autoClose, int ton, int meldung, const QString
     m_animation = slideIn;
     slideIn->start(QAbstractAnimation::DeleteWhenStopped);
 
-    if (autoClose <= 0) {
+    if (notice.closing == core::Notice::Closing::Stays) {
         m_manner = HideManner::None;
         return;
     }
-    m_manner = autoClose == 1 ? HideManner::SlideOut : HideManner::FadeOut;
+    m_manner = notice.closing == core::Notice::Closing::SlidesOut ? HideManner::SlideOut : HideManner::FadeOut;
     m_hideTimer.start();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/notice.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -9,9 +11,9 @@ class QPropertyAnimation;
 
 namespace korvo::app {
 
-// The notification pop-up (RollupInfo): a frameless tool window with a rich-text label
-// that slides in at the bottom right of the screen. AutoClose 0 keeps it up; 1 slides it
-// out again after a few seconds, 2 and more fade it out. A click hides it at once.
+// The notification pop-up: a frameless tool window with a rich-text label that slides in
+// at the bottom right of the screen and stays, slides out or fades out as the notice says.
+// A click hides it at once.
 class RollupWindow final : public QWidget
 {
     Q_OBJECT
@@ -22,8 +24,7 @@ public:
 
     explicit RollupWindow(QWidget *parent = nullptr);
 
-    void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                    const QString &varText2);
+    void showNotice(const core::Notice &notice);
     // Hides at once (the caller ends the pop-up explicitly).
     void hideRollup();
 

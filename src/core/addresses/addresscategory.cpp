@@ -15,21 +15,21 @@ constexpr const char *kContext = "Addresses";
 const QList<AddressCategoryInfo> &addressCategories()
 {
     static const QList<AddressCategoryInfo> list = {
-        {AddressCategory::Alle, QString(), QT_TRANSLATE_NOOP("Addresses", "Alle"),
+        {AddressCategory::All, QString(), QT_TRANSLATE_NOOP("Addresses", "Alle"),
          QT_TRANSLATE_NOOP("Addresses", "   Alle Adressen"), nullptr},
-        {AddressCategory::Lieferanten, u"H"_s, QT_TRANSLATE_NOOP("Addresses", "Lieferanten"),
+        {AddressCategory::Suppliers, u"H"_s, QT_TRANSLATE_NOOP("Addresses", "Lieferanten"),
          QT_TRANSLATE_NOOP("Addresses", "   Lieferanten Adressen"),
          QT_TRANSLATE_NOOP("Addresses", "Lieferant")},
-        {AddressCategory::Servicepartner, u"S"_s, QT_TRANSLATE_NOOP("Addresses", "Servicepartner"),
+        {AddressCategory::ServicePartners, u"S"_s, QT_TRANSLATE_NOOP("Addresses", "Servicepartner"),
          QT_TRANSLATE_NOOP("Addresses", "   Servicepartner Adressen"),
          QT_TRANSLATE_NOOP("Addresses", "Servicepartner")},
-        {AddressCategory::Kunden, u"K"_s, QT_TRANSLATE_NOOP("Addresses", "Kunden"),
+        {AddressCategory::Customers, u"K"_s, QT_TRANSLATE_NOOP("Addresses", "Kunden"),
          QT_TRANSLATE_NOOP("Addresses", "   Kunden Adressen"),
          QT_TRANSLATE_NOOP("Addresses", "Kunde")},
-        {AddressCategory::Dienstleister, u"D"_s, QT_TRANSLATE_NOOP("Addresses", "Dienstleister"),
+        {AddressCategory::ServiceProviders, u"D"_s, QT_TRANSLATE_NOOP("Addresses", "Dienstleister"),
          QT_TRANSLATE_NOOP("Addresses", "   Dienstleister Adressen"),
          QT_TRANSLATE_NOOP("Addresses", "Dienstleister")},
-        {AddressCategory::NichtZugeordnete, u"x"_s,
+        {AddressCategory::Unassigned, u"x"_s,
          QT_TRANSLATE_NOOP("Addresses", "Nicht zugeordnete"),
          QT_TRANSLATE_NOOP("Addresses", "   Nicht zugeordnete Adressen"), nullptr},
     };
@@ -63,8 +63,8 @@ QString categoryCaption(AddressCategory category)
 
 QList<AddressCategory> assignableCategories()
 {
-    return {AddressCategory::Lieferanten, AddressCategory::Servicepartner, AddressCategory::Kunden,
-            AddressCategory::Dienstleister};
+    return {AddressCategory::Suppliers, AddressCategory::ServicePartners, AddressCategory::Customers,
+            AddressCategory::ServiceProviders};
 }
 
 AddressCategory categoryOfLetter(const QString &letter)
@@ -73,7 +73,7 @@ AddressCategory categoryOfLetter(const QString &letter)
         if (categoryInfo(c).filterValue == letter)
             return c;
     }
-    return AddressCategory::NichtZugeordnete;
+    return AddressCategory::Unassigned;
 }
 
 } // namespace korvo::core

@@ -8,18 +8,18 @@ namespace korvo::core {
 // The categories of an address (field Zuordnung) and the entries of the address list's
 // category filter.
 enum class AddressCategory {
-    Alle,             // every address
-    Lieferanten,      // "H"
-    Servicepartner,   // "S"
-    Kunden,           // "K"
-    Dienstleister,    // "D"
-    NichtZugeordnete, // Zuordnung null, filter value "x"
+    All,              // every address
+    Suppliers,        // "H"
+    ServicePartners,  // "S"
+    Customers,        // "K"
+    ServiceProviders, // "D"
+    Unassigned,       // Zuordnung null, filter value "x"
 };
 
 struct AddressCategoryInfo
 {
     AddressCategory category;
-    QString filterValue;     // ZFilter: "", "H", "S", "K", "D", "x"
+    QString filterValue;     // value of Zuordnung: "", "H", "S", "K", "D", "x"
     const char *entry;       // entry of the filter list
     const char *heading;     // page heading after the choice
     const char *caption;     // caption on the address page; nullptr: no radio button
@@ -36,7 +36,7 @@ QString categoryCaption(AddressCategory category);
 
 // The categories an address can be given on its page (H, S, K, D), in that order.
 QList<AddressCategory> assignableCategories();
-// The category stored as letter ("H" ...); NichtZugeordnete for null or an unknown letter.
+// The category stored as letter ("H" ...); Unassigned for null or an unknown letter.
 AddressCategory categoryOfLetter(const QString &letter);
 
 } // namespace korvo::core

@@ -19,7 +19,7 @@ bool isSeparator(QChar c)
 
 } // namespace
 
-QStringList splitPlzOrt(const QString &caption)
+QStringList splitPostcodeAndTown(const QString &caption)
 {
     qsizetype at = -1;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -40,9 +40,9 @@ QStringList splitPlzOrt(const QString &caption)
 
 QString header(const AddressCaptions &captions)
 {
-    const QStringList plzOrt = splitPlzOrt(captions.plzOrt);
-    return captions.firma + u'\t' + captions.strasse + u'\t' + plzOrt.at(0) + u'\t'
-           + plzOrt.at(1) + u'\t' + captions.kundennummer + u'\t' + u'\r';
+    const QStringList plzOrt = splitPostcodeAndTown(captions.postcodeTown);
+    return captions.company + u'\t' + captions.street + u'\t' + plzOrt.at(0) + u'\t'
+           + plzOrt.at(1) + u'\t' + captions.customerNumber + u'\t' + u'\r';
 }
 
 QString line(const Record &address)
@@ -70,13 +70,13 @@ std::optional<QString> text(Cursor &addresses, const AddressCaptions &captions)
 std::optional<QString> run(Cursor &addresses, UserInterface &ui, const AddressCaptions &captions,
                            bool closeAfterwards)
 {
-    if (!db2activ(addresses, ui))
+    if (!openAddressTable(addresses, ui))
         return std::nullopt;
     ui.setBusy(true);
     std::optional<QString> result = text(addresses, captions);
     ui.setBusy(false);
     if (!result)
-        ui.korvoInfo(addresses.lastError());
+        ui.showWarning(addresses.lastError());
     if (closeAfterwards)
         addresses.close();
     return result;

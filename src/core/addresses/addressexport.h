@@ -23,7 +23,7 @@ namespace addressexport {
 
 // The caption "Plz, Ort:" split into its two words: at the first blank, comma, slash or
 // semicolon; further separators are dropped. "Plz" and "Ort:" when it has no separator.
-QStringList splitPlzOrt(const QString &caption);
+QStringList splitPostcodeAndTown(const QString &caption);
 
 QString header(const AddressCaptions &captions);
 // One address. A tab or line break inside a value becomes a blank, so that every

@@ -8,18 +8,18 @@ namespace korvo::core {
 // address book takes its header from the same captions.
 struct AddressCaptions
 {
-    QString firma;          // "Firma:" (Lieferant)
-    QString strasse;        // "Strasse:"
-    QString plzOrt;         // "Plz, Ort:" (PLZ and Ort)
-    QString telefon;        // "Telefon:" (Tel)
+    QString company;        // "Firma:" (Lieferant)
+    QString street;         // "Strasse:"
+    QString postcodeTown;   // "Plz, Ort:" (PLZ and Ort)
+    QString phone;          // "Telefon:" (Tel)
     QString fax;            // "Fax:"
     QString email;          // "Email:"
-    QString kundennummer;   // "Kundennummer:" (Kundennr)
-    QString ansprechpartner; // "Ansprechpartner:" (Ansprechp)
-    QString mobil;          // "Mobil:"
+    QString customerNumber; // "Kundennummer:" (Kundennr)
+    QString contactPerson;  // "Ansprechpartner:" (Ansprechp)
+    QString mobile;         // "Mobil:"
     QString homepage;       // "Homepage:"
-    QString lieferantennr;  // "Lieferantennr:" (LieferantNr)
-    QString notizen;        // "Notizen" (Memo)
+    QString supplierNumber; // "Lieferantennr:" (LieferantNr)
+    QString notes;          // "Notizen" (Memo)
 
     static AddressCaptions current();
 };

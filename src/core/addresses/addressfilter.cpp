@@ -10,26 +10,26 @@ namespace korvo::core {
 void AddressFilter::chooseCategory(AddressCategory category)
 {
     m_category = category;
-    m_zFilter = categoryInfo(category).filterValue;
-    m_buFilter.clear();
+    m_categoryValue = categoryInfo(category).filterValue;
+    m_initialLetter.clear();
     m_on = true;
 }
 
 void AddressFilter::chooseLetter(QChar letter)
 {
-    m_buFilter = QString(letter).toUpper();
+    m_initialLetter = QString(letter).toUpper();
     m_on = true;
 }
 
 bool AddressFilter::accepts(const Record &address) const
 {
-    if (!m_buFilter.isEmpty() && !address.text(u"Lieferant").toUpper().startsWith(m_buFilter))
+    if (!m_initialLetter.isEmpty() && !address.text(u"Lieferant").toUpper().startsWith(m_initialLetter))
         return false;
-    if (m_category == AddressCategory::Alle || m_zFilter.isEmpty())
+    if (m_category == AddressCategory::All || m_categoryValue.isEmpty())
         return true;
     if (address.isNull(u"Zuordnung"))
-        return m_zFilter == "x"_L1;
-    return address.text(u"Zuordnung") == m_zFilter;
+        return m_categoryValue == "x"_L1;
+    return address.text(u"Zuordnung") == m_categoryValue;
 }
 
 bool AddressFilter::applyTo(Cursor &addresses) const

@@ -9,7 +9,7 @@ namespace korvo::core {
 class Cursor;
 class Record;
 
-// The address list's filter: a category (ZFilter) and an initial letter (BuFilter). Both
+// The address list's filter: a category and an initial letter. Both
 // are kept for the whole run; the filter is switched on by a category choice or a letter
 // and off by "*" (which keeps both for the next filter action) or by the supplier lookup
 // of an article.
@@ -25,11 +25,12 @@ public:
 
     bool isOn() const { return m_on; }
     AddressCategory category() const { return m_category; }
-    QString ZFilter() const { return m_zFilter; }
-    QString BuFilter() const { return m_buFilter; }
+    // The Zuordnung value of the category ("x": none).
+    QString categoryValue() const { return m_categoryValue; }
+    QString initialLetter() const { return m_initialLetter; }
 
     // Whether an address passes, with the filter on: its name in capitals starts with
-    // BuFilter (when set), and the category is "Alle", or matches Zuordnung ("x" stands
+    // the initial letter (when set), and the category is "Alle", or matches Zuordnung ("x" stands
     // for an address without category).
     bool accepts(const Record &address) const;
 
@@ -38,9 +39,9 @@ public:
     bool applyTo(Cursor &addresses) const;
 
 private:
-    AddressCategory m_category = AddressCategory::Alle;
-    QString m_zFilter;
-    QString m_buFilter;
+    AddressCategory m_category = AddressCategory::All;
+    QString m_categoryValue;
+    QString m_initialLetter;
     bool m_on = false;
 };
 

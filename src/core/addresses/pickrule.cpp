@@ -5,7 +5,7 @@
 
 namespace korvo::core {
 
-PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &lieferant,
+PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &companyName,
                         const QString &callerText, const QString &question, UserInterface &ui)
 {
     PickDecision d;
@@ -15,7 +15,7 @@ PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &liefera
         return d;
     }
     d.returnPage = returnPage(returnTo);
-    if (lieferant.isEmpty())
+    if (companyName.isEmpty())
         return d;
     switch (returnTo) {
     case PickerReturn::OrderSupplier:

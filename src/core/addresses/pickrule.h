@@ -23,7 +23,7 @@ struct PickDecision
 // the caller's field: the order page and the query page take it as it is; the article
 // editor asks "Soll die Eingabe überschrieben werden ?" (caption question) first when its
 // supplier field already holds text (callerText).
-PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &lieferant,
+PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &companyName,
                         const QString &callerText, const QString &question, UserInterface &ui);
 
 } // namespace korvo::core

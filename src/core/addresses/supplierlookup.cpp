@@ -15,9 +15,9 @@ SupplierLookup locateSupplier(Cursor &addresses, AddressFilter &filter, UserInte
                               const QString &lfirma)
 {
     filter.switchOff();
-    // A cursor that cannot be read again is closed by applyTo; db2activ then reports it.
+    // A cursor that cannot be read again is closed by applyTo; openAddressTable then reports it.
     filter.applyTo(addresses);
-    if (!db2activ(addresses, ui))
+    if (!openAddressTable(addresses, ui))
         return SupplierLookup::TableMissing;
     if (lfirma.trimmed().isEmpty())
         return SupplierLookup::NotFound;

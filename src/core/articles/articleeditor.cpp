@@ -93,10 +93,10 @@ bool ArticleEditor::prepareShow()
 {
     Cursor &c = articles();
     if (m_session.mode() == Mode::NewArticle && !c.isOpen())
-        m_installation.db1activ();
+        m_installation.openArticleTable();
     if (!c.isOpen())
         return false;
-    if (m_installation.db2activ())
+    if (m_installation.openAddressTable())
         m_installation.addresses().clearFilter();
 
     if (m_session.mode() == Mode::NewArticle) {
@@ -105,7 +105,7 @@ bool ArticleEditor::prepareShow()
         if (c.state() != Cursor::State::Browse)
             c.cancel();
         if (!c.clearFilter() || !c.append()) {
-            m_ui.korvoInfo(c.lastError());
+            m_ui.showWarning(c.lastError());
             return false;
         }
     }
@@ -148,7 +148,7 @@ void ArticleEditor::warnPrice()
 
 bool ArticleEditor::supplierKnown(const QString &lfirma)
 {
-    if (!m_installation.db2activ())
+    if (!m_installation.openAddressTable())
         return true;
     Cursor &addresses = m_installation.addresses();
     addresses.clearFilter();
@@ -167,11 +167,11 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
     m_remembered = ar::RememberedArticle::fromRecord(record());
 
     if (ar::isMissingText(record().text(u"Artikel"))) {
-        m_ui.korvoInfo(messages::articleNameMissing());
+        m_ui.showWarning(messages::articleNameMissing());
         return {Next::Stay, u"Artikel"_s, {}};
     }
     if (ar::isMissingText(record().text(u"LFirma"))) {
-        m_ui.korvoInfo(messages::supplierMissing());
+        m_ui.showWarning(messages::supplierMissing());
         return {Next::Stay, u"LFirma"_s, {}};
     }
 
@@ -180,19 +180,19 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
             c.setValue(u"PE", 1);
         c.setValue(u"LMenge", 0);
         if (ar::isBlankValue(record().value(u"Artikel"))) {
-            m_ui.korvoInfo(messages::articleNameMissing());
+            m_ui.showWarning(messages::articleNameMissing());
             c.cancel();
             return {Next::Desktop, {}, {}};
         }
         // Checked before posting, like the name: a supplier of blanks is refused without
         // leaving a half-complete article behind.
         if (ar::isBlankValue(record().value(u"LFirma"))) {
-            m_ui.korvoInfo(messages::supplierMissing());
+            m_ui.showWarning(messages::supplierMissing());
             c.cancel();
             return {Next::Desktop, {}, {}};
         }
         if (!c.post()) {
-            m_ui.korvoInfo(c.lastError());
+            m_ui.showWarning(c.lastError());
             return {Next::Stay, {}, {}};
         }
     }
@@ -200,12 +200,12 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
 
     const QString lfirma = record().text(u"LFirma");
     if (ar::isBlankValue(record().value(u"LFirma"))) {
-        m_ui.korvoInfo(messages::supplierMissing());
+        m_ui.showWarning(messages::supplierMissing());
         return {Next::Desktop, {}, {}};
     }
 
     if (!ar::namesSeveralSuppliers(lfirma) && !supplierKnown(lfirma)) {
-        m_ui.korvoInfo(messages::supplierNotCreated());
+        m_ui.showWarning(messages::supplierNotCreated());
         // The article is saved and stays so: nothing would post it again later, and an
         // article left in edit state blocks the grid and every other page that opens one.
         m_session.setMode(Mode::AddressBook);
@@ -228,12 +228,12 @@ ArticleEditor::Next ArticleEditor::cancel()
 
 ArticleEditor::Next ArticleEditor::remove()
 {
-    if (accessRefused(Action::ArtikelLoeschen, m_installation.config().optionFlags(), m_session, m_ui))
+    if (accessRefused(Action::DeleteArticle, m_installation.config().optionFlags(), m_session, m_ui))
         return Next::Stay;
     if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion())) {
         Cursor &c = articles();
         if (!c.remove()) {
-            m_ui.korvoInfo(c.lastError());
+            m_ui.showWarning(c.lastError());
             return Next::Stay;
         }
         m_quantityTyped = false;
@@ -247,11 +247,11 @@ bool ArticleEditor::copyRemembered()
         return fail(tr("Es wurde noch kein Datensatz gespeichert, der kopiert werden könnte."));
     Cursor &c = articles();
     if (c.state() == Cursor::State::Browse) {
-        m_ui.korvoInfo(tr("Kopieren ist nur in einen neuen oder geänderten Datensatz möglich."));
+        m_ui.showWarning(tr("Kopieren ist nur in einen neuen oder geänderten Datensatz möglich."));
         return fail(tr("Der Datensatz ist nicht im Bearbeitungsmodus."));
     }
     if (!m_remembered.writeInto(c)) {
-        m_ui.korvoInfo(c.lastError());
+        m_ui.showWarning(c.lastError());
         return fail(c.lastError());
     }
     return true;
@@ -282,7 +282,7 @@ bool ArticleEditor::checkWithdrawal()
 {
     if (hasRecord() && record().integer(u"Bestand") > 0)
         return true;
-    m_ui.korvoInfo(messages::stockZero());
+    m_ui.showWarning(messages::stockZero());
     return false;
 }
 
@@ -309,7 +309,7 @@ std::array<QString, 5> ArticleEditor::technicalCaptions(const QString &gruppe)
 {
     Statements statements(m_installation.database());
     if (const auto group = statements.technicalGroup(gruppe))
-        return group->td;
+        return group->captions;
     return {};
 }
 

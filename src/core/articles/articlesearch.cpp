@@ -157,7 +157,7 @@ bool ArticleSearch::begin()
     const bool open = m_articles.isOpen() || m_articles.open();
     m_ui.setBusy(false);
     // Opening once more reports the missing table to the user.
-    if (!open && !db1activ(m_articles, m_ui))
+    if (!open && !openArticleTable(m_articles, m_ui))
         return fail(m_articles.lastError());
     m_session.setMode(Mode::ArticleSearch);
     state.setFirstTerm(QString());
@@ -165,7 +165,7 @@ bool ArticleSearch::begin()
         m_result = currentList();
     if (!listed) {
         // The table opened but its list could not be read.
-        m_ui.korvoInfo(m_lastError);
+        m_ui.showWarning(m_lastError);
         return false;
     }
     return true;
@@ -204,7 +204,7 @@ ArticleSearch::Result ArticleSearch::run(const std::function<void()> &dialog,
         return {Outcome::Failed, KeyedResult::failure(m_lastError)};
     if (skipsDialog()) {
         if (!runDataCheck(progress)) {
-            m_ui.korvoInfo(m_lastError);
+            m_ui.showWarning(m_lastError);
             return {Outcome::Failed, KeyedResult::failure(m_lastError)};
         }
     } else if (dialog) {
@@ -236,7 +236,7 @@ bool ArticleSearch::needsPriceCheck(const Record &article, int filterM, int filt
 
 std::optional<int> ArticleSearch::markPrices(const Progress &progress)
 {
-    if (!db1activ(m_articles, m_ui)) {
+    if (!openArticleTable(m_articles, m_ui)) {
         fail(m_articles.lastError());
         return std::nullopt;
     }

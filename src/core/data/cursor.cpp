@@ -518,14 +518,14 @@ bool Cursor::locate(const QString &field, const QVariant &value)
     return locate(QStringList{field}, QVariantList{value});
 }
 
-bool Cursor::locateArticle(const QString &artikel, const QVariant &bestnr)
+bool Cursor::locateArticle(const QString &articleName, const QVariant &partNumber)
 {
-    const bool noBestnr = bestnr.isNull() || bestnr.toString().isEmpty();
-    if (!noBestnr)
-        return locate({u"Artikel"_s, u"Bestnr"_s}, {artikel, bestnr});
-    if (locate({u"Artikel"_s, u"Bestnr"_s}, {artikel, QVariant()}))
+    const bool noPartNumber = partNumber.isNull() || partNumber.toString().isEmpty();
+    if (!noPartNumber)
+        return locate({u"Artikel"_s, u"Bestnr"_s}, {articleName, partNumber});
+    if (locate({u"Artikel"_s, u"Bestnr"_s}, {articleName, QVariant()}))
         return true;
-    return locate(u"Artikel"_s, artikel);
+    return locate(u"Artikel"_s, articleName);
 }
 
 bool Cursor::locatePrefix(const QString &field, const QString &prefix)

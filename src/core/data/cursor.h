@@ -118,7 +118,7 @@ public:
     bool locate(const QString &field, const QVariant &value);
     // An article by Artikel and Bestnr together; without Bestnr (null or empty) the one
     // with Artikel and no Bestnr, else the first with that Artikel.
-    bool locateArticle(const QString &artikel, const QVariant &bestnr);
+    bool locateArticle(const QString &articleName, const QVariant &partNumber);
     // The first record whose field begins with prefix, without regard to case (also for
     // umlauts), e.g. an address by the beginning of Lieferant.
     bool locatePrefix(const QString &field, const QString &prefix);

@@ -186,50 +186,50 @@ QString normalOrderField(const QString &table)
 const QList<UpgradeEntry> &upgradeList()
 {
     static const QList<UpgradeEntry> list = [] {
-        const QString adr = u"Adress.db"_s;
-        const QString art = u"bank1.db"_s;
-        const QString rst = u"rstand.db"_s;
+        const QString addressTable = u"Adress.db"_s;
+        const QString articleTable = u"bank1.db"_s;
+        const QString backlogTable = u"rstand.db"_s;
         QList<UpgradeEntry> l = {
-            {adr, FieldInfo::text(u"Email"_s, 50)},
-            {adr, FieldInfo::text(u"Kundennr"_s, 40)},
-            {adr, FieldInfo::memo(u"Memo"_s)},
-            {art, FieldInfo::text(u"Lagerplatz"_s, 50)},
-            {art, FieldInfo::text(u"Maschine"_s, 50)},
-            {art, FieldInfo::text(u"Besteller"_s, 50)},
-            {art, FieldInfo::text(u"KST"_s, 50)},
-            {art, FieldInfo::memo(u"Memo"_s)},
-            {rst, FieldInfo::text(u"Lagerplatz"_s, 50)},
-            {rst, FieldInfo::text(u"Maschine"_s, 50)},
-            {rst, FieldInfo::text(u"Besteller"_s, 50)},
-            {rst, FieldInfo::text(u"KST"_s, 50)},
-            {rst, FieldInfo::text(u"Komm"_s, 50)},
-            {rst, FieldInfo::memo(u"Memo"_s)},
-            {adr, FieldInfo::text(u"Mobil"_s, 40)},
-            {adr, FieldInfo::text(u"homepage"_s, 40)},
+            {addressTable, FieldInfo::text(u"Email"_s, 50)},
+            {addressTable, FieldInfo::text(u"Kundennr"_s, 40)},
+            {addressTable, FieldInfo::memo(u"Memo"_s)},
+            {articleTable, FieldInfo::text(u"Lagerplatz"_s, 50)},
+            {articleTable, FieldInfo::text(u"Maschine"_s, 50)},
+            {articleTable, FieldInfo::text(u"Besteller"_s, 50)},
+            {articleTable, FieldInfo::text(u"KST"_s, 50)},
+            {articleTable, FieldInfo::memo(u"Memo"_s)},
+            {backlogTable, FieldInfo::text(u"Lagerplatz"_s, 50)},
+            {backlogTable, FieldInfo::text(u"Maschine"_s, 50)},
+            {backlogTable, FieldInfo::text(u"Besteller"_s, 50)},
+            {backlogTable, FieldInfo::text(u"KST"_s, 50)},
+            {backlogTable, FieldInfo::text(u"Komm"_s, 50)},
+            {backlogTable, FieldInfo::memo(u"Memo"_s)},
+            {addressTable, FieldInfo::text(u"Mobil"_s, 40)},
+            {addressTable, FieldInfo::text(u"homepage"_s, 40)},
         };
         for (int i = 1; i <= 9; ++i)
-            l.append({adr, FieldInfo::text(u"user"_s + QString::number(i), 40)});
-        l.append({art, FieldInfo::text(u"Barcode"_s, 13)});
-        l.append({rst, FieldInfo::text(u"Barcode"_s, 13)});
-        l.append({art, FieldInfo::text(u"Bild"_s, 50)});
-        l.append({art, FieldInfo::text(u"Komm"_s, 50)});
-        l.append({art, FieldInfo::text(u"ALwer"_s, 50)});
-        l.append({art, FieldInfo::date(u"Startdatum"_s)});
-        l.append({art, FieldInfo::date(u"Enddatum"_s)});
-        l.append({adr, FieldInfo::text(u"LieferantNr"_s, 10)});
-        l.append({adr, FieldInfo::text(u"Zuordnung"_s, 1)});
-        l.append({art, FieldInfo::text(u"Identnummer"_s, 50)});
-        l.append({rst, FieldInfo::text(u"Identnummer"_s, 50)});
-        l.append({art, FieldInfo::text(u"Link"_s, 120)});
-        l.append({art, FieldInfo::text(u"Datengruppe"_s, 40)});
+            l.append({addressTable, FieldInfo::text(u"user"_s + QString::number(i), 40)});
+        l.append({articleTable, FieldInfo::text(u"Barcode"_s, 13)});
+        l.append({backlogTable, FieldInfo::text(u"Barcode"_s, 13)});
+        l.append({articleTable, FieldInfo::text(u"Bild"_s, 50)});
+        l.append({articleTable, FieldInfo::text(u"Komm"_s, 50)});
+        l.append({articleTable, FieldInfo::text(u"ALwer"_s, 50)});
+        l.append({articleTable, FieldInfo::date(u"Startdatum"_s)});
+        l.append({articleTable, FieldInfo::date(u"Enddatum"_s)});
+        l.append({addressTable, FieldInfo::text(u"LieferantNr"_s, 10)});
+        l.append({addressTable, FieldInfo::text(u"Zuordnung"_s, 1)});
+        l.append({articleTable, FieldInfo::text(u"Identnummer"_s, 50)});
+        l.append({backlogTable, FieldInfo::text(u"Identnummer"_s, 50)});
+        l.append({articleTable, FieldInfo::text(u"Link"_s, 120)});
+        l.append({articleTable, FieldInfo::text(u"Datengruppe"_s, 40)});
         for (int i = 1; i <= 5; ++i)
-            l.append({art, FieldInfo::text(u"Data"_s + QString::number(i), 40)});
+            l.append({articleTable, FieldInfo::text(u"Data"_s + QString::number(i), 40)});
         return l;
     }();
     return list;
 }
 
-QStringList lagerIndexFields()
+QStringList storageIndexFields()
 {
     return {u"Bemerkung"_s, u"Lagerplatz"_s, u"Maschine"_s};
 }

@@ -46,6 +46,6 @@ struct UpgradeEntry
 const QList<UpgradeEntry> &upgradeList();
 
 // Fields the index Lager may cover, in the order they appear in it.
-QStringList lagerIndexFields();
+QStringList storageIndexFields();
 
 } // namespace korvo::core::schema

@@ -30,7 +30,7 @@ UpgradeReport failed(UpgradeReport report, const QString &error)
 
 } // namespace
 
-UpgradeReport SchemaUpgrade::upd()
+UpgradeReport SchemaUpgrade::run()
 {
     UpgradeReport report;
     Transaction transaction(m_db);
@@ -73,10 +73,10 @@ UpgradeReport SchemaUpgrade::upd()
     return report;
 }
 
-std::optional<QString> SchemaUpgrade::CrIndex(const QStringList &fields)
+std::optional<QString> SchemaUpgrade::createStorageIndex(const QStringList &fields)
 {
     Statements statements(m_db);
-    const QString sql = statements.lagerIndexStatement(fields);
+    const QString sql = statements.storageIndexStatement(fields);
     if (sql.isEmpty()) {
         return QCoreApplication::translate("Database", "Ungültige Felder für den Index Lager: %1")
             .arg(fields.join(u", "_s));

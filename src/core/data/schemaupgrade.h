@@ -40,12 +40,12 @@ public:
     explicit SchemaUpgrade(Database &db) : m_db(db) {}
 
     // Adds the missing fields and repairs PE and BE.
-    UpgradeReport upd();
+    UpgradeReport run();
 
     // Makes sure the index Lager exists on one or two of Bemerkung, Lagerplatz, Maschine;
     // an existing index is left as it is. The error text for another choice of fields or
     // when the statement fails.
-    std::optional<QString> CrIndex(const QStringList &fields);
+    std::optional<QString> createStorageIndex(const QStringList &fields);
 
 private:
     Database &m_db;

@@ -96,7 +96,7 @@ std::optional<QList<ArticleRef>> Statements::basketArticles()
     return list;
 }
 
-std::optional<QStringList> Statements::backlogSuppliers(const QDate &grenze, bool older)
+std::optional<QStringList> Statements::backlogSuppliers(const QDate &limit, bool older)
 {
     if (!m_db.tableExists(u"rstand"_s))
         return QStringList();
@@ -104,7 +104,7 @@ std::optional<QStringList> Statements::backlogSuppliers(const QDate &grenze, boo
     const QString sql = u"SELECT DISTINCT LFirma FROM rstand WHERE (Menge > 0) "
                         "AND (Menge <> COALESCE(LMenge, 0)) AND (Bdatum "_s
                         + (older ? u"<"_s : u">="_s) + u" ?)"_s;
-    auto q = m_db.exec(sql, {iso(grenze)});
+    auto q = m_db.exec(sql, {iso(limit)});
     if (!q)
         return std::nullopt;
     return column(q);
@@ -118,14 +118,14 @@ std::optional<QList<OrderListLine>> Statements::orderLines(const QString &sql)
     QList<OrderListLine> lines;
     while (q->next()) {
         OrderListLine l;
-        l.artikel = str(q->value(0));
-        l.bestnr = str(q->value(1));
-        l.hfirma = str(q->value(2));
-        l.lfirma = str(q->value(3));
-        l.menge = q->value(4).toLongLong();
-        l.be = q->value(5).toLongLong();
-        l.pe = q->value(6).toLongLong();
-        l.preis = Money::fromVariant(q->value(7)).dividedBy(l.pe);
+        l.name = str(q->value(0));
+        l.partNumber = str(q->value(1));
+        l.manufacturer = str(q->value(2));
+        l.supplier = str(q->value(3));
+        l.quantity = q->value(4).toLongLong();
+        l.quantityUnit = q->value(5).toLongLong();
+        l.priceUnit = q->value(6).toLongLong();
+        l.unitPrice = Money::fromVariant(q->value(7)).dividedBy(l.priceUnit);
         lines.append(l);
     }
     return lines;
@@ -144,24 +144,24 @@ std::optional<QList<OrderListLine>> Statements::backlogLines()
                       "FROM rstand WHERE Menge > 0"_s);
 }
 
-std::optional<qint64> Statements::openQuantity(const QString &artikel, const QVariant &bestnr)
+std::optional<qint64> Statements::openQuantity(const QString &articleName, const QVariant &partNumber)
 {
     if (!m_db.tableExists(u"rstand"_s))
         return 0;
     auto q = m_db.exec(u"SELECT sum(Menge - COALESCE(LMenge, 0)) FROM rstand "
                        "WHERE (Artikel = ?) AND ((Bestnr = ?) OR (Bestnr IS NULL))"_s,
-                       {artikel, textOrNull(bestnr)});
+                       {articleName, textOrNull(partNumber)});
     if (!q)
         return std::nullopt;
     return q->next() ? q->value(0).toLongLong() : 0;
 }
 
-std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &artikel, const QVariant &bestnr)
+std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &articleName, const QVariant &partNumber)
 {
-    const QVariant b = textOrNull(bestnr);
+    const QVariant b = textOrNull(partNumber);
     auto q = m_db.exec(u"SELECT Artikel, Bestnr, Bemerkung, Lagerplatz, Maschine, Identnummer FROM bank1 "
                        "WHERE (Artikel = ?) AND ((Bestnr = ?) OR (? IS NULL AND Bestnr IS NULL))"_s,
-                       {artikel, b, b});
+                       {articleName, b, b});
     if (!q)
         return std::nullopt;
     QList<ArticlePlace> list;
@@ -172,8 +172,8 @@ std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &arti
     return list;
 }
 
-std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QString &archiveTable, const QDate &von,
-                                                                    const QDate &bis,
+std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QString &archiveTable, const QDate &from,
+                                                                    const QDate &to,
                                                                     std::optional<std::pair<Money, Money>> range)
 {
     const QString table = archiveName(archiveTable);
@@ -183,7 +183,7 @@ std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QStrin
     const QString sum = u"sum(LMenge * Preis * 1.0 / NULLIF(PE, 0))"_s;
     QString sql = u"SELECT LFirma, "_s + sum + u" AS Summe FROM "_s + m_db.dialect().quote(table)
                   + u" WHERE LDatum BETWEEN ? AND ? GROUP BY LFirma"_s;
-    QVariantList values{iso(von), iso(bis)};
+    QVariantList values{iso(from), iso(to)};
     if (range) {
         sql += u" HAVING "_s + sum + u" BETWEEN ? AND ?"_s;
         values << range->first.toDouble() << range->second.toDouble();
@@ -199,7 +199,7 @@ std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QStrin
 }
 
 std::optional<QList<DeliveryTime>> Statements::deliveryTimes(const QString &archiveTable, int minDays, int maxDays,
-                                                             const QDate &von, const QDate &bis)
+                                                             const QDate &from, const QDate &to)
 {
     const QString table = archiveName(archiveTable);
     if (table.isEmpty())
@@ -208,7 +208,7 @@ std::optional<QList<DeliveryTime>> Statements::deliveryTimes(const QString &arch
     auto q = m_db.exec(u"SELECT Artikel, Bestnr, "_s + days + u" AS Lieferzeit FROM "_s
                            + m_db.dialect().quote(table) + u" WHERE ("_s + days
                            + u" BETWEEN ? AND ?) AND (LDatum BETWEEN ? AND ?) ORDER BY Lieferzeit DESC"_s,
-                       {minDays, maxDays, iso(von), iso(bis)});
+                       {minDays, maxDays, iso(from), iso(to)});
     if (!q)
         return std::nullopt;
     QList<DeliveryTime> list;
@@ -252,7 +252,7 @@ std::optional<QStringList> Statements::distinctValues(const QString &field, bool
     return column(q);
 }
 
-std::optional<QStringList> Statements::distinctDataValues(int n, const QString &gruppe,
+std::optional<QStringList> Statements::distinctDataValues(int n, const QString &group,
                                                           const QMap<int, QString> &chosen)
 {
     if (n < 1 || n > 5) {
@@ -261,7 +261,7 @@ std::optional<QStringList> Statements::distinctDataValues(int n, const QString &
     }
     const QString data = u"Data"_s + QString::number(n);
     QString sql = u"SELECT DISTINCT "_s + data + u" FROM bank1 WHERE Datengruppe = ?"_s;
-    QVariantList values{gruppe};
+    QVariantList values{group};
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
         if (it.key() < 1 || it.key() > 5 || it.key() == n || it.value().isEmpty())
             continue;
@@ -283,16 +283,16 @@ std::optional<QStringList> Statements::technicalGroups()
     return column(q);
 }
 
-std::optional<TechnicalGroup> Statements::technicalGroup(const QString &gruppe)
+std::optional<TechnicalGroup> Statements::technicalGroup(const QString &group)
 {
-    auto q = m_db.exec(u"SELECT TGRUPPE, TD1, TD2, TD3, TD4, TD5 FROM tdata WHERE TGRUPPE = ?"_s, {gruppe});
+    auto q = m_db.exec(u"SELECT TGRUPPE, TD1, TD2, TD3, TD4, TD5 FROM tdata WHERE TGRUPPE = ?"_s, {group});
     if (!q)
         return std::nullopt;
     TechnicalGroup g;
     if (q->next()) {
-        g.tgruppe = str(q->value(0));
+        g.group = str(q->value(0));
         for (int i = 0; i < 5; ++i)
-            g.td[i] = str(q->value(i + 1));
+            g.captions[i] = str(q->value(i + 1));
     }
     return g;
 }
@@ -340,9 +340,9 @@ std::optional<int> Statements::withdrawOneByBarcode(const QString &barcode)
                            {barcode});
 }
 
-std::optional<int> Statements::setStoragePlaceByBarcode(const QString &barcode, const QString &lagerplatz)
+std::optional<int> Statements::setStoragePlaceByBarcode(const QString &barcode, const QString &storagePlace)
 {
-    const QString place = cutTo(u"bank1"_s, u"Lagerplatz"_s, lagerplatz);
+    const QString place = cutTo(u"bank1"_s, u"Lagerplatz"_s, storagePlace);
     return m_db.execChange(u"UPDATE bank1 SET Lagerplatz = ? WHERE Barcode = ?"_s,
                            {textOrNull(place), barcode});
 }
@@ -378,9 +378,9 @@ std::optional<qint64> Statements::countRecords(const QString &table)
     return m_db.count(table);
 }
 
-QString Statements::lagerIndexStatement(const QStringList &fields) const
+QString Statements::storageIndexStatement(const QStringList &fields) const
 {
-    const QStringList allowed = schema::lagerIndexFields();
+    const QStringList allowed = schema::storageIndexFields();
     QStringList chosen;
     for (const QString &a : allowed) {
         if (fields.contains(a, Qt::CaseInsensitive))

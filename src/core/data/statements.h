@@ -20,57 +20,57 @@ class Database;
 struct ArticleRef
 {
     qint64 nr = 0;
-    QString artikel;
+    QString name;
 };
 
 // A line of the basket or the backlog as the desktop's third list shows it.
 struct OrderListLine
 {
-    QString artikel;
-    QString bestnr;
-    QString hfirma;
-    QString lfirma;
-    qint64 menge = 0;    // basket: Menge; backlog: Menge - LMenge
-    qint64 be = 0;
-    qint64 pe = 0;
-    Money preis;         // unit price: Preis / PE (Preis itself when PE is 0 or null)
+    QString name;
+    QString partNumber;
+    QString manufacturer;
+    QString supplier;
+    qint64 quantity = 0;    // basket: Menge; backlog: Menge - LMenge
+    qint64 quantityUnit = 0;
+    qint64 priceUnit = 0;
+    Money unitPrice;         // unit price: Preis / PE (Preis itself when PE is 0 or null)
 };
 
 // Where an article lies, for the goods receipt.
 struct ArticlePlace
 {
-    QString artikel;
-    QString bestnr;
-    QString bemerkung;
-    QString lagerplatz;
-    QString maschine;
-    QString identnummer;
+    QString name;
+    QString partNumber;
+    QString remark;
+    QString storagePlace;
+    QString machine;
+    QString identNumber;
 };
 
 struct SupplierTurnover
 {
-    QString lfirma;
-    Money summe;
+    QString supplier;
+    Money total;
 };
 
 struct DeliveryTime
 {
-    QString artikel;
-    QString bestnr;
-    qint64 lieferzeit = 0; // whole days
+    QString name;
+    QString partNumber;
+    qint64 deliveryDays = 0; // whole days
 };
 
 struct ArticlePrice
 {
-    QString artikel;
-    QString bestnr;
-    Money preis; // unit price
+    QString name;
+    QString partNumber;
+    Money unitPrice;
 };
 
 struct TechnicalGroup
 {
-    QString tgruppe;
-    std::array<QString, 5> td; // captions TD1..TD5
+    QString group;
+    std::array<QString, 5> captions; // TD1..TD5
 };
 
 // Korvo's SQL statements. Every statement the program issues is here (or in the record
@@ -89,30 +89,30 @@ public:
     std::optional<QStringList> basketSuppliers();
     // "Select Nr, Artikel from bank1 where Menge > 0"
     std::optional<QList<ArticleRef>> basketArticles();
-    // Suppliers with open backlog lines ordered before grenze (older) or on/after it.
+    // Suppliers with open backlog lines ordered before limit (older) or on/after it.
     // A database without rstand has no backlog: empty.
-    std::optional<QStringList> backlogSuppliers(const QDate &grenze, bool older);
+    std::optional<QStringList> backlogSuppliers(const QDate &limit, bool older);
     std::optional<QList<OrderListLine>> basketLines();
     std::optional<QList<OrderListLine>> backlogLines();
 
     // Withdrawal: quantity of an article still on order (sum of Menge - LMenge of its
     // backlog lines with its Bestnr or without any). 0 without rstand.
-    std::optional<qint64> openQuantity(const QString &artikel, const QVariant &bestnr);
+    std::optional<qint64> openQuantity(const QString &articleName, const QVariant &partNumber);
 
     // Goods receipt: storage data of the article with Artikel and Bestnr (a null Bestnr
     // matches an article without Bestnr).
-    std::optional<QList<ArticlePlace>> articlePlaces(const QString &artikel, const QVariant &bestnr);
+    std::optional<QList<ArticlePlace>> articlePlaces(const QString &articleName, const QVariant &partNumber);
 
     // Archive statistics on an archive table (arv<yyyy>, archiv, rstand).
-    // Turnover per supplier of the lines received between von and bis, largest first;
+    // Turnover per supplier of the lines received between from and to, largest first;
     // with range only suppliers whose sum lies in it.
-    std::optional<QList<SupplierTurnover>> supplierTurnover(const QString &archiveTable, const QDate &von,
-                                                            const QDate &bis,
+    std::optional<QList<SupplierTurnover>> supplierTurnover(const QString &archiveTable, const QDate &from,
+                                                            const QDate &to,
                                                             std::optional<std::pair<Money, Money>> range = {});
     // Lines with a delivery time (LDatum - BDatum in whole days) between minDays and
-    // maxDays, received between von and bis, longest first.
+    // maxDays, received between from and to, longest first.
     std::optional<QList<DeliveryTime>> deliveryTimes(const QString &archiveTable, int minDays, int maxDays,
-                                                     const QDate &von, const QDate &bis);
+                                                     const QDate &from, const QDate &to);
     // Articles whose unit price lies between min and max, dearest first.
     std::optional<QList<ArticlePrice>> articlePrices(Money min, Money max);
 
@@ -121,12 +121,12 @@ public:
     std::optional<QStringList> distinctValues(const QString &field, bool ordered = true);
     // The values of Data<n> (1..5) among the articles of a technical-data group that also
     // have the chosen values in the other data fields (key: 1..5).
-    std::optional<QStringList> distinctDataValues(int n, const QString &gruppe,
+    std::optional<QStringList> distinctDataValues(int n, const QString &group,
                                                   const QMap<int, QString> &chosen = {});
     // "Select TGRUPPE from TDATA order by TGRUPPE"
     std::optional<QStringList> technicalGroups();
     // The captions of a group; empty captions when the group has no row.
-    std::optional<TechnicalGroup> technicalGroup(const QString &gruppe);
+    std::optional<TechnicalGroup> technicalGroup(const QString &group);
 
     // Documents of an article (mdocs).
     bool insertDocument(qint64 nr, const QString &path);
@@ -137,7 +137,7 @@ public:
     // Scanner files: the number of articles changed.
     std::optional<int> orderByBarcode(const QString &barcode);          // Menge = Nmenge
     std::optional<int> withdrawOneByBarcode(const QString &barcode);    // Bestand - 1 while > 0
-    std::optional<int> setStoragePlaceByBarcode(const QString &barcode, const QString &lagerplatz);
+    std::optional<int> setStoragePlaceByBarcode(const QString &barcode, const QString &storagePlace);
     std::optional<QList<Record>> articlesByBarcode(const QString &barcode);
 
     // The two unit repairs of the schema upgrade: PE / BE of 0 or null become 1.
@@ -149,7 +149,7 @@ public:
 
     // "CREATE INDEX Lager ON bank1 (...)" for one or two of Bemerkung, Lagerplatz,
     // Maschine (in this order, whatever order they come in); empty for any other choice.
-    QString lagerIndexStatement(const QStringList &fields) const;
+    QString storageIndexStatement(const QStringList &fields) const;
 
     // The administrator's SQL command line: runs the typed statement as it stands (it is
     // the administrator's own SQL), with table names written as "bank1.db" mapped to

@@ -33,7 +33,7 @@ QString encodeMailValue(const QString &text)
 
 } // namespace
 
-QString UrlEncode(const QString &text)
+QString urlEncode(const QString &text)
 {
     QString out;
     out.reserve(text.size());
@@ -53,23 +53,23 @@ LinkOpener desktopLinkOpener()
     };
 }
 
-QString miniMailLink(const QString &adresse, const QString &betreff, const QString &mailtext,
+QString mailtoLink(const QString &address, const QString &subject, const QString &body,
                      const QString &attachment)
 {
-    QString link = u"mailto:"_s + encodeMailValue(adresse) + u"?subject="_s
-                   + encodeMailValue(betreff);
-    if (!mailtext.isEmpty())
-        link += u"&body="_s + encodeMailValue(mailtext);
+    QString link = u"mailto:"_s + encodeMailValue(address) + u"?subject="_s
+                   + encodeMailValue(subject);
+    if (!body.isEmpty())
+        link += u"&body="_s + encodeMailValue(body);
     if (!attachment.isEmpty())
         link += u"&attach=\""_s + encodeMailValue(attachment) + u'"';
     return link;
 }
 
-void SendMiniMail(const QString &adresse, const QString &betreff, const QString &mailtext,
+void startMail(const QString &address, const QString &subject, const QString &body,
                   const QString &attachment, const LinkOpener &opener)
 {
     if (opener)
-        opener(miniMailLink(adresse, betreff, mailtext, attachment));
+        opener(mailtoLink(address, subject, body, attachment));
 }
 
 } // namespace korvo::core

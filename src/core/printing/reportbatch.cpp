@@ -40,9 +40,9 @@ std::shared_ptr<ReportDataSet> instantDataSet(const QList<OrderListLine> &lines,
     QList<QVariantList> rows;
     rows.reserve(lines.size());
     for (const OrderListLine &l : lines) {
-        const QString unit = l.be >= 1 && l.be <= units.size() ? units.at(int(l.be) - 1) : QString();
-        rows << QVariantList{l.artikel, l.bestnr, l.hfirma, l.lfirma, l.preis.toDouble(), l.menge,
-                             l.pe, l.be, QVariant(), unit};
+        const QString unit = l.quantityUnit >= 1 && l.quantityUnit <= units.size() ? units.at(int(l.quantityUnit) - 1) : QString();
+        rows << QVariantList{l.name, l.partNumber, l.manufacturer, l.supplier, l.unitPrice.toDouble(), l.quantity,
+                             l.priceUnit, l.quantityUnit, QVariant(), unit};
     }
     return std::make_shared<MemoryDataSet>(u"Sofortbericht"_s, ReportCatalog::instantReportFields(), rows);
 }
@@ -154,7 +154,7 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     Report report;
     SilentUserInterface quiet;
     ReportService service(report, quiet, places);
-    const bool loaded = service.LadeReport(name) != 0;
+    const bool loaded = service.loadReport(name) != 0;
     if (notes) {
         for (const QString &problem : service.unreadableTemplates())
             *notes << u"the template %1 cannot be read and was passed over; %2 is used instead."_s.arg(

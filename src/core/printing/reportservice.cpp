@@ -18,7 +18,7 @@ ReportService::ReportService(Report &report, UserInterface &ui, const ReportPlac
 {
 }
 
-int ReportService::LadeReport(const QString &reportName)
+int ReportService::loadReport(const QString &reportName)
 {
     int n = 3;
     m_unreadable.clear();
@@ -55,8 +55,7 @@ int ReportService::LadeReport(const QString &reportName)
         }
     }
     if (!winner) {
-        // RollupInfo(AutoClose 1, Ton 1, Meldung 2): "Report <name> nicht gefunden !"
-        m_ui.showRollup(1, 1, 2, reportName, QString());
+        m_ui.showNotice(Notice::reportNotFound(reportName));
         return 0;
     }
     m_report.setTemplate(*winner, winnerPath);
@@ -81,9 +80,9 @@ QString ReportService::savePathFor(const QString &templateFile) const
     return templateFile;
 }
 
-bool ReportService::Design(const QString &title)
+bool ReportService::openDesigner(const QString &title)
 {
-    if (LadeReport(title) == 0)
+    if (loadReport(title) == 0)
         return false;
     if (m_runTimeData) {
         for (const std::shared_ptr<ReportDataSet> &dataSet : m_runTimeData(QFileInfo(title).fileName()))
@@ -94,11 +93,11 @@ bool ReportService::Design(const QString &title)
     return true;
 }
 
-bool ReportService::printArticle(const QString &bildpfad)
+bool ReportService::printArticle(const QString &pictureFolder)
 {
-    if (!bildpfad.isEmpty() && QFileInfo(bildpfad).isDir())
-        QDir::setCurrent(bildpfad);
-    const bool found = LadeReport(u"frArtikel.fr3"_s) > 0;
+    if (!pictureFolder.isEmpty() && QFileInfo(pictureFolder).isDir())
+        QDir::setCurrent(pictureFolder);
+    const bool found = loadReport(u"frArtikel.fr3"_s) > 0;
     if (found && m_frontend)
         m_frontend->showPreview(m_report);
     if (!m_places.programFolder().isEmpty() && QFileInfo(m_places.programFolder()).isDir())

@@ -17,8 +17,8 @@ class ReportDataSet;
 class ReportFrontend;
 class UserInterface;
 
-// The main window's report services: loading a template by name from the places
-// (LadeReport), opening the designer (Design), the article printout and the report menu's
+// The main window's report services: loading a template by name from the places,
+// opening the designer, the article printout and the report menu's
 // entries. Holds no windows itself; the frontend shows them.
 class ReportService final
 {
@@ -35,10 +35,10 @@ public:
     // before "Report/" before the program folder). When none does, the built-in template
     // of that name is loaded and 1 returned. 0: not found anywhere; the notification
     // "Report <name> nicht gefunden !" is shown and the loaded template is left as it was.
-    int LadeReport(const QString &reportName);
-    // Where the last successful LadeReport took the template from (a file or ":/reports/...").
+    int loadReport(const QString &reportName);
+    // Where the last successful loadReport() took the template from (a file or ":/reports/...").
     QString loadedPath() const { return m_loadedPath; }
-    // The templates of that name the last LadeReport found but could not read ("path:
+    // The templates of that name the last loadReport() found but could not read ("path:
     // reason"), passed over for the next place or the built-in one.
     QStringList unreadableTemplates() const { return m_unreadable; }
     bool loadedBuiltIn() const;
@@ -56,12 +56,12 @@ public:
 
     // Loads the template and, when found, opens the designer on it, with the data the
     // template gets at run time, so that its preview shows real rows.
-    bool Design(const QString &title);
+    bool openDesigner(const QString &title);
 
     // The article printout: the picture folder (when set and present) is the current folder
     // while "frArtikel.fr3" is loaded and shown; afterwards the program folder is.
     // The caller has set the data set "frxDBDataset2". False when the template is missing.
-    bool printArticle(const QString &bildpfad);
+    bool printArticle(const QString &pictureFolder);
 
     ReportMenuModel &menu() { return m_menu; }
 

@@ -11,38 +11,38 @@ namespace korvo::core {
 AccessLevel requiredLevel(Action action, const OptionFlags &flags)
 {
     switch (action) {
-    case Action::Einstellungen:
-    case Action::Reportdateien:
-    case Action::Datenbankupdate:
+    case Action::Settings:
+    case Action::ReportFiles:
+    case Action::DatabaseUpdate:
     case Action::CsvImport:
-    case Action::UmsatzLieferant:
-    case Action::LieferzeitArtikel:
-    case Action::PreiseArtikel:
-    case Action::EintragBearbeiten:
+    case Action::SupplierTurnover:
+    case Action::ArticleDeliveryTimes:
+    case Action::ArticlePrices:
+    case Action::EditBacklogLine:
         return AccessLevel::Admin;
-    case Action::Bestellen:
-    case Action::DesktopBestellung:
+    case Action::Order:
+    case Action::DesktopOrder:
         return flags.maintenanceMayOrder ? AccessLevel::Maintenance : AccessLevel::Admin;
-    case Action::DruckerEinrichten:
-    case Action::Adressen:
-    case Action::Rueckstaende:
-    case Action::DesktopRueckstand:
-    case Action::Archiv:
-    case Action::ArtikelOhnePreis:
-    case Action::PreisPruefen:
-    case Action::ArchivOhnePreis:
-    case Action::ArchivPreisPruefen:
-    case Action::Inventur:
-    case Action::NeuerArtikel:
-    case Action::ArtikelLoeschen:
-    case Action::AdresseLoeschen:
-    case Action::Bestellscan:
-    case Action::EntnahmeScan:
-    case Action::LagerplatzScan:
+    case Action::PrinterSetup:
+    case Action::Addresses:
+    case Action::Backlog:
+    case Action::DesktopBacklog:
+    case Action::Archive:
+    case Action::ArticlesWithoutPrice:
+    case Action::CheckPrices:
+    case Action::ArchiveWithoutPrice:
+    case Action::ArchiveCheckPrices:
+    case Action::Inventory:
+    case Action::NewArticle:
+    case Action::DeleteArticle:
+    case Action::DeleteAddress:
+    case Action::OrderScan:
+    case Action::WithdrawalScan:
+    case Action::StoragePlaceScan:
         return AccessLevel::Maintenance;
-    case Action::Materialentnahme:
-    case Action::DesktopArtikel:
-    case Action::LieferantAdresse:
+    case Action::Withdrawal:
+    case Action::DesktopArticle:
+    case Action::SupplierAddress:
         return AccessLevel::Production;
     default:
         return AccessLevel::None;
@@ -65,9 +65,9 @@ bool accessRefused(Action action, const OptionFlags &flags, const Session &sessi
 AccessLevel loginLevel(LoginButton button)
 {
     switch (button) {
-    case LoginButton::Produktion:
+    case LoginButton::Production:
         return AccessLevel::Production;
-    case LoginButton::Instandhaltung:
+    case LoginButton::Maintenance:
         return AccessLevel::Maintenance;
     case LoginButton::Admin:
         return AccessLevel::Admin;
@@ -78,9 +78,9 @@ AccessLevel loginLevel(LoginButton button)
 bool loginAsksPassword(LoginButton button, const Config &config)
 {
     switch (button) {
-    case LoginButton::Produktion:
+    case LoginButton::Production:
         return !config.PWort1.isEmpty();
-    case LoginButton::Instandhaltung:
+    case LoginButton::Maintenance:
         return !config.PWort2.isEmpty();
     case LoginButton::Admin:
         return true;
@@ -92,9 +92,9 @@ bool loginAccepts(LoginButton button, const QString &answer, const Config &confi
                   const KorvoIni &ini)
 {
     switch (button) {
-    case LoginButton::Produktion:
+    case LoginButton::Production:
         return answer == config.PWort1;
-    case LoginButton::Instandhaltung:
+    case LoginButton::Maintenance:
         return answer == config.PWort2;
     case LoginButton::Admin:
         // A cancelled input box answers empty: that must never open the Admin level.

@@ -17,69 +17,69 @@ struct OptionFlags;
 // place. A command offered in two places (menu and button) is one Action.
 enum class Action {
     // Navigation "Hauptmenü"
-    Uebersicht,
-    ArtikelSuchen,
-    NeuerArtikel,
-    Rueckstaende,
-    Archiv,
-    Bestellen,
-    Adressen,
+    Overview,
+    SearchArticles,
+    NewArticle,
+    Backlog,
+    Archive,
+    Order,
+    Addresses,
     // Navigation "Lager"
-    Materialentnahme,
-    Inventur,
-    Bestellscan,
-    EntnahmeScan,
-    LagerplatzScan,
-    LagerEtiketten,
+    Withdrawal,
+    Inventory,
+    OrderScan,
+    WithdrawalScan,
+    StoragePlaceScan,
+    StorageLabels,
     // Navigation "Auswertung"
-    UmsatzLieferant,
-    LieferzeitArtikel,
-    PreiseArtikel,
+    SupplierTurnover,
+    ArticleDeliveryTimes,
+    ArticlePrices,
     // Menu "&Datei"
-    DruckerEinrichten,
-    Reportdateien,
-    Einstellungen,
-    Beenden,
+    PrinterSetup,
+    ReportFiles,
+    Settings,
+    Quit,
     // Menu "Daten&sätze"
-    ArtikelOhnePreis,
-    PreisPruefen,
-    Zwischenablage,
-    AdressExport,
+    ArticlesWithoutPrice,
+    CheckPrices,
+    Clipboard,
+    AddressExport,
     // Menu "&Archiv"
-    ArchivOhnePreis,
-    ArchivPreisPruefen,
+    ArchiveWithoutPrice,
+    ArchiveCheckPrices,
     // Menu "Datenbank"
-    Datenbankupdate,
+    DatabaseUpdate,
     // Menu "Scanner"
-    LagerplatzEtikettenDrucken,
+    PrintStoragePlaceLabels,
     // Menu "Import"
     CsvImport,
     // Menu "Login"
     Login,
     // Menu "&Info"
-    Datenbankinfo,
-    Programminfo,
-    Ausgabeliste,
-    UpdatesPruefen,
+    DatabaseInfo,
+    ProgramInfo,
+    IssueList,
+    CheckForUpdates,
     KorvoCS,
     // Menu "Sprache"
-    SpracheDeutsch,
-    SpracheEnglisch,
-    SpracheUser,
+    LanguageGerman,
+    LanguageEnglish,
+    LanguageUser,
     // Menu "&Hilfe"
-    HilfeAnzeigen,
-    Bedienungsanleitung,
+    ShowHelp,
+    Manual,
     OnlineSupport,
-    UeberHalvo,
-    EmailAnfrage,
+    About,
+    EmailEnquiry,
     // Actions of other windows
-    EintragBearbeiten,      // information window: edit the backlog line shown
-    DesktopBestellung,      // desktop: open an order from the order-proposal list
-    DesktopRueckstand,      // desktop: open a supplier's backlog
-    DesktopArtikel,         // desktop: open an article from the third list
-    ArtikelLoeschen,        // article editor: "Löschen"
-    AdresseLoeschen,        // address page: "Alles löschen"
-    LieferantAdresse,       // article editor: open the supplier's address
+    EditBacklogLine,  // information window: edit the backlog line shown
+    DesktopOrder,     // desktop: open an order from the order-proposal list
+    DesktopBacklog,   // desktop: open a supplier's backlog
+    DesktopArticle,   // desktop: open an article from the third list
+    DeleteArticle,    // article editor: "Löschen"
+    DeleteAddress,    // address page: "Alles löschen"
+    SupplierAddress,  // article editor: open the supplier's address
 };
 
 // The access level an action needs. Ordering needs Maintenance when "Instandhaltung
@@ -93,7 +93,7 @@ bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui)
 bool accessRefused(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui);
 
 // The three buttons of the login dialog.
-enum class LoginButton { Produktion, Instandhaltung, Admin };
+enum class LoginButton { Production, Maintenance, Admin };
 
 // The level a successful login with the button gives.
 AccessLevel loginLevel(LoginButton button);

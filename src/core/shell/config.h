@@ -25,16 +25,16 @@ public:
     QString AufFix = QStringLiteral("EL/");         // 19
     int AufVar = 1000;                               // 20
     QString Besteller = QStringLiteral("Elektro");  // 21
-    int OfX = 20, OfY = 20;                          // 22, 23
+    int OfX = 20, OfY = 20;                          // lines 22, 23
     QString SFont = QStringLiteral("Arial");        // 24
-    QString DrArt = QStringLiteral("FAPFAB1FA001xxxx"); // 25, read through optionFlags()
+    QString DrArt = QStringLiteral("FAPFAB1FA001xxxx"); // 25; read through optionFlags()
     std::array<QString, 6> An;                       // 26-31 (An1..An6)
     QString werS, TF, Fx, Logo;                      // 32-35
-    int TextH = 40, logoH = 70;                      // 36, 37
+    int TextH = 40, logoH = 70;                      // lines 36, 37
     QString SFfont = QStringLiteral("Arial");       // 38
     int FilterM = 2000, Filter100 = 50, Rwarn = 30;  // 39-41 (Rwarn again as 44-46)
-    int FirX = 1650, FirY = 450;                     // 42, 43
-    QString gruss1, EKmail;                          // 47, 48
+    int FirX = 1650, FirY = 450;                     // lines 42, 43
+    QString gruss1, EKmail;                          // lines 47, 48
     QString SFarbe = QStringLiteral("clblack");     // 49
     QString Pfad;                                    // 50
     QStringList Kostenstellen;                       // 51-90, non-empty lines, max 40
@@ -44,8 +44,8 @@ public:
     int FKnrX = 0, FKnrY = 0, AbtX = 0, AbtY = 0, TelX = 0, TelY = 0, FaxX = 0, FaxY = 0;
     int Frei1X = 0, Frei1Y = 0, Frei2X = 0, Frei2Y = 0;
     QString AbtT, TelT, FaxT, Frei1T, Frei2T;        // 151-155
-    QString Zeile156;                                // 156, carried unchanged
-    QString Feld6, Feld7 = QStringLiteral("Lagerplatz"); // 157, 158
+    QString Zeile156;                                // 156; carried unchanged
+    QString Feld6, Feld7 = QStringLiteral("Lagerplatz"); // lines 157, 158
     int PnrX = 0, GpreisX = 0, GpreisY = 0;          // 159-161
     QString Feld8, Feld9 = QStringLiteral("Hersteller"), Feld10 = QStringLiteral("Identnummer"); // 162-164
     QString Gversion = QStringLiteral("2018");      // 165
@@ -54,7 +54,7 @@ public:
     QString Bildpfad;                                // 175
     QString EDrucker, Etikett, Epaper;               // 176-178
     QString EFormat = QStringLiteral("Po");         // 179
-    int Reserve = 0;                                 // 180, 181
+    int Reserve = 0;                                 // lines 180, 181
     QString PWort1, PWort2, PWort3;                  // 182-184
     QString pfadDoc;                                 // 185
     int Esystem = 1;                                 // 186

@@ -150,10 +150,10 @@ ConfigStore::ConfigStore(Config &config, Language &language)
 {
 }
 
-void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
+void ConfigStore::load(const QString &programFolder, const QString &adminDefault)
 {
     Config &c = m_config;
-    c.Pfadexe = Paths::withTrailingSlash(pfadexe);
+    c.Pfadexe = Paths::withTrailingSlash(programFolder);
     m_fileFound = false;
     m_readFailed = false;
     m_unreadable.clear();
@@ -227,9 +227,9 @@ void ConfigStore::load(const QString &pfadexe, const QString &adminDefault)
 
 void ConfigStore::setDefaults(const QString &adminDefault)
 {
-    const QString pfadexe = m_config.Pfadexe;
+    const QString programFolder = m_config.Pfadexe;
     m_config = Config();
-    m_config.Pfadexe = pfadexe;
+    m_config.Pfadexe = programFolder;
     m_config.Feld6 = messages::remarksCaption();
     m_config.Feld8 = messages::otherCaption();
     m_config.Hauptgruppen = defaultMainGroups();
@@ -319,19 +319,19 @@ void ConfigStore::applyFolders()
 
 QString ConfigStore::sharedFolder() const
 {
-    const QString &pfad = m_config.Pfad;
+    const QString &folder = m_config.Pfad;
     // A Windows path from an old installation is not absolute here: no stray files named
     // "C:\Daten\bank6.cfg" in the working folder.
-    if (pfad.isEmpty() || pfad == m_config.Pfadexe || Config::isServerAddress(pfad)
-        || !QDir::isAbsolutePath(pfad))
+    if (folder.isEmpty() || folder == m_config.Pfadexe || Config::isServerAddress(folder)
+        || !QDir::isAbsolutePath(folder))
         return QString();
-    if (!QFileInfo(pfad).isDir())
+    if (!QFileInfo(folder).isDir())
         return QString();
     // "/srv/korvo" and "/srv/korvo/" are one folder: copying a file over itself would
     // destroy it.
-    if (sameFolder(pfad, m_config.Pfadexe))
+    if (sameFolder(folder, m_config.Pfadexe))
         return QString();
-    return Paths::withTrailingSlash(pfad);
+    return Paths::withTrailingSlash(folder);
 }
 
 bool ConfigStore::save()
@@ -341,7 +341,7 @@ bool ConfigStore::save()
     m_writeError.clear();
     const QStringList out = lines();
     const bool written = writeFile(m_config.Pfadexe + kConfigFile, out);
-    saveNumber();
+    saveOrderNumber();
     if (!written || !m_writeError.isEmpty())
         return false;
     m_config.Gversion = kVersionStamp;
@@ -357,7 +357,7 @@ bool ConfigStore::save()
     return m_writeError.isEmpty();
 }
 
-bool ConfigStore::saveNumber()
+bool ConfigStore::saveOrderNumber()
 {
     if (m_config.Pfadexe.isEmpty())
         return false;

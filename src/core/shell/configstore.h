@@ -16,21 +16,22 @@ public:
     ConfigStore(Config &config, Language &language);
 
     // Loading the configuration: files, order counter, font, language, database location
-    // and folders (engine preparation and login are the caller's: see Installation). pfadexe ends with '/'. adminDefault is the built-in
-    // default administrator password (a korvo.ini setting) that an empty PWort3 becomes.
-    void load(const QString &pfadexe, const QString &adminDefault);
+    // and folders (engine preparation and login are the caller's: see Installation).
+    // programFolder ends with '/'. adminDefault is the built-in default administrator
+    // password (a korvo.ini setting) that an empty PWort3 becomes.
+    void load(const QString &programFolder, const QString &adminDefault);
 
-    // cfgspeichern: writes bank6.cfg anew (then Numspeichern and the database-folder copy).
+    // Writes bank6.cfg anew, then the order number and the database-folder copy.
     // Refuses (returns false, writes nothing) when the last load found a bank6.cfg that it
     // could not read, so that defaults never overwrite a user's file.
     bool save();
-    // Numspeichern: writes auftrag.num in the home and, if separate, the database folder.
-    bool saveNumber();
+    // Writes auftrag.num in the home and, if separate, the database folder.
+    bool saveOrderNumber();
 
-    // The 186 lines as cfgspeichern writes them.
+    // The 186 lines of bank6.cfg as save() writes them.
     QStringList lines() const;
 
-    // Why the last save() or saveNumber() could not write a file (empty when they could).
+    // Why the last save() or saveOrderNumber() could not write a file (empty when they could).
     QString writeError() const { return m_writeError; }
 
     // The auftrag.num whose counter could not be read at the last load (empty when it

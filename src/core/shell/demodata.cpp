@@ -55,8 +55,8 @@ struct ArticleTemplate
     const char16_t *maker;
     int supplier;              // index into kCompanies (a second one with 100 + index)
     int priceCents;            // price for PE pieces, in cent
-    int pe;                    // 1 or 100
-    int be;                    // unit code 1..10
+    int priceUnit;             // PE: 1 or 100
+    int unitCode;              // BE: 1..10
     int packing;               // VPE
     std::array<const char16_t *, 6> variants;
 };
@@ -195,12 +195,12 @@ DemoData DemoData::build(const QDate &today)
             // vary the price a little between variants
             const int cents = t.priceCents + (serial % 5) * t.priceCents / 10;
             r[u"Preis"_s] = cents / 100.0;
-            r[u"PE"_s] = t.pe;
-            r[u"BE"_s] = t.be;
+            r[u"PE"_s] = t.priceUnit;
+            r[u"BE"_s] = t.unitCode;
             r[u"VPE"_s] = t.packing;
-            const int min = t.pe == 100 ? 100 * (1 + serial % 3) : 2 + serial % 6;
+            const int min = t.priceUnit == 100 ? 100 * (1 + serial % 3) : 2 + serial % 6;
             r[u"Mindest"_s] = min;
-            r[u"Nmenge"_s] = t.pe == 100 ? 200 * (1 + serial % 2) : min * 2;
+            r[u"Nmenge"_s] = t.priceUnit == 100 ? 200 * (1 + serial % 2) : min * 2;
             // some below their minimum so that the reorder proposal has work
             r[u"Bestand"_s] = serial % 7 == 0 ? min / 2 : min + (serial * 7) % 25;
             r[u"Menge"_s] = 0;
@@ -258,16 +258,16 @@ DemoData DemoData::build(const QDate &today)
     const std::array<int, 6> ordered = {5, 22, 23, 77, 120, 150};
     const std::array<int, 6> ages = {3, 12, 12, 40, 75, 120};
     for (std::size_t i = 0; i < ordered.size(); ++i) {
-        QVariantMap &art = d.articles[ordered[i]];
+        QVariantMap &article = d.articles[ordered[i]];
         const QDate orderDate = today.addDays(-ages[i]);
-        art[u"Bdatum"_s] = orderDate;
-        art[u"LDatum"_s] = orderDate;
-        art[u"Auftrag"_s] = QVariant();
-        QVariantMap line = art;
-        const int qty = art.value(u"Nmenge"_s).toInt() > 0 ? art.value(u"Nmenge"_s).toInt() : 2;
+        article[u"Bdatum"_s] = orderDate;
+        article[u"LDatum"_s] = orderDate;
+        article[u"Auftrag"_s] = QVariant();
+        QVariantMap line = article;
+        const int qty = article.value(u"Nmenge"_s).toInt() > 0 ? article.value(u"Nmenge"_s).toInt() : 2;
         line[u"Menge"_s] = qty;
         line[u"LMenge"_s] = i == 3 ? qty / 2 : 0; // one partly received
-        line[u"LFirma"_s] = art.value(u"LFirma"_s).toString().section(u", "_s, 0, 0);
+        line[u"LFirma"_s] = article.value(u"LFirma"_s).toString().section(u", "_s, 0, 0);
         line[u"Auftrag"_s] = u"EL/%1"_s.arg(990 + int(i / 2));
         line[u"Besteller"_s] = u"Elektro"_s;
         line[u"KST"_s] = u"4711 Instandhaltung"_s;

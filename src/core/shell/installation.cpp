@@ -55,14 +55,14 @@ Cursor &Installation::addresses()
     return *m_addresses;
 }
 
-bool Installation::db1activ()
+bool Installation::openArticleTable()
 {
-    return korvo::core::db1activ(articles(), m_ui);
+    return korvo::core::openArticleTable(articles(), m_ui);
 }
 
-bool Installation::db2activ()
+bool Installation::openAddressTable()
 {
-    return korvo::core::db2activ(addresses(), m_ui);
+    return korvo::core::openAddressTable(addresses(), m_ui);
 }
 
 bool Installation::databaseOpen() const
@@ -77,7 +77,7 @@ void Installation::loadConfiguration(Upgrade upgrade)
     // korvo.ini of a shared database folder wins over the workstation's copy.
     if (m_config.DBPfad != m_paths.home() && !m_config.DBPfad.contains(u"://"_s))
         m_ini.read(m_paths.home(), m_config.DBPfad);
-    if (!m_cfgOK)
+    if (!m_configurationLoaded)
         prepareEngine(upgrade);
 }
 
@@ -92,14 +92,14 @@ bool Installation::openDatabase()
     m_database->close();
     const bool existed = location.contains(u"://"_s) || QFileInfo::exists(QDir(location).filePath(Database::fileName()));
     if (!m_database->open(location)) {
-        m_ui.korvoInfo(QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
+        m_ui.showWarning(QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
                        + u"\n"_s + m_database->lastError());
         return false;
     }
     // A command that only reads never sets up a database it finds, not even an empty file.
     const bool mayCreate = !m_readOnlyRun || !existed;
     if (m_database->isNew() && !m_database->isReadOnly() && mayCreate && !m_database->createInitialTables()) {
-        m_ui.korvoInfo(m_database->lastError());
+        m_ui.showWarning(m_database->lastError());
         return false;
     }
     return true;
@@ -107,7 +107,7 @@ bool Installation::openDatabase()
 
 void Installation::prepareEngine(Upgrade upgrade)
 {
-    // BDE_dir: not while a main cursor is open; cfgOK stays false so the next load retries.
+    // Not while a main cursor is open; the configuration stays unloaded so the next load retries.
     if ((m_articles && m_articles->isOpen()) || (m_addresses && m_addresses->isOpen()))
         return;
     if (!openDatabase())
@@ -115,7 +115,7 @@ void Installation::prepareEngine(Upgrade upgrade)
     continueUnreadableCounter();
     if (upgrade == Upgrade::WhenStampOld && m_config.Gversion != u"2018"_s)
         runUpgrade();
-    m_cfgOK = true;
+    m_configurationLoaded = true;
 }
 
 void Installation::continueUnreadableCounter()
@@ -143,13 +143,13 @@ bool Installation::runUpgrade()
     if (!m_database->isOpen() && !openDatabase())
         return false;
     closeCursors();
-    m_ui.showRollup(2, 0, 1, QString(), QString());
+    m_ui.showNotice(Notice::databaseUpdateRunning());
     m_ui.setBusy(true);
-    const UpgradeReport report = SchemaUpgrade(*m_database).upd();
+    const UpgradeReport report = SchemaUpgrade(*m_database).run();
     m_ui.setBusy(false);
     for (const QString &line : upgradeMessages(report))
-        m_ui.korvoInfo(line);
-    m_ui.hideRollup();
+        m_ui.showWarning(line);
+    m_ui.hideNotice();
     // A missing main table is not "up to date": without the stamp the upgrade runs again.
     if (!report.upgraded())
         return false;

@@ -37,26 +37,26 @@ public:
     Database &database();
 
     // The article cursor on bank1 and the address cursor on adress, opened on demand with
-    // db1activ() / db2activ() (they report a missing table).
+    // openArticleTable() / openAddressTable(), which report a missing table.
     Cursor &articles();
     Cursor &addresses();
-    bool db1activ();
-    bool db2activ();
+    bool openArticleTable();
+    bool openAddressTable();
 
     enum class Upgrade { WhenStampOld, Never };
     // Loading the configuration: korvo.ini, bank6.cfg and auftrag.num, DBPfad, then the
-    // engine preparation once per run (BDE_dir), which opens the database and runs the
+    // engine preparation once per run, which opens the database and runs the
     // schema upgrade when the version stamp is not "2018". Login is the caller's.
     void loadConfiguration(Upgrade upgrade = Upgrade::WhenStampOld);
     // For a run that only reads (before loadConfiguration): an existing database without
     // tables, even an empty korvo.sqlite, is left as it is.
     void setReadOnlyRun(bool readOnly) { m_readOnlyRun = readOnly; }
-    bool cfgOK() const { return m_cfgOK; }
+    bool configurationLoaded() const { return m_configurationLoaded; }
     // The database opened at the engine preparation (false: its error was shown).
     bool databaseOpen() const;
 
     // Access control is in force.
-    bool BKS() const { return m_ini.BKS; }
+    bool accessControlEnabled() const { return m_ini.accessControl; }
 
     // Set when auftrag.num could not be read: the counter continues at the highest number
     // known (files, backlog, archives) and this says so. Empty otherwise.
@@ -75,7 +75,7 @@ public:
     void closeCursors();
 
 private:
-    void prepareEngine(Upgrade upgrade); // BDE_dir
+    void prepareEngine(Upgrade upgrade);
     bool openDatabase();
     void continueUnreadableCounter();
 
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Cursor> m_articles;
     std::unique_ptr<Cursor> m_addresses;
-    bool m_cfgOK = false;
+    bool m_configurationLoaded = false;
     bool m_readOnlyRun = false;
     QString m_counterNote;
 };

@@ -44,7 +44,7 @@ struct IniKey
 };
 
 const IniKey kKeys[] = {
-    {"Access/Enabled"_L1, &KorvoIni::BKS},
+    {"Access/Enabled"_L1, &KorvoIni::accessControl},
     {"Access/DefaultAdminPassword"_L1, &KorvoIni::adminPassword, IniKey::Empty::Ignored},
     {"Access/MasterPassword"_L1, &KorvoIni::masterPassword},
     {"Labels/NumBcode"_L1, &KorvoIni::NumBcode},

@@ -9,7 +9,7 @@ namespace korvo::core {
 // once, in the key table of korvoini.cpp; its default is the member's initial value.
 struct KorvoIni
 {
-    bool BKS = false;                // [Access] Enabled: access control in force
+    bool accessControl = false;      // [Access] Enabled: access control in force
     QString adminPassword = QStringLiteral("adm");      // [Access] DefaultAdminPassword
     QString masterPassword = QStringLiteral("korvo");   // [Access] MasterPassword; empty = disabled
     int NumBcode = 0;                // [Labels] NumBcode

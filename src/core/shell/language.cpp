@@ -16,29 +16,29 @@ Language::~Language()
         QCoreApplication::removeTranslator(m_translator.get());
 }
 
-void Language::setActive(int sprache)
+void Language::setActive(int language)
 {
-    if (sprache < 1 || sprache > 3)
-        sprache = 1;
-    if (sprache == m_active && (sprache == 1 || m_translator))
+    if (language < 1 || language > 3)
+        language = 1;
+    if (language == m_active && (language == 1 || m_translator))
         return;
 
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    m_active = sprache;
+    m_active = language;
 
-    if (sprache > 1) {
+    if (language > 1) {
         auto translator = std::make_unique<QTranslator>();
         bool loaded = false;
-        if (sprache == 3 && !m_userFolder.isEmpty()) {
+        if (language == 3 && !m_userFolder.isEmpty()) {
             const QString own = m_userFolder + QStringLiteral("korvo_user.qm");
             if (QFileInfo::exists(own))
                 loaded = translator->load(own);
         }
         if (!loaded) {
-            const QString name = sprache == 2 ? QStringLiteral("korvo_en") : QStringLiteral("korvo_user");
+            const QString name = language == 2 ? QStringLiteral("korvo_en") : QStringLiteral("korvo_user");
             loaded = translator->load(name, QStringLiteral(":/i18n"));
         }
         if (loaded) {

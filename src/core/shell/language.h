@@ -22,13 +22,13 @@ public:
 
     int active() const { return m_active; }
     // Values outside 1..3 select 1.
-    void setActive(int sprache);
+    void setActive(int language);
 
     // A user language file "korvo_user.qm" in this folder replaces the built-in one.
     void setUserLanguageFolder(const QString &folder) { m_userFolder = folder; }
 
 signals:
-    void changed(int sprache);
+    void changed(int language);
 
 private:
     int m_active = 1;

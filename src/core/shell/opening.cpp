@@ -9,33 +9,33 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::core {
 
-bool db1activ(Cursor &articles, UserInterface &ui)
+bool openArticleTable(Cursor &articles, UserInterface &ui)
 {
     if (articles.isOpen())
         return true;
     if (!articles.open()) {
-        ui.korvoInfo(messages::articleDatabaseMissing());
+        ui.showWarning(messages::articleDatabaseMissing());
         return false;
     }
     return true;
 }
 
-bool db2activ(Cursor &addresses, UserInterface &ui)
+bool openAddressTable(Cursor &addresses, UserInterface &ui)
 {
     if (addresses.isOpen())
         return true;
     if (!addresses.open()) {
-        ui.korvoInfo(messages::addressDatabaseMissing());
+        ui.showWarning(messages::addressDatabaseMissing());
         return false;
     }
     return true;
 }
 
-QString sharedControlFolder(const QString &dbPfad, const QString &pfadexe)
+QString sharedControlFolder(const QString &databaseFolder, const QString &programFolder)
 {
-    if (dbPfad.isEmpty() || dbPfad == " "_L1 || dbPfad == "c:\\"_L1 || dbPfad == "C:\\"_L1)
-        return pfadexe;
-    return dbPfad;
+    if (databaseFolder.isEmpty() || databaseFolder == " "_L1 || databaseFolder == "c:\\"_L1 || databaseFolder == "C:\\"_L1)
+        return programFolder;
+    return databaseFolder;
 }
 
 QString infoCount(std::optional<qint64> count)
@@ -48,7 +48,7 @@ QString infoCount(std::optional<qint64> count)
 QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
 {
     std::optional<qint64> articleCount;
-    if (db1activ(articles, ui) && articles.clearFilter())
+    if (openArticleTable(articles, ui) && articles.clearFilter())
         articleCount = articles.count();
     const std::optional<qint64> backlog = db.count(u"rstand"_s);
     const std::optional<qint64> archive = db.count(u"archiv"_s);

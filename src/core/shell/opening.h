@@ -15,14 +15,14 @@ class UserInterface;
 
 // Opens the article cursor (bank1) if it is closed. On failure shows
 // ("Datenbank "bank1.db" nicht gefunden!") and leaves it closed.
-bool db1activ(Cursor &articles, UserInterface &ui);
+bool openArticleTable(Cursor &articles, UserInterface &ui);
 // The same for the address cursor (adress) with "Datenbank "adress.db" nicht gefunden!".
-bool db2activ(Cursor &addresses, UserInterface &ui);
+bool openAddressTable(Cursor &addresses, UserInterface &ui);
 
 // The folder shared by all workstations of an installation: DBPfad, unless it is empty,
 // " ", "c:\" or "C:\"; then the program folder. SQLite needs no lock folder of its own,
 // but whatever must be shared per installation lives here.
-QString sharedControlFolder(const QString &dbPfad, const QString &pfadexe);
+QString sharedControlFolder(const QString &databaseFolder, const QString &programFolder);
 
 // A count as the information shows it: right-aligned in five characters (wider numbers in
 // full), at most ten characters; "unklar" when it could not be taken.

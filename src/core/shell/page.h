@@ -5,18 +5,18 @@ namespace korvo::core {
 // The twelve pages of the main window, in the order of its page stack. Pages have no tabs;
 // only the program switches them.
 enum class Page {
-    Desktop,         // "Desktop": the overview with the three lists
-    InventoryQuery,  // "Inventurabfrage"
-    ArticleGrid,     // "Mbrowser": the article hit list
-    ArticleEditor,   // "DFenster"
+    Desktop,         // the overview with the three lists
+    InventoryQuery,  // the inventory query
+    ArticleGrid,     // the article hit list, inventory view and issue list
+    ArticleEditor,   // one article with its fields
     AddressList,     // "Adressen"
-    AddressDetail,   // "Adress"
-    Order,           // "Bestell"
-    Archive,         // "Archiv": the backlog and archive query
-    History,         // "Historie"
-    Documents,       // "Dokumente"
-    Labels,          // "Etiketten"
-    EvaluationQuery, // "Bedingung"
+    AddressDetail,   // one address
+    Order,           // the order being written
+    Archive,         // the backlog and archive query
+    History,         // an article's order history
+    Documents,       // an article's documents
+    Labels,          // label printing
+    EvaluationQuery, // the limits of an evaluation
 };
 inline constexpr int kPageCount = 12;
 

@@ -14,25 +14,25 @@ ScreenScaling computeScaling(int screenWidth, int screenHeight, std::optional<in
         screenWidth = 800;
         screenHeight = 600;
     }
-    s.Formfaktor = std::min(screenWidth / 800.0, screenHeight / 600.0);
+    s.formFactor = std::min(screenWidth / 800.0, screenHeight / 600.0);
     // Truncated, with a small allowance so that 1.8 * 100 gives 180 and not 179.
-    s.FF1 = static_cast<int>(s.Formfaktor * 100.0 + 1e-9);
+    s.scalePercent = static_cast<int>(s.formFactor * 100.0 + 1e-9);
 
-    s.C = std::clamp(maxScaling.value_or(175), 100, 180);
-    if (s.C < s.FF1)
-        s.FF1 = s.C;
+    s.maxScaling = std::clamp(maxScaling.value_or(175), 100, 180);
+    if (s.maxScaling < s.scalePercent)
+        s.scalePercent = s.maxScaling;
 
     if (fontIncrease) {
         // A negative increase would shrink the fonts to nothing; the fonts never go below
         // their design sizes.
-        s.G = std::clamp(*fontIncrease, 0, 2);
+        s.fontIncrease = std::clamp(*fontIncrease, 0, 2);
     } else {
-        s.G = s.FF1 >= 153 ? 2 : (s.FF1 >= 133 ? 1 : 0);
+        s.fontIncrease = s.scalePercent >= 153 ? 2 : (s.scalePercent >= 133 ? 1 : 0);
     }
 
-    s.Sgr1 = 8 + s.G;
-    s.Sgr2 = 10 + s.G;
-    s.Sgr3 = 12 + s.G;
+    s.fontSizeSmall = 8 + s.fontIncrease;
+    s.fontSizeMedium = 10 + s.fontIncrease;
+    s.fontSizeLarge = 12 + s.fontIncrease;
     return s;
 }
 

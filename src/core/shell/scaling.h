@@ -7,13 +7,13 @@ namespace korvo::core {
 // The screen scaling of the desktop program and the three font sizes that follow from it.
 struct ScreenScaling
 {
-    double Formfaktor = 1.0;  // screen size relative to 800 x 600
-    int FF1 = 100;            // scale percentage applied to the windows
-    int C = 175;              // maximum scaling in effect, written back to the local settings
-    int G = 0;                // font increase, written back to the local settings
-    int Sgr1 = 8;
-    int Sgr2 = 10;
-    int Sgr3 = 12;
+    double formFactor = 1.0; // screen size relative to 800 x 600
+    int scalePercent = 100;  // scale percentage applied to the windows
+    int maxScaling = 175;    // maximum scaling in effect, written back to the local settings
+    int fontIncrease = 0;    // written back to the local settings
+    int fontSizeSmall = 8;
+    int fontSizeMedium = 10;
+    int fontSizeLarge = 12;
 };
 
 // Works out the scaling for a screen of the given size from the local settings: the

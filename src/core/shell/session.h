@@ -79,13 +79,13 @@ public:
     // Screen scaling and the three font sizes.
     const ScreenScaling &scaling() const { return m_scaling; }
     void setScaling(const ScreenScaling &scaling) { m_scaling = scaling; }
-    int fontSizeSmall() const { return m_scaling.Sgr1; }
-    int fontSizeMedium() const { return m_scaling.Sgr2; }
-    int fontSizeLarge() const { return m_scaling.Sgr3; }
+    int fontSizeSmall() const { return m_scaling.fontSizeSmall; }
+    int fontSizeMedium() const { return m_scaling.fontSizeMedium; }
+    int fontSizeLarge() const { return m_scaling.fontSizeLarge; }
     // Screen size relative to 800 x 600.
-    double formFactor() const { return m_scaling.Formfaktor; }
+    double formFactor() const { return m_scaling.formFactor; }
     // Scale percentage applied to the windows.
-    int scalePercent() const { return m_scaling.FF1; }
+    int scalePercent() const { return m_scaling.scalePercent; }
 
     // The Korvo home, with a trailing '/'.
     QString homeFolder() const { return m_homeFolder; }

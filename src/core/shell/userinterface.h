@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/notice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,14 +26,13 @@ public:
     // std::nullopt when the user cancels.
     virtual std::optional<QString> askText(const QString &caption, const QString &prompt,
                                            const QString &initial, bool password) = 0;
-    // The notification pop-up (RollupInfo): arguments as the pop-up takes them.
-    virtual void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
-                            const QString &varText2) = 0;
-    virtual void hideRollup() = 0;
+    // The notification pop-up at the bottom right of the screen.
+    virtual void showNotice(const Notice &notice) = 0;
+    virtual void hideNotice() = 0;
     virtual void setBusy(bool busy) = 0;
 
     // The common "Korvo Info:" box with the warning icon.
-    void korvoInfo(const QString &text) { showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning); }
+    void showWarning(const QString &text) { showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning); }
 };
 
 // Shows nothing: for a run that reports its failures itself (the report batch). Questions
@@ -47,8 +48,8 @@ public:
     {
         return std::nullopt;
     }
-    void showRollup(int, int, int, const QString &, const QString &) override {}
-    void hideRollup() override {}
+    void showNotice(const Notice &) override {}
+    void hideNotice() override {}
     void setBusy(bool) override {}
 
 private:
@@ -67,8 +68,8 @@ public:
     bool askYesNo(const QString &caption, const QString &text) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial, bool password) override;
-    void showRollup(int, int, int, const QString &, const QString &) override {}
-    void hideRollup() override {}
+    void showNotice(const Notice &) override {}
+    void hideNotice() override {}
     void setBusy(bool) override {}
 
 private:

@@ -453,7 +453,7 @@ private slots:
     {
         m_session->setMode(korvo::core::Mode::ArticleSearch);
         m_host->showPage(korvo::core::Page::ArticleEditor);
-        book().chooseCategory(core::AddressCategory::Kunden);
+        book().chooseCategory(core::AddressCategory::Customers);
         QVERIFY(book().lookupSupplier(u"müller"_s, false));
         QCOMPARE(m_session->mode(), korvo::core::Mode::SupplierLookup);
         QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);

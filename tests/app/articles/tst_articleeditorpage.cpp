@@ -650,7 +650,7 @@ private:
     {
         addArticle(a);
         core::Cursor &c = m_inst->articles();
-        QVERIFY(m_inst->db1activ());
+        QVERIFY(m_inst->openArticleTable());
         c.cancel();
         QVERIFY(c.refresh());
         QVERIFY(c.locate(u"Artikel"_s, a.artikel));

@@ -222,7 +222,7 @@ private slots:
 
     void inventoryView_buttonsUntilLeaving()
     {
-        m_run->inst->db1activ();
+        m_run->inst->openArticleTable();
         m_run->session->filter().inventoryView = true;
         m_run->host->showPage(korvo::core::Page::ArticleGrid);
         QVERIFY(m_run->grid().inventoryButtonsShown());

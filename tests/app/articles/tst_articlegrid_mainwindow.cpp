@@ -66,12 +66,12 @@ private slots:
     {
         app::MainWindow &w = m_app->mainWindow();
         searchFor(u"m8"_s);
-        QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
         QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
         QCOMPARE(w.titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
         QCOMPARE(w.articleBrowser().gridPage()->grid()->model()->rowCount(), 2);
 
-        QVERIFY(w.commands().trigger(Action::Zwischenablage));
+        QVERIFY(w.commands().trigger(Action::Clipboard));
         QVERIFY(QApplication::clipboard()->text().contains(u"\tSchraube M8\t"_s));
 
         QTest::mouseClick(w.articleBrowser().gridPage()->backButton(), Qt::LeftButton);
@@ -83,7 +83,7 @@ private slots:
     {
         app::MainWindow &w = m_app->mainWindow();
         searchFor(u"kugel"_s);
-        QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
         QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
         QCOMPARE(m_app->session().mode(), korvo::core::Mode::ArticleSearch);
         QCOMPARE(m_app->installation().articles().record().text(u"Artikel"), u"Kugellager 6204"_s);
@@ -95,15 +95,15 @@ private slots:
         m_app->session().setAccessControlEnabled(true);
         m_app->session().setAccessLevel(korvo::core::AccessLevel::Production);
         m_ui.messages.clear();
-        QVERIFY(!w.commands().trigger(Action::PreisPruefen));
-        QVERIFY(!w.commands().trigger(Action::ArtikelOhnePreis));
+        QVERIFY(!w.commands().trigger(Action::CheckPrices));
+        QVERIFY(!w.commands().trigger(Action::ArticlesWithoutPrice));
         QCOMPARE(m_ui.messageTexts(), (QStringList{u"Keine Berechtigung für diese Aktion !"_s,
                                                    u"Keine Berechtigung für diese Aktion !"_s}));
         QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::None);
         QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
 
         m_app->session().setAccessLevel(korvo::core::AccessLevel::Maintenance);
-        QVERIFY(w.commands().trigger(Action::ArtikelOhnePreis));
+        QVERIFY(w.commands().trigger(Action::ArticlesWithoutPrice));
         QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::ArticlesWithoutPrice);
         QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
     }

@@ -315,7 +315,7 @@ void TestPreviewWindow::edit_designerSavesWhereTheShownTemplateBelongs()
     };
 
     // A built-in template is saved to the local folder, where it then wins.
-    QCOMPARE(service.LadeReport(u"frVorschlag.fr3"_s), 1);
+    QCOMPARE(service.loadReport(u"frVorschlag.fr3"_s), 1);
     QCOMPARE(designerSavePath(), local + u"frVorschlag.fr3"_s);
     // A template file loaded directly (an article's document) is saved in place, not to
     // the template loaded last by name.

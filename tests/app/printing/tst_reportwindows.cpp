@@ -166,7 +166,7 @@ void TestReportWindows::designerPreview_listTemplateShowsDatabaseRows()
         designer->preview();
         designer->close();
     });
-    QVERIFY(service.Design(name));
+    QVERIFY(service.openDesigner(name));
     QVERIFY(designerOpened);
     QVERIFY(shown);
     QVERIFY2(shown->warnings.isEmpty(), qPrintable(shown->warnings.join(u'\n')));

@@ -228,8 +228,8 @@ void TestMainWindow::start_damagedHome_staysUsable()
     QVERIFY(!m_ui.messages.isEmpty());
     QCOMPARE(m_ui.messages.first().caption, u"Korvo Info:"_s);
     whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
-    QVERIFY(w.commands().trigger(Action::Datenbankinfo));
-    QVERIFY(w.commands().trigger(Action::Archiv));
+    QVERIFY(w.commands().trigger(Action::DatabaseInfo));
+    QVERIFY(w.commands().trigger(Action::Archive));
     QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
 }
 
@@ -271,26 +271,26 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     app::MainWindow &w = startApp().mainWindow();
     app::CommandTable &c = w.commands();
 
-    const QList<QAction *> backlog = c.actions(Action::Rueckstaende);
+    const QList<QAction *> backlog = c.actions(Action::Backlog);
     QCOMPARE(backlog.size(), 2); // menu entry and navigation button
     for (QAction *a : backlog) {
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
     }
-    QVERIFY(!c.trigger(Action::Rueckstaende));
-    for (const Action later : {Action::Einstellungen, Action::CsvImport,
-                               Action::UmsatzLieferant, Action::Programminfo, Action::OnlineSupport})
+    QVERIFY(!c.trigger(Action::Backlog));
+    for (const Action later : {Action::Settings, Action::CsvImport,
+                               Action::SupplierTurnover, Action::ProgramInfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
-    for (const Action now : {Action::Uebersicht, Action::Archiv, Action::Login, Action::Datenbankinfo,
-                             Action::SpracheEnglisch, Action::HilfeAnzeigen, Action::Bedienungsanleitung,
-                             Action::Reportdateien, Action::DruckerEinrichten})
+    for (const Action now : {Action::Overview, Action::Archive, Action::Login, Action::DatabaseInfo,
+                             Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
+                             Action::ReportFiles, Action::PrinterSetup})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
-    QCOMPARE(c.actions(Action::Uebersicht).size(), 3);
+    QCOMPARE(c.actions(Action::Overview).size(), 3);
 
     // A later command wires itself in and runs behind the level check.
     int runs = 0;
-    c.setHandler(Action::Rueckstaende, [&runs] { ++runs; });
+    c.setHandler(Action::Backlog, [&runs] { ++runs; });
     QVERIFY(backlog.first()->isEnabled());
     backlog.first()->trigger();
     QCOMPARE(runs, 1);
@@ -302,7 +302,7 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     app::MainWindow &w = d.mainWindow();
     app::CommandTable &c = w.commands();
 
-    QVERIFY(c.trigger(Action::Archiv));
+    QVERIFY(c.trigger(Action::Archive));
     QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
     QCOMPARE(d.session().mode(), korvo::core::Mode::Archive);
     QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
@@ -310,10 +310,10 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     QVERIFY(!w.desktopRefreshTimer().isActive());
 
     // "Archiv" while the archive shows passes the desktop first: "zurück" leads to the desktop.
-    QVERIFY(c.trigger(Action::Archiv));
+    QVERIFY(c.trigger(Action::Archive));
     QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
 
-    QVERIFY(c.trigger(Action::Adressen));
+    QVERIFY(c.trigger(Action::Addresses));
     QCOMPARE(d.session().mode(), korvo::core::Mode::AddressBook);
     QCOMPARE(d.session().returnPage(), korvo::core::Page::Archive);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
@@ -322,10 +322,10 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     w.showPage(korvo::core::Page::Labels);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
 
-    QVERIFY(c.trigger(Action::Bestellen));
+    QVERIFY(c.trigger(Action::Order));
     QCOMPARE(d.session().mode(), korvo::core::Mode::Ordering);
     QCOMPARE(w.titleBar().title(), u"    Artikel bestellen"_s);
-    QVERIFY(c.trigger(Action::NeuerArtikel));
+    QVERIFY(c.trigger(Action::NewArticle));
     QCOMPARE(d.session().mode(), korvo::core::Mode::NewArticle);
     QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
 
@@ -376,8 +376,8 @@ void TestMainWindow::accessControl_loginAtStart_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("Produktion") << LoginButton::Produktion << u"p1"_s << 1 << u"   User: Produktion"_s;
-    QTest::newRow("Instandhaltung") << LoginButton::Instandhaltung << u"p2"_s << 5
+    QTest::newRow("Produktion") << LoginButton::Production << u"p1"_s << 1 << u"   User: Produktion"_s;
+    QTest::newRow("Instandhaltung") << LoginButton::Maintenance << u"p2"_s << 5
                                     << u"   User: Instandhaltung"_s;
     QTest::newRow("Admin") << LoginButton::Admin << u"p3"_s << 9 << u"   User: Admin"_s;
     QTest::newRow("Admin with master password") << LoginButton::Admin << u"meister"_s << 9
@@ -430,14 +430,14 @@ void TestMainWindow::accessControl_refusesBelowLevel()
     writeConfig([](core::Config &c) { c.PWort1.clear(); });
     writeIni(true);
     whenModal([](QWidget *modal) {
-        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Produktion)->click();
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Production)->click();
     });
     app::DesktopApp &d = startApp();
     QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Production); // no password: logged in at once
     QVERIFY(m_ui.questions.isEmpty());
 
     app::CommandTable &c = d.mainWindow().commands();
-    QVERIFY(!c.trigger(Action::Archiv));
+    QVERIFY(!c.trigger(Action::Archive));
     QCOMPARE(d.mainWindow().currentPage(), korvo::core::Page::Desktop);
     QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
     QCOMPARE(m_ui.messages.size(), 1);
@@ -445,10 +445,10 @@ void TestMainWindow::accessControl_refusesBelowLevel()
     QCOMPARE(m_ui.messages.first().text, u"Keine Berechtigung für diese Aktion !"_s);
     QCOMPARE(m_ui.messages.first().icon, core::UserInterface::Icon::Warning);
 
-    QVERIFY(!c.trigger(Action::Datenbankupdate));
+    QVERIFY(!c.trigger(Action::DatabaseUpdate));
     QCOMPARE(m_ui.messages.size(), 2);
     // Level 0 actions stay open.
-    QVERIFY(c.trigger(Action::LagerEtiketten));
+    QVERIFY(c.trigger(Action::StorageLabels));
     QCOMPARE(m_ui.messages.size(), 2);
 }
 
@@ -460,16 +460,16 @@ void TestMainWindow::accessControl_bestellenFollowsDrArt16()
     });
     writeIni(true);
     whenModal([](QWidget *modal) {
-        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Maintenance)->click();
     });
     app::DesktopApp &d = startApp();
     QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     app::CommandTable &c = d.mainWindow().commands();
-    QVERIFY(!c.trigger(Action::Bestellen));
+    QVERIFY(!c.trigger(Action::Order));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     d.installation().config().DrArt[15] = QLatin1Char('J');
-    QVERIFY(c.trigger(Action::Bestellen));
+    QVERIFY(c.trigger(Action::Order));
     QCOMPARE(d.mainWindow().currentPage(), korvo::core::Page::Order);
     QCOMPARE(m_ui.messages.size(), 1);
 }
@@ -479,7 +479,7 @@ void TestMainWindow::reportCommands_followTheirLevels()
     writeConfig([](core::Config &c) { c.PWort2.clear(); });
     writeIni(true);
     whenModal([](QWidget *modal) {
-        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Instandhaltung)->click();
+        qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Maintenance)->click();
     });
     app::DesktopApp &d = startApp();
     QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
@@ -487,7 +487,7 @@ void TestMainWindow::reportCommands_followTheirLevels()
     app::CommandTable &c = w.commands();
 
     // The report menu needs level 9.
-    QVERIFY(!c.trigger(Action::Reportdateien));
+    QVERIFY(!c.trigger(Action::ReportFiles));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
     QVERIFY(!w.reportWindows().reportMenu()->isVisible());
 
@@ -497,11 +497,11 @@ void TestMainWindow::reportCommands_followTheirLevels()
         dialogTitle = modal->windowTitle();
         qobject_cast<QDialog *>(modal)->reject();
     });
-    QVERIFY(c.trigger(Action::DruckerEinrichten));
+    QVERIFY(c.trigger(Action::PrinterSetup));
     QCOMPARE(dialogTitle, u"Drucker einrichten"_s);
 
     d.session().setAccessLevel(korvo::core::AccessLevel::Admin);
-    QVERIFY(c.trigger(Action::Reportdateien));
+    QVERIFY(c.trigger(Action::ReportFiles));
     QMenu *menu = w.reportWindows().reportMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions().first()->text(), u"Report Archiv (Übersicht)"_s);
@@ -510,14 +510,14 @@ void TestMainWindow::reportCommands_followTheirLevels()
 
     // Units of the report follow the language.
     QCOMPARE(w.reportService().report().unitNames().first(), u"Stk."_s);
-    QVERIFY(c.trigger(Action::SpracheEnglisch));
+    QVERIFY(c.trigger(Action::LanguageEnglish));
     QCOMPARE(w.reportService().report().unitNames().first(), u"pcs."_s);
 }
 
 void TestMainWindow::articlePrintout_previewsTheArticleAsTyped()
 {
     app::MainWindow &w = startApp().mainWindow();
-    QVERIFY(w.commands().trigger(Action::NeuerArtikel));
+    QVERIFY(w.commands().trigger(Action::NewArticle));
     QLineEdit *name = w.articleEditor().lineEdit(u"Artikel"_s);
     QVERIFY(name);
     QTest::keyClicks(name, u"Kugellager 6204"_s);
@@ -534,7 +534,7 @@ void TestMainWindow::articlePrintout_previewsTheArticleAsTyped()
     QTest::mouseClick(w.articleEditor().command(u"Drucken"_s), Qt::LeftButton);
     QCOMPARE(title, u"Artikeldatenblatt"_s);
     QVERIFY2(printed.contains(u"Kugellager 6204"_s), qPrintable(printed.join(u" | "_s)));
-    QVERIFY(m_ui.rollups.isEmpty());
+    QVERIFY(m_ui.notices.isEmpty());
 }
 
 void TestMainWindow::loginMenu_reopeningLogsOut()
@@ -559,7 +559,7 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     app::MainWindow &w = d.mainWindow();
     QCOMPARE(w.mainMenu().menus().first()->title(), u"&Datei"_s);
 
-    QVERIFY(w.commands().trigger(Action::SpracheEnglisch));
+    QVERIFY(w.commands().trigger(Action::LanguageEnglish));
     QCoreApplication::processEvents(); // LanguageChange is posted
 
     QCOMPARE(d.session().languageId(), 2);
@@ -568,9 +568,9 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     QCOMPARE(w.mainMenu().menus().first()->title(), u"&File"_s);
     QCOMPARE(navText(w.navigation(), app::NavigationBar::Hauptmenue, 0), u"Overview"_s);
     QCOMPARE(w.titleBar().title(), u"    Overview  -  suppliers, articles"_s);
-    QVERIFY(w.commands().actions(Action::SpracheEnglisch).first()->isChecked());
-    QVERIFY(!w.commands().actions(Action::SpracheDeutsch).first()->isChecked());
-    QCOMPARE(w.commands().actions(Action::Rueckstaende).first()->toolTip(),
+    QVERIFY(w.commands().actions(Action::LanguageEnglish).first()->isChecked());
+    QVERIFY(!w.commands().actions(Action::LanguageGerman).first()->isChecked());
+    QCOMPARE(w.commands().actions(Action::Backlog).first()->toolTip(),
              u"Coming in a later version."_s);
 
     // Saved at once in bank6.cfg, line 174.
@@ -578,7 +578,7 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     QVERIFY(lines);
     QCOMPARE(lines->at(173), u"2"_s);
 
-    QVERIFY(w.commands().trigger(Action::SpracheDeutsch));
+    QVERIFY(w.commands().trigger(Action::LanguageGerman));
     QCoreApplication::processEvents();
     QCOMPARE(w.mainMenu().menus().first()->title(), u"&Datei"_s);
     QCOMPARE(d.session().unit(1), u"Stk."_s);
@@ -588,7 +588,7 @@ void TestMainWindow::language_user_fallsBackToGerman()
 {
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
-    QVERIFY(w.commands().trigger(Action::SpracheUser));
+    QVERIFY(w.commands().trigger(Action::LanguageUser));
     QCoreApplication::processEvents();
 
     QCOMPARE(d.session().languageId(), 3);
@@ -599,12 +599,12 @@ void TestMainWindow::language_user_fallsBackToGerman()
     QCOMPARE(d.session().questionCaption(), u"Frage"_s);
     QCOMPARE(d.session().unit(1), u"Stk."_s);
     QCOMPARE(w.titleBar().title(), u"    Übersicht  -  Lieferanten, Artikel"_s);
-    QVERIFY(w.commands().actions(Action::SpracheUser).first()->isChecked());
+    QVERIFY(w.commands().actions(Action::LanguageUser).first()->isChecked());
 }
 
 void TestMainWindow::language_survivesRestart()
 {
-    startApp().mainWindow().commands().trigger(Action::SpracheEnglisch);
+    startApp().mainWindow().commands().trigger(Action::LanguageEnglish);
     m_app->mainWindow().close();
     m_app.reset();
 
@@ -612,9 +612,9 @@ void TestMainWindow::language_survivesRestart()
     QCOMPARE(d.language().active(), 2);
     QCOMPARE(d.session().languageId(), 2);
     QCoreApplication::processEvents();
-    QVERIFY(d.mainWindow().commands().actions(Action::SpracheEnglisch).first()->isChecked());
+    QVERIFY(d.mainWindow().commands().actions(Action::LanguageEnglish).first()->isChecked());
     QCOMPARE(d.mainWindow().mainMenu().menus().first()->title(), u"&File"_s);
-    d.mainWindow().commands().trigger(Action::SpracheDeutsch);
+    d.mainWindow().commands().trigger(Action::LanguageGerman);
 }
 
 void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
@@ -633,7 +633,7 @@ void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
         bold = info->memo()->font().bold();
         info->okButton()->click();
     });
-    QVERIFY(d.mainWindow().commands().trigger(Action::Datenbankinfo));
+    QVERIFY(d.mainWindow().commands().trigger(Action::DatabaseInfo));
     QCOMPARE(modeWhileShown, korvo::core::Mode::DatabaseInfo);
     QCOMPARE(title, u"Datenbankinformationen"_s);
     QCOMPARE(lines, d.installation().databaseInfoLines());
@@ -644,7 +644,7 @@ void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
 void TestMainWindow::manual_missingFile_reportsNotFound()
 {
     app::DesktopApp &d = startApp();
-    QVERIFY(d.mainWindow().commands().trigger(Action::Bedienungsanleitung));
+    QVERIFY(d.mainWindow().commands().trigger(Action::Manual));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Datei wurde nicht gefunden."_s});
 }
 
@@ -652,7 +652,7 @@ void TestMainWindow::close_no_keepsRunning()
 {
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
-    QVERIFY(w.commands().trigger(Action::Archiv));
+    QVERIFY(w.commands().trigger(Action::Archive));
     d.session().setAccessLevel(korvo::core::AccessLevel::Maintenance);
     QFile::remove(localFile());
 

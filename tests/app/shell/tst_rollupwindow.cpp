@@ -4,8 +4,10 @@
 
 using namespace Qt::StringLiterals;
 using korvo::app::RollupWindow;
+using korvo::core::Notice;
 
 Q_DECLARE_METATYPE(korvo::app::RollupWindow::HideManner)
+Q_DECLARE_METATYPE(korvo::core::Notice::Closing)
 
 class TestRollupWindow : public QObject
 {
@@ -13,8 +15,8 @@ class TestRollupWindow : public QObject
 
 private slots:
     void show_rendersComposedText();
-    void autoClose_data();
-    void autoClose();
+    void closing_data();
+    void closing();
     void hideRollup_hidesAtOnce();
     void click_hides();
 };
@@ -22,7 +24,7 @@ private slots:
 void TestRollupWindow::show_rendersComposedText()
 {
     RollupWindow rollup;
-    rollup.showRollup(0, 0, 2, u"Bestellung.fr3"_s, QString());
+    rollup.showNotice({Notice::Kind::ReportNotFound, u"Bestellung.fr3"_s, {}, Notice::Closing::Stays, false});
     QVERIFY(rollup.isVisible());
     QVERIFY(rollup.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(rollup.text().contains(u"<B><FONT color=\"#FF0000\">Korvo</FONT> Info"_s));
@@ -30,26 +32,25 @@ void TestRollupWindow::show_rendersComposedText()
     QVERIFY(rollup.text().contains(u":/korvo/icons/dialog-information.png"_s));
 }
 
-void TestRollupWindow::autoClose_data()
+void TestRollupWindow::closing_data()
 {
-    QTest::addColumn<int>("autoClose");
+    QTest::addColumn<Notice::Closing>("closing");
     QTest::addColumn<RollupWindow::HideManner>("manner");
     QTest::addColumn<bool>("hidesItself");
-    QTest::newRow("0 stays") << 0 << RollupWindow::HideManner::None << false;
-    QTest::newRow("1 slides out") << 1 << RollupWindow::HideManner::SlideOut << true;
-    QTest::newRow("2 fades out") << 2 << RollupWindow::HideManner::FadeOut << true;
-    QTest::newRow("5 fades out") << 5 << RollupWindow::HideManner::FadeOut << true;
+    QTest::newRow("stays") << Notice::Closing::Stays << RollupWindow::HideManner::None << false;
+    QTest::newRow("slides out") << Notice::Closing::SlidesOut << RollupWindow::HideManner::SlideOut << true;
+    QTest::newRow("fades out") << Notice::Closing::FadesOut << RollupWindow::HideManner::FadeOut << true;
 }
 
-void TestRollupWindow::autoClose()
+void TestRollupWindow::closing()
 {
-    QFETCH(int, autoClose);
+    QFETCH(Notice::Closing, closing);
     QFETCH(RollupWindow::HideManner, manner);
     QFETCH(bool, hidesItself);
 
     RollupWindow rollup;
     rollup.setHideDelay(50);
-    rollup.showRollup(autoClose, 0, 1, QString(), QString());
+    rollup.showNotice({Notice::Kind::DatabaseUpdateRunning, {}, {}, closing, false});
     QCOMPARE(rollup.pendingHideManner(), manner);
     QVERIFY(rollup.isVisible());
     if (hidesItself) {
@@ -63,7 +64,7 @@ void TestRollupWindow::autoClose()
 void TestRollupWindow::hideRollup_hidesAtOnce()
 {
     RollupWindow rollup;
-    rollup.showRollup(2, 0, 1, QString(), QString());
+    rollup.showNotice(Notice::databaseUpdateRunning());
     rollup.hideRollup();
     QVERIFY(!rollup.isVisible());
     QCOMPARE(rollup.pendingHideManner(), RollupWindow::HideManner::None);
@@ -72,7 +73,7 @@ void TestRollupWindow::hideRollup_hidesAtOnce()
 void TestRollupWindow::click_hides()
 {
     RollupWindow rollup;
-    rollup.showRollup(0, 0, 0, u"Fertig"_s, QString());
+    rollup.showNotice({Notice::Kind::Text, u"Fertig"_s, {}, Notice::Closing::Stays, false});
     QTest::mouseClick(&rollup, Qt::LeftButton);
     QVERIFY(!rollup.isVisible());
 }

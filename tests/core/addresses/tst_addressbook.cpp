@@ -136,25 +136,25 @@ private slots:
     void chooseCategory_setsFilterValueAndHeading_data()
     {
         QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("zFilter");
+        QTest::addColumn<QString>("categoryValue");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("Alle") << int(AddressCategory::Alle) << QString() << u"   Alle Adressen"_s;
-        QTest::newRow("Lieferanten") << int(AddressCategory::Lieferanten) << u"H"_s << u"   Lieferanten Adressen"_s;
-        QTest::newRow("Servicepartner") << int(AddressCategory::Servicepartner) << u"S"_s << u"   Servicepartner Adressen"_s;
-        QTest::newRow("Kunden") << int(AddressCategory::Kunden) << u"K"_s << u"   Kunden Adressen"_s;
-        QTest::newRow("Dienstleister") << int(AddressCategory::Dienstleister) << u"D"_s << u"   Dienstleister Adressen"_s;
-        QTest::newRow("Nicht zugeordnete") << int(AddressCategory::NichtZugeordnete) << u"x"_s << u"   Nicht zugeordnete Adressen"_s;
+        QTest::newRow("Alle") << int(AddressCategory::All) << QString() << u"   Alle Adressen"_s;
+        QTest::newRow("Lieferanten") << int(AddressCategory::Suppliers) << u"H"_s << u"   Lieferanten Adressen"_s;
+        QTest::newRow("Servicepartner") << int(AddressCategory::ServicePartners) << u"S"_s << u"   Servicepartner Adressen"_s;
+        QTest::newRow("Kunden") << int(AddressCategory::Customers) << u"K"_s << u"   Kunden Adressen"_s;
+        QTest::newRow("Dienstleister") << int(AddressCategory::ServiceProviders) << u"D"_s << u"   Dienstleister Adressen"_s;
+        QTest::newRow("Nicht zugeordnete") << int(AddressCategory::Unassigned) << u"x"_s << u"   Nicht zugeordnete Adressen"_s;
     }
     void chooseCategory_setsFilterValueAndHeading()
     {
         QFETCH(int, category);
-        QFETCH(QString, zFilter);
+        QFETCH(QString, categoryValue);
         QFETCH(QString, heading);
         AddressFilter filter;
         filter.chooseLetter(u'B');
         filter.chooseCategory(AddressCategory(category));
-        QCOMPARE(filter.ZFilter(), zFilter);
-        QCOMPARE(filter.BuFilter(), QString());
+        QCOMPARE(filter.categoryValue(), categoryValue);
+        QCOMPARE(filter.initialLetter(), QString());
         QCOMPARE(categoryHeading(AddressCategory(category)), heading);
     }
 
@@ -224,7 +224,7 @@ private slots:
 
     // --- export --------------------------------------------------------------------------
 
-    void splitPlzOrt_data()
+    void splitPostcodeAndTown_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("words");
@@ -234,11 +234,11 @@ private slots:
         QTest::newRow("semicolon, more separators") << u"A;B, C/D"_s << QStringList{u"A"_s, u"BCD"_s};
         QTest::newRow("no separator") << u"Anschrift"_s << QStringList{u"Plz"_s, u"Ort:"_s};
     }
-    void splitPlzOrt()
+    void splitPostcodeAndTown()
     {
         QFETCH(QString, caption);
         QFETCH(QStringList, words);
-        QCOMPARE(addressexport::splitPlzOrt(caption), words);
+        QCOMPARE(addressexport::splitPostcodeAndTown(caption), words);
     }
 
     void export_headerHasFiveCaptionsAndLinesSixValues()
@@ -266,7 +266,7 @@ private slots:
     {
         addAddresses({{u"Alpha"_s, u"H"_s}, {u"Beta"_s, u"K"_s}});
         AddressFilter filter;
-        filter.chooseCategory(AddressCategory::Kunden);
+        filter.chooseCategory(AddressCategory::Customers);
         QVERIFY(filter.applyTo(*m_cursor));
         const auto text = addressexport::text(*m_cursor, AddressCaptions::current());
         QVERIFY(text);
@@ -320,7 +320,7 @@ private slots:
         addAddresses({{u"Mahr"_s, u"K"_s}, {u"Müller GmbH"_s, u"H"_s}, {u"Kunz"_s, u"K"_s}});
         // The list was filtered to customers: the lookup switches the filter off.
         AddressFilter filter;
-        filter.chooseCategory(AddressCategory::Kunden);
+        filter.chooseCategory(AddressCategory::Customers);
         QVERIFY(filter.applyTo(*m_cursor));
         QVERIFY(m_cursor->last());
 

@@ -469,7 +469,7 @@ private:
     void openExisting(const QString &artikel, Mode mode)
     {
         Cursor &c = m_inst->articles();
-        QVERIFY(m_inst->db1activ());
+        QVERIFY(m_inst->openArticleTable());
         c.cancel();
         QVERIFY(c.refresh());
         QVERIFY(c.locate(u"Artikel"_s, artikel));

@@ -71,7 +71,7 @@ private slots:
         Database db;
         QVERIFY(db.open(m_dir->path()));
         SchemaUpgrade upgrade(db);
-        const UpgradeReport report = upgrade.upd();
+        const UpgradeReport report = upgrade.run();
         QVERIFY(report.upgraded());
 
         // Adress lacks 15 of its 16 fields (EMAIL exists in other letter case), bank1 19,
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(db.tableInfo(u"rstand"_s)->fields.size(), 19 + 8);
 
         // A second run finds nothing to add.
-        const UpgradeReport again = upgrade.upd();
+        const UpgradeReport again = upgrade.run();
         QVERIFY(again.upgraded());
         QCOMPARE(upgradeMessages(again), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
     }
@@ -107,7 +107,7 @@ private slots:
         makeOldDatabase(false);
         Database db;
         QVERIFY(db.open(m_dir->path()));
-        const UpgradeReport report = SchemaUpgrade(db).upd();
+        const UpgradeReport report = SchemaUpgrade(db).run();
         QVERIFY(report.upgraded());
         QVERIFY(report.missingTables.isEmpty());
         QCOMPARE(upgradeMessages(report), QStringList{u"Es wurden 34 Datenbankfelder hinzugefügt"_s});
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(db.createInitialTables());
         QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
         QVERIFY(db.exec(u"INSERT INTO bank1 (Artikel, PE, BE) VALUES ('Teil', 0, NULL)"_s));
-        const UpgradeReport report = SchemaUpgrade(db).upd();
+        const UpgradeReport report = SchemaUpgrade(db).run();
         QVERIFY(report.upgraded());
         QCOMPARE(report.addedFields, 0);
         QCOMPARE(upgradeMessages(report), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
@@ -142,7 +142,7 @@ private slots:
         }
         Database db;
         QVERIFY(db.open(m_dir->path()));
-        const UpgradeReport report = SchemaUpgrade(db).upd();
+        const UpgradeReport report = SchemaUpgrade(db).run();
         QCOMPARE(report.outcome, UpgradeReport::Outcome::Failed);
         QVERIFY2(report.error.contains(u"virtual"_s), qPrintable(report.error));
         QCOMPARE(upgradeMessages(report), QStringList{report.error});
@@ -153,21 +153,21 @@ private slots:
         QCOMPARE(raw.rows(u"SELECT PE FROM bank1 ORDER BY Nr"_s), QStringList({u"0"_s, u"NULL"_s, u"100"_s}));
     }
 
-    void crIndex_createsOnce()
+    void createStorageIndex_createsOnce()
     {
         Database db;
         QVERIFY(db.open(m_dir->path()));
         QVERIFY(db.createInitialTables());
         SchemaUpgrade upgrade(db);
         QVERIFY(!db.indexExists(u"Lager"_s));
-        QVERIFY(!upgrade.CrIndex({u"Maschine"_s, u"lagerplatz"_s}));
+        QVERIFY(!upgrade.createStorageIndex({u"Maschine"_s, u"lagerplatz"_s}));
         QCOMPARE(db.indexColumns(u"Lager"_s), QStringList({u"Lagerplatz"_s, u"Maschine"_s}));
         // Exists already: nothing is executed, whatever is chosen now.
-        QVERIFY(!upgrade.CrIndex({u"Bemerkung"_s}));
+        QVERIFY(!upgrade.createStorageIndex({u"Bemerkung"_s}));
         QCOMPARE(db.indexColumns(u"Lager"_s), QStringList({u"Lagerplatz"_s, u"Maschine"_s}));
     }
 
-    void crIndex_refusesOtherFields_data()
+    void createStorageIndex_refusesOtherFields_data()
     {
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("none") << QStringList();
@@ -176,13 +176,13 @@ private slots:
         QTest::newRow("twice the same") << QStringList{u"Lagerplatz"_s, u"Lagerplatz"_s};
         QTest::newRow("statement") << QStringList{u"Lagerplatz); DROP TABLE bank1; --"_s};
     }
-    void crIndex_refusesOtherFields()
+    void createStorageIndex_refusesOtherFields()
     {
         QFETCH(QStringList, fields);
         Database db;
         QVERIFY(db.open(m_dir->path()));
         QVERIFY(db.createInitialTables());
-        const std::optional<QString> error = SchemaUpgrade(db).CrIndex(fields);
+        const std::optional<QString> error = SchemaUpgrade(db).createStorageIndex(fields);
         QVERIFY(error && !error->isEmpty());
         QVERIFY(!db.indexExists(u"Lager"_s));
         QVERIFY(db.tableExists(u"bank1"_s));
@@ -209,7 +209,7 @@ private slots:
         {
             Database db;
             QVERIFY(db.open(m_dir->path()));
-            const UpgradeReport report = SchemaUpgrade(db).upd();
+            const UpgradeReport report = SchemaUpgrade(db).run();
             QCOMPARE(report.outcome, UpgradeReport::Outcome::TableMissing);
             QCOMPARE(report.missingTables, QStringList{listName});
             const QStringList lines = upgradeMessages(report);
@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(m_ui->messageTexts(), QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
         QCOMPARE(m_ui->messages.first().caption, u"Korvo Info:"_s);
         QCOMPARE(m_ui->messages.first().icon, UserInterface::Icon::Warning);
-        QCOMPARE(m_ui->rollups, QList<int>{1});
-        QVERIFY(!m_ui->rollupVisible);
+        QCOMPARE(m_ui->notices, QList<Notice::Kind>{Notice::Kind::DatabaseUpdateRunning});
+        QVERIFY(!m_ui->noticeVisible);
         QVERIFY(!m_ui->busy);
         QCOMPARE(inst.config().Gversion, u"2018"_s);
         QVERIFY(QFileInfo::exists(m_dir->filePath(u"bank6.cfg"_s)));

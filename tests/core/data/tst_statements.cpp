@@ -43,17 +43,17 @@ private slots:
         const auto refs = m_sql->basketArticles();
         QVERIFY(refs);
         QCOMPARE(refs->size(), 3);
-        QCOMPARE(refs->first().artikel, u"Kabel"_s);
+        QCOMPARE(refs->first().name, u"Kabel"_s);
         QCOMPARE(refs->first().nr, 1);
 
         const auto lines = m_sql->basketLines();
         QVERIFY(lines);
         QCOMPARE(lines->size(), 3);
-        QCOMPARE(lines->at(0).preis, Money::fromUnits(1250)); // 12.5 per 100
-        QCOMPARE(lines->at(0).menge, 3);
-        QCOMPARE(lines->at(0).be, 2);
-        QCOMPARE(lines->at(1).bestnr, QString());
-        QCOMPARE(lines->at(2).preis, Money::fromUnits(30000)); // PE 0: the price itself
+        QCOMPARE(lines->at(0).unitPrice, Money::fromUnits(1250)); // 12.5 per 100
+        QCOMPARE(lines->at(0).quantity, 3);
+        QCOMPARE(lines->at(0).quantityUnit, 2);
+        QCOMPARE(lines->at(1).partNumber, QString());
+        QCOMPARE(lines->at(2).unitPrice, Money::fromUnits(30000)); // PE 0: the price itself
     }
 
     void backlog_withoutRstand_isEmpty()
@@ -101,8 +101,8 @@ private slots:
         const auto lines = m_sql->backlogLines();
         QVERIFY(lines);
         QCOMPARE(lines->size(), 4);
-        QCOMPARE(lines->at(0).menge, 6);
-        QCOMPARE(lines->at(1).menge, 5);
+        QCOMPARE(lines->at(0).quantity, 6);
+        QCOMPARE(lines->at(1).quantity, 5);
     }
 
     void articlePlaces_matchesNullBestnr()
@@ -112,10 +112,10 @@ private slots:
         auto without = m_sql->articlePlaces(u"Keilriemen"_s, QVariant());
         QVERIFY(without);
         QCOMPARE(without->size(), 1);
-        QCOMPARE(without->first().lagerplatz, u"R1-F3"_s);
+        QCOMPARE(without->first().storagePlace, u"R1-F3"_s);
         auto with = m_sql->articlePlaces(u"Keilriemen"_s, u"XPZ"_s);
         QCOMPARE(with->size(), 1);
-        QCOMPARE(with->first().lagerplatz, u"R2-F1"_s);
+        QCOMPARE(with->first().storagePlace, u"R2-F1"_s);
     }
 
     void archiveStatistics()
@@ -133,22 +133,22 @@ private slots:
         const auto times = m_sql->deliveryTimes(u"arv2024.db"_s, 0, 30, von, bis);
         QVERIFY2(times, qPrintable(m_sql->lastError()));
         QCOMPARE(times->size(), 3);
-        QCOMPARE(times->at(0).artikel, u"Birne"_s);
-        QCOMPARE(times->at(0).lieferzeit, 16);
-        QCOMPARE(times->at(1).lieferzeit, 14);
-        QCOMPARE(times->at(2).lieferzeit, 3); // across the leap day
+        QCOMPARE(times->at(0).name, u"Birne"_s);
+        QCOMPARE(times->at(0).deliveryDays, 16);
+        QCOMPARE(times->at(1).deliveryDays, 14);
+        QCOMPARE(times->at(2).deliveryDays, 3); // across the leap day
         QCOMPARE(m_sql->deliveryTimes(u"arv2024"_s, 4, 15, von, bis)->size(), 1);
 
         const auto turnover = m_sql->supplierTurnover(u"arv2024"_s, von, bis);
         QVERIFY(turnover);
         QCOMPARE(turnover->size(), 2);
-        QCOMPARE(turnover->at(0).lfirma, u"Licht AG"_s);
-        QCOMPARE(turnover->at(0).summe, Money::fromUnits(205000)); // 2 * 7.25 + 3 * 2
-        QCOMPARE(turnover->at(1).summe, Money::fromUnits(175000)); // 100 * 12.5 / 100 + 5
+        QCOMPARE(turnover->at(0).supplier, u"Licht AG"_s);
+        QCOMPARE(turnover->at(0).total, Money::fromUnits(205000)); // 2 * 7.25 + 3 * 2
+        QCOMPARE(turnover->at(1).total, Money::fromUnits(175000)); // 100 * 12.5 / 100 + 5
         const auto ranged = m_sql->supplierTurnover(u"arv2024"_s, von, bis,
                                                     std::pair{Money::fromUnits(0), Money::fromUnits(200000)});
         QCOMPARE(ranged->size(), 1);
-        QCOMPARE(ranged->first().lfirma, u"Huber"_s);
+        QCOMPARE(ranged->first().supplier, u"Huber"_s);
 
         QVERIFY(!m_sql->supplierTurnover(u"arv2023"_s, von, bis));
         QVERIFY(!m_sql->deliveryTimes(u"arv2024; DROP TABLE bank1"_s, 0, 9, von, bis));
@@ -162,8 +162,8 @@ private slots:
         const auto prices = m_sql->articlePrices(Money::fromUnits(1000), Money::fromUnits(100000));
         QVERIFY(prices);
         QCOMPARE(prices->size(), 2);
-        QCOMPARE(prices->at(0).artikel, u"Stück"_s);
-        QCOMPARE(prices->at(1).preis, Money::fromUnits(5000));
+        QCOMPARE(prices->at(0).name, u"Stück"_s);
+        QCOMPARE(prices->at(1).unitPrice, Money::fromUnits(5000));
     }
 
     void distinctValues()
@@ -195,11 +195,11 @@ private slots:
         QCOMPARE(*m_sql->technicalGroups(), QStringList({u"Lager"_s, u"Motor"_s}));
         const auto motor = m_sql->technicalGroup(u"Motor"_s);
         QVERIFY(motor);
-        QCOMPARE(motor->td[1], u"Spannung"_s);
-        QCOMPARE(motor->td[2], QString());
+        QCOMPARE(motor->captions[1], u"Spannung"_s);
+        QCOMPARE(motor->captions[2], QString());
         const auto none = m_sql->technicalGroup(u"Getriebe"_s);
         QVERIFY(none);
-        QVERIFY(none->tgruppe.isEmpty() && none->td[0].isEmpty());
+        QVERIFY(none->group.isEmpty() && none->captions[0].isEmpty());
     }
 
     void documents_storePathsAsTheyAre()

@@ -34,14 +34,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, encoded);
-        QCOMPARE(UrlEncode(text), encoded);
+        QCOMPARE(korvo::core::urlEncode(text), encoded);
     }
 
-    void sendMiniMail_handsTheLinkToTheOpener_data()
+    void startMail_handsTheLinkToTheOpener_data()
     {
-        QTest::addColumn<QString>("adresse");
-        QTest::addColumn<QString>("betreff");
-        QTest::addColumn<QString>("mailtext");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("attachment");
         QTest::addColumn<QString>("link");
         QTest::newRow("address page: subject only")
@@ -62,15 +62,15 @@ private slots:
             << u"a@b.de"_s << u"Müller & Co"_s << u"50% #3 ?x=1+1"_s << QString()
             << u"mailto:a@b.de?subject=M%C3%BCller%20%26%20Co&body=50%25%20%233%20%3Fx=1%2B1"_s;
     }
-    void sendMiniMail_handsTheLinkToTheOpener()
+    void startMail_handsTheLinkToTheOpener()
     {
-        QFETCH(QString, adresse);
-        QFETCH(QString, betreff);
-        QFETCH(QString, mailtext);
+        QFETCH(QString, address);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
         QFETCH(QString, attachment);
         QFETCH(QString, link);
         QStringList opened;
-        SendMiniMail(adresse, betreff, mailtext, attachment, [&](const QString &l) {
+        startMail(address, subject, body, attachment, [&](const QString &l) {
             opened.append(l);
             return true;
         });

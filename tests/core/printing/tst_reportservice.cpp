@@ -47,12 +47,12 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void ladeReport_countsPlacesAndLastWins_data();
-    void ladeReport_countsPlacesAndLastWins();
-    void ladeReport_missingEverywhere_notifiesAndKeepsTemplate();
-    void ladeReport_builtInIsLastPlace();
-    void ladeReport_findsNameInOtherLetterCase();
-    void design_opensDesignerWithSavePath();
+    void loadReport_countsPlacesAndLastWins_data();
+    void loadReport_countsPlacesAndLastWins();
+    void loadReport_missingEverywhere_notifiesAndKeepsTemplate();
+    void loadReport_builtInIsLastPlace();
+    void loadReport_findsNameInOtherLetterCase();
+    void openDesigner_opensDesignerWithSavePath();
     void articlePrintout_usesPictureFolderThenProgramFolder_data();
     void articlePrintout_usesPictureFolderThenProgramFolder();
     void menu_fixedEntriesThenFoundFilesWithoutDuplicates();
@@ -104,7 +104,7 @@ void TestReportService::writeTemplate(const QString &folder, const QString &name
     QVERIFY(TemplateXml::writeFile(t, folder + name));
 }
 
-void TestReportService::ladeReport_countsPlacesAndLastWins_data()
+void TestReportService::loadReport_countsPlacesAndLastWins_data()
 {
     QTest::addColumn<QStringList>("places"); // where the file lies: program, report, local, broken:<place>
     QTest::addColumn<int>("count");
@@ -119,7 +119,7 @@ void TestReportService::ladeReport_countsPlacesAndLastWins_data()
                                        << 1 << u"report"_s;
 }
 
-void TestReportService::ladeReport_countsPlacesAndLastWins()
+void TestReportService::loadReport_countsPlacesAndLastWins()
 {
     QFETCH(QStringList, places);
     QFETCH(int, count);
@@ -137,19 +137,19 @@ void TestReportService::ladeReport_countsPlacesAndLastWins()
     }
     if (places.join(u',').contains(u"broken"_s))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot be read"_s));
-    QCOMPARE(m_service->LadeReport(u"frTest.fr3"_s), count);
+    QCOMPARE(m_service->loadReport(u"frTest.fr3"_s), count);
     QCOMPARE(m_report->reportTemplate().title, winner);
     QCOMPARE(m_service->savePath(), folders.value(winner) + u"frTest.fr3"_s);
-    QVERIFY(m_ui->rollups.isEmpty());
+    QVERIFY(m_ui->notices.isEmpty());
 }
 
-void TestReportService::ladeReport_missingEverywhere_notifiesAndKeepsTemplate()
+void TestReportService::loadReport_missingEverywhere_notifiesAndKeepsTemplate()
 {
     writeTemplate(m_local, u"frDa.fr3"_s, u"da"_s);
-    QCOMPARE(m_service->LadeReport(u"frDa.fr3"_s), 1);
+    QCOMPARE(m_service->loadReport(u"frDa.fr3"_s), 1);
 
-    QCOMPARE(m_service->LadeReport(u"frNichtDa.fr3"_s), 0);
-    QCOMPARE(m_ui->rollups, QList<int>{2});
+    QCOMPARE(m_service->loadReport(u"frNichtDa.fr3"_s), 0);
+    QCOMPARE(m_ui->notices, QList<Notice::Kind>{Notice::Kind::ReportNotFound});
     QCOMPARE(m_report->reportTemplate().title, u"da"_s);
 
     // Unreadable in every place where it exists counts as missing.
@@ -158,38 +158,38 @@ void TestReportService::ladeReport_missingEverywhere_notifiesAndKeepsTemplate()
     f.write("<report version=\"1\"><band type=\"Nichts\"/></report>");
     f.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"frKaputt.fr3 cannot be read"_s));
-    QCOMPARE(m_service->LadeReport(u"frKaputt.fr3"_s), 0);
-    QCOMPARE(m_ui->rollups, (QList<int>{2, 2}));
+    QCOMPARE(m_service->loadReport(u"frKaputt.fr3"_s), 0);
+    QCOMPARE(m_ui->notices, (QList<Notice::Kind>{Notice::Kind::ReportNotFound, Notice::Kind::ReportNotFound}));
 }
 
-void TestReportService::ladeReport_builtInIsLastPlace()
+void TestReportService::loadReport_builtInIsLastPlace()
 {
-    QCOMPARE(m_service->LadeReport(u"frVorschlag.fr3"_s), 1);
+    QCOMPARE(m_service->loadReport(u"frVorschlag.fr3"_s), 1);
     QVERIFY(m_service->loadedBuiltIn());
     QCOMPARE(m_service->savePath(), m_local + u"frVorschlag.fr3"_s);
     QVERIFY(!m_report->reportTemplate().bands.isEmpty());
 
     // A copy of the user's wins over the built-in one.
     writeTemplate(m_program + u"Report/"_s, u"frVorschlag.fr3"_s, u"eigene"_s);
-    QCOMPARE(m_service->LadeReport(u"frVorschlag.fr3"_s), 1);
+    QCOMPARE(m_service->loadReport(u"frVorschlag.fr3"_s), 1);
     QVERIFY(!m_service->loadedBuiltIn());
     QCOMPARE(m_report->reportTemplate().title, u"eigene"_s);
 }
 
-void TestReportService::ladeReport_findsNameInOtherLetterCase()
+void TestReportService::loadReport_findsNameInOtherLetterCase()
 {
     writeTemplate(m_program + u"Report/"_s, u"FRARTIKEL.FR3"_s, u"gross"_s);
-    QCOMPARE(m_service->LadeReport(u"frArtikel.fr3"_s), 1);
+    QCOMPARE(m_service->loadReport(u"frArtikel.fr3"_s), 1);
     QCOMPARE(m_report->reportTemplate().title, u"gross"_s);
     QCOMPARE(m_service->savePath(), m_program + u"Report/FRARTIKEL.FR3"_s);
 }
 
-void TestReportService::design_opensDesignerWithSavePath()
+void TestReportService::openDesigner_opensDesignerWithSavePath()
 {
     writeTemplate(m_program, u"frEigen.fr3"_s, u"eigen"_s);
-    QVERIFY(m_service->Design(u"frEigen.fr3"_s));
-    QVERIFY(m_service->Design(u"frArchiv.fr3"_s));
-    QVERIFY(!m_service->Design(u"frFehlt.fr3"_s));
+    QVERIFY(m_service->openDesigner(u"frEigen.fr3"_s));
+    QVERIFY(m_service->openDesigner(u"frArchiv.fr3"_s));
+    QVERIFY(!m_service->openDesigner(u"frFehlt.fr3"_s));
     QCOMPARE(m_frontend.designs.size(), 2);
     QCOMPARE(m_frontend.designs.at(0), u"eigen|"_s + m_program + u"frEigen.fr3"_s);
     QVERIFY(m_frontend.designs.at(1).endsWith(u'|' + m_local + u"frArchiv.fr3"_s));

@@ -49,36 +49,36 @@ void TestAccess::requiredLevel_data()
 
     const QString maintenanceOrders = u"FAPFAB1FA001xxxJddddd"_s;
     const QString adminOrders = u"FAPFAB1FA001xxxnddddd"_s;
-    QTest::newRow("settings") << Action::Einstellungen << adminOrders << 9;
-    QTest::newRow("report files") << Action::Reportdateien << adminOrders << 9;
-    QTest::newRow("database update") << Action::Datenbankupdate << adminOrders << 9;
+    QTest::newRow("settings") << Action::Settings << adminOrders << 9;
+    QTest::newRow("report files") << Action::ReportFiles << adminOrders << 9;
+    QTest::newRow("database update") << Action::DatabaseUpdate << adminOrders << 9;
     QTest::newRow("csv import") << Action::CsvImport << adminOrders << 9;
-    QTest::newRow("turnover") << Action::UmsatzLieferant << adminOrders << 9;
-    QTest::newRow("delivery time") << Action::LieferzeitArtikel << adminOrders << 9;
-    QTest::newRow("prices") << Action::PreiseArtikel << adminOrders << 9;
-    QTest::newRow("edit entry") << Action::EintragBearbeiten << adminOrders << 9;
-    QTest::newRow("ordering, J") << Action::Bestellen << maintenanceOrders << 5;
-    QTest::newRow("ordering, n") << Action::Bestellen << adminOrders << 9;
-    QTest::newRow("desktop order, J") << Action::DesktopBestellung << maintenanceOrders << 5;
-    QTest::newRow("desktop order, short DrArt") << Action::DesktopBestellung << u"FAP"_s << 9;
-    QTest::newRow("printer set-up") << Action::DruckerEinrichten << adminOrders << 5;
-    QTest::newRow("addresses") << Action::Adressen << adminOrders << 5;
-    QTest::newRow("backlog") << Action::Rueckstaende << adminOrders << 5;
-    QTest::newRow("desktop backlog") << Action::DesktopRueckstand << adminOrders << 5;
-    QTest::newRow("archive") << Action::Archiv << adminOrders << 5;
-    QTest::newRow("without price") << Action::ArtikelOhnePreis << adminOrders << 5;
-    QTest::newRow("archive price check") << Action::ArchivPreisPruefen << adminOrders << 5;
-    QTest::newRow("inventory") << Action::Inventur << adminOrders << 5;
-    QTest::newRow("new article") << Action::NeuerArtikel << adminOrders << 5;
-    QTest::newRow("delete article") << Action::ArtikelLoeschen << adminOrders << 5;
-    QTest::newRow("delete address") << Action::AdresseLoeschen << adminOrders << 5;
-    QTest::newRow("scanner file") << Action::LagerplatzScan << adminOrders << 5;
-    QTest::newRow("material issue") << Action::Materialentnahme << adminOrders << 1;
-    QTest::newRow("desktop article") << Action::DesktopArtikel << adminOrders << 1;
-    QTest::newRow("supplier address") << Action::LieferantAdresse << adminOrders << 1;
-    QTest::newRow("search needs nothing") << Action::ArtikelSuchen << adminOrders << 0;
-    QTest::newRow("labels page needs nothing") << Action::LagerEtiketten << adminOrders << 0;
-    QTest::newRow("database info needs nothing") << Action::Datenbankinfo << adminOrders << 0;
+    QTest::newRow("turnover") << Action::SupplierTurnover << adminOrders << 9;
+    QTest::newRow("delivery time") << Action::ArticleDeliveryTimes << adminOrders << 9;
+    QTest::newRow("prices") << Action::ArticlePrices << adminOrders << 9;
+    QTest::newRow("edit entry") << Action::EditBacklogLine << adminOrders << 9;
+    QTest::newRow("ordering, J") << Action::Order << maintenanceOrders << 5;
+    QTest::newRow("ordering, n") << Action::Order << adminOrders << 9;
+    QTest::newRow("desktop order, J") << Action::DesktopOrder << maintenanceOrders << 5;
+    QTest::newRow("desktop order, short DrArt") << Action::DesktopOrder << u"FAP"_s << 9;
+    QTest::newRow("printer set-up") << Action::PrinterSetup << adminOrders << 5;
+    QTest::newRow("addresses") << Action::Addresses << adminOrders << 5;
+    QTest::newRow("backlog") << Action::Backlog << adminOrders << 5;
+    QTest::newRow("desktop backlog") << Action::DesktopBacklog << adminOrders << 5;
+    QTest::newRow("archive") << Action::Archive << adminOrders << 5;
+    QTest::newRow("without price") << Action::ArticlesWithoutPrice << adminOrders << 5;
+    QTest::newRow("archive price check") << Action::ArchiveCheckPrices << adminOrders << 5;
+    QTest::newRow("inventory") << Action::Inventory << adminOrders << 5;
+    QTest::newRow("new article") << Action::NewArticle << adminOrders << 5;
+    QTest::newRow("delete article") << Action::DeleteArticle << adminOrders << 5;
+    QTest::newRow("delete address") << Action::DeleteAddress << adminOrders << 5;
+    QTest::newRow("scanner file") << Action::StoragePlaceScan << adminOrders << 5;
+    QTest::newRow("material issue") << Action::Withdrawal << adminOrders << 1;
+    QTest::newRow("desktop article") << Action::DesktopArticle << adminOrders << 1;
+    QTest::newRow("supplier address") << Action::SupplierAddress << adminOrders << 1;
+    QTest::newRow("search needs nothing") << Action::SearchArticles << adminOrders << 0;
+    QTest::newRow("labels page needs nothing") << Action::StorageLabels << adminOrders << 0;
+    QTest::newRow("database info needs nothing") << Action::DatabaseInfo << adminOrders << 0;
 }
 
 void TestAccess::requiredLevel()
@@ -134,11 +134,11 @@ void TestAccess::accessRefused_orderingFollowsDrArt16()
     session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
     Config config;
     config.DrArt = u"FAPFAB1FA001xxxnddddd"_s;
-    QVERIFY(korvo::core::accessRefused(Action::Bestellen, config.optionFlags(), session, m_ui));
+    QVERIFY(korvo::core::accessRefused(Action::Order, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
     config.DrArt[15] = QLatin1Char('J');
-    QVERIFY(!korvo::core::accessRefused(Action::Bestellen, config.optionFlags(), session, m_ui));
+    QVERIFY(!korvo::core::accessRefused(Action::Order, config.optionFlags(), session, m_ui));
     QCOMPARE(m_ui.messages.size(), 1);
 }
 
@@ -148,11 +148,11 @@ void TestAccess::login_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("production right") << LoginButton::Produktion << u"prod"_s << true;
-    QTest::newRow("production wrong case") << LoginButton::Produktion << u"PROD"_s << false;
-    QTest::newRow("production cancelled") << LoginButton::Produktion << QString() << false;
-    QTest::newRow("maintenance right") << LoginButton::Instandhaltung << u"wart"_s << true;
-    QTest::newRow("maintenance with production password") << LoginButton::Instandhaltung << u"prod"_s << false;
+    QTest::newRow("production right") << LoginButton::Production << u"prod"_s << true;
+    QTest::newRow("production wrong case") << LoginButton::Production << u"PROD"_s << false;
+    QTest::newRow("production cancelled") << LoginButton::Production << QString() << false;
+    QTest::newRow("maintenance right") << LoginButton::Maintenance << u"wart"_s << true;
+    QTest::newRow("maintenance with production password") << LoginButton::Maintenance << u"prod"_s << false;
     QTest::newRow("admin right") << LoginButton::Admin << u"chef"_s << true;
     QTest::newRow("admin master password") << LoginButton::Admin << u"meister"_s << true;
     QTest::newRow("admin wrong") << LoginButton::Admin << u"wart"_s << false;
@@ -178,16 +178,16 @@ void TestAccess::login()
 void TestAccess::login_withoutPasswordLogsInAtOnce()
 {
     Config config;
-    QVERIFY(!loginAsksPassword(LoginButton::Produktion, config));
-    QVERIFY(!loginAsksPassword(LoginButton::Instandhaltung, config));
+    QVERIFY(!loginAsksPassword(LoginButton::Production, config));
+    QVERIFY(!loginAsksPassword(LoginButton::Maintenance, config));
     QVERIFY(loginAsksPassword(LoginButton::Admin, config));
 
     // Even an empty administrator password is never matched by a cancelled input box.
     KorvoIni ini;
     ini.masterPassword.clear();
     QVERIFY(!loginAccepts(LoginButton::Admin, QString(), config, ini));
-    QCOMPARE(int(loginLevel(LoginButton::Produktion)), 1);
-    QCOMPARE(int(loginLevel(LoginButton::Instandhaltung)), 5);
+    QCOMPARE(int(loginLevel(LoginButton::Production)), 1);
+    QCOMPARE(int(loginLevel(LoginButton::Maintenance)), 5);
     QCOMPARE(int(loginLevel(LoginButton::Admin)), 9);
 }
 

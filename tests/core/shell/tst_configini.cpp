@@ -57,11 +57,11 @@ void TestConfigIni::init()
 void TestConfigIni::noFile_defaults()
 {
     KorvoIni ini;
-    ini.BKS = true;
+    ini.accessControl = true;
     ini.NumBcode = 5;
     ini.read(m_home, m_db);
     const KorvoIni defaults;
-    QVERIFY(!ini.BKS);
+    QVERIFY(!ini.accessControl);
     QCOMPARE(ini.NumBcode, 0);
     QCOMPARE(ini.adminPassword, defaults.adminPassword);
     QCOMPARE(ini.adminPassword.size(), 3);
@@ -77,7 +77,7 @@ void TestConfigIni::databaseFolderValuesWin()
     writeIni(m_db, "[Access]\nMasterPassword=\n[Labels]\nNumBcode=4711\n");
     KorvoIni ini;
     ini.read(m_home, m_db.chopped(1));
-    QVERIFY(ini.BKS);                              // only in the home file
+    QVERIFY(ini.accessControl);                              // only in the home file
     QCOMPARE(ini.masterPassword, QString());       // emptied there: disabled
     QCOMPARE(ini.NumBcode, 4711);
     QCOMPARE(ini.updateUrl, u"http://127.0.0.1/Update.inf"_s);
@@ -104,7 +104,7 @@ void TestConfigIni::sameFolderOrServer_readOnce()
 void TestConfigIni::accessEnabled_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<bool>("bks");
+    QTest::addColumn<bool>("accessControl");
     QTest::newRow("true") << QByteArray("true") << true;
     QTest::newRow("1") << QByteArray("1") << true;
     QTest::newRow("ja") << QByteArray("Ja") << true;
@@ -119,7 +119,7 @@ void TestConfigIni::accessEnabled()
     writeIni(m_home, "[Access]\nEnabled=" + value + "\n");
     KorvoIni ini;
     ini.read(m_home);
-    QTEST(ini.BKS, "bks");
+    QTEST(ini.accessControl, "accessControl");
 }
 
 void TestConfigIni::emptyAdminDefault_keepsBuiltIn()
@@ -134,7 +134,7 @@ void TestConfigIni::emptyAdminDefault_keepsBuiltIn()
 void TestConfigIni::write_readBack()
 {
     KorvoIni ini;
-    ini.BKS = true;
+    ini.accessControl = true;
     ini.adminPassword = u"wks"_s;
     ini.masterPassword = QString();
     ini.NumBcode = 99;
@@ -144,7 +144,7 @@ void TestConfigIni::write_readBack()
 
     KorvoIni back;
     back.read(m_home);
-    QCOMPARE(back.BKS, true);
+    QCOMPARE(back.accessControl, true);
     QCOMPARE(back.adminPassword, u"wks"_s);
     QCOMPARE(back.masterPassword, QString());
     QCOMPARE(back.NumBcode, 99);

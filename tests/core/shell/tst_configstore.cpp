@@ -753,7 +753,7 @@ void TestConfigStore::homeNotWritable_saveReportsFailure()
     QVERIFY(QDir().rmdir(m_home));
     QVERIFY(!m_store->save());
     QVERIFY(m_store->writeError().contains(u"bank6.cfg"_s));
-    QVERIFY(!m_store->saveNumber());
+    QVERIFY(!m_store->saveOrderNumber());
     QVERIFY(!QFileInfo::exists(m_home));
 }
 

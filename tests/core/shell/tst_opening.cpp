@@ -37,17 +37,17 @@ private slots:
         ScriptedUserInterface ui;
         Cursor articles(*m_db, u"bank1.db"_s);
         Cursor addresses(*m_db, u"adress.db"_s);
-        QVERIFY(!db1activ(articles, ui));
-        QVERIFY(!db2activ(addresses, ui));
+        QVERIFY(!openArticleTable(articles, ui));
+        QVERIFY(!openAddressTable(addresses, ui));
         QCOMPARE(ui.messageTexts(), QStringList({u"Datenbank \"bank1.db\" nicht gefunden!"_s,
                                                  u"Datenbank \"adress.db\" nicht gefunden!"_s}));
         QCOMPARE(ui.messages.first().caption, u"Korvo Info:"_s);
         QVERIFY(!articles.isOpen());
 
         QVERIFY(m_db->createInitialTables());
-        QVERIFY(db1activ(articles, ui));
-        QVERIFY(db1activ(articles, ui)); // already open
-        QVERIFY(db2activ(addresses, ui));
+        QVERIFY(openArticleTable(articles, ui));
+        QVERIFY(openArticleTable(articles, ui)); // already open
+        QVERIFY(openAddressTable(addresses, ui));
         QCOMPARE(ui.messages.size(), 2);
     }
 

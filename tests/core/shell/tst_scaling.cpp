@@ -22,7 +22,7 @@ void TestScaling::computeScaling_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("entry6");
     QTest::addColumn<QString>("entry7");
-    QTest::addColumn<int>("ff1");
+    QTest::addColumn<int>("scalePercent");
     QTest::addColumn<int>("increase");
     QTest::addColumn<QString>("entry6After");
     QTest::addColumn<QString>("entry7After");
@@ -68,7 +68,7 @@ void TestScaling::computeScaling()
     QFETCH(int, height);
     QFETCH(QString, entry6);
     QFETCH(QString, entry7);
-    QFETCH(int, ff1);
+    QFETCH(int, scalePercent);
     QFETCH(int, increase);
     QFETCH(QString, entry6After);
     QFETCH(QString, entry7After);
@@ -79,13 +79,13 @@ void TestScaling::computeScaling()
     local.setEntry(7, entry7);
     const ScreenScaling s =
         korvo::core::computeScaling(width, height, local.maxScaling(), local.fontIncrease());
-    local.setMaxScaling(s.C);
-    local.setFontIncrease(s.G);
-    QCOMPARE(s.FF1, ff1);
-    QCOMPARE(s.G, increase);
-    QCOMPARE(s.Sgr1, 8 + increase);
-    QCOMPARE(s.Sgr2, 10 + increase);
-    QCOMPARE(s.Sgr3, 12 + increase);
+    local.setMaxScaling(s.maxScaling);
+    local.setFontIncrease(s.fontIncrease);
+    QCOMPARE(s.scalePercent, scalePercent);
+    QCOMPARE(s.fontIncrease, increase);
+    QCOMPARE(s.fontSizeSmall, 8 + increase);
+    QCOMPARE(s.fontSizeMedium, 10 + increase);
+    QCOMPARE(s.fontSizeLarge, 12 + increase);
     QCOMPARE(local.entry(6), entry6After);
     QCOMPARE(local.entry(7), entry7After);
 }

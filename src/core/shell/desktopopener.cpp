@@ -1,4 +1,4 @@
-#include "core/shell/startupservice.h"
+#include "core/shell/desktopopener.h"
 
 #include "core/shell/userinterface.h"
 
@@ -55,26 +55,26 @@ const CodeText kCodeTexts[] = {
                        "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.")},
 };
 
-bool isWebOrMailAddress(const QString &anwend)
+bool isWebOrMailAddress(const QString &target)
 {
-    const QString scheme = QUrl(anwend).scheme().toLower();
+    const QString scheme = QUrl(target).scheme().toLower();
     return scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"ftp";
 }
 
 } // namespace
 
-StartupService::StartupService(UserInterface &ui, const QString &caption)
+DesktopOpener::DesktopOpener(UserInterface &ui, const QString &caption)
     : m_ui(ui)
     , m_caption(caption)
 {
 }
 
-int StartupService::open(const QString &anwend)
+int DesktopOpener::open(const QString &target)
 {
-    if (isWebOrMailAddress(anwend))
-        return QDesktopServices::openUrl(QUrl(anwend)) ? Opened : NoAssociation;
+    if (isWebOrMailAddress(target))
+        return QDesktopServices::openUrl(QUrl(target)) ? Opened : NoAssociation;
 
-    QString path = anwend;
+    QString path = target;
     if (path.startsWith(u"file:"))
         path = QUrl(path).toLocalFile();
     if (path.isEmpty())
@@ -91,21 +91,21 @@ int StartupService::open(const QString &anwend)
                                                                                    : NoAssociation;
 }
 
-bool StartupService::startup(const QString &anwend) const
+bool DesktopOpener::openWithDesktop(const QString &target) const
 {
-    const int code = open(anwend);
+    const int code = open(target);
     if (code > 32)
         return true;
-    m_ui.showMessage(m_caption, errorText(code, anwend), UserInterface::Icon::None);
+    m_ui.showMessage(m_caption, errorText(code, target), UserInterface::Icon::None);
     return false;
 }
 
-QString StartupService::errorText(int code, const QString &anwend)
+QString DesktopOpener::errorText(int code, const QString &target)
 {
     const auto it = std::find_if(std::begin(kCodeTexts), std::end(kCodeTexts),
                                  [code](const CodeText &c) { return c.code == code; });
     if (it == std::end(kCodeTexts))
-        return anwend;
+        return target;
     return QCoreApplication::translate("Startup", it->text);
 }
 

@@ -1,4 +1,4 @@
-#include "core/shell/startupservice.h"
+#include "core/shell/desktopopener.h"
 #include "support/scripteduserinterface.h"
 
 #include <QDesktopServices>
@@ -24,7 +24,7 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-class TestStartupService : public QObject
+class TestDesktopOpener : public QObject
 {
     Q_OBJECT
 
@@ -33,13 +33,13 @@ private slots:
     void init();
     void cleanup();
 
-    void startup_existingFileOrFolder_opensIt_data();
-    void startup_existingFileOrFolder_opensIt();
-    void startup_webAndMailAddresses_openAsUrls_data();
-    void startup_webAndMailAddresses_openAsUrls();
-    void startup_missing_showsCodeText_data();
-    void startup_missing_showsCodeText();
-    void startup_noApplication_showsFileName();
+    void openWithDesktop_existingFileOrFolder_opensIt_data();
+    void openWithDesktop_existingFileOrFolder_opensIt();
+    void openWithDesktop_webAndMailAddresses_openAsUrls_data();
+    void openWithDesktop_webAndMailAddresses_openAsUrls();
+    void openWithDesktop_missing_showsCodeText_data();
+    void openWithDesktop_missing_showsCodeText();
+    void openWithDesktop_noApplication_showsFileName();
     void errorText_table_data();
     void errorText_table();
 
@@ -49,12 +49,12 @@ private:
     UrlRecorder m_recorder;
 };
 
-void TestStartupService::initTestCase()
+void TestDesktopOpener::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestStartupService::init()
+void TestDesktopOpener::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -68,14 +68,14 @@ void TestStartupService::init()
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
 }
 
-void TestStartupService::cleanup()
+void TestDesktopOpener::cleanup()
 {
     for (const char *scheme : {"file", "http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     m_dir.reset();
 }
 
-void TestStartupService::startup_existingFileOrFolder_opensIt_data()
+void TestDesktopOpener::openWithDesktop_existingFileOrFolder_opensIt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("file") << u"Korvo_Bedienungsanleitung.pdf"_s;
@@ -83,32 +83,32 @@ void TestStartupService::startup_existingFileOrFolder_opensIt_data()
     QTest::newRow("folder with trailing slash") << u"Dokumente/"_s;
 }
 
-void TestStartupService::startup_existingFileOrFolder_opensIt()
+void TestDesktopOpener::openWithDesktop_existingFileOrFolder_opensIt()
 {
     QFETCH(QString, name);
     const QString path = m_dir->path() + QLatin1Char('/') + name;
-    QVERIFY(StartupService(m_ui).startup(path));
+    QVERIFY(DesktopOpener(m_ui).openWithDesktop(path));
     QVERIFY(m_ui.messages.isEmpty());
     QCOMPARE(m_recorder.opened.size(), 1);
     QVERIFY(m_recorder.opened.first().isLocalFile());
     QCOMPARE(QDir::cleanPath(m_recorder.opened.first().toLocalFile()), QDir::cleanPath(path));
 }
 
-void TestStartupService::startup_webAndMailAddresses_openAsUrls_data()
+void TestDesktopOpener::openWithDesktop_webAndMailAddresses_openAsUrls_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("https") << u"https://example.org/korvo?lang=de"_s;
     QTest::newRow("mailto") << u"mailto:einkauf@example.org?subject=Bestellung"_s;
 }
 
-void TestStartupService::startup_webAndMailAddresses_openAsUrls()
+void TestDesktopOpener::openWithDesktop_webAndMailAddresses_openAsUrls()
 {
     QFETCH(QString, address);
-    QCOMPARE(StartupService::open(address), StartupService::Opened);
+    QCOMPARE(DesktopOpener::open(address), DesktopOpener::Opened);
     QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl(address)});
 }
 
-void TestStartupService::startup_missing_showsCodeText_data()
+void TestDesktopOpener::openWithDesktop_missing_showsCodeText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
@@ -119,14 +119,14 @@ void TestStartupService::startup_missing_showsCodeText_data()
     QTest::newRow("missing folder") << u"Bilder/"_s << 3 << u"Verzeichnis wurde nicht gefunden."_s;
 }
 
-void TestStartupService::startup_missing_showsCodeText()
+void TestDesktopOpener::openWithDesktop_missing_showsCodeText()
 {
     QFETCH(QString, name);
     QFETCH(int, code);
     QFETCH(QString, text);
     const QString path = m_dir->path() + QLatin1Char('/') + name;
-    QCOMPARE(StartupService::open(path), code);
-    QVERIFY(!StartupService(m_ui, u"Korvo 2018 - Materialmanagement"_s).startup(path));
+    QCOMPARE(DesktopOpener::open(path), code);
+    QVERIFY(!DesktopOpener(m_ui, u"Korvo 2018 - Materialmanagement"_s).openWithDesktop(path));
     QCOMPARE(m_ui.messages.size(), 1);
     QCOMPARE(m_ui.messages.first().text, text);
     QCOMPARE(m_ui.messages.first().caption, u"Korvo 2018 - Materialmanagement"_s);
@@ -134,17 +134,17 @@ void TestStartupService::startup_missing_showsCodeText()
     QVERIFY(m_recorder.opened.isEmpty());
 }
 
-void TestStartupService::startup_noApplication_showsFileName()
+void TestDesktopOpener::openWithDesktop_noApplication_showsFileName()
 {
     // No handler and no desktop to ask (offscreen): opening fails.
     QDesktopServices::unsetUrlHandler(u"file"_s);
     const QString path = m_dir->filePath(u"Korvo_Bedienungsanleitung.pdf"_s);
-    QCOMPARE(StartupService::open(path), StartupService::NoAssociation);
-    QVERIFY(!StartupService(m_ui).startup(path));
+    QCOMPARE(DesktopOpener::open(path), DesktopOpener::NoAssociation);
+    QVERIFY(!DesktopOpener(m_ui).openWithDesktop(path));
     QCOMPARE(m_ui.messageTexts(), QStringList{path});
 }
 
-void TestStartupService::errorText_table_data()
+void TestDesktopOpener::errorText_table_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
@@ -157,12 +157,12 @@ void TestStartupService::errorText_table_data()
     QTest::newRow("31 has no text") << 31 << u"/pfad/datei.txt"_s;
 }
 
-void TestStartupService::errorText_table()
+void TestDesktopOpener::errorText_table()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    QCOMPARE(StartupService::errorText(code, u"/pfad/datei.txt"_s), text);
+    QCOMPARE(DesktopOpener::errorText(code, u"/pfad/datei.txt"_s), text);
 }
 
-QTEST_MAIN(TestStartupService)
-#include "tst_startupservice.moc"
+QTEST_MAIN(TestDesktopOpener)
+#include "tst_desktopopener.moc"
