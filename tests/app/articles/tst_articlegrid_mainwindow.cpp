@@ -116,7 +116,7 @@ private slots:
         w.resize(1280, 800);
         QTRY_COMPARE(w.width(), 1280);
         searchFor(u"m8"_s);
-        QVERIFY(w.commands().trigger(Action::ArtikelSuchen));
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
         QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
         app::ArticleGridPage *page = w.articleBrowser().gridPage();
         QCOMPARE(page->countLabel()->text(), u"2 Artikel"_s);
