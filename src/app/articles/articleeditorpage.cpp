@@ -1,17 +1,17 @@
+// Building the article editor: the toolbar, the fields with their captions and pick buttons,
+// the right-hand views, the order box and the buttons; the page's events and its texts.
+
 #include "app/articles/articleeditorpage.h"
 
 #include "app/addresses/addressbook.h"
-#include "app/addresses/addressdetailpage.h"
-#include "app/shell/pagehost.h"
 #include "app/articles/orderbox.h"
 #include "app/articles/picklistpanel.h"
+#include "app/common/fieldbinder.h"
 #include "app/shell/informationwindow.h"
 #include "app/shell/theme.h"
 #include "core/articles/articlemessages.h"
 #include "core/articles/articlerules.h"
-#include "core/data/cursor.h"
 #include "core/data/record.h"
-#include "core/shell/installation.h"
 #include "core/shell/session.h"
 #include "core/shell/desktopopener.h"
 #include "core/shell/userinterface.h"
@@ -20,21 +20,16 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QStyle>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,35 +39,12 @@ using namespace Qt::StringLiterals;
 namespace korvo::app {
 
 namespace ar = core::articlerules;
-using Next = core::ArticleEditor::Next;
 
 namespace {
 
-// The fields a low access level may not change, with the edits that show them.
-const QStringList kDataFields = {
-    u"Artikel"_s, u"Gruppe"_s, u"Bestnr"_s, u"HFirma"_s, u"LFirma"_s, u"Bemerkung"_s,
-    u"Lagerplatz"_s, u"Maschine"_s, u"Identnummer"_s, u"Link"_s, u"Preis"_s, u"Bestand"_s,
-    u"Mindest"_s, u"Nmenge"_s, u"VPE"_s, u"Memo"_s, u"Datengruppe"_s, u"Data1"_s, u"Data2"_s,
-    u"Data3"_s, u"Data4"_s, u"Data5"_s,
-};
-const QStringList kPickFields = {u"HFirma"_s, u"Bemerkung"_s, u"Lagerplatz"_s, u"Maschine"_s,
-                                 u"Identnummer"_s};
 // Commands of later parts of the program: present, disabled.
 const QStringList kLaterCommands = {u"Entnahme"_s, u"Bild"_s, u"Barcode"_s, u"Dokumente"_s,
                                     u"MAusgabe"_s, u"MListe"_s};
-// Commands a low access level may not use.
-const QStringList kLockedCommands = {u"Einheiten"_s, u"Loeschen"_s, u"Copy"_s};
-
-QChar decimalPoint()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? u'.' : point.at(0);
-}
-
-QString withColon(const QString &caption)
-{
-    return caption.endsWith(u':') ? caption : caption + u':';
-}
 
 } // namespace
 
@@ -87,6 +59,11 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     , m_toolBar(new QToolBar(this))
     , m_gap(new QWidget(this))
     , m_fieldArea(new QWidget(this))
+    , m_fields(new FieldBinder([this](const QString &field) { return displayText(field); },
+                               [this](const QString &field, const QString &text) {
+                                   return m_editor->setText(field, text);
+                               },
+                               this))
 {
     setObjectName(u"articleEditorPage"_s);
     // Read-only fields (low access level) should look it.
@@ -108,6 +85,16 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
         window->exec();
     });
 
+    // Typing puts the record into edit state at once, as a data-bound field does; an order
+    // field may be typed into while the article's own fields are read-only.
+    m_fields->setEditGate([this](const QString &field) {
+        if (!m_editor->hasRecord())
+            return false;
+        if (!m_editor->readOnly() || core::ArticleEditor::isOrderField(field))
+            m_editor->beginEdit();
+        return true;
+    });
+
     buildToolBar();
 
     auto *fieldGrid = new QGridLayout;
@@ -117,7 +104,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     buildFields(fieldGrid);
 
     m_orderPlace = new QWidget(m_fieldArea);
-    m_orderBox = new OrderBox(this);
+    // The box scrolls with the fields it slides over.
+    m_orderBox = new OrderBox(m_fieldArea);
     m_orderPlace->setFixedHeight(m_orderBox->normalHeight());
     m_orderPlace->installEventFilter(this);
     m_fieldArea->installEventFilter(this);
@@ -171,14 +159,14 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_gap);
-    layout->addWidget(m_fieldArea, 1);
+    buildScrolledForm();
+    layout->addWidget(m_scroll, 1);
     layout->addLayout(bottom);
 
     // The order box.
-    bind(u"Menge"_s, m_orderBox->quantity());
-    bind(u"Besteller"_s, m_orderBox->orderer());
-    bind(u"KST"_s, m_orderBox->costCentre());
-    m_orderBox->quantity()->installEventFilter(this);
+    bindField(u"Menge"_s, m_orderBox->quantity());
+    bindField(u"Besteller"_s, m_orderBox->orderer());
+    bindField(u"KST"_s, m_orderBox->costCentre());
     connect(m_orderBox->quantity(), &QLineEdit::textEdited, this, [this] { m_editor->orderQuantityTyped(); });
     connect(m_orderBox, &OrderBox::unitCaptionClicked, this, [this] {
         if (ar::unitCaptionToggles(m_session.accessControlEnabled(), m_session.accessLevel()))
@@ -260,47 +248,42 @@ QLineEdit *ArticleEditorPage::addLineEdit(const QString &field, int maxLength)
     edit->setObjectName(field);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
-    bind(field, edit);
+    bindField(field, edit);
     return edit;
 }
 
-void ArticleEditorPage::bind(const QString &field, QLineEdit *edit)
+// The page watches every bound editor for Enter, which goes on to the next control.
+void ArticleEditorPage::bindField(const QString &field, QLineEdit *edit)
 {
-    Binding b;
-    b.field = field;
-    b.edit = edit;
-    m_bindings.append(b);
+    m_fields->bind(field, edit);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, field] { edited(field); });
-    connect(edit, &QLineEdit::editingFinished, this, [this, field] { store(field); });
 }
 
-void ArticleEditorPage::bind(const QString &field, QComboBox *combo)
+void ArticleEditorPage::bindField(const QString &field, QComboBox *combo)
 {
-    Binding b;
-    b.field = field;
-    b.combo = combo;
-    m_bindings.append(b);
+    m_fields->bind(field, combo);
     combo->installEventFilter(this);
-    if (combo->isEditable()) {
+    if (combo->isEditable())
         combo->lineEdit()->installEventFilter(this);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, field] { edited(field); });
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, field] { store(field); });
-    }
-    connect(combo, &QComboBox::activated, this, [this, field] {
-        edited(field);
-        store(field);
-    });
 }
 
-void ArticleEditorPage::bind(const QString &field, QPlainTextEdit *memo)
+void ArticleEditorPage::bindField(const QString &field, QPlainTextEdit *memo)
 {
-    Binding b;
-    b.field = field;
-    b.memo = memo;
-    m_bindings.append(b);
+    m_fields->bind(field, memo);
     memo->installEventFilter(this);
-    connect(memo, &QPlainTextEdit::textChanged, this, [this, field] { edited(field); });
+}
+
+// The fields and views scroll rather than shrink below their minimum height in a small
+// window; the toolbar and the buttons stay in view.
+void ArticleEditorPage::buildScrolledForm()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"editorScrollArea"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    // The page keeps the form's width (a minimum size of its own); only the height scrolls.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_fieldArea);
 }
 
 void ArticleEditorPage::buildFields(QGridLayout *grid)
@@ -325,7 +308,7 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
     gruppe->setObjectName(u"Gruppe"_s);
     gruppe->setEditable(true);
     gruppe->setInsertPolicy(QComboBox::NoInsert);
-    bind(u"Gruppe"_s, gruppe);
+    bindField(u"Gruppe"_s, gruppe);
     addRow(u"Gruppe"_s, gruppe);
 
     addRow(u"Bestnr"_s, addLineEdit(u"Bestnr"_s));
@@ -372,13 +355,7 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
     m_link->installEventFilter(this);
     m_linkEdit = new QLineEdit(linkBox);
     m_linkEdit->setObjectName(u"Link"_s);
-    Binding link;
-    link.field = u"Link"_s;
-    link.edit = m_linkEdit;
-    m_bindings.append(link);
-    m_linkEdit->installEventFilter(this);
-    connect(m_linkEdit, &QLineEdit::textEdited, this, [this] { edited(u"Link"_s); });
-    connect(m_linkEdit, &QLineEdit::editingFinished, this, [this] { store(u"Link"_s); });
+    bindField(u"Link"_s, m_linkEdit);
     linkLayout->addWidget(m_link, 1);
     linkLayout->addWidget(m_linkEdit, 1);
     m_linkCaption = addRow(u"Link"_s, linkBox);
@@ -397,33 +374,19 @@ void ArticleEditorPage::buildViews()
 {
     m_views = new ArticleViews(m_fieldArea);
     for (const QString &field : ArticleViews::stockFields()) {
-        bind(field, m_views->stockEdit(field));
+        bindField(field, m_views->stockEdit(field));
         m_captions.insert(field, m_views->stockCaption(field));
     }
     for (int i = 0; i < 5; ++i)
-        bind(u"Data"_s + QString::number(i + 1), m_views->dataEdit(i));
-    bind(u"Memo"_s, m_views->memo());
+        bindField(u"Data"_s + QString::number(i + 1), m_views->dataEdit(i));
+    bindField(u"Memo"_s, m_views->memo());
 
     // The group is written when one is chosen, and relabels the data edits.
-    Binding group;
-    group.field = u"Datengruppe"_s;
-    group.combo = m_views->dataGroup();
-    m_bindings.append(group);
+    m_fields->bind(u"Datengruppe"_s, m_views->dataGroup(), FieldBinder::Choice::LeftToOwner);
     connect(m_views->dataGroup(), &QComboBox::activated, this, [this] { chooseDataGroup(); });
 
-    connect(m_views->unitCombo(), &QComboBox::activated, this, [this](int index) {
-        if (!m_editor->setQuantityUnit(index)) {
-            m_ui.showWarning(m_editor->lastError());
-            updateUnits();
-            return;
-        }
-        m_orderBox->unitCaption()->setText(m_views->unitCombo()->itemText(index));
-    });
-    connect(m_views->priceUnits(), &QButtonGroup::idClicked, this, [this](int pe) {
-        if (!m_editor->setPriceUnit(pe))
-            m_ui.showWarning(m_editor->lastError());
-        updatePriceCaption();
-    });
+    connect(m_views->unitCombo(), &QComboBox::activated, this, &ArticleEditorPage::chooseQuantityUnit);
+    connect(m_views->priceUnits(), &QButtonGroup::idClicked, this, &ArticleEditorPage::choosePriceUnit);
 }
 
 // --- wiring to other pages -------------------------------------------------------------
@@ -434,13 +397,7 @@ void ArticleEditorPage::setAddressBook(AddressBook *book)
     if (book) {
         AddressBook::PickTarget target;
         target.text = [this] { return lineEdit(u"LFirma"_s)->text(); };
-        target.receive = [this](const QString &name) {
-            Binding *b = binding(u"LFirma"_s);
-            showText(*b, name);
-            b->dirty = true;
-            if (!store(*b))
-                m_ui.showWarning(m_editor->lastError());
-        };
+        target.receive = [this](const QString &name) { putValue(u"LFirma"_s, name); };
         target.focus = [this] { focusField(u"Bemerkung"_s); };
         book->setPickTarget(core::PickerReturn::ArticleEditorSupplier, std::move(target));
     }
@@ -468,367 +425,15 @@ void ArticleEditorPage::setInformationWindow(InformationWindow *window)
     m_information = window;
 }
 
-// --- showing the page ----------------------------------------------------------------------
-
-void ArticleEditorPage::pageShown(core::Page page)
-{
-    m_shown = page == core::Page::ArticleEditor;
-    if (m_shown)
-        showRecord();
-    else
-        m_pickList->hide();
-}
-
-void ArticleEditorPage::clearPage()
-{
-    for (Binding &b : m_bindings)
-        showText(b, QString());
-    m_fieldArea->setEnabled(false);
-    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s,
-                                u"Entnahme"_s, u"Drucken"_s})
-        m_commands.value(name)->defaultAction()->setEnabled(false);
-    m_orderBox->setEnabled(false);
-    m_saveButton->setEnabled(false);
-    m_status->clear();
-    m_lastOrder->clear();
-    m_picture->hide();
-}
-
-void ArticleEditorPage::showRecord()
-{
-    // 1, 2: the tables.
-    m_pickList->hide();
-    applyCaptions();
-    applyLayout();
-    if (!m_editor->prepareShow() || !m_editor->hasRecord()) {
-        clearPage();
-        return;
-    }
-    m_fieldArea->setEnabled(true);
-    m_orderBox->setEnabled(true);
-    m_saveButton->setEnabled(true);
-    for (const QString &name : {u"Fertig"_s, u"TechDaten"_s, u"Memo"_s})
-        m_commands.value(name)->defaultAction()->setEnabled(true);
-    m_commands.value(u"Drucken"_s)->defaultAction()->setEnabled(bool(m_print));
-
-    const core::Record &r = m_editor->record();
-    const bool isNew = m_session.mode() == core::Mode::NewArticle;
-
-    // 3: the stock figures; the material issue while the article is lent.
-    const bool issued = !r.isNull(u"Startdatum") && r.isNull(u"Enddatum");
-    m_views->showView(issued ? View::Issue : View::Stock);
-    m_views->setIssue(r.date(u"Startdatum"), r.text(u"ALwer"), r.date(u"Enddatum"));
-
-    // 6, 7
-    loadFields();
-    applyRights();
-    m_zEinheit = true;
-
-    // 8, 9: new or existing article.
-    m_unitsButton->setVisible(isNew);
-    m_linkEdit->setVisible(isNew);
-    m_link->setVisible(!isNew);
-    m_supplierIcon->setVisible(!m_editor->isNew());
-    updateLink();
-    if (isNew)
-        m_picture->hide();
-    else
-        updatePicture();
-
-    // 10
-    if (m_session.mode() == core::Mode::NewArticleAddressPicker)
-        m_unitsButton->show();
-
-    // 11: the main groups of the settings.
-    if (auto *gruppe = qobject_cast<QComboBox *>(fieldWidget(u"Gruppe"_s))) {
-        QStringList groups;
-        for (const QString &g : m_installation.config().Hauptgruppen) {
-            if (!g.isEmpty())
-                groups.append(g);
-        }
-        groups.sort(Qt::CaseInsensitive);
-        const QSignalBlocker block(gruppe);
-        const QString text = gruppe->currentText();
-        gruppe->clear();
-        gruppe->addItems(groups);
-        gruppe->setCurrentText(text);
-    }
-
-    // 12, 13
-    updatePriceCaption();
-    updateUnits();
-    updateStatusLine();
-
-    // 14: the address table stands on the supplier.
-    if (m_installation.addresses().isOpen() && !r.isNull(u"LFirma"))
-        m_installation.addresses().locate(u"Lieferant"_s, r.text(u"LFirma"));
-
-    // 15: the cursor.
-    if (m_session.mode() == core::Mode::NewArticleAddressPicker) {
-        focusField(u"Bemerkung"_s);
-    } else if (m_editor->isNew()) {
-        focusField(u"Artikel"_s);
-    } else {
-        QLineEdit *quantity = m_orderBox->quantity();
-        quantity->setFocus(Qt::OtherFocusReason);
-        // A quantity of 0 is replaced by typing; another one is typed on at its end.
-        if (r.integer(u"Menge") == 0)
-            quantity->selectAll();
-        else
-            quantity->end(false);
-    }
-
-    // 16
-    labelDataEdits();
-    // Without access control the order box is open from the start and has its room in
-    // the layout; with it the box sits on one row and slides up over the fields.
-    m_orderBox->setAlwaysOpen(!m_session.accessControlEnabled());
-    m_orderPlace->setFixedHeight(m_session.accessControlEnabled() ? m_orderBox->normalHeight() : m_orderBox->openHeight());
-    m_orderBox->restore();
-}
-
-void ArticleEditorPage::loadFields()
-{
-    for (Binding &b : m_bindings) {
-        showText(b, displayText(b.field));
-        b.loaded = textOf(b);
-        b.dirty = false;
-        markInvalid(b, false);
-    }
-    updatePickButtons();
-}
-
-QString ArticleEditorPage::displayText(const QString &field) const
-{
-    const core::Record &r = m_editor->record();
-    if (field == "Preis"_L1)
-        return ar::priceText(r.value(u"Preis"), decimalPoint());
-    return r.text(field);
-}
-
-void ArticleEditorPage::applyRights()
-{
-    const bool readOnly = m_editor->readOnly();
-    for (const QString &field : kDataFields) {
-        QWidget *w = fieldWidget(field);
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->setReadOnly(readOnly);
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-            memo->setReadOnly(readOnly);
-        else if (w)
-            w->setEnabled(!readOnly);
-        // The style sheet looks at readOnly when a widget is polished.
-        if (w) {
-            w->style()->unpolish(w);
-            w->style()->polish(w);
-        }
-    }
-    m_views->unitCombo()->setEnabled(!readOnly);
-    m_views->priceUnitBox()->setEnabled(!readOnly);
-    m_unitsButton->setEnabled(!readOnly);
-    m_supplierPick->setEnabled(!readOnly && m_book);
-    for (const QString &name : kLockedCommands)
-        m_commands.value(name)->defaultAction()->setEnabled(!readOnly);
-    updateCopy();
-    updateWithdrawal();
-    updatePickButtons();
-}
-
-void ArticleEditorPage::applyCaptions()
-{
-    const core::Config &c = m_installation.config();
-    m_captions.value(u"HFirma"_s)->setText(withColon(c.Feld9));
-    m_captions.value(u"Bemerkung"_s)->setText(withColon(c.Feld6));
-    m_captions.value(u"Lagerplatz"_s)->setText(withColon(c.Feld7));
-    m_captions.value(u"Maschine"_s)->setText(withColon(c.Feld8));
-    m_captions.value(u"Identnummer"_s)->setText(withColon(c.Feld10));
-}
-
-void ArticleEditorPage::applyLayout()
-{
-    QFont font = m_toolBar->font();
-    font.setPointSize(ar::toolbarFontSize(m_session.fontSizeSmall(), width()));
-    m_toolBar->setFont(font);
-    // Tool buttons take the application's font for their class, not the bar's: set it on
-    // each of them.
-    for (QToolButton *button : m_toolBar->findChildren<QToolButton *>()) {
-        if (button->font() != font)
-            button->setFont(font);
-    }
-    m_gap->setFixedHeight(ar::toolbarGap(height()));
-}
-
 void ArticleEditorPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyLayout();
 }
 
-void ArticleEditorPage::updatePriceCaption()
-{
-    const qint64 pe = m_editor->hasRecord() ? m_editor->record().integer(u"PE") : 0;
-    if (const auto caption = ar::priceCaption(pe))
-        m_priceCaption->setText(*caption);
-    const QSignalBlocker block(m_views->priceUnits());
-    m_views->priceUnits()->setExclusive(false);
-    m_views->perPiece()->setChecked(pe == 1);
-    m_views->perHundred()->setChecked(pe == 100);
-    m_views->priceUnits()->setExclusive(true);
-}
-
-void ArticleEditorPage::updateUnits()
-{
-    const QSignalBlocker block(m_views->unitCombo());
-    m_views->unitCombo()->clear();
-    m_views->unitCombo()->addItems(m_session.units());
-    const QVariant be = m_editor->hasRecord() ? m_editor->record().value(u"BE") : QVariant();
-    if (be.isNull())
-        return;
-    m_views->unitCombo()->setCurrentIndex(ar::unitIndex(be));
-    m_orderBox->unitCaption()->setText(m_views->unitCombo()->currentText());
-}
-
-void ArticleEditorPage::updateStatusLine()
-{
-    const ar::StatusLine line = m_editor->statusLine();
-    m_status->setText(line.text);
-    m_lastOrder->setText(line.lastOrder);
-    m_status->setProperty("backlog", line.backlog);
-    if (line.backlog) {
-        m_status->setAlignment(Qt::AlignCenter);
-        m_status->setStyleSheet(u"QLabel { background: #c62828; color: white; font-weight: bold; }"_s);
-    } else {
-        m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_status->setStyleSheet(u"QLabel { background: transparent; color: #8a6d00; }"_s);
-    }
-}
-
-void ArticleEditorPage::updateLink()
-{
-    const QString link = m_linkEdit->text();
-    m_link->setText(link.isEmpty() ? core::messages::newLink() : link);
-    QFont f = m_link->font();
-    f.setUnderline(!link.isEmpty());
-    m_link->setFont(f);
-}
-
-void ArticleEditorPage::updatePicture()
-{
-    QString name = m_editor->record().text(u"Bild");
-    if (!ar::isShownPicture(name)) {
-        m_picture->hide();
-        return;
-    }
-    const QString inFolder = m_installation.config().Bildpfad + name;
-    if (QFileInfo::exists(inFolder))
-        name = inFolder;
-    QImageReader reader(name);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        m_picture->hide();
-        return;
-    }
-    m_picture->setPixmap(QPixmap::fromImage(image.scaled(QSize(320, 240), Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation)));
-    m_picture->show();
-}
-
-void ArticleEditorPage::updateCopy()
-{
-    // Nothing to copy before the first Save of the run.
-    m_commands.value(u"Copy"_s)->defaultAction()->setEnabled(
-        !m_editor->readOnly() && m_editor->hasRecord() && m_editor->remembered().filled);
-}
-
-void ArticleEditorPage::updateWithdrawal()
-{
-    m_commands.value(u"Entnahme"_s)->defaultAction()->setEnabled(
-        m_withdraw && !m_editor->readOnly() && m_editor->hasRecord());
-}
-
-void ArticleEditorPage::updatePickButtons()
-{
-    const bool readOnly = m_editor->readOnly();
-    for (auto it = m_pickButtons.cbegin(); it != m_pickButtons.cend(); ++it)
-        it.value()->setVisible(!readOnly && lineEdit(it.key())->text().isEmpty());
-}
-
-void ArticleEditorPage::labelDataEdits()
-{
-    const QString group = m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
-    const bool enabled = !group.isEmpty();
-    std::array<QString, 5> captions;
-    if (enabled)
-        captions = m_editor->technicalCaptions(group);
-    for (int i = 0; i < 5; ++i) {
-        m_views->dataCaption(i)->setText(captions[i]);
-        lineEdit(u"Data"_s + QString::number(i + 1))->setEnabled(enabled);
-    }
-}
-
-void ArticleEditorPage::fillDataGroups()
-{
-    const QSignalBlocker block(m_views->dataGroup());
-    const QString current = m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
-    m_views->dataGroup()->clear();
-    m_views->dataGroup()->addItem(QString());
-    m_views->dataGroup()->addItems(m_editor->technicalGroups());
-    if (m_views->dataGroup()->findText(current) < 0)
-        m_views->dataGroup()->addItem(current);
-    m_views->dataGroup()->setCurrentText(current);
-    if (Binding *b = binding(u"Datengruppe"_s))
-        b->loaded = current;
-}
-
-// --- fields ------------------------------------------------------------------------------
-
-ArticleEditorPage::Binding *ArticleEditorPage::binding(const QString &field)
-{
-    for (Binding &b : m_bindings) {
-        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
-            return &b;
-    }
-    return nullptr;
-}
-
-QString ArticleEditorPage::textOf(const Binding &b) const
-{
-    if (b.edit)
-        return b.edit->text();
-    if (b.combo)
-        return b.combo->currentText();
-    return b.memo->toPlainText();
-}
-
-void ArticleEditorPage::showText(Binding &b, const QString &text)
-{
-    if (b.edit) {
-        const QSignalBlocker block(b.edit);
-        b.edit->setText(text);
-        b.edit->setCursorPosition(0);
-    } else if (b.combo) {
-        const QSignalBlocker block(b.combo);
-        if (b.combo->isEditable()) {
-            b.combo->setCurrentText(text);
-        } else {
-            if (b.combo->findText(text) < 0)
-                b.combo->addItem(text);
-            b.combo->setCurrentText(text);
-        }
-    } else {
-        const QSignalBlocker block(b.memo);
-        b.memo->setPlainText(text);
-    }
-}
-
 QWidget *ArticleEditorPage::fieldWidget(const QString &field) const
 {
-    for (const Binding &b : m_bindings) {
-        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
-            return b.edit ? static_cast<QWidget *>(b.edit) : b.combo ? static_cast<QWidget *>(b.combo) : b.memo;
-    }
-    return nullptr;
+    return m_fields->widget(field);
 }
 
 QLineEdit *ArticleEditorPage::lineEdit(const QString &field) const
@@ -851,274 +456,9 @@ QAction *ArticleEditorPage::pickButton(const QString &field) const
     return m_pickButtons.value(field);
 }
 
-void ArticleEditorPage::edited(const QString &field)
-{
-    Binding *b = binding(field);
-    if (!b || !m_editor->hasRecord())
-        return;
-    if (textOf(*b) == b->loaded && !b->dirty)
-        return;
-    b->dirty = true;
-    // Typing puts the record into edit state at once, as a data-bound field does.
-    if (m_editor->readOnly() && !core::ArticleEditor::isOrderField(field))
-        return;
-    m_editor->beginEdit();
-}
-
-bool ArticleEditorPage::store(Binding &b)
-{
-    if (!b.dirty)
-        return true;
-    const QString text = textOf(b);
-    if (!m_editor->setText(b.field, text)) {
-        markInvalid(b, true);
-        return false;
-    }
-    b.loaded = text;
-    b.dirty = false;
-    markInvalid(b, false);
-    return true;
-}
-
-bool ArticleEditorPage::store(const QString &field)
-{
-    Binding *b = binding(field);
-    return b && store(*b);
-}
-
-bool ArticleEditorPage::flush()
-{
-    for (Binding &b : m_bindings) {
-        if (!store(b)) {
-            m_ui.showWarning(m_editor->lastError());
-            focusField(b.field);
-            return false;
-        }
-    }
-    return true;
-}
-
-void ArticleEditorPage::markInvalid(Binding &b, bool invalid)
-{
-    QWidget *w = b.edit ? static_cast<QWidget *>(b.edit) : b.combo ? static_cast<QWidget *>(b.combo) : b.memo;
-    if (w->property("invalid").toBool() == invalid)
-        return;
-    w->setProperty("invalid", invalid);
-    w->setStyleSheet(invalid ? u"background: #fde2e1;"_s : QString());
-}
-
-void ArticleEditorPage::focusField(const QString &field)
-{
-    QWidget *w = fieldWidget(field);
-    if (!w)
-        return;
-    if (m_views->isAncestorOf(w))
-        m_views->showView(m_views->viewOf(w));
-    w->setFocus(Qt::OtherFocusReason);
-}
-
-// --- commands ------------------------------------------------------------------------------
-
-void ArticleEditorPage::apply(const core::ArticleEditor::Outcome &outcome)
-{
-    if (outcome.next != Next::Stay) {
-        go(outcome.next);
-        if (outcome.next == Next::NewSupplier && m_book) {
-            m_book->newAddress();
-            if (QLineEdit *firma = m_book->detailPage()->field(u"Lieferant"_s))
-                firma->setText(outcome.newSupplier);
-        }
-        return;
-    }
-    if (m_editor->hasRecord()) {
-        loadFields();
-        updatePriceCaption();
-        updateUnits();
-    }
-    updateCopy();
-    if (!outcome.focus.isEmpty())
-        focusField(outcome.focus);
-}
-
-void ArticleEditorPage::go(Next next)
-{
-    m_pickList->hide();
-    switch (next) {
-    case Next::Stay:
-    case Next::NewSupplier:
-        break;
-    case Next::Desktop:
-        m_host.backToDesktop();
-        break;
-    case Next::Browser:
-        m_host.showPage(core::Page::ArticleGrid);
-        break;
-    }
-}
-
-void ArticleEditorPage::save()
-{
-    if (!m_editor->hasRecord() || !flush())
-        return;
-    apply(m_editor->save(lineEdit(u"Preis"_s)->text(), lineEdit(u"VPE"_s)->text()));
-}
-
-void ArticleEditorPage::cancel()
-{
-    for (Binding &b : m_bindings) {
-        b.dirty = false;
-        markInvalid(b, false);
-    }
-    m_orderBox->restore();
-    go(m_editor->cancel());
-}
-
-void ArticleEditorPage::remove()
-{
-    if (!m_editor->hasRecord())
-        return;
-    const Next next = m_editor->remove();
-    if (next != Next::Stay) {
-        for (Binding &b : m_bindings)
-            b.dirty = false;
-    }
-    go(next);
-}
-
-void ArticleEditorPage::copyRemembered()
-{
-    if (!m_editor->hasRecord() || !flush())
-        return;
-    if (!m_editor->copyRemembered())
-        return;
-    loadFields();
-    updatePriceCaption();
-    updateUnits();
-    focusField(u"Artikel"_s);
-}
-
 ArticleEditorPage::View ArticleEditorPage::currentView() const
 {
     return m_views->currentView();
-}
-
-void ArticleEditorPage::toggleUnits()
-{
-    m_views->showView(m_zEinheit ? View::Units : View::Stock);
-    m_zEinheit = !m_zEinheit;
-}
-
-void ArticleEditorPage::toggleTechnicalData()
-{
-    if (currentView() == View::TechnicalData) {
-        m_views->showView(View::Stock);
-        return;
-    }
-    m_views->showView(View::TechnicalData);
-    fillDataGroups();
-    labelDataEdits();
-}
-
-void ArticleEditorPage::toggleMemo()
-{
-    m_views->showView(currentView() == View::Memo ? View::Stock : View::Memo);
-}
-
-void ArticleEditorPage::chooseDataGroup()
-{
-    Binding *b = binding(u"Datengruppe"_s);
-    b->dirty = true;
-    if (!store(*b))
-        m_ui.showWarning(m_editor->lastError());
-    labelDataEdits();
-}
-
-void ArticleEditorPage::print()
-{
-    if (!m_print || !m_editor->hasRecord() || !flush())
-        return;
-    m_print();
-}
-
-void ArticleEditorPage::withdraw()
-{
-    if (!m_editor->hasRecord())
-        return;
-    if (!m_editor->checkWithdrawal())
-        return;
-    if (m_withdraw)
-        m_withdraw();
-    else
-        m_ui.showWarning(tr("Die Materialentnahme ist in dieser Version noch nicht verfügbar."));
-}
-
-void ArticleEditorPage::orderEnter()
-{
-    QLineEdit *quantity = m_orderBox->quantity();
-    if (ar::orderQuantityEnter(quantity->text()) == ar::OrderEnter::Save) {
-        save();
-        return;
-    }
-    // A code scanned into the field: the quantity stays as stored, the withdrawal runs.
-    Binding *b = binding(u"Menge"_s);
-    showText(*b, displayText(u"Menge"_s));
-    b->loaded = quantity->text();
-    b->dirty = false;
-    markInvalid(*b, false);
-    withdraw();
-}
-
-void ArticleEditorPage::linkEntered()
-{
-    store(u"Link"_s);
-    updateLink();
-    m_linkEdit->hide();
-    m_link->show();
-}
-
-void ArticleEditorPage::pickSupplier()
-{
-    if (!m_book || !m_editor->hasRecord() || m_editor->readOnly() || !flush())
-        return;
-    if (!m_editor->beginEdit()) {
-        m_ui.showWarning(m_editor->lastError());
-        return;
-    }
-    m_book->pickFor(core::PickerReturn::ArticleEditorSupplier);
-}
-
-void ArticleEditorPage::showSupplier()
-{
-    if (!m_book || !m_editor->hasRecord() || !flush())
-        return;
-    m_book->lookupSupplier(lineEdit(u"LFirma"_s)->text(), m_editor->isNew());
-}
-
-void ArticleEditorPage::openPickList(const QString &field)
-{
-    if (!m_editor->hasRecord() || m_editor->readOnly())
-        return;
-    const std::optional<QStringList> values = m_editor->pickValues(field);
-    if (!values) {
-        m_ui.showWarning(m_editor->lastError());
-        return;
-    }
-    const QRect area = m_views->geometry().translated(m_fieldArea->pos());
-    m_pickList->setGeometry(area.x(), area.y(), area.width(), std::max(area.height(), 260));
-    m_pickList->open(field, *values);
-}
-
-void ArticleEditorPage::pickEntry(const QString &field, const QString &value)
-{
-    Binding *b = binding(field);
-    if (!b)
-        return;
-    showText(*b, value);
-    b->dirty = true;
-    if (!store(*b))
-        m_ui.showWarning(m_editor->lastError());
-    updatePickButtons();
-    focusField(field);
 }
 
 // --- events ----------------------------------------------------------------------------------
@@ -1128,80 +468,83 @@ bool ArticleEditorPage::eventFilter(QObject *watched, QEvent *event)
     // Events that arrive while the page is still being built.
     if (!m_orderBox || !m_pickList)
         return QWidget::eventFilter(watched, event);
-    QLineEdit *quantity = m_orderBox->quantity();
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == quantity) {
-            if (enter) {
-                orderEnter();
-                return true;
-            }
-            if (key->key() == Qt::Key_Escape) {
-                m_orderBox->restore();
-                return true;
-            }
-            if (m_session.accessControlEnabled() && !key->text().isEmpty())
-                m_orderBox->slideOpen();
-            return false;
-        }
-        if (!enter)
-            return false;
-        if (watched == m_linkEdit) {
-            linkEntered();
+    case QEvent::KeyPress:
+        return handleKey(watched, static_cast<QKeyEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        if (handleClick(watched, static_cast<QMouseEvent *>(event)))
             return true;
-        }
-        if (qobject_cast<QPlainTextEdit *>(watched))
-            return false;
-        // Enter in any other field goes on to the next control.
-        if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
-            for (Binding &b : m_bindings) {
-                if (b.edit == edit || (b.combo && b.combo->lineEdit() == edit))
-                    store(b);
-            }
-        }
-        focusNextChild();
-        return true;
-    }
-    case QEvent::FocusOut:
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(watched)) {
-            for (Binding &b : m_bindings) {
-                if (b.memo == memo)
-                    store(b);
-            }
-        }
         break;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == m_link) {
-            const bool empty = m_linkEdit->text().isEmpty();
-            if (mouse->button() == Qt::RightButton || empty) {
-                if (!m_editor->readOnly() && m_editor->hasRecord()) {
-                    m_link->hide();
-                    m_linkEdit->show();
-                    m_linkEdit->setFocus(Qt::MouseFocusReason);
-                }
-            } else if (mouse->button() == Qt::LeftButton && m_openLink) {
-                m_openLink(m_linkEdit->text());
-            }
-            return true;
-        }
-        if (watched == m_captions.value(u"LFirma"_s) && mouse->button() == Qt::LeftButton) {
-            showSupplier();
-            return true;
-        }
-        break;
-    }
     case QEvent::Move:
     case QEvent::Resize:
+        // The order box lies over its place in the layout, wherever that moves.
         if (watched == m_orderPlace || watched == m_fieldArea)
-            m_orderBox->setNormalGeometry(QRect(m_orderPlace->mapTo(this, QPoint(0, 0)), m_orderPlace->size()));
+            m_orderBox->setNormalGeometry(m_orderPlace->geometry());
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ArticleEditorPage::handleKey(QObject *watched, const QKeyEvent *key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == m_orderBox->quantity()) {
+        if (enter) {
+            orderEnter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            m_orderBox->restore();
+            return true;
+        }
+        // With access control the box is closed; typing a quantity opens it for the orderer.
+        if (m_session.accessControlEnabled() && !key->text().isEmpty())
+            m_orderBox->slideOpen();
+        return false;
+    }
+    if (!enter)
+        return false;
+    if (watched == m_linkEdit) {
+        linkEntered();
+        return true;
+    }
+    if (qobject_cast<QPlainTextEdit *>(watched))
+        return false;
+    // Enter in any other field writes it and goes on to the next control, as Tab does.
+    if (qobject_cast<QLineEdit *>(watched)) {
+        if (const std::optional<QString> field = m_fields->fieldOf(watched))
+            m_fields->store(*field);
+    }
+    focusNextChild();
+    if (QWidget *next = focusWidget(); next && m_fieldArea->isAncestorOf(next))
+        m_scroll->ensureWidgetVisible(next);
+    return true;
+}
+
+bool ArticleEditorPage::handleClick(QObject *watched, const QMouseEvent *mouse)
+{
+    // The link opens with a click; a right click (or a click on the empty link) edits it.
+    if (watched == m_link) {
+        const bool empty = m_linkEdit->text().isEmpty();
+        if (mouse->button() == Qt::RightButton || empty) {
+            if (!m_editor->readOnly() && m_editor->hasRecord()) {
+                m_link->hide();
+                m_linkEdit->show();
+                m_linkEdit->setFocus(Qt::MouseFocusReason);
+            }
+        } else if (mouse->button() == Qt::LeftButton && m_openLink) {
+            m_openLink(m_linkEdit->text());
+        }
+        return true;
+    }
+    // The supplier's caption opens the supplier's address.
+    if (watched == m_captions.value(u"LFirma"_s) && mouse->button() == Qt::LeftButton) {
+        showSupplier();
+        return true;
+    }
+    return false;
 }
 
 void ArticleEditorPage::changeEvent(QEvent *event)

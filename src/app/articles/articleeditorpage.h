@@ -14,10 +14,14 @@
 class QAction;
 class QComboBox;
 class QGridLayout;
+class QKeyEvent;
+class QLayout;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 
@@ -30,16 +34,19 @@ class UserInterface;
 namespace korvo::app {
 
 class AddressBook;
+class FieldBinder;
 class InformationWindow;
 class OrderBox;
 class PageHost;
 class PickListPanel;
 
-// The page "DFenster": one article of the article cursor with its fields, the toolbar, the
+// The article editor: one article of the article cursor with its fields, the toolbar, the
 // right-hand views (stock figures, units, technical data, memo, material issue), the pick
 // lists, the supplier pick and lookup through the address pages, the link, the order box
 // and the status line. The rules live in core::ArticleEditor; the page shows the record and
-// passes the user's typing and commands on.
+// passes the user's typing and commands on. The page is built in articleeditorpage.cpp,
+// shows a record in articleeditordisplay.cpp and carries out its commands in
+// articleeditorcommands.cpp; a FieldBinder ties the editors to the record's fields.
 //
 // Typing marks a field; its text reaches the record when the field is left and before any
 // command, so that a text the field cannot take (letters in a number) is reported once, at
@@ -111,7 +118,8 @@ public:
     ArticleViews *views() const { return m_views; }
     OrderBox *orderBox() const { return m_orderBox; }
     PickListPanel *pickList() const { return m_pickList; }
-    bool nextUnitsShown() const { return m_zEinheit; }
+    bool nextUnitsShown() const { return m_unitsNext; }
+    QScrollArea *scrollArea() const { return m_scroll; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,27 +127,29 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Binding
-    {
-        QString field;
-        QLineEdit *edit = nullptr;
-        QComboBox *combo = nullptr;
-        QPlainTextEdit *memo = nullptr;
-        QString loaded;
-        bool dirty = false;
-    };
-
+    // Building the page (articleeditorpage.cpp).
     void buildToolBar();
     void buildFields(QGridLayout *grid);
     void buildViews();
+    void buildScrolledForm();
     QLineEdit *addLineEdit(const QString &field, int maxLength = 0);
-    void bind(const QString &field, QLineEdit *edit);
-    void bind(const QString &field, QComboBox *combo);
-    void bind(const QString &field, QPlainTextEdit *memo);
+    void bindField(const QString &field, QLineEdit *edit);
+    void bindField(const QString &field, QComboBox *combo);
+    void bindField(const QString &field, QPlainTextEdit *memo);
     QToolButton *addCommand(const QString &name, const char *icon, bool later);
+    bool handleKey(QObject *watched, const QKeyEvent *key);
+    bool handleClick(QObject *watched, const QMouseEvent *mouse);
+    void retranslate();
 
-    // Showing the page.
+    // Showing the record (articleeditordisplay.cpp).
     void showRecord();
+    void enableRecordCommands();
+    void showStockOrIssue();
+    void showNewOrStoredArticle();
+    void fillMainGroups();
+    void locateSupplierAddress();
+    void placeCursor();
+    void placeOrderBox();
     void loadFields();
     void applyRights();
     void applyCaptions();
@@ -155,26 +165,22 @@ private:
     void labelDataEdits();
     void fillDataGroups();
     void clearPage();
-
-    QString textOf(const Binding &b) const;
-    void showText(Binding &b, const QString &text);
     QString displayText(const QString &field) const;
-    Binding *binding(const QString &field);
-    void edited(const QString &field);
-    // Writes a marked field into the record; false (and the field marked) when refused.
-    bool store(Binding &b);
-    bool store(const QString &field);
+    void focusField(const QString &field);
+
+    // Carrying out the commands (articleeditorcommands.cpp).
     // Writes every marked field; the first refusal is shown and gets the cursor.
     bool flush();
-    void markInvalid(Binding &b, bool invalid);
-    void focusField(const QString &field);
+    // Shows a value as typed into a field and writes it; a refusal is shown.
+    void putValue(const QString &field, const QString &value);
     void apply(const core::ArticleEditor::Outcome &outcome);
     void go(core::ArticleEditor::Next next);
     void orderEnter();
     void linkEntered();
     void pickEntry(const QString &field, const QString &value);
     void chooseDataGroup();
-    void retranslate();
+    void chooseQuantityUnit(int index);
+    void choosePriceUnit(int priceUnit);
 
     core::Installation &m_installation;
     core::Session &m_session;
@@ -188,13 +194,14 @@ private:
     QPointer<InformationWindow> m_information;
     InformationWindow *m_ownInformation = nullptr;
 
-    QList<Binding> m_bindings;
     QHash<QString, QLabel *> m_captions;
     QHash<QString, QToolButton *> m_commands;
     QHash<QString, QAction *> m_pickButtons;
     QToolBar *m_toolBar;
     QWidget *m_gap;
     QWidget *m_fieldArea;
+    FieldBinder *m_fields;
+    QScrollArea *m_scroll = nullptr;
     QAction *m_supplierPick = nullptr;
     QToolButton *m_supplierIcon = nullptr;
     QLabel *m_priceCaption = nullptr;
@@ -212,7 +219,8 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     PickListPanel *m_pickList = nullptr;
-    bool m_zEinheit = true;
+    // The units command alternates: the units view next, or back to the stock figures.
+    bool m_unitsNext = true;
     bool m_shown = false;
 };
 

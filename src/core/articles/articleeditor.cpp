@@ -146,22 +146,22 @@ void ArticleEditor::warnPrice()
                      UserInterface::Icon::Warning);
 }
 
-bool ArticleEditor::supplierKnown(const QString &lfirma)
+bool ArticleEditor::supplierKnown(const QString &supplier)
 {
     if (!m_installation.openAddressTable())
         return true;
     Cursor &addresses = m_installation.addresses();
     addresses.clearFilter();
-    return addresses.locatePrefix(u"Lieferant"_s, lfirma);
+    return addresses.locatePrefix(u"Lieferant"_s, supplier);
 }
 
-ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QString &vpeText)
+ArticleEditor::Outcome ArticleEditor::save(const QString &typedPrice, const QString &typedPackingUnit)
 {
     Cursor &c = articles();
     if (!c.isOpen() || !record().isValid())
         return {};
 
-    if (ar::priceNeedsWarning(preisText, vpeText, record().integer(u"PE")))
+    if (ar::priceNeedsWarning(typedPrice, typedPackingUnit, record().integer(u"PE")))
         warnPrice();
     // Remembered before the checks: a refused Save is remembered too.
     m_remembered = ar::RememberedArticle::fromRecord(record());
@@ -198,18 +198,18 @@ ArticleEditor::Outcome ArticleEditor::save(const QString &preisText, const QStri
     }
     m_quantityTyped = false;
 
-    const QString lfirma = record().text(u"LFirma");
+    const QString supplier = record().text(u"LFirma");
     if (ar::isBlankValue(record().value(u"LFirma"))) {
         m_ui.showWarning(messages::supplierMissing());
         return {Next::Desktop, {}, {}};
     }
 
-    if (!ar::namesSeveralSuppliers(lfirma) && !supplierKnown(lfirma)) {
+    if (!ar::namesSeveralSuppliers(supplier) && !supplierKnown(supplier)) {
         m_ui.showWarning(messages::supplierNotCreated());
         // The article is saved and stays so: nothing would post it again later, and an
         // article left in edit state blocks the grid and every other page that opens one.
         m_session.setMode(Mode::AddressBook);
-        return {Next::NewSupplier, {}, lfirma};
+        return {Next::NewSupplier, {}, supplier};
     }
 
     if (m_session.mode() == Mode::ArticleSearch)
@@ -257,9 +257,9 @@ bool ArticleEditor::copyRemembered()
     return true;
 }
 
-bool ArticleEditor::setPriceUnit(qint64 pe)
+bool ArticleEditor::setPriceUnit(qint64 priceUnit)
 {
-    return setText(u"PE", QString::number(pe));
+    return setText(u"PE", QString::number(priceUnit));
 }
 
 bool ArticleEditor::setQuantityUnit(int index)
@@ -305,11 +305,11 @@ QStringList ArticleEditor::technicalGroups()
     return statements.technicalGroups().value_or(QStringList());
 }
 
-std::array<QString, 5> ArticleEditor::technicalCaptions(const QString &gruppe)
+std::array<QString, 5> ArticleEditor::technicalCaptions(const QString &group)
 {
     Statements statements(m_installation.database());
-    if (const auto group = statements.technicalGroup(gruppe))
-        return group->captions;
+    if (const auto row = statements.technicalGroup(group))
+        return row->captions;
     return {};
 }
 

@@ -29,9 +29,9 @@ public:
     // Where the main window goes after a command.
     enum class Next {
         Stay,        // the editor stays; focus names the field for the cursor (may be empty)
-        Desktop,     // page "Desktop"
-        Browser,     // page "Mbrowser"
-        NewSupplier, // page "Adress" with a new address for the supplier (Mode::AddressBook)
+        Desktop,     // back to the desktop
+        Browser,     // the article grid
+        NewSupplier, // the address book with a new address for the supplier (Mode::AddressBook)
     };
     struct Outcome
     {
@@ -73,12 +73,13 @@ public:
     bool setText(QStringView field, const QString &text);
     QString lastError() const { return m_lastError; }
 
-    // "Fertig" / "Speichern" / Enter in a short order quantity. preisText and vpeText are
-    // the texts of the price and packing-unit edits (for the plausibility warning).
-    Outcome save(const QString &preisText, const QString &vpeText);
+    // "Fertig" / "Speichern" / Enter in a short order quantity. typedPrice and
+    // typedPackingUnit are the texts of the price and packing-unit edits (for the
+    // plausibility warning).
+    Outcome save(const QString &typedPrice, const QString &typedPackingUnit);
     // "Abbrechen": drops the pending changes and an unsaved new article.
     Next cancel();
-    // "Löschen": level 5, then the delete question; Stay when refused or when deleting
+    // "Löschen": the access check for deleting, then the delete question; Stay when refused or when deleting
     // failed (its error shown), Browser otherwise.
     Next remove();
 
@@ -88,7 +89,7 @@ public:
     const articlerules::RememberedArticle &remembered() const { return m_remembered; }
 
     // Price unit choice (1 or 100) and quantity unit choice (list index 0..9).
-    bool setPriceUnit(qint64 pe);
+    bool setPriceUnit(qint64 priceUnit);
     bool setQuantityUnit(int index);
 
     // Any typing in the order quantity: the desktop's order list needs a rebuild. Cancel
@@ -101,7 +102,7 @@ public:
     std::optional<QStringList> pickValues(QStringView field);
     // The technical-data groups, and the five captions of one (empty without a row).
     QStringList technicalGroups();
-    std::array<QString, 5> technicalCaptions(const QString &gruppe);
+    std::array<QString, 5> technicalCaptions(const QString &group);
 
     articlerules::StatusLine statusLine(const QDate &today = QDate::currentDate());
 
@@ -111,9 +112,9 @@ public:
 
 private:
     bool fail(const QString &text);
-    // The address table has a company whose name starts with lfirma. True also when the
+    // The address table has a company whose name starts with supplier. True also when the
     // table cannot be opened (that is reported), so the article is not held up.
-    bool supplierKnown(const QString &lfirma);
+    bool supplierKnown(const QString &supplier);
     void warnPrice();
 
     Installation &m_installation;

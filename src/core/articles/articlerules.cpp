@@ -58,30 +58,30 @@ bool isBlankValue(const QVariant &value)
     return value.isNull() || onlyBlanks(value.toString());
 }
 
-bool namesSeveralSuppliers(const QString &lfirma)
+bool namesSeveralSuppliers(const QString &supplierText)
 {
-    return lfirma.contains(u',');
+    return supplierText.contains(u',');
 }
 
-bool isPriceInRange(const QString &preisText)
+bool isPriceInRange(const QString &typedPrice)
 {
-    const std::optional<double> d = typedNumber(preisText);
+    const std::optional<double> d = typedNumber(typedPrice);
     return !d || std::abs(*d) <= kMaxEuro;
 }
 
-bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 pe)
+bool priceNeedsWarning(const QString &typedPrice, const QString &typedPackingUnit, qint64 priceUnit)
 {
-    if (pe != 1)
+    if (priceUnit != 1)
         return false;
-    const Money preis = typedMoney(preisText).value_or(Money());
+    const Money price = typedMoney(typedPrice).value_or(Money());
     bool ok = false;
-    qint64 v = vpeText.trimmed().toLongLong(&ok);
+    qint64 v = typedPackingUnit.trimmed().toLongLong(&ok);
     if (!ok)
         v = 1;
     if (v >= 50)
         return true;
     // Wide enough for any price times any packing unit typed.
-    const __int128 total = __int128(preis.units()) * v;
+    const __int128 total = __int128(price.units()) * v;
     if (v >= 11 && total > 5000 * 10000)
         return true;
     return total > 9999 * 10000;
@@ -141,47 +141,47 @@ StatusLine statusLine(const Record &article, const QDate &today)
         line.text = messages::stillInBacklog();
         return line;
     }
-    const QVariant auftrag = article.value(u"Auftrag");
-    const QString appended = auftrag.isNull() ? u" ?      "_s
-                                              : messages::deliveryDays(auftrag.toString());
+    const QVariant leadDays = article.value(u"Auftrag");
+    const QString appended = leadDays.isNull() ? u" ?      "_s
+                                               : messages::deliveryDays(leadDays.toString());
     line.text = messages::lastDeliveryTime() + appended.left(25);
     return line;
 }
 
-std::optional<QString> priceCaption(qint64 pe)
+std::optional<QString> priceCaption(qint64 priceUnit)
 {
-    if (pe == 1)
+    if (priceUnit == 1)
         return messages::pricePerPiece();
-    if (pe == 100)
+    if (priceUnit == 100)
         return messages::pricePerHundred();
     return std::nullopt;
 }
 
-QString priceText(const QVariant &preis, QChar decimalPoint)
+QString priceText(const QVariant &price, QChar decimalPoint)
 {
-    if (preis.isNull())
+    if (price.isNull())
         return QString();
-    const Money m = Money::fromVariant(preis);
+    const Money m = Money::fromVariant(price);
     const int places = m.units() % 100 == 0 ? 2 : m.units() % 10 == 0 ? 3 : 4;
     return m.toString(places, decimalPoint);
 }
 
-int unitIndex(const QVariant &be)
+int unitIndex(const QVariant &unitCode)
 {
-    if (be.isNull())
+    if (unitCode.isNull())
         return -1;
     bool ok = false;
-    const qint64 code = be.toLongLong(&ok);
+    const qint64 code = unitCode.toLongLong(&ok);
     return ok && code >= 1 && code <= 10 ? int(code - 1) : -1;
 }
 
-int toolbarFontSize(int sgr1, int pageWidth)
+int toolbarFontSize(int smallFontSize, int pageWidth)
 {
     if (pageWidth > 1200)
         return 10;
     if (pageWidth > 950)
         return 9;
-    return sgr1;
+    return smallFontSize;
 }
 
 int toolbarGap(int pageHeight)
@@ -209,13 +209,13 @@ RememberedArticle RememberedArticle::fromRecord(const Record &article)
     RememberedArticle r;
     for (std::size_t i = 0; i < kCopiedTexts.size(); ++i)
         r.texts[i] = article.text(kCopiedTexts[i]).left(kTextWidth);
-    r.preis = article.money(u"Preis");
+    r.price = article.money(u"Preis");
     const auto numberOrOne = [&](QStringView field) {
         return article.isNull(field) ? qint64(1) : article.integer(field);
     };
-    r.vpe = numberOrOne(u"VPE");
-    r.pe = numberOrOne(u"PE");
-    r.be = numberOrOne(u"BE");
+    r.packingUnit = numberOrOne(u"VPE");
+    r.priceUnit = numberOrOne(u"PE");
+    r.quantityUnit = numberOrOne(u"BE");
     r.filled = true;
     return r;
 }
@@ -233,7 +233,8 @@ bool RememberedArticle::writeInto(Cursor &articles) const
         if (!put(kCopiedTexts[i], texts[i]))
             return false;
     }
-    return put(u"Preis", preis.toDouble()) && put(u"VPE", vpe) && put(u"PE", pe) && put(u"BE", be);
+    return put(u"Preis", price.toDouble()) && put(u"VPE", packingUnit) && put(u"PE", priceUnit)
+           && put(u"BE", quantityUnit);
 }
 
 } // namespace korvo::core::articlerules

@@ -32,18 +32,19 @@ bool isMissingText(const QString &text);
 // would otherwise store an article without a name.)
 bool isBlankValue(const QVariant &value);
 // A supplier text naming several companies is never looked up in the address table.
-bool namesSeveralSuppliers(const QString &lfirma);
+bool namesSeveralSuppliers(const QString &supplierText);
 
 // --- Price plausibility ----------------------------------------------------------------------
 
-// Whether Save warns that the price may have been meant per 100 pieces. preisText and
-// vpeText are the texts of the edits (an empty or unreadable price counts as 0, a VPE that
-// is not a whole number as 1). Only for PE 1: VPE of 50 or more always warns; VPE 11..49
-// warns when Preis x VPE exceeds 5000; any VPE warns when Preis x VPE exceeds 9999.
-bool priceNeedsWarning(const QString &preisText, const QString &vpeText, qint64 pe);
+// Whether Save warns that the price may have been meant per 100 pieces. typedPrice and
+// typedPackingUnit are the texts of the edits (an empty or unreadable price counts as 0, a
+// VPE that is not a whole number as 1). Only for PE 1: VPE of 50 or more always warns;
+// VPE 11..49 warns when Preis x VPE exceeds 5000; any VPE warns when Preis x VPE exceeds
+// 9999.
+bool priceNeedsWarning(const QString &typedPrice, const QString &typedPackingUnit, qint64 priceUnit);
 // A typed price within the range of a currency value (about 9 x 10^14 euro); an empty or
 // unreadable text counts as in range (the field itself refuses letters).
-bool isPriceInRange(const QString &preisText);
+bool isPriceInRange(const QString &typedPrice);
 // The warning's title ("Eingabekontrolle") and lines, in the active language.
 QString priceWarningTitle();
 QStringList priceWarningLines();
@@ -87,16 +88,16 @@ StatusLine statusLine(const Record &article, const QDate &today);
 
 // The caption of the price for a price unit: "Preis / Stk." for 1, " Preis / 100" for
 // 100; none for any other value (the caption stays as it was).
-std::optional<QString> priceCaption(qint64 pe);
+std::optional<QString> priceCaption(qint64 priceUnit);
 // The price as the edit shows it: two decimals, or up to four when the price has them;
 // empty for null.
-QString priceText(const QVariant &preis, QChar decimalPoint);
+QString priceText(const QVariant &price, QChar decimalPoint);
 // The unit list entry of a BE code (1..10 are entries 0..9); -1 for any other value.
-int unitIndex(const QVariant &be);
+int unitIndex(const QVariant &unitCode);
 
 // Toolbar font: the base size, 9 points on a page wider than 950 pixels, 10 when wider
 // than 1200. Gap between the fields and the toolbar: height / 55, within 8..20.
-int toolbarFontSize(int sgr1, int pageWidth);
+int toolbarFontSize(int smallFontSize, int pageWidth);
 int toolbarGap(int pageHeight);
 
 // Picture files the editor shows (by the upper-cased extension): BMP, PNG, WMF, JPG.
@@ -129,10 +130,10 @@ struct RememberedArticle
     static constexpr int kTextWidth = 50;
 
     std::array<QString, 9> texts;
-    Money preis;
-    qint64 vpe = 0;
-    qint64 pe = 0;
-    qint64 be = 0;
+    Money price;
+    qint64 packingUnit = 0;
+    qint64 priceUnit = 0;
+    qint64 quantityUnit = 0;
     bool filled = false; // nothing is remembered before the first Save
 
     static RememberedArticle fromRecord(const Record &article);

@@ -29,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -174,6 +176,64 @@ private slots:
         for (const QString &name : {u"Fertig"_s, u"Dokumente"_s})
             QCOMPARE(page().command(name)->font().pointSize(), expected);
         QApplication::setFont(QFont(), "QToolButton");
+    }
+
+    // A small window keeps the fields at their size; one lower than the form scrolls it, and
+    // a field the cursor goes to is scrolled into view.
+    void smallWindow_scrollsInsteadOfCrushingTheFields()
+    {
+        build();
+        m_host->window.resize(900, 600);
+        openArticle({u"Relais"_s, u"Kunz"_s, {}});
+        QScrollArea *scroll = page().scrollArea();
+        QVERIFY(scroll);
+        const auto fieldsKeepTheirSize = [this] {
+            for (QLineEdit *edit : page().findChildren<QLineEdit *>()) {
+                // A combo box sizes its own line edit.
+                if (!edit->isVisibleTo(&page()) || qobject_cast<QComboBox *>(edit->parentWidget()))
+                    continue;
+                const QSize least = edit->minimumSizeHint();
+                QVERIFY2(edit->width() >= least.width() && edit->height() >= least.height(),
+                         qPrintable(u"%1 is %2x%3"_s.arg(edit->objectName()).arg(edit->width()).arg(edit->height())));
+            }
+            for (const QString &field : {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"Menge"_s}) {
+                const QWidget *w = page().fieldWidget(field);
+                QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(field));
+            }
+        };
+        fieldsKeepTheirSize();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Lower than the form: the form scrolls, its fields keep their size.
+        m_host->window.resize(900, 420);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        fieldsKeepTheirSize();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The toolbar and the buttons stay in view below and above the scrolled form.
+        const QRect pageRect = page().rect();
+        QVERIFY(pageRect.contains(QRect(page().command(u"Fertig"_s)->mapTo(&page(), QPoint(0, 0)),
+                                        page().command(u"Fertig"_s)->size())));
+        QPushButton *save = page().findChild<QPushButton *>(u"saveButton"_s);
+        QVERIFY(pageRect.contains(QRect(save->mapTo(&page(), QPoint(0, 0)), save->size())));
+
+        // Enter from the last field of the form scrolls the order quantity into view.
+        QLineEdit *vpe = edit(u"VPE"_s);
+        vpe->setFocus();
+        QTest::keyClick(vpe, Qt::Key_Return);
+        QLineEdit *quantity = page().orderBox()->quantity();
+        QTRY_VERIFY(quantity->hasFocus());
+        const QRect visible(QPoint(0, 0), scroll->viewport()->size());
+        QVERIFY(visible.intersects(QRect(quantity->mapTo(scroll->viewport(), QPoint(0, 0)), quantity->size())));
+
+        // A roomy window needs no scroll bar.
+        m_host->window.resize(1400, 1000);
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+        fieldsKeepTheirSize();
+        if (QTest::currentTestFailed())
+            return;
     }
 
     void captions_followTheSettings()

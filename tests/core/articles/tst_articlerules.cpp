@@ -247,14 +247,14 @@ private slots:
         QCOMPARE(m.texts[0], QString(50, u'x'));
         QCOMPARE(m.texts[4], u"Müller GmbH"_s);
         QCOMPARE(m.texts[1], QString());
-        QCOMPARE(m.preis, Money());
-        QCOMPARE(m.vpe, 1);
-        QCOMPARE(m.pe, 1);
-        QCOMPARE(m.be, 1);
+        QCOMPARE(m.price, Money());
+        QCOMPARE(m.packingUnit, 1);
+        QCOMPARE(m.priceUnit, 1);
+        QCOMPARE(m.quantityUnit, 1);
 
         const ar::RememberedArticle empty;
         QVERIFY(!empty.filled);
-        QCOMPARE(empty.pe, 0);
+        QCOMPARE(empty.priceUnit, 0);
     }
 };
 
