@@ -27,9 +27,11 @@ public:
     {
         messages.append({caption, text, icon});
     }
-    bool askYesNo(const QString &, const QString &text) override
+    using UserInterface::askYesNo;
+    bool askYesNo(const QString &, const QString &text, DefaultAnswer defaultAnswer) override
     {
         questions.append(text);
+        defaultAnswers.append(defaultAnswer);
         if (yesNoAnswers.empty())
             return defaultYes;
         const bool answer = yesNoAnswers.front();
@@ -66,6 +68,7 @@ public:
 
     QList<Shown> messages;      // message boxes in order
     QStringList questions;      // texts of yes/no questions and input prompts
+    QList<DefaultAnswer> defaultAnswers; // the Enter button of each yes/no question
     QList<int> rollups;         // Meldung of each pop-up shown
     bool rollupVisible = false;
     bool busy = false;

@@ -24,7 +24,7 @@ public:
 
     void showRollup(int autoClose, int ton, int meldung, const QString &varText1,
                     const QString &varText2);
-    // Hides at once (the caller ends the pop-up explicitly).
+    // Hides at once (the caller ends the pop-up explicitly) and gives up the native window.
     void hideRollup();
 
     // How long the pop-up stays before it hides itself; the animations take a fraction of it.
