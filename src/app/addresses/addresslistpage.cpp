@@ -227,10 +227,11 @@ void AddressListPage::setDefaultWidths(QTableView &grid)
 {
     // In average characters, in the order of AddressTableModel::Column.
     const int ch = grid.fontMetrics().averageCharWidth();
+    // Columns that are mostly empty (Fax, Mobil) stay as narrow as their heading.
     const QList<ColumnLimits> limits{{24 * ch, 60 * ch}, // Lieferant: takes the rest
-                                     {12 * ch, 22 * ch}, {6 * ch, 8 * ch},   {10 * ch, 18 * ch},
-                                     {10 * ch, 15 * ch}, {10 * ch, 15 * ch}, {10 * ch, 18 * ch},
-                                     {10 * ch, 15 * ch}, {8 * ch, 14 * ch}};
+                                     {10 * ch, 22 * ch}, {5 * ch, 8 * ch},  {8 * ch, 18 * ch},
+                                     {8 * ch, 18 * ch},  {5 * ch, 18 * ch}, {10 * ch, 20 * ch},
+                                     {5 * ch, 18 * ch},  {6 * ch, 14 * ch}};
     setContentWidths(grid, AddressTableModel::Lieferant, limits);
 }
 
