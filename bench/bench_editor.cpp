@@ -50,6 +50,7 @@ public:
     void backToDesktop() override { showPage(korvo::core::Page::Desktop); }
     void setPageTitle(const QString &) override {}
     void addTitleBarWidget(QWidget *) override {}
+    void showStatusMessage(const QString &) override {}
 
 private:
     QStackedWidget &m_stack;

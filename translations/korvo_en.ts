@@ -453,6 +453,28 @@
         <comment>versionIsCurrent</comment>
         <translation>Your version: %1is up-to-date</translation>
     </message>
+    <message>
+        <source>Bedienungsanleitung nicht gefunden:
+%1</source>
+        <comment>manualNotFound</comment>
+        <translation>User manual not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <comment>recordSaved</comment>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopiert.</source>
+        <comment>copiedToClipboard</comment>
+        <translation>Copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Ansicht gespeichert.</source>
+        <comment>layoutSaved</comment>
+        <translation>View saved.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -600,6 +622,18 @@
         <comment>defaultMainGroups</comment>
         <translation>timer</translation>
     </message>
+    <message>
+        <source>Lagerplatz</source>
+        <translation>Storage location</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Identnummer</source>
+        <translation>Ident number</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -662,6 +696,10 @@
     <message>
         <source>Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.</source>
         <translation>Invalid dynamic-link library (DLL). One of the DLLs needed to run the application was corrupt.</translation>
+    </message>
+    <message>
+        <source>Kein Programm gefunden, das %1 öffnen kann.</source>
+        <translation>No program found that can open %1.</translation>
     </message>
 </context>
 <context>
@@ -775,6 +813,10 @@
     <message>
         <source>Speichert die aktuelle Ansicht</source>
         <translation>Saves the current view</translation>
+    </message>
+    <message>
+        <source>Keine Adressen</source>
+        <translation>No addresses</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1459,13 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::HeaderColumnMenu</name>
+    <message>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::HelpWindow</name>
     <message>
         <source>Korvo - Hilfe</source>
@@ -1826,6 +1875,10 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Keine Einträge</source>
+        <translation>No entries</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::PlaceholderPage</name>
@@ -2010,6 +2063,65 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::PrinterSetupDialog</name>
+    <message>
+        <source>Seite einrichten…</source>
+        <translation type="unfinished">Page setup…</translation>
+    </message>
+    <message>
+        <source>Drucker einrichten</source>
+        <translation type="unfinished">Printer setup</translation>
+    </message>
+    <message>
+        <source>Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite:</source>
+        <translation type="unfinished">Page:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Querformat</source>
+        <translation type="unfinished">Landscape</translation>
+    </message>
+    <message>
+        <source>Hochformat</source>
+        <translation type="unfinished">Portrait</translation>
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished">Page setup</translation>
     </message>
 </context>
 <context>
@@ -2402,10 +2514,6 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     <message>
         <source>Der Druck konnte nicht gestartet werden (Drucker &quot;%1&quot;).</source>
         <translation>Printing could not be started (printer &quot;%1&quot;).</translation>
-    </message>
-    <message>
-        <source>Drucker einrichten</source>
-        <translation>Printer setup</translation>
     </message>
 </context>
 <context>

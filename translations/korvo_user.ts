@@ -453,6 +453,27 @@
         <comment>versionIsCurrent</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bedienungsanleitung nicht gefunden:
+%1</source>
+        <comment>manualNotFound</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <comment>recordSaved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopiert.</source>
+        <comment>copiedToClipboard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht gespeichert.</source>
+        <comment>layoutSaved</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -600,6 +621,18 @@
         <comment>defaultMainGroups</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lagerplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -661,6 +694,10 @@
     </message>
     <message>
         <source>Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Programm gefunden, das %1 öffnen kann.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +811,10 @@
     </message>
     <message>
         <source>Speichert die aktuelle Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Adressen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1406,6 +1447,13 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::HeaderColumnMenu</name>
+    <message>
+        <source>Spalte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::HelpWindow</name>
     <message>
         <source>Korvo - Hilfe</source>
@@ -1815,6 +1863,10 @@
         <source>Schließen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keine Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::PlaceholderPage</name>
@@ -1999,6 +2051,65 @@
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::PrinterSetupDialog</name>
+    <message>
+        <source>Seite einrichten…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucker einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Querformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite einrichten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2388,10 +2499,6 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
     <message>
         <source>Der Druck konnte nicht gestartet werden (Drucker &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drucker einrichten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

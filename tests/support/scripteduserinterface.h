@@ -27,9 +27,11 @@ public:
     {
         messages.append({caption, text, icon});
     }
-    bool askYesNo(const QString &, const QString &text) override
+    using UserInterface::askYesNo;
+    bool askYesNo(const QString &, const QString &text, DefaultAnswer defaultAnswer) override
     {
         questions.append(text);
+        defaultAnswers.append(defaultAnswer);
         if (yesNoAnswers.empty())
             return defaultYes;
         const bool answer = yesNoAnswers.front();
@@ -68,6 +70,7 @@ public:
     QStringList questions;      // texts of yes/no questions and input prompts
     QList<korvo::core::Notice::Kind> notices; // kind of each pop-up shown
     bool noticeVisible = false;
+    QList<DefaultAnswer> defaultAnswers; // the Enter button of each yes/no question
     bool busy = false;
 
     QStringList messageTexts() const

@@ -6,6 +6,7 @@
 #include "app/shell/pagehost.h"
 #include "app/grid/columnstatesaver.h"
 #include "app/shell/theme.h"
+#include "app/shell/windowmessages.h"
 #include "core/addresses/addressblock.h"
 #include "core/addresses/addressexport.h"
 #include "core/addresses/addressmessages.h"
@@ -17,6 +18,7 @@
 #include "core/shell/access.h"
 #include "core/shell/installation.h"
 #include "core/shell/session.h"
+#include "core/shell/desktopopener.h"
 #include "core/shell/userinterface.h"
 
 #include <QClipboard>
@@ -146,6 +148,7 @@ bool AddressBook::exportToClipboard()
     if (!text)
         return false;
     QGuiApplication::clipboard()->setText(*text);
+    m_host.showStatusMessage(messages::copiedToClipboard());
     return true;
 }
 
@@ -158,7 +161,6 @@ void AddressBook::pageShown(core::Page page)
         dropUnsaved();
 
     if (page == core::Page::AddressList) {
-        m_list->prepareShow();
         if (m_session.mode() == core::Mode::NewArticle)
             m_session.setMode(core::Mode::NewArticleAddressPicker);
         if (openTable()) {
@@ -168,6 +170,9 @@ void AddressBook::pageShown(core::Page page)
                 c.first();
         }
         m_list->reload();
+        // After the rows are loaded: the default widths follow the contents.
+        m_list->prepareShow();
+        m_list->selectCurrent();
         const core::Mode mode = m_session.mode();
         if (mode == core::Mode::ArticleSearch || mode == core::Mode::AddressBook
             || mode == core::Mode::NewArticleAddressPicker)
@@ -274,8 +279,10 @@ void AddressBook::newAddress()
 bool AddressBook::saveLayout()
 {
     QString error;
-    if (m_list->layout().save(&error))
+    if (m_list->layout().save(&error)) {
+        m_host.showStatusMessage(messages::layoutSaved());
         return true;
+    }
     m_ui.showWarning(error);
     return false;
 }
@@ -319,6 +326,7 @@ bool AddressBook::save()
         return false;
     }
     afterSaving();
+    m_host.showStatusMessage(messages::recordSaved());
     return true;
 }
 
@@ -343,6 +351,7 @@ void AddressBook::afterSaving()
 void AddressBook::copyBlock()
 {
     QGuiApplication::clipboard()->setText(core::addressBlock(m_detail->values(addresses())));
+    m_host.showStatusMessage(messages::copiedToClipboard());
 }
 
 void AddressBook::clearNotes()
@@ -357,7 +366,8 @@ void AddressBook::deleteAddress()
 {
     if (core::accessRefused(core::Action::DeleteAddress, m_installation.config().optionFlags(), m_session, m_ui))
         return;
-    if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion()))
+    if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion(),
+                       core::UserInterface::DefaultAnswer::No))
         return;
     core::Cursor &c = addresses();
     if (c.state() == core::Cursor::State::Insert) {
@@ -374,7 +384,16 @@ void AddressBook::sendMail()
     const QString email = m_detail->field(u"Email"_s)->text().trimmed();
     if (email.isEmpty())
         return;
-    core::startMail(email, core::messages::requestMailSubject(), QString(), QString(), m_opener);
+    openLink(core::mailtoLink(email, core::messages::requestMailSubject(), QString(), QString()));
+}
+
+void AddressBook::openLink(const QString &link)
+{
+    // Without a mail program or browser to reach, the user hears of it.
+    if (m_opener && !m_opener(link))
+        m_ui.showMessage(m_session.programName(),
+                         core::DesktopOpener::errorText(core::DesktopOpener::NoAssociation, link),
+                         core::UserInterface::Icon::Warning);
 }
 
 void AddressBook::openHomepage()
@@ -384,8 +403,8 @@ void AddressBook::openHomepage()
         return;
     // "www.example.com" alone is a web address, not a file name.
     const QUrl url = QUrl::fromUserInput(text);
-    if (url.isValid() && m_opener)
-        m_opener(url.toString(QUrl::FullyEncoded));
+    if (url.isValid())
+        openLink(url.toString(QUrl::FullyEncoded));
 }
 
 bool AddressBook::eventFilter(QObject *watched, QEvent *event)

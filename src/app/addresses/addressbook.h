@@ -113,6 +113,8 @@ private:
     void reloadList();
     void afterSaving();
     void retranslate();
+    // Opens a mail or web link; says so when no program could be reached.
+    void openLink(const QString &link);
 
     core::AddressFilter m_filter;
     QPointer<AddressListPage> m_list;

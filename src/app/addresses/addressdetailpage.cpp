@@ -62,13 +62,13 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     m_toolBar->setIconSize(QSize(18, 18));
     m_backButton = addTool(u"backButton"_s, "go-previous-symbolic");
     m_toolBar->addSeparator();
-    QToolButton *save = addTool(u"saveButton"_s, "drive-multidisk-symbolic");
+    QToolButton *save = addTool(u"saveButton"_s, "document-save-symbolic");
     QToolButton *cancel = addTool(u"cancelButton"_s, "process-stop-symbolic");
     QToolButton *copy = addTool(u"copyButton"_s, "edit-copy-symbolic");
     QToolButton *clearNotes = addTool(u"clearNotesButton"_s, "edit-clear-symbolic");
     QToolButton *deleteAll = addTool(u"deleteButton"_s, "user-trash-symbolic");
     m_toolBar->addSeparator();
-    QToolButton *mail = addTool(u"mailButton"_s, "document-send-symbolic");
+    QToolButton *mail = addTool(u"mailButton"_s, "mail-send-symbolic");
     QToolButton *homepage = addTool(u"homepageButton"_s, "web-browser-symbolic");
     connect(m_backButton, &QToolButton::clicked, this, [this] { m_book.save(); });
     connect(save, &QToolButton::clicked, this, [this] { m_book.save(); });
@@ -85,7 +85,7 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     field(u"homepage"_s)->installEventFilter(this);
     // The small pictures at the end of the two fields do what the tool buttons do.
     m_mailAction = field(u"Email"_s)->addAction(
-        theme::icon(u"document-send-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
+        theme::icon(u"mail-send-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
     m_mailAction->setObjectName(u"mailPicture"_s);
     connect(m_mailAction, &QAction::triggered, this, [this] { m_book.sendMail(); });
     m_homepageAction = field(u"homepage"_s)->addAction(

@@ -4,6 +4,8 @@
 #include "app/addresses/addresstablemodel.h"
 #include "app/addresses/toolbarfit.h"
 #include "app/grid/columnstatesaver.h"
+#include "app/grid/columnwidths.h"
+#include "app/grid/emptystate.h"
 #include "app/grid/gridkeys.h"
 #include "app/grid/gridstyle.h"
 #include "app/shell/theme.h"
@@ -74,6 +76,7 @@ AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, Q
     m_grid->setObjectName(u"addressGrid"_s);
     m_grid->setModel(m_model);
     setUpDataGrid(*m_grid);
+    new EmptyState(*m_grid, [] { return AddressListPage::tr("Keine Adressen"); });
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -115,7 +118,7 @@ void AddressListPage::buildToolBar()
     auto *spacer = new QWidget(m_toolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
-    m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "drive-multidisk-symbolic");
+    m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "view-pin-symbolic");
     m_saveLayoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(m_saveLayoutButton, &QToolButton::clicked, this, [this] { m_book.saveLayout(); });
 }
@@ -222,10 +225,14 @@ void AddressListPage::focusGrid()
 
 void AddressListPage::setDefaultWidths(QTableView &grid)
 {
-    const int tenth = grid.width() / 10;
-    QHeaderView *header = grid.horizontalHeader();
-    for (int column = 0; column < header->count(); ++column)
-        header->resizeSection(column, column == AddressTableModel::PLZ ? tenth : 2 * tenth);
+    // In average characters, in the order of AddressTableModel::Column.
+    const int ch = grid.fontMetrics().averageCharWidth();
+    // Columns that are mostly empty (Fax, Mobil) stay as narrow as their heading.
+    const QList<ColumnLimits> limits{{24 * ch, 60 * ch}, // Lieferant: takes the rest
+                                     {10 * ch, 22 * ch}, {5 * ch, 8 * ch},  {8 * ch, 18 * ch},
+                                     {8 * ch, 18 * ch},  {5 * ch, 18 * ch}, {10 * ch, 20 * ch},
+                                     {5 * ch, 18 * ch},  {6 * ch, 14 * ch}};
+    setContentWidths(grid, AddressTableModel::Lieferant, limits);
 }
 
 bool AddressListPage::eventFilter(QObject *watched, QEvent *event)
@@ -272,7 +279,6 @@ void AddressListPage::changeEvent(QEvent *event)
 void AddressListPage::retranslate()
 {
     m_backButton->setText(tr("zurück"));
-    m_backButton->setToolTip(tr("zurück"));
     m_newButton->setText(tr("neue Adresse"));
     m_newButton->setToolTip(tr("Neue Adresse einfügen"));
     m_filterButton->setText(tr("Filter"));

@@ -46,8 +46,8 @@ public:
     void setCategoryListVisible(bool visible);
     void focusGrid();
 
-    // The widths without a stored layout, from the grid width w: the post code w / 10,
-    // the other columns 2 x (w / 10).
+    // The widths without a stored layout: the columns by content within limits, the
+    // company the rest of the grid's width.
     static void setDefaultWidths(QTableView &grid);
 
 protected:

@@ -14,6 +14,7 @@
 #include "core/data/record.h"
 #include "core/shell/installation.h"
 #include "core/shell/session.h"
+#include "core/shell/shellmessages.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -274,11 +275,11 @@ void ArticleEditorPage::applyRights()
 void ArticleEditorPage::applyCaptions()
 {
     const core::Config &c = m_installation.config();
-    m_captions.value(u"HFirma"_s)->setText(withColon(c.Feld9));
-    m_captions.value(u"Bemerkung"_s)->setText(withColon(c.Feld6));
-    m_captions.value(u"Lagerplatz"_s)->setText(withColon(c.Feld7));
-    m_captions.value(u"Maschine"_s)->setText(withColon(c.Feld8));
-    m_captions.value(u"Identnummer"_s)->setText(withColon(c.Feld10));
+    m_captions.value(u"HFirma"_s)->setText(withColon(core::messages::fieldCaption(c.Feld9)));
+    m_captions.value(u"Bemerkung"_s)->setText(withColon(core::messages::fieldCaption(c.Feld6)));
+    m_captions.value(u"Lagerplatz"_s)->setText(withColon(core::messages::fieldCaption(c.Feld7)));
+    m_captions.value(u"Maschine"_s)->setText(withColon(core::messages::fieldCaption(c.Feld8)));
+    m_captions.value(u"Identnummer"_s)->setText(withColon(core::messages::fieldCaption(c.Feld10)));
 }
 
 void ArticleEditorPage::applyLayout()

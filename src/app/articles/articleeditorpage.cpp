@@ -14,6 +14,7 @@
 #include "core/data/record.h"
 #include "core/shell/session.h"
 #include "core/shell/desktopopener.h"
+#include "core/shell/shellmessages.h"
 #include "core/shell/userinterface.h"
 
 #include <QAction>

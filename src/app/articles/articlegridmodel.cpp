@@ -3,6 +3,7 @@
 #include "core/data/cursor.h"
 #include "core/data/record.h"
 #include "core/shell/config.h"
+#include "core/shell/shellmessages.h"
 
 #include <QLocale>
 
@@ -140,15 +141,15 @@ QVariant ArticleGridModel::headerData(int section, Qt::Orientation orientation, 
     case Indicator:
         return QString();
     case HFirma:
-        return m_config.Feld9;
+        return core::messages::fieldCaption(m_config.Feld9);
     case Bemerkung:
-        return m_config.Feld6;
+        return core::messages::fieldCaption(m_config.Feld6);
     case Lagerplatz:
-        return m_config.Feld7;
+        return core::messages::fieldCaption(m_config.Feld7);
     case Maschine:
-        return m_config.Feld8;
+        return core::messages::fieldCaption(m_config.Feld8);
     case Identnummer:
-        return m_config.Feld10;
+        return core::messages::fieldCaption(m_config.Feld10);
     default:
         if (section > Indicator && section < ColumnCount)
             return tr(kColumns[section].header);

@@ -1,5 +1,6 @@
 #include "app/articles/picklistpanel.h"
 
+#include "app/grid/emptystate.h"
 #include "app/shell/theme.h"
 
 #include <QEvent>
@@ -35,6 +36,7 @@ PickListPanel::PickListPanel(QWidget *parent)
     m_list->setObjectName(u"pickList"_s);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
+    new EmptyState(*m_list, [] { return PickListPanel::tr("Keine Einträge"); });
     m_filter->setObjectName(u"pickFilter"_s);
     m_filter->setClearButtonEnabled(true);
     m_close->setObjectName(u"pickClose"_s);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -14,6 +15,17 @@ int shownColumns(const QHeaderView &header)
     return header.count() - header.hiddenSectionCount();
 }
 
+// A column without a heading (the marker column) is still named in the menu.
+QString columnName(const QAbstractItemModel &model, const QHeaderView &header, int logical)
+{
+    for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)}) {
+        const QString text = model.headerData(logical, header.orientation(), role).toString().trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QCoreApplication::translate("korvo::app::HeaderColumnMenu", "Spalte %1").arg(logical + 1);
+}
+
 void showColumnMenu(QHeaderView *header, const QPoint &pos)
 {
     QAbstractItemModel *model = header->model();
@@ -22,9 +34,7 @@ void showColumnMenu(QHeaderView *header, const QPoint &pos)
     QMenu menu(header);
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        const QString text =
-            model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
-        QAction *action = menu.addAction(text);
+        QAction *action = menu.addAction(columnName(*model, *header, logical));
         action->setCheckable(true);
         action->setChecked(!header->isSectionHidden(logical));
         action->setEnabled(header->isSectionHidden(logical) || shownColumns(*header) > 1);

@@ -27,10 +27,14 @@ DesktopApp::DesktopApp(const core::Paths &paths, core::UserInterface *ui, QSize 
     , m_installation(paths, m_ui, m_language)
     , m_screen(screen)
 {
-    // Qt's own dialog texts (Yes/No, Cancel) follow the active language.
-    QObject::connect(&m_language, &core::Language::changed, &m_language,
-                     [this](int language) { installQtTranslation(language); });
-    installQtTranslation(m_language.active());
+    // Qt's own dialog texts (Yes/No, Cancel) follow the active language, and so do dates
+    // and numbers on a system without a locale of its own.
+    const auto followLanguage = [this](int sprache) {
+        installQtTranslation(sprache);
+        QLocale::setDefault(core::programLocale(sprache));
+    };
+    QObject::connect(&m_language, &core::Language::changed, &m_language, followLanguage);
+    followLanguage(m_language.active());
 }
 
 DesktopApp::~DesktopApp()

@@ -1,6 +1,7 @@
 #include "app/shell/helpwindow.h"
 
 #include <QEvent>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -13,6 +14,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     m_browser->setOpenExternalLinks(true);
     m_browser->setSource(QUrl(QStringLiteral("qrc:/korvo/docs/manual.html")));
+    // Text with room around it, not against the window's edges.
+    m_browser->document()->setDocumentMargin(fontMetrics().averageCharWidth() * 3);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

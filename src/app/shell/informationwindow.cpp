@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korvo::app {
 
 InformationWindow::InformationWindow(QWidget *parent)
@@ -31,6 +33,8 @@ InformationWindow::InformationWindow(QWidget *parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The window only informs: one button closes it (Escape still does too).
+    m_cancel->hide();
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -58,12 +62,38 @@ QString InformationWindow::title() const
 
 void InformationWindow::setLines(const QStringList &lines)
 {
-    m_memo->setPlainText(lines.join(QLatin1Char('\n')));
+    m_lines = lines;
+    showLines();
 }
 
 QStringList InformationWindow::lines() const
 {
-    return m_memo->toPlainText().split(QLatin1Char('\n'));
+    return m_lines;
+}
+
+void InformationWindow::showLines()
+{
+    // The lines bring tabs for labels of about equal length; here one tab stop just past
+    // the longest label puts every value in the same column.
+    const QFontMetricsF metrics(m_memo->font());
+    qreal labelWidth = 0;
+    QStringList shown;
+    for (const QString &line : std::as_const(m_lines)) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0) {
+            shown.append(line);
+            continue;
+        }
+        const QString label = line.left(tab);
+        QString value = line.mid(tab);
+        while (value.startsWith(QLatin1Char('\t')))
+            value.remove(0, 1);
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+        shown.append(label + QLatin1Char('\t') + value);
+    }
+    if (labelWidth > 0)
+        m_memo->setTabStopDistance(labelWidth + 3 * metrics.horizontalAdvance(QLatin1Char('x')));
+    m_memo->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
 void InformationWindow::setMessageFont(bool bold, int pointSize)
@@ -73,6 +103,7 @@ void InformationWindow::setMessageFont(bool bold, int pointSize)
     font.setPointSize(pointSize);
     m_memo->setFont(font);
     m_memo->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * 8);
+    showLines();
 }
 
 void InformationWindow::changeEvent(QEvent *event)

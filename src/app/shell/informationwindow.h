@@ -9,9 +9,9 @@ class QPushButton;
 
 namespace korvo::app {
 
-// The information window: a modal window with a title, a message memo and the buttons
-// "OK" and "Abbrechen". Shows the database information, the program information and the
-// details of a backlog line.
+// The information window: a modal window with a title, a message memo and one "OK".
+// Shows the database information, the program information and the details of a backlog
+// line. Lines "label<tab>value" show their values aligned in one column.
 class InformationWindow final : public QDialog
 {
     Q_OBJECT
@@ -36,7 +36,9 @@ protected:
 
 private:
     void retranslate();
+    void showLines();
 
+    QStringList m_lines;
     QLabel *m_title;
     QPlainTextEdit *m_memo;
     QPushButton *m_ok;

@@ -36,6 +36,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace korvo::app {
 
@@ -84,9 +88,9 @@ const NavEntry kNavEntries[] = {
     {NavigationBar::Lager, Action::OrderScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
     {NavigationBar::Lager, Action::WithdrawalScan,
-     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "scanner-symbolic"},
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "list-remove-all-symbolic"},
     {NavigationBar::Lager, Action::StoragePlaceScan,
-     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "scanner-symbolic"},
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "mark-location-symbolic"},
     {NavigationBar::Lager, Action::StorageLabels,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lager Etiketten"), "printer-symbolic"},
     {NavigationBar::Auswertung, Action::Overview,
@@ -99,6 +103,23 @@ const NavEntry kNavEntries[] = {
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
 };
 
+// The navigation command whose button stands for the page shown.
+std::optional<Action> navigationCommand(core::Page page, core::Mode mode)
+{
+    switch (page) {
+    case core::Page::Desktop:
+        return Action::Overview;
+    case core::Page::ArticleGrid:
+        return Action::SearchArticles;
+    case core::Page::ArticleEditor:
+        return mode == core::Mode::NewArticle ? Action::NewArticle : Action::SearchArticles;
+    case core::Page::AddressList:
+    case core::Page::AddressDetail:
+        return Action::Addresses;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -116,6 +137,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     , m_loginLabel(new QLabel(this))
     , m_scanLabel(new QLabel(this))
     , m_scanField(new QLineEdit(this))
+    , m_statusMessage(new QLabel(this))
     , m_information(new InformationWindow(this))
     , m_progress(new ProgressWindow(this))
 {
@@ -151,7 +173,10 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     QStatusBar *status = statusBar();
     status->setSizeGripEnabled(false);
     status->setStyleSheet(QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
-                                         "QStatusBar::item { border: none; }"));
+                                         "QStatusBar::item { border: none; }"
+                                         // A field that takes no input must look it.
+                                         "QLineEdit:disabled { background: #dfe4e9; color: #8a96a3;"
+                                         "  border: 1px solid #cbd2d9; border-radius: 3px; }"));
     QFont statusFont = font();
     statusFont.setPointSize(session.fontSizeSmall() + 1);
     m_loginLabel->setFont(statusFont);
@@ -172,6 +197,15 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     scanLayout->addWidget(m_scanField);
     scanLayout->addStretch();
     status->addWidget(scanPanel, 1);
+    // Confirmations at the right end; QStatusBar::showMessage would hide the login state
+    // and the scan field meanwhile.
+    m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
+    m_statusMessage->setFont(statusFont);
+    m_statusMessage->setContentsMargins(0, 0, theme::scaled(12, session), 0);
+    status->addPermanentWidget(m_statusMessage);
+    m_statusMessageTimer.setInterval(kStatusMessageMs);
+    m_statusMessageTimer.setSingleShot(true);
+    connect(&m_statusMessageTimer, &QTimer::timeout, m_statusMessage, &QLabel::clear);
 
     m_refreshTimer.setInterval(kDesktopRefreshMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &MainWindow::onRefreshTimer);
@@ -255,25 +289,15 @@ void MainWindow::wireCommands()
         m_session.setMode(core::Mode::NewArticle);
         showPage(core::Page::ArticleEditor);
     });
-    c.setHandler(Action::Archive, [this] {
-        if (currentPage() == core::Page::Archive)
-            showPage(core::Page::Desktop);
-        m_session.setMode(core::Mode::Archive);
-        m_session.setReturnPage(currentPage());
-        showPage(core::Page::Archive);
-    });
-    c.setHandler(Action::Order, [this] {
-        m_session.setMode(core::Mode::Ordering);
-        showPage(core::Page::Order);
-    });
     c.setHandler(Action::Addresses, [this] { m_addressBook->openAddressBook(); });
     c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });
     c.setHandler(Action::ArticlesWithoutPrice, [this] { m_articleBrowser->searchWithoutPrice(); });
     c.setHandler(Action::CheckPrices, [this] { m_articleBrowser->checkPrices(); });
-    c.setHandler(Action::Clipboard, [this] { m_articleBrowser->copyToClipboard(); });
-    c.setHandler(Action::Inventory, [this] { showPage(core::Page::InventoryQuery); });
-    c.setHandler(Action::StorageLabels, [this] { showPage(core::Page::Labels); });
+    c.setHandler(Action::Clipboard, [this] {
+        if (m_articleBrowser->copyToClipboard())
+            showStatusMessage(messages::copiedToClipboard());
+    });
     c.setHandler(Action::Quit, [this] { close(); });
     c.setHandler(Action::ReportFiles, [this] { m_reportWindows->popupReportMenu(QCursor::pos()); });
     c.setHandler(Action::PrinterSetup, [this] { m_reportWindows->setupPrinter(); });
@@ -284,8 +308,13 @@ void MainWindow::wireCommands()
     c.setHandler(Action::LanguageEnglish, [this] { switchLanguage(2); });
     c.setHandler(Action::LanguageUser, [this] { switchLanguage(3); });
     c.setHandler(Action::ShowHelp, [this] { showHelp(); });
-    c.setHandler(Action::Manual,
-                 [this] { openWithDesktop(m_session.homeFolder() + messages::manualFileName()); });
+    c.setHandler(Action::Manual, [this] {
+        const QString manual = m_session.homeFolder() + messages::manualFileName();
+        if (QFileInfo::exists(manual))
+            openWithDesktop(manual);
+        else
+            m_ui.showWarning(messages::manualNotFound(QDir::toNativeSeparators(manual)));
+    });
 }
 
 void MainWindow::showPage(core::Page page)
@@ -333,6 +362,12 @@ void MainWindow::showDatabaseInfo()
     m_information->setLines(lines);
     m_information->exec();
     m_session.setMode(previousMode);
+}
+
+void MainWindow::showStatusMessage(const QString &text)
+{
+    m_statusMessage->setText(text);
+    m_statusMessageTimer.start();
 }
 
 void MainWindow::showHelp()
@@ -408,6 +443,8 @@ void MainWindow::onPageShown(core::Page page)
         m_titlePage = page;
         m_titleBar->setTitle(title);
     }
+    const std::optional<Action> command = navigationCommand(page, m_session.mode());
+    m_navigation->markCurrent(command ? m_commands->actions(*command) : QList<QAction *>());
     m_refreshTimer.stop();
     if (page == core::Page::Desktop) {
         m_refreshTimer.start();

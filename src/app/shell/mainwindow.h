@@ -46,6 +46,7 @@ class MainWindow final : public QMainWindow
 public:
     static constexpr int kDesktopRefreshMs = 127000;
     static constexpr int kScanFocusMs = 10000;
+    static constexpr int kStatusMessageMs = 4000;
 
     MainWindow(core::Installation &installation, core::Session &session, core::UserInterface &ui,
                QWidget *parent = nullptr);
@@ -70,6 +71,8 @@ public:
     InformationWindow &informationWindow() { return *m_information; }
     ProgressWindow &progressWindow() { return *m_progress; }
     QLineEdit *scanField() const { return m_scanField; }
+    // The confirmation at the right end of the status bar (empty when none is shown).
+    QLabel *statusMessage() const { return m_statusMessage; }
     QLabel *loginLabel() const { return m_loginLabel; }
     QTimer &desktopRefreshTimer() { return m_refreshTimer; }
     QTimer &scanFocusTimer() { return m_scanFocusTimer; }
@@ -87,6 +90,8 @@ public:
     // The database information in the information window (Mode::DatabaseInfo while shown).
     void showDatabaseInfo();
     void showHelp();
+    // Confirms a finished action in the status bar for kStatusMessageMs.
+    void showStatusMessage(const QString &text);
     // Opens a file or address with the desktop's default application.
     bool openWithDesktop(const QString &target);
 
@@ -131,11 +136,13 @@ private:
     QLabel *m_loginLabel;
     QLabel *m_scanLabel;
     QLineEdit *m_scanField;
+    QLabel *m_statusMessage;
     InformationWindow *m_information;
     ProgressWindow *m_progress;
     QPointer<HelpWindow> m_help;
     QTimer m_refreshTimer;
     QTimer m_scanFocusTimer;
+    QTimer m_statusMessageTimer;
     core::Page m_titlePage = core::Page::Desktop;
     bool m_loginShown = false;
     bool m_closed = false;

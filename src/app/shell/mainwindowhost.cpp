@@ -30,4 +30,9 @@ void MainWindowHost::addTitleBarWidget(QWidget *widget)
     m_window.titleBar().addWidget(widget);
 }
 
+void MainWindowHost::showStatusMessage(const QString &text)
+{
+    m_window.showStatusMessage(text);
+}
+
 } // namespace korvo::app

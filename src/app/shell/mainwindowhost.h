@@ -17,6 +17,7 @@ public:
     void backToDesktop() override;
     void setPageTitle(const QString &title) override;
     void addTitleBarWidget(QWidget *widget) override;
+    void showStatusMessage(const QString &text) override;
 
 private:
     MainWindow &m_window;

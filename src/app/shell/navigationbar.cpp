@@ -4,6 +4,8 @@
 #include "core/shell/session.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QStyle>
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
@@ -34,9 +36,12 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         "#navigationBar QLabel { color: #e3e9ef; background: transparent; }"
         "#navigationBar QLabel#navBrandSub, #navigationBar QLabel#navPanelTitle { color: #8a9bad; }"
         "#navigationBar QStackedWidget, #navigationBar QStackedWidget > QWidget { background: transparent; }"
-        "#navigationBar QToolButton { color: #e3e9ef; background: transparent; border: none;"
-        "  border-radius: 6px; padding: 6px 10px; text-align: left; }"
+        "#navigationBar QToolButton { color: #e3e9ef; background: transparent;"
+        "  border: 1px solid transparent; border-radius: 6px; padding: 5px 9px; text-align: left; }"
         "#navigationBar QToolButton:hover { background: #2b3a4b; }"
+        "#navigationBar QToolButton:focus { border-color: #7fb6ea; }"
+        "#navigationBar QToolButton[current=\"true\"] { background: #2b3a4b; color: #ffffff;"
+        "  border-left: 3px solid #2f7dc4; padding-left: 7px; }"
         "#navigationBar QToolButton:pressed { background: #34475c; }"
         "#navigationBar QToolButton:disabled { color: #66778a; }"
         "#navigationBar QToolButton[selector=\"true\"]:checked { background: #2f7dc4; color: #ffffff; }"
@@ -119,6 +124,7 @@ QToolButton *NavigationBar::addButton(Panel panel, QAction *action)
     const int iconSize = NavigationBar::iconSize(m_session);
     button->setIconSize(theme::navIconSize(iconSize));
     button->setAutoRaise(true);
+    button->installEventFilter(this);
     QVBoxLayout *layout = m_panelLayouts.at(panel);
     layout->insertWidget(layout->count() - 1, button);
     m_buttons[panel].append(button);
@@ -151,6 +157,22 @@ void NavigationBar::selectPanel(Panel panel)
     retranslate();
 }
 
+void NavigationBar::markCurrent(const QList<QAction *> &actions)
+{
+    for (const QList<QToolButton *> &panel : std::as_const(m_buttons)) {
+        for (QToolButton *button : panel) {
+            const bool current = actions.contains(button->defaultAction());
+            if (button->property("current").toBool() == current)
+                continue;
+            button->setProperty("current", current);
+            // The style sheet reads the property only when the button is polished again.
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+            button->update();
+        }
+    }
+}
+
 void NavigationBar::onSelector(Panel panel)
 {
     if (panel == Beenden) {
@@ -161,10 +183,34 @@ void NavigationBar::onSelector(Panel panel)
     selectPanel(panel);
 }
 
+bool NavigationBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tooltip that only repeats the button's label says nothing: only the disabled
+    // buttons' "later" note is shown.
+    if (event->type() == QEvent::ToolTip) {
+        auto *button = qobject_cast<QToolButton *>(watched);
+        if (button && button->toolTip() == button->text())
+            return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 void NavigationBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    // A modal window took the mouse without a leave event: the button it was over would
+    // keep its hover colour. Ask the mouse where it is now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        for (QToolButton *button : findChildren<QToolButton *>()) {
+            const bool under = button->isVisible()
+                               && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+            if (button->testAttribute(Qt::WA_UnderMouse) != under) {
+                button->setAttribute(Qt::WA_UnderMouse, under);
+                button->update();
+            }
+        }
+    }
     QFrame::changeEvent(event);
 }
 

@@ -35,6 +35,8 @@ public:
     QToolButton *selector(Panel panel) const;
 
     void selectPanel(Panel panel);
+    // Marks the buttons of these actions as the current page (none when empty).
+    void markCurrent(const QList<QAction *> &actions);
     // Size of the button symbols in pixels.
     static int iconSize(const core::Session &session);
     Panel currentPanel() const { return m_current; }
@@ -45,6 +47,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslate();

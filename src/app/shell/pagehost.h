@@ -8,7 +8,7 @@ class QWidget;
 namespace korvo::app {
 
 // What a group of pages needs from the window that holds them: switching pages, the page
-// heading, and room for a button in the title bar. The main window provides it; tests use
+// heading, room for a button in the title bar and a short confirmation in the status bar. The main window provides it; tests use
 // a small stand-in.
 class PageHost
 {
@@ -22,6 +22,8 @@ public:
     virtual void setPageTitle(const QString &title) = 0;
     // Puts a widget at the right end of the title bar (shown and hidden by its owner).
     virtual void addTitleBarWidget(QWidget *widget) = 0;
+    // Confirms a finished action ("Gespeichert") in the status bar for a few seconds.
+    virtual void showStatusMessage(const QString &text) = 0;
 };
 
 } // namespace korvo::app

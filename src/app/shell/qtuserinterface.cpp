@@ -50,11 +50,12 @@ void QtUserInterface::showMessage(const QString &caption, const QString &text, I
     box.exec();
 }
 
-bool QtUserInterface::askYesNo(const QString &caption, const QString &text)
+bool QtUserInterface::askYesNo(const QString &caption, const QString &text,
+                               DefaultAnswer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     m_window);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

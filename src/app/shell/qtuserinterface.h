@@ -24,7 +24,9 @@ public:
     void setWindow(QWidget *window) { m_window = window; }
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
-    bool askYesNo(const QString &caption, const QString &text) override;
+    using UserInterface::askYesNo;
+    bool askYesNo(const QString &caption, const QString &text,
+                  DefaultAnswer defaultAnswer) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial, bool password) override;
     void showNotice(const core::Notice &notice) override;

@@ -76,6 +76,10 @@ void RollupWindow::hideRollup()
         m_animation->stop();
     m_manner = HideManner::None;
     hide();
+    // The database update shows the pop-up and hides it again before the event loop runs:
+    // the window manager may still hold the request to map it and show it much later. A
+    // hidden pop-up keeps no native window that could be mapped; show() makes a new one.
+    destroy();
     setWindowOpacity(1.0);
 }
 

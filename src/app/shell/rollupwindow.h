@@ -25,7 +25,7 @@ public:
     explicit RollupWindow(QWidget *parent = nullptr);
 
     void showNotice(const core::Notice &notice);
-    // Hides at once (the caller ends the pop-up explicitly).
+    // Hides at once (the caller ends the pop-up explicitly) and gives up the native window.
     void hideRollup();
 
     // How long the pop-up stays before it hides itself; the animations take a fraction of it.

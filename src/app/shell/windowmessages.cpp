@@ -59,4 +59,25 @@ QString quitProgramQuestion()
     return QCoreApplication::translate("Main", " Programm beenden ? ", "quitProgramQuestion");
 }
 
+QString manualNotFound(const QString &path)
+{
+    return QCoreApplication::translate("Main", "Bedienungsanleitung nicht gefunden:\n%1", "manualNotFound")
+        .arg(path);
+}
+
+QString recordSaved()
+{
+    return QCoreApplication::translate("Main", "Gespeichert.", "recordSaved");
+}
+
+QString copiedToClipboard()
+{
+    return QCoreApplication::translate("Main", "In die Zwischenablage kopiert.", "copiedToClipboard");
+}
+
+QString layoutSaved()
+{
+    return QCoreApplication::translate("Main", "Ansicht gespeichert.", "layoutSaved");
+}
+
 } // namespace korvo::app::messages

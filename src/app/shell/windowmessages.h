@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Texts only the main window shows: its page titles, the manual and help.
+// Texts only the main window shows: its page titles, the manual and help, and the
+// confirmations in its status bar.
 namespace korvo::app::messages {
 
 QString overviewTitle();         // "Übersicht  -  Lieferanten, Artikel"
@@ -17,5 +18,10 @@ QString databaseQueryTitle();    // "Datenbank - Abfrage"
 QString manualFileName();        // "Korvo_Bedienungsanleitung.pdf"
 QString helpContents();          // "Inhalt"
 QString quitProgramQuestion();   // " Programm beenden ? "
+QString manualNotFound(const QString &path); // "Bedienungsanleitung nicht gefunden: <path>"
+
+QString recordSaved();           // "Gespeichert."
+QString copiedToClipboard();     // "In die Zwischenablage kopiert."
+QString layoutSaved();           // "Ansicht gespeichert."
 
 } // namespace korvo::app::messages

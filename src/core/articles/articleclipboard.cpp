@@ -5,6 +5,7 @@
 #include "core/data/cursor.h"
 #include "core/data/record.h"
 #include "core/shell/config.h"
+#include "core/shell/shellmessages.h"
 
 #include <QCoreApplication>
 
@@ -35,11 +36,11 @@ ArticleClipboard::Captions ArticleClipboard::Captions::current(const Config &con
     c.artikel = caption(QT_TRANSLATE_NOOP("korvo::core::ArticleClipboard", "Artikel:"));
     c.bestellnummer = caption(QT_TRANSLATE_NOOP("korvo::core::ArticleClipboard", "Bestellnummer:"));
     c.lieferant = caption(QT_TRANSLATE_NOOP("korvo::core::ArticleClipboard", "Lieferant:"));
-    c.feld9 = config.Feld9;
-    c.feld6 = config.Feld6;
-    c.feld7 = config.Feld7;
-    c.feld8 = config.Feld8;
-    c.feld10 = config.Feld10;
+    c.feld9 = messages::fieldCaption(config.Feld9);
+    c.feld6 = messages::fieldCaption(config.Feld6);
+    c.feld7 = messages::fieldCaption(config.Feld7);
+    c.feld8 = messages::fieldCaption(config.Feld8);
+    c.feld10 = messages::fieldCaption(config.Feld10);
     c.preis = messages::priceColumn();
     c.wert = messages::valueColumn();
     return c;

@@ -230,7 +230,8 @@ ArticleEditor::Next ArticleEditor::remove()
 {
     if (accessRefused(Action::DeleteArticle, m_installation.config().optionFlags(), m_session, m_ui))
         return Next::Stay;
-    if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion())) {
+    if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion(),
+                      UserInterface::DefaultAnswer::No)) {
         Cursor &c = articles();
         if (!c.remove()) {
             m_ui.showWarning(c.lastError());

@@ -158,9 +158,8 @@ void ConfigStore::load(const QString &programFolder, const QString &adminDefault
     m_readFailed = false;
     m_unreadable.clear();
 
-    // Defaults that come from messages are made in English while loading.
+    // Defaults that come from messages are made in the language the program runs in.
     c.Esystem = 1;
-    m_language.setActive(2);
     // The stamp belongs to the file read: a file without its line leaves it empty, so that
     // the schema upgrade runs.
     c.Gversion.clear();

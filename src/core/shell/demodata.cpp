@@ -141,9 +141,11 @@ const std::array<const char16_t *, 6> kMachines = {
 
 QString supplierName(int index)
 {
-    QString name = QString::fromUtf16(kCompanies[index % 100].name);
-    if (index >= 100) // a second supplier for this article
-        name += u", "_s + QString::fromUtf16(kCompanies[1].name);
+    const int first = index % 100;
+    QString name = QString::fromUtf16(kCompanies[first].name);
+    // A second supplier for this article: Hansa, or Elektro Brandt for Hansa's own.
+    if (index >= 100)
+        name += u", "_s + QString::fromUtf16(kCompanies[first == 1 ? 0 : 1].name);
     return name;
 }
 

@@ -53,6 +53,7 @@ const CodeText kCodeTexts[] = {
     {20,
      QT_TRANSLATE_NOOP("Startup",
                        "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.")},
+    {31, QT_TRANSLATE_NOOP("Startup", "Kein Programm gefunden, das %1 öffnen kann.")},
 };
 
 bool isWebOrMailAddress(const QString &target)
@@ -106,7 +107,8 @@ QString DesktopOpener::errorText(int code, const QString &target)
                                  [code](const CodeText &c) { return c.code == code; });
     if (it == std::end(kCodeTexts))
         return target;
-    return QCoreApplication::translate("Startup", it->text);
+    const QString text = QCoreApplication::translate("Startup", it->text);
+    return text.contains(u"%1") ? text.arg(target) : text;
 }
 
 } // namespace korvo::core

@@ -49,4 +49,12 @@ void Language::setActive(int language)
     emit changed(m_active);
 }
 
+QLocale programLocale(int sprache, const QLocale &system)
+{
+    if (system.language() != QLocale::C)
+        return system;
+    return sprache == 2 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                        : QLocale(QLocale::German, QLocale::Germany);
+}
+
 } // namespace korvo::core

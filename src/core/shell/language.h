@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -35,5 +36,9 @@ private:
     QString m_userFolder;
     std::unique_ptr<QTranslator> m_translator;
 };
+
+// The locale of dates and numbers: the system's, or the program language's when the
+// system has none (C or POSIX): German for 1 and 3, English for 2.
+QLocale programLocale(int sprache, const QLocale &system = QLocale::system());
 
 } // namespace korvo::core

@@ -77,6 +77,24 @@ QString otherCaption()
     return QCoreApplication::translate("Settings", "Sonstiges", "otherCaption");
 }
 
+QString fieldCaption(const QString &stored)
+{
+    static const char *const kDefaults[] = {
+        QT_TRANSLATE_NOOP("Settings", "Lagerplatz"),
+        QT_TRANSLATE_NOOP("Settings", "Hersteller"),
+        QT_TRANSLATE_NOOP("Settings", "Identnummer"),
+    };
+    if (stored == u"Bemerkungen")
+        return remarksCaption();
+    if (stored == u"Sonstiges")
+        return otherCaption();
+    for (const char *source : kDefaults) {
+        if (stored == QLatin1String(source))
+            return QCoreApplication::translate("Settings", source);
+    }
+    return stored;
+}
+
 QStringList defaultMainGroups()
 {
     return {

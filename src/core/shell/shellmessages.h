@@ -24,6 +24,9 @@ QString picturesFolder();        // "Bilder\", relative to the program folder
 QString remarksCaption();        // "Bemerkungen"
 QString otherCaption();          // "Sonstiges"
 QStringList defaultMainGroups(); // "Batterien" ... "Zeitrelais"
+// A field caption (Feld6 ... Feld10) as shown: one the user left at its German default
+// follows the language, one of the user's own stays as written.
+QString fieldCaption(const QString &stored);
 
 // Rollup notices are rich text; markup comes in as arguments.
 QString databaseUpdateRunning(const QString &highlightOpen, const QString &highlightClose);

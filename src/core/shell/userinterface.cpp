@@ -13,7 +13,7 @@ void ConsoleUserInterface::showMessage(const QString &, const QString &text, Ico
     std::fflush(m_out);
 }
 
-bool ConsoleUserInterface::askYesNo(const QString &, const QString &)
+bool ConsoleUserInterface::askYesNo(const QString &, const QString &, DefaultAnswer)
 {
     return m_answerYes;
 }

@@ -17,12 +17,19 @@ class UserInterface
 {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
+    // The button Enter presses: No for every question whose Yes destroys something.
+    enum class DefaultAnswer { Yes, No };
 
     virtual ~UserInterface() = default;
 
     virtual void showMessage(const QString &caption, const QString &text, Icon icon) = 0;
     // True for "yes".
-    virtual bool askYesNo(const QString &caption, const QString &text) = 0;
+    virtual bool askYesNo(const QString &caption, const QString &text,
+                          DefaultAnswer defaultAnswer) = 0;
+    bool askYesNo(const QString &caption, const QString &text)
+    {
+        return askYesNo(caption, text, DefaultAnswer::Yes);
+    }
     // std::nullopt when the user cancels.
     virtual std::optional<QString> askText(const QString &caption, const QString &prompt,
                                            const QString &initial, bool password) = 0;
@@ -43,7 +50,8 @@ public:
     explicit SilentUserInterface(bool answerYes = true) : m_answerYes(answerYes) {}
 
     void showMessage(const QString &, const QString &, Icon) override {}
-    bool askYesNo(const QString &, const QString &) override { return m_answerYes; }
+    using UserInterface::askYesNo;
+    bool askYesNo(const QString &, const QString &, DefaultAnswer) override { return m_answerYes; }
     std::optional<QString> askText(const QString &, const QString &, const QString &, bool) override
     {
         return std::nullopt;
@@ -65,7 +73,8 @@ public:
         : m_out(out), m_answerYes(answerYes) {}
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
-    bool askYesNo(const QString &caption, const QString &text) override;
+    using UserInterface::askYesNo;
+    bool askYesNo(const QString &caption, const QString &text, DefaultAnswer) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial, bool password) override;
     void showNotice(const Notice &) override {}

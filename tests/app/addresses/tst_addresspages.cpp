@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -322,6 +323,7 @@ private slots:
         QTest::mouseClick(detail()->findChild<QToolButton *>(u"backButton"_s), Qt::LeftButton);
         QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressList);
         QCOMPARE(cell(u"Kunz"_s, 1), u"Ring 7"_s);
+        QCOMPARE(m_host->statusMessages, QStringList{u"Gespeichert."_s});
     }
 
     void copy_putsTheAddressBlockOnTheClipboard()
@@ -332,6 +334,7 @@ private slots:
         detail()->field(u"Ort"_s)->setText(u"Ulm"_s);
         QTest::mouseClick(detail()->button(u"copyButton"_s), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Kunz\rWeg 1\r\r89073 Ulm\r\r"_s);
+        QCOMPARE(m_host->statusMessages, QStringList{u"In die Zwischenablage kopiert."_s});
     }
 
     void deleteAll_needsLevelAndConfirmation()
@@ -348,6 +351,8 @@ private slots:
         m_ui.yesNoAnswers = {false};
         QTest::mouseClick(detail()->button(u"deleteButton"_s), Qt::LeftButton);
         QCOMPARE(m_ui.questions, QStringList{u"Datensatz wirklich löschen ?"_s});
+        // Enter must not delete.
+        QCOMPARE(m_ui.defaultAnswers, QList{core::UserInterface::DefaultAnswer::No});
         QCOMPARE(storedCount(), 6);
         QCOMPARE(m_host->currentPage(), korvo::core::Page::AddressDetail);
 
@@ -493,6 +498,16 @@ private slots:
         QCOMPARE(m_ui.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
+    void mailAndHomepage_withoutProgram_sayWhy()
+    {
+        book().setLinkOpener([](const QString &) { return false; });
+        openBook();
+        clickRow(u"Kunz"_s);
+        detail()->field(u"homepage"_s)->setText(u"www.kunz.de"_s);
+        QTest::mouseClick(detail()->button(u"homepageButton"_s), Qt::LeftButton);
+        QCOMPARE(m_ui.messageTexts(),
+                 QStringList{u"Kein Programm gefunden, das http://www.kunz.de öffnen kann."_s});
+    }
     void export_fromTheDesktop_closesTheTableAgain()
     {
         m_host->showPage(korvo::core::Page::Desktop);
@@ -520,6 +535,7 @@ private slots:
         header->hideSection(AddressTableModel_Tel);
         QTest::mouseClick(list()->findChild<QToolButton *>(u"saveLayoutButton"_s), Qt::LeftButton);
         QVERIFY(m_ui.messages.isEmpty());
+        QCOMPARE(m_host->statusMessages, QStringList{u"Ansicht gespeichert."_s});
         const QString file = m_inst->paths().localFolder() + u"grid12.ini"_s;
         QVERIFY(QFile::exists(file));
 
@@ -547,14 +563,36 @@ private slots:
         f.write("[GRID]\nSETTINGS=\"9#12,x,7\"\n");
         f.close();
         startRun();
+        // The page area of the main window at 1280 pixels.
+        m_host->window.resize(1040, 700);
         openBook();
-        const int tenth = list()->grid()->width() / 10;
-        QVERIFY(tenth > 0);
-        QHeaderView *header = list()->grid()->horizontalHeader();
-        QCOMPARE(header->sectionSize(0), 2 * tenth);
-        QCOMPARE(header->sectionSize(2), tenth);
-        QCOMPARE(header->sectionSize(8), 2 * tenth);
+        QTableView *grid = list()->grid();
+        QHeaderView *header = grid->horizontalHeader();
         QCOMPARE(header->hiddenSectionCount(), 0);
+        // Company, street, post code, town and telephone are seen without scrolling.
+        for (const int column : {0, 1, 2, 3, int(AddressTableModel_Tel)}) {
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column)
+                         <= grid->viewport()->width(),
+                     qPrintable(QString::number(column)));
+        }
+        // The company takes the room left; the post code stays narrow.
+        for (int column = 1; column < header->count(); ++column)
+            QVERIFY(header->sectionSize(0) > header->sectionSize(column));
+        QVERIFY(header->sectionSize(2) < header->sectionSize(1));
+    }
+
+    void emptyLetter_saysSo()
+    {
+        openBook();
+        auto *empty = list()->grid()->findChild<QLabel *>(u"emptyState"_s);
+        QVERIFY(empty);
+        QVERIFY(!empty->isVisible());
+        book().chooseLetter(u'X');
+        QCOMPARE(list()->model()->rowCount(), 0);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), u"Keine Adressen"_s);
+        book().chooseLetter(u'K');
+        QVERIFY(!empty->isVisible());
     }
 
 private:

@@ -141,7 +141,9 @@ void TestDesktopOpener::openWithDesktop_noApplication_showsFileName()
     const QString path = m_dir->filePath(u"Korvo_Bedienungsanleitung.pdf"_s);
     QCOMPARE(DesktopOpener::open(path), DesktopOpener::NoAssociation);
     QVERIFY(!DesktopOpener(m_ui).openWithDesktop(path));
-    QCOMPARE(m_ui.messageTexts(), QStringList{path});
+    // The user learns that no program could be reached, and for what.
+    QCOMPARE(m_ui.messageTexts(),
+             QStringList{u"Kein Programm gefunden, das "_s + path + u" öffnen kann."_s});
 }
 
 void TestDesktopOpener::errorText_table_data()
@@ -154,7 +156,8 @@ void TestDesktopOpener::errorText_table_data()
     QTest::newRow("19") << 19 << u"Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen werden kann."_s;
     QTest::newRow("20") << 20 << u"Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt."_s;
     QTest::newRow("1 has no text") << 1 << u"/pfad/datei.txt"_s;
-    QTest::newRow("31 has no text") << 31 << u"/pfad/datei.txt"_s;
+    QTest::newRow("31 names what it could not open")
+        << 31 << u"Kein Programm gefunden, das /pfad/datei.txt öffnen kann."_s;
 }
 
 void TestDesktopOpener::errorText_table()

@@ -97,9 +97,11 @@ private slots:
     void language_english_changesTextsAndUnits();
     void language_user_fallsBackToGerman();
     void language_survivesRestart();
+    void language_setsTheLocaleOfDatesAndNumbers();
 
     void databaseInfo_showsLinesInDatabaseInfoMode();
     void manual_missingFile_reportsNotFound();
+    void statusMessage_confirmsBesideTheScanField();
 
     void close_no_keepsRunning();
     void close_yes_writesLocalSettings();
@@ -229,8 +231,8 @@ void TestMainWindow::start_damagedHome_staysUsable()
     QCOMPARE(m_ui.messages.first().caption, u"Korvo Info:"_s);
     whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
     QVERIFY(w.commands().trigger(Action::DatabaseInfo));
-    QVERIFY(w.commands().trigger(Action::Archive));
-    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
+    QVERIFY(w.commands().trigger(Action::NewArticle));
+    QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
 }
 
 void TestMainWindow::start_nonNumericScalingEntries_takenAsEmpty()
@@ -281,7 +283,26 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     for (const Action later : {Action::Settings, Action::CsvImport,
                                Action::SupplierTurnover, Action::ProgramInfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
-    for (const Action now : {Action::Overview, Action::Archive, Action::Login, Action::DatabaseInfo,
+    // The pages still to come are offered like every other later command, in the menu and
+    // in the navigation: disabled with the tooltip, and no placeholder page opens.
+    for (const Action page : {Action::Archive, Action::Order, Action::Inventory,
+                              Action::StorageLabels}) {
+        QVERIFY(!c.actions(page).isEmpty());
+        for (QAction *a : c.actions(page)) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
+        }
+        QVERIFY(!c.trigger(page));
+        QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
+    }
+    for (QToolButton *button : w.navigation().buttons(app::NavigationBar::Hauptmenue)) {
+        if (!button->isEnabled())
+            QCOMPARE(button->toolTip(), u"Folgt in einer späteren Version."_s);
+    }
+    // The scan field takes no input yet and says so.
+    QVERIFY(!w.scanField()->isEnabled());
+    QCOMPARE(w.scanField()->toolTip(), u"Folgt in einer späteren Version."_s);
+    for (const Action now : {Action::Overview, Action::Login, Action::DatabaseInfo,
                              Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
                              Action::ReportFiles, Action::PrinterSetup})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
@@ -302,32 +323,34 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     app::MainWindow &w = d.mainWindow();
     app::CommandTable &c = w.commands();
 
-    QVERIFY(c.trigger(Action::Archive));
-    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
-    QCOMPARE(d.session().mode(), korvo::core::Mode::Archive);
-    QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
-    QCOMPARE(w.titleBar().title(), u"    Datenbank - Abfrage"_s);
+    QVERIFY(c.trigger(Action::NewArticle));
+    QCOMPARE(d.session().mode(), korvo::core::Mode::NewArticle);
+    QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+    QCOMPARE(w.titleBar().title(), u"    Datensatz  -  Editor"_s);
     QVERIFY(!w.desktopRefreshTimer().isActive());
-
-    // "Archiv" while the archive shows passes the desktop first: "zurück" leads to the desktop.
-    QVERIFY(c.trigger(Action::Archive));
-    QCOMPARE(d.session().returnPage(), korvo::core::Page::Desktop);
+    // The sidebar marks the page shown.
+    const auto marked = [&w] {
+        QStringList names;
+        for (QToolButton *b : w.navigation().buttons(app::NavigationBar::Hauptmenue)) {
+            if (b->property("current").toBool())
+                names.append(b->text());
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList{u"neuer Artikel"_s});
 
     QVERIFY(c.trigger(Action::Addresses));
     QCOMPARE(d.session().mode(), korvo::core::Mode::AddressBook);
-    QCOMPARE(d.session().returnPage(), korvo::core::Page::Archive);
+    QCOMPARE(d.session().returnPage(), korvo::core::Page::ArticleEditor);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
+    QCOMPARE(marked(), QStringList{u"Adressen"_s});
 
     // Pages 8..11 keep the title.
     w.showPage(korvo::core::Page::Labels);
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
-
-    QVERIFY(c.trigger(Action::Order));
-    QCOMPARE(d.session().mode(), korvo::core::Mode::Ordering);
+    w.showPage(korvo::core::Page::Order);
     QCOMPARE(w.titleBar().title(), u"    Artikel bestellen"_s);
-    QVERIFY(c.trigger(Action::NewArticle));
-    QCOMPARE(d.session().mode(), korvo::core::Mode::NewArticle);
-    QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+    QVERIFY(marked().isEmpty());
 
     w.navigation().selectPanel(app::NavigationBar::Lager);
     w.navigation().buttons(app::NavigationBar::Lager).first()->click(); // "Übersicht"
@@ -437,6 +460,8 @@ void TestMainWindow::accessControl_refusesBelowLevel()
     QVERIFY(m_ui.questions.isEmpty());
 
     app::CommandTable &c = d.mainWindow().commands();
+    // The archive, once built, sits behind the level check.
+    c.setHandler(Action::Archive, [&d] { d.mainWindow().showPage(korvo::core::Page::Archive); });
     QVERIFY(!c.trigger(Action::Archive));
     QCOMPARE(d.mainWindow().currentPage(), korvo::core::Page::Desktop);
     QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
@@ -448,6 +473,7 @@ void TestMainWindow::accessControl_refusesBelowLevel()
     QVERIFY(!c.trigger(Action::DatabaseUpdate));
     QCOMPARE(m_ui.messages.size(), 2);
     // Level 0 actions stay open.
+    c.setHandler(Action::StorageLabels, [] {});
     QVERIFY(c.trigger(Action::StorageLabels));
     QCOMPARE(m_ui.messages.size(), 2);
 }
@@ -465,6 +491,7 @@ void TestMainWindow::accessControl_bestellenFollowsDrArt16()
     app::DesktopApp &d = startApp();
     QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     app::CommandTable &c = d.mainWindow().commands();
+    c.setHandler(Action::Order, [&d] { d.mainWindow().showPage(korvo::core::Page::Order); });
     QVERIFY(!c.trigger(Action::Order));
     QCOMPARE(m_ui.messageTexts(), QStringList{u"Keine Berechtigung für diese Aktion !"_s});
 
@@ -602,6 +629,20 @@ void TestMainWindow::language_user_fallsBackToGerman()
     QVERIFY(w.commands().actions(Action::LanguageUser).first()->isChecked());
 }
 
+void TestMainWindow::language_setsTheLocaleOfDatesAndNumbers()
+{
+    app::DesktopApp &d = startApp();
+    QCOMPARE(QLocale(), korvo::core::programLocale(1));
+    d.mainWindow().switchLanguage(2);
+    QCOMPARE(QLocale(), korvo::core::programLocale(2));
+    if (QLocale::system().language() == QLocale::C)
+        QCOMPARE(QLocale().decimalPoint(), u"."_s);
+    d.mainWindow().switchLanguage(1);
+    QCOMPARE(QLocale(), korvo::core::programLocale(1));
+    if (QLocale::system().language() == QLocale::C)
+        QCOMPARE(QLocale().decimalPoint(), u","_s);
+}
+
 void TestMainWindow::language_survivesRestart()
 {
     startApp().mainWindow().commands().trigger(Action::LanguageEnglish);
@@ -624,6 +665,8 @@ void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
     QString title;
     QStringList lines;
     bool bold = false;
+    QString shown;
+    bool cancelShown = true;
     whenModal([&](QWidget *modal) {
         auto *info = qobject_cast<app::InformationWindow *>(modal);
         QVERIFY(info);
@@ -631,6 +674,8 @@ void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
         title = info->title();
         lines = info->lines();
         bold = info->memo()->font().bold();
+        shown = info->memo()->toPlainText();
+        cancelShown = info->cancelButton()->isVisible();
         info->okButton()->click();
     });
     QVERIFY(d.mainWindow().commands().trigger(Action::DatabaseInfo));
@@ -638,21 +683,39 @@ void TestMainWindow::databaseInfo_showsLinesInDatabaseInfoMode()
     QCOMPARE(title, u"Datenbankinformationen"_s);
     QCOMPARE(lines, d.installation().databaseInfoLines());
     QVERIFY(bold);
+    // One "OK", and every value at the same tab stop.
+    QVERIFY(!cancelShown);
+    QCOMPARE(shown.count(u'\t'), 3);
+    QVERIFY(!shown.contains(u"\t\t"_s));
     QCOMPARE(d.session().mode(), korvo::core::Mode::Idle);
+}
+
+void TestMainWindow::statusMessage_confirmsBesideTheScanField()
+{
+    app::MainWindow &w = startApp().mainWindow();
+    QVERIFY(w.statusMessage()->text().isEmpty());
+    w.showStatusMessage(u"Gespeichert."_s);
+    QCOMPARE(w.statusMessage()->text(), u"Gespeichert."_s);
+    QVERIFY(w.statusMessage()->isVisible());
+    // The scan field stays in view meanwhile.
+    QVERIFY(w.scanField()->isVisible());
 }
 
 void TestMainWindow::manual_missingFile_reportsNotFound()
 {
     app::DesktopApp &d = startApp();
     QVERIFY(d.mainWindow().commands().trigger(Action::Manual));
-    QCOMPARE(m_ui.messageTexts(), QStringList{u"Datei wurde nicht gefunden."_s});
+    // The message names the file it looked for.
+    const QString manual = d.session().homeFolder() + u"Korvo_Bedienungsanleitung.pdf"_s;
+    QCOMPARE(m_ui.messageTexts(), QStringList{u"Bedienungsanleitung nicht gefunden:\n"_s
+                                              + QDir::toNativeSeparators(manual)});
 }
 
 void TestMainWindow::close_no_keepsRunning()
 {
     app::DesktopApp &d = startApp();
     app::MainWindow &w = d.mainWindow();
-    QVERIFY(w.commands().trigger(Action::Archive));
+    QVERIFY(w.commands().trigger(Action::NewArticle));
     d.session().setAccessLevel(korvo::core::AccessLevel::Maintenance);
     QFile::remove(localFile());
 
@@ -660,8 +723,8 @@ void TestMainWindow::close_no_keepsRunning()
     QVERIFY(!w.close());
     QCOMPARE(m_ui.questions, QStringList{u" Programm beenden ? "_s});
     QVERIFY(w.isVisible());
-    QCOMPARE(w.currentPage(), korvo::core::Page::Archive);
-    QCOMPARE(d.session().mode(), korvo::core::Mode::Archive);
+    QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+    QCOMPARE(d.session().mode(), korvo::core::Mode::NewArticle);
     QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Maintenance);
     QVERIFY(!QFile::exists(localFile()));
 }

@@ -68,6 +68,15 @@ void TestRollupWindow::hideRollup_hidesAtOnce()
     rollup.hideRollup();
     QVERIFY(!rollup.isVisible());
     QCOMPARE(rollup.pendingHideManner(), RollupWindow::HideManner::None);
+    // Shown and hidden in one turn of the event loop (the database update): no native
+    // window is left that the window manager could map later on.
+    QVERIFY(!rollup.windowHandle());
+    QTest::qWait(100);
+    QVERIFY(!rollup.isVisible());
+    // The next pop-up shows normally.
+    rollup.showRollup(0, 0, 0, u"Fertig"_s, QString());
+    QVERIFY(rollup.isVisible());
+    QVERIFY(rollup.windowHandle());
 }
 
 void TestRollupWindow::click_hides()

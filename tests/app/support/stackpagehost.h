@@ -75,12 +75,14 @@ public:
     }
     void setPageTitle(const QString &text) override { title = text; }
     void addTitleBarWidget(QWidget *widget) override { titleBar.layout()->addWidget(widget); }
+    void showStatusMessage(const QString &text) override { statusMessages.append(text); }
 
     QWidget window;
     QStackedWidget stack;
     QWidget titleBar;
     QString title;
     QList<core::Page> shown;
+    QStringList statusMessages;
 
 private:
     core::Session &m_session;

@@ -107,8 +107,8 @@ private slots:
     void init();
     void cleanup();
 
-    void noFile_appliesDefaultsInEnglish_data();
-    void noFile_appliesDefaultsInEnglish();
+    void noFile_appliesDefaultsInGerman_data();
+    void noFile_appliesDefaultsInGerman();
     void workshopFile_savedUnchanged_isByteForByte();
     void fileEndingEarly_keepsValuesOfMissingLines_data();
     void fileEndingEarly_keepsValuesOfMissingLines();
@@ -177,14 +177,14 @@ void TestConfigStore::cleanup()
     m_dir.reset();
 }
 
-void TestConfigStore::noFile_appliesDefaultsInEnglish_data()
+void TestConfigStore::noFile_appliesDefaultsInGerman_data()
 {
     QTest::addColumn<bool>("emptyFile");
     QTest::newRow("no file") << false;
     QTest::newRow("empty file") << true;
 }
 
-void TestConfigStore::noFile_appliesDefaultsInEnglish()
+void TestConfigStore::noFile_appliesDefaultsInGerman()
 {
     QFETCH(bool, emptyFile);
     if (emptyFile)
@@ -198,12 +198,13 @@ void TestConfigStore::noFile_appliesDefaultsInEnglish()
     QCOMPARE(c.Besteller, u"Elektro"_s);
     QCOMPARE(c.DrArt, u"FAPFAB1FA001xxxxddddd"_s);
     QCOMPARE(c.DrArt.size(), 21);
-    QCOMPARE(c.Feld6, u"Remarks"_s);
-    QCOMPARE(c.Feld8, u"Other"_s);
+    // A German start gets German captions and main groups: the groups the articles use.
+    QCOMPARE(c.Feld6, u"Bemerkungen"_s);
+    QCOMPARE(c.Feld8, u"Sonstiges"_s);
     QCOMPARE(c.Feld10, u"Identnummer"_s);
     QCOMPARE(c.Hauptgruppen.size(), 12);
-    QCOMPARE(c.Hauptgruppen.first(), u"Batteries"_s);
-    QCOMPARE(c.Hauptgruppen.last(), u"timer"_s);
+    QCOMPARE(c.Hauptgruppen.first(), u"Batterien"_s);
+    QCOMPARE(c.Hauptgruppen.last(), u"Zeitrelais"_s);
     QVERIFY(c.Kostenstellen.isEmpty());
     QCOMPARE(c.EFormat, u"Po"_s);
     QCOMPARE(c.Esystem, 1);
@@ -227,7 +228,7 @@ void TestConfigStore::noFile_appliesDefaultsInEnglish()
     const std::optional<QStringList> saved = textfile::readLines(homeFile());
     QVERIFY(saved);
     QCOMPARE(saved->size(), 186);
-    QCOMPARE(saved->at(90), u"Batteries"_s);
+    QCOMPARE(saved->at(90), u"Batterien"_s);
     QCOMPARE(saved->at(24), u"FAPFAB1FA001xxxxddddd"_s);
     QCOMPARE(readBytes(m_home + u"auftrag.num"_s), QByteArray("1000\r\n"));
 }
@@ -271,10 +272,10 @@ void TestConfigStore::fileEndingEarly_keepsValuesOfMissingLines_data()
     QTest::addColumn<int>("esystem");
 
     // Values before loading: FStrX 77, Feld7 "Regal"; the file has 1650, "Lagerort", 2.
-    QTest::newRow("after 130") << 130 << QString() << 77 << u"Regal"_s << u"Remarks"_s << 1;
-    QTest::newRow("after 155") << 155 << QString() << 1650 << u"Regal"_s << u"Remarks"_s << 1;
+    QTest::newRow("after 130") << 130 << QString() << 77 << u"Regal"_s << u"Bemerkungen"_s << 1;
+    QTest::newRow("after 155") << 155 << QString() << 1650 << u"Regal"_s << u"Bemerkungen"_s << 1;
     QTest::newRow("after 156, inside a block") << 156 << QString() << 1650 << u"Regal"_s
-                                               << u"Remarks"_s << 1;
+                                               << u"Bemerkungen"_s << 1;
     QTest::newRow("after 164") << 164 << QString() << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 1;
     QTest::newRow("after 185") << 185 << u"2018"_s << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 1;
     QTest::newRow("complete") << 186 << u"2018"_s << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 2;
@@ -328,7 +329,7 @@ void TestConfigStore::captionRules_data()
     QTest::addColumn<QString>("wantFeld9");
     QTest::addColumn<QString>("wantFeld10");
 
-    QTest::newRow("all empty") << QString() << QString() << QString() << u"Other"_s
+    QTest::newRow("all empty") << QString() << QString() << QString() << u"Sonstiges"_s
                                << u"Hersteller"_s << u"Identnummer"_s;
     QTest::newRow("Feld10 equals Feld9") << u"Maschine"_s << u"Typ"_s << u"Typ"_s << u"Maschine"_s
                                          << u"Typ"_s << u"Identnummer"_s;

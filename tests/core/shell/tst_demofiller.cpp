@@ -64,7 +64,11 @@ private slots:
         QStringList groups;
         for (const QVariantMap &a : d.articles) {
             QVERIFY(!a.value(u"Artikel"_s).toString().isEmpty());
-            QVERIFY(!a.value(u"LFirma"_s).toString().isEmpty());
+            const QStringList suppliers = a.value(u"LFirma"_s).toString().split(u", "_s);
+            QVERIFY(!suppliers.first().isEmpty());
+            // A second supplier is another company.
+            QVERIFY2(suppliers.size() == 1 || suppliers.at(0) != suppliers.at(1),
+                     qPrintable(suppliers.join(u", "_s)));
             const QString g = a.value(u"Gruppe"_s).toString();
             if (!g.isEmpty() && !groups.contains(g))
                 groups.append(g);

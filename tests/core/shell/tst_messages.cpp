@@ -5,6 +5,8 @@
 #include "core/shell/language.h"
 #include "core/shell/shellmessages.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -27,6 +29,8 @@ private slots:
     void texts_data();
     void texts();
     void defaultMainGroups();
+    void programLocale_data();
+    void programLocale();
 
 private:
     Language m_language;
@@ -151,6 +155,15 @@ void TestMessages::texts_data()
         << u"Bemerkungen"_s
         << u"Remarks"_s;
     QTest::newRow("otherCaption") << Text(&messages::otherCaption) << u"Sonstiges"_s << u"Other"_s;
+    // Field captions left at their defaults follow the language; the user's own stay.
+    for (const auto &[stored, english] : {std::pair{u"Lagerplatz"_s, u"Storage location"_s},
+                                          std::pair{u"Hersteller"_s, u"Manufacturer"_s},
+                                          std::pair{u"Identnummer"_s, u"Ident number"_s},
+                                          std::pair{u"Bemerkungen"_s, u"Remarks"_s},
+                                          std::pair{u"Regal"_s, u"Regal"_s}}) {
+        QTest::newRow(qPrintable(u"fieldCaption "_s + stored))
+            << Text([stored] { return messages::fieldCaption(stored); }) << stored << english;
+    }
     QTest::newRow("pleaseWait") << Text(&messages::pleaseWait)
         << u"Bitte einen Moment warten..."_s
         << u"Please wait a moment..."_s;
@@ -216,6 +229,34 @@ void TestMessages::defaultMainGroups()
                           u"Other"_s, u"tools"_s, u"timer"_s}));
     m_language.setActive(3);
     QCOMPARE(messages::defaultMainGroups(), german);
+}
+
+void TestMessages::programLocale_data()
+{
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("want");
+
+    QTest::newRow("C, German") << QLocale::c() << 1 << u"de_DE"_s;
+    QTest::newRow("C, English") << QLocale::c() << 2 << u"en_GB"_s;
+    QTest::newRow("C, user language") << QLocale::c() << 3 << u"de_DE"_s;
+    QTest::newRow("POSIX") << QLocale(u"POSIX"_s) << 2 << u"en_GB"_s;
+    QTest::newRow("system wins") << QLocale(u"de_AT"_s) << 2 << u"de_AT"_s;
+    QTest::newRow("system wins, English") << QLocale(u"en_US"_s) << 1 << u"en_US"_s;
+}
+
+void TestMessages::programLocale()
+{
+    QFETCH(QLocale, system);
+    QFETCH(int, sprache);
+    QFETCH(QString, want);
+    const QLocale locale = korvo::core::programLocale(sprache, system);
+    QCOMPARE(locale.name(), want);
+    // What the editor showed under C: a German date and a decimal comma.
+    if (want == u"de_DE"_s) {
+        QCOMPARE(locale.toString(QDate(2026, 10, 30), QLocale::ShortFormat), u"30.10.26"_s);
+        QCOMPARE(locale.toString(0.55), u"0,55"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMessages)
