@@ -74,7 +74,7 @@ void TestRollupWindow::hideRollup_hidesAtOnce()
     QTest::qWait(100);
     QVERIFY(!rollup.isVisible());
     // The next pop-up shows normally.
-    rollup.showRollup(0, 0, 0, u"Fertig"_s, QString());
+    rollup.showNotice({Notice::Kind::Text, u"Fertig"_s, {}, Notice::Closing::Stays, false});
     QVERIFY(rollup.isVisible());
     QVERIFY(rollup.windowHandle());
 }
