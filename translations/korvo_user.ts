@@ -1061,6 +1061,10 @@
         <source>Barcode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keine Artikel gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::ArticleGridPage</name>
@@ -1083,6 +1087,14 @@
     <message>
         <source>Speichert die aktuelle Ansicht</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Artikel</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

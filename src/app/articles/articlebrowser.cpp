@@ -5,6 +5,7 @@
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
 #include "app/grid/columnstatesaver.h"
+#include "app/shell/windowmessages.h"
 #include "app/shell/progresswindow.h"
 #include "core/articles/articleclipboard.h"
 #include "core/articles/articlemessages.h"
@@ -177,8 +178,10 @@ bool ArticleBrowser::saveLayout()
 {
     m_session.filter().inventoryView = false;
     QString error;
-    if (m_grid && m_grid->layout().save(&error))
+    if (m_grid && m_grid->layout().save(&error)) {
+        m_host.showStatusMessage(messages::layoutSaved());
         return true;
+    }
     m_ui.showWarning(error);
     return false;
 }

@@ -4,6 +4,7 @@
 // reported before the command runs.
 
 #include "app/articles/articleeditorpage.h"
+#include "app/shell/windowmessages.h"
 
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
@@ -83,7 +84,12 @@ void ArticleEditorPage::save()
 {
     if (!m_editor->hasRecord() || !flush())
         return;
-    apply(m_editor->save(lineEdit(u"Preis"_s)->text(), lineEdit(u"VPE"_s)->text()));
+    const auto outcome = m_editor->save(lineEdit(u"Preis"_s)->text(), lineEdit(u"VPE"_s)->text());
+    // A refused save leaves the record in edit state.
+    const bool saved = !m_editor->isEditing();
+    apply(outcome);
+    if (saved)
+        m_host.showStatusMessage(messages::recordSaved());
 }
 
 void ArticleEditorPage::cancel()

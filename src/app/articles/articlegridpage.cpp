@@ -121,7 +121,7 @@ void ArticleGridPage::buildToolBar()
     auto *spacer = new QWidget(m_toolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
-    m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "drive-multidisk-symbolic");
+    m_saveLayoutButton = makeButton(m_toolBar, u"saveLayoutButton"_s, "view-pin-symbolic");
     m_saveLayoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(m_saveLayoutButton, &QToolButton::clicked, this, [this] { m_browser.saveLayout(); });
 }
