@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>Seite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
 </context>
 <context>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>No printer is set up on this computer. Set up a printer in the operating system; until then reports can be saved as PDF.</translation>
     </message>
     <message>
         <source>Drucker:</source>
@@ -2105,7 +2105,7 @@
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>%1, %2</source>
