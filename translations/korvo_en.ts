@@ -2073,11 +2073,11 @@
     <name>korvo::app::PrinterSetupDialog</name>
     <message>
         <source>Seite einrichten…</source>
-        <translation type="unfinished">Page setup…</translation>
+        <translation>Page setup…</translation>
     </message>
     <message>
         <source>Drucker einrichten</source>
-        <translation type="unfinished">Printer setup</translation>
+        <translation>Printer setup</translation>
     </message>
     <message>
         <source>Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern.</source>
@@ -2089,19 +2089,19 @@
     </message>
     <message>
         <source>Seite:</source>
-        <translation type="unfinished">Page:</translation>
+        <translation>Page:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>–</source>
@@ -2113,15 +2113,15 @@
     </message>
     <message>
         <source>Querformat</source>
-        <translation type="unfinished">Landscape</translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Hochformat</source>
-        <translation type="unfinished">Portrait</translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Seite einrichten</source>
-        <translation type="unfinished">Page setup</translation>
+        <translation>Page setup</translation>
     </message>
 </context>
 <context>
