@@ -32,8 +32,8 @@
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
 using korvo::bench::kArticles;
-using korvo::bench::Timing;
 using korvo::bench::timed;
+using korvo::bench::Timing;
 
 namespace {
 
@@ -136,8 +136,8 @@ int main(int argc, char **argv)
             best = std::min(best, t.wall);
         }
         worst = std::max(worst, cpu / runs);
-        std::printf("  %-34s %6d hits  mean %6.1f ms wall (best %6.1f), %6.1f ms CPU\n", c.label, hits,
-                    wall / runs, best, cpu / runs);
+        std::printf("  %-34s %6d hits  mean %6.1f ms wall (best %6.1f), %6.1f ms CPU\n", c.label,
+                    hits, wall / runs, best, cpu / runs);
     }
 
     // The parts of one search: the index alone, the cursor's set, the grid.
@@ -152,7 +152,8 @@ int main(int argc, char **argv)
             cursor += timed([&] { search.listMatches(); }).cpu;
             grid += timed([&] { fillGrid(model, search.result()); }).cpu;
         }
-        std::printf("  parts (CPU): index check %.1f ms, index scan %.1f ms, cursor set %.1f ms, grid %.1f ms\n",
+        std::printf("  parts (CPU): index check %.1f ms, index scan %.1f ms, cursor set %.1f ms, "
+                    "grid %.1f ms\n",
                     update / runs, scan / runs, cursor / runs, grid / runs);
     }
 
@@ -160,8 +161,9 @@ int main(int argc, char **argv)
     searchFor(u"#"_s, QString());
     const double rssListed = statusMb("VmRSS");
     const double peak = statusMb("VmHWM");
-    std::printf("memory: %.0f MB before the search, %.0f MB with %d articles listed (peak %.0f MB)\n",
-                rssBefore, rssListed, hits, peak);
+    std::printf(
+        "memory: %.0f MB before the search, %.0f MB with %d articles listed (peak %.0f MB)\n",
+        rssBefore, rssListed, hits, peak);
 
     // A search after an article was changed picks up just that article.
     const Timing posted = timed([&] {
@@ -171,7 +173,8 @@ int main(int argc, char **argv)
         articles.post();
     });
     const Timing edited = timed([&] { searchFor(u"schraube"_s, QString()); });
-    std::printf("search after an article was changed:     %7.1f ms wall, %7.1f ms CPU (index read %d times; "
+    std::printf("search after an article was changed:     %7.1f ms wall, %7.1f ms CPU (index read "
+                "%d times; "
                 "the change itself %.1f ms)\n",
                 edited.wall, edited.cpu, search.index().rebuildCount(), posted.wall);
 
@@ -180,23 +183,26 @@ int main(int argc, char **argv)
         articles.setFilter(search.currentFilter().predicate());
         fillGrid(model, KeyedResult{articles.keys(), std::nullopt});
     });
-    std::printf("same search through the record predicate: %7.1f ms wall, %7.1f ms CPU\n", predicate.wall,
-                predicate.cpu);
+    std::printf("same search through the record predicate: %7.1f ms wall, %7.1f ms CPU\n",
+                predicate.wall, predicate.cpu);
 
     const Timing all = timed([&] { searchFor(u"*"_s, QString()); });
-    std::printf("\"*\" (filter off, every article):          %7.1f ms wall, %7.1f ms CPU\n", all.wall, all.cpu);
+    std::printf("\"*\" (filter off, every article):          %7.1f ms wall, %7.1f ms CPU\n",
+                all.wall, all.cpu);
     const Timing sorted = timed([&] {
         articles.clearFilter();
         fillGrid(model, KeyedResult{articles.keys(), std::nullopt});
     });
-    std::printf("every article sorted by the engine:      %7.1f ms wall, %7.1f ms CPU\n", sorted.wall, sorted.cpu);
+    std::printf("every article sorted by the engine:      %7.1f ms wall, %7.1f ms CPU\n",
+                sorted.wall, sorted.cpu);
 
     int marked = 0;
     const Timing pass = timed([&] { marked = search.markPrices().value_or(-1); });
-    std::printf("plausibility marking pass:               %7.1f ms wall, %7.1f ms CPU, %d marked\n", pass.wall,
-                pass.cpu, marked);
+    std::printf("plausibility marking pass:               %7.1f ms wall, %7.1f ms CPU, %d marked\n",
+                pass.wall, pass.cpu, marked);
 
-    std::printf("goals: search under 50 ms (worst mean CPU %.1f ms), memory under 200 MB (%.0f MB)\n", worst,
-                peak);
+    std::printf(
+        "goals: search under 50 ms (worst mean CPU %.1f ms), memory under 200 MB (%.0f MB)\n",
+        worst, peak);
     return worst < 50.0 && peak < 200.0 ? 0 : 2;
 }

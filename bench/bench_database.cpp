@@ -21,13 +21,17 @@
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
+using korvo::bench::cpuMs;
 using korvo::bench::kArticles;
 using korvo::bench::Timing;
-using korvo::bench::cpuMs;
 
 namespace {
 
-enum class Pass { ForEachKeyOrder, ForEachArtikelOrder, FirstNext };
+enum class Pass {
+    ForEachKeyOrder,
+    ForEachArtikelOrder,
+    FirstNext
+};
 
 // Opens the database and reads every article record with every field.
 bool measure(const QString &folder, Pass pass, Timing *t)
@@ -80,7 +84,8 @@ bool report(const QString &folder, Pass pass, int runs, const char *label, doubl
         cpu += t.cpu;
         best = std::min(best, t.wall);
     }
-    std::printf("%-52s mean %7.1f ms wall (best %7.1f), %7.1f ms CPU\n", label, wall / runs, best, cpu / runs);
+    std::printf("%-52s mean %7.1f ms wall (best %7.1f), %7.1f ms CPU\n", label, wall / runs, best,
+                cpu / runs);
     if (meanWall)
         *meanWall = wall / runs;
     return true;
@@ -103,9 +108,14 @@ int main(int argc, char **argv)
     double mean = 0;
     // "key" as third argument: only the first pass (for profiling).
     const bool all = argc < 4 || qstrcmp(argv[3], "key") != 0;
-    if (!report(folder, Pass::ForEachKeyOrder, runs, "open + read all, all fields (forEach, Nr order):", &mean)
-        || (all && !report(folder, Pass::ForEachArtikelOrder, runs, "open + read all, all fields (forEach, Artikel order):", nullptr))
-        || (all && !report(folder, Pass::FirstNext, runs, "open + read all, all fields (cursor first/next):", nullptr)))
+    if (!report(folder, Pass::ForEachKeyOrder, runs,
+                "open + read all, all fields (forEach, Nr order):", &mean)
+        || (all
+            && !report(folder, Pass::ForEachArtikelOrder, runs,
+                       "open + read all, all fields (forEach, Artikel order):", nullptr))
+        || (all
+            && !report(folder, Pass::FirstNext, runs,
+                       "open + read all, all fields (cursor first/next):", nullptr)))
         return 1;
     std::printf("goal: first line under 300 ms\n");
     return mean < 300.0 ? 0 : 2;

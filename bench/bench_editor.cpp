@@ -6,8 +6,8 @@
 //
 // Without a display it runs offscreen.
 
-#include "app/shell/pagehost.h"
 #include "app/articles/articleeditorpage.h"
+#include "app/shell/pagehost.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/transaction.h"
@@ -41,16 +41,18 @@ using bench::kArticles;
 class BenchHost final : public app::PageHost
 {
 public:
-    explicit BenchHost(QStackedWidget &stack) : m_stack(stack) {}
+    explicit BenchHost(QStackedWidget &stack)
+        : m_stack(stack)
+    { }
     void showPage(core::Page page) override
     {
         m_stack.setCurrentIndex(std::min(core::pageIndex(page), m_stack.count() - 1));
     }
     core::Page currentPage() const override { return core::pageAt(m_stack.currentIndex()); }
     void backToDesktop() override { showPage(korvo::core::Page::Desktop); }
-    void setPageTitle(const QString &) override {}
-    void addTitleBarWidget(QWidget *) override {}
-    void showStatusMessage(const QString &) override {}
+    void setPageTitle(const QString &) override { }
+    void addTitleBarWidget(QWidget *) override { }
+    void showStatusMessage(const QString &) override { }
 
 private:
     QStackedWidget &m_stack;
@@ -120,8 +122,9 @@ int main(int argc, char **argv)
     // The first opening reads the address table and fills the caches.
     std::printf("open an article in the editor (%d opens over %d articles): first %.2f ms, "
                 "median %.2f ms, max %.2f ms (goal < 30 ms)\n",
-                opens, count, times.first(), median(times), *std::max_element(times.cbegin(), times.cend()));
-    std::printf("  median: cursor move %.2f ms, page filled %.2f ms, painted %.2f ms\n", median(moves),
-                median(fills), median(paints));
+                opens, count, times.first(), median(times),
+                *std::max_element(times.cbegin(), times.cend()));
+    std::printf("  median: cursor move %.2f ms, page filled %.2f ms, painted %.2f ms\n",
+                median(moves), median(fills), median(paints));
     return 0;
 }

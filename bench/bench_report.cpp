@@ -24,18 +24,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kSuppliers{u"Elektro Müller GmbH"_s, u"Kabelhandel Nord"_s, u"Sensorik Schulz & Co."_s,
-                             u"Antriebstechnik Weber"_s, u"Lager Schmidt KG"_s};
+const QStringList kSuppliers{u"Elektro Müller GmbH"_s, u"Kabelhandel Nord"_s,
+                             u"Sensorik Schulz & Co."_s, u"Antriebstechnik Weber"_s,
+                             u"Lager Schmidt KG"_s};
 
 std::shared_ptr<core::MemoryDataSet> instantRows(int count)
 {
     QList<QVariantList> rows;
     for (int i = 0; i < count; ++i) {
         rows << QVariantList{u"Schütz 3RT20%1 24V DC"_s.arg(i % 97, 2, 10, QLatin1Char('0')),
-                             u"3RT20-%1"_s.arg(10000 + i), u"Siemens"_s, kSuppliers.at(i % kSuppliers.size()),
-                             1.25 + (i % 50) * 0.75, 1 + i % 20, 1, 1 + i % 3, QVariant(), u"Stk."_s};
+                             u"3RT20-%1"_s.arg(10000 + i),
+                             u"Siemens"_s,
+                             kSuppliers.at(i % kSuppliers.size()),
+                             1.25 + (i % 50) * 0.75,
+                             1 + i % 20,
+                             1,
+                             1 + i % 3,
+                             QVariant(),
+                             u"Stk."_s};
     }
-    return std::make_shared<core::MemoryDataSet>(u"Sofortbericht"_s, core::ReportCatalog::instantReportFields(), rows);
+    return std::make_shared<core::MemoryDataSet>(u"Sofortbericht"_s,
+                                                 core::ReportCatalog::instantReportFields(), rows);
 }
 
 std::shared_ptr<core::MemoryDataSet> orderLines()
@@ -43,11 +52,14 @@ std::shared_ptr<core::MemoryDataSet> orderLines()
     QList<QVariantMap> lines;
     for (int i = 0; i < 6; ++i) {
         lines << QVariantMap{{u"Artikel"_s, u"Leitungsschutzschalter B%1 1-polig"_s.arg(6 + i * 4)},
-                             {u"Bestnr"_s, u"5SL61%1-6"_s.arg(i)}, {u"Menge"_s, 5 + i}, {u"Preis"_s, 6.35 + i},
-                             {u"PE"_s, 1}, {u"BE"_s, 1}};
+                             {u"Bestnr"_s, u"5SL61%1-6"_s.arg(i)},
+                             {u"Menge"_s, 5 + i},
+                             {u"Preis"_s, 6.35 + i},
+                             {u"PE"_s, 1},
+                             {u"BE"_s, 1}};
     }
-    return std::shared_ptr<core::MemoryDataSet>(
-        core::MemoryDataSet::fromMaps(u"frxDBDataset1"_s, lines, core::ReportCatalog::articleFields()));
+    return std::shared_ptr<core::MemoryDataSet>(core::MemoryDataSet::fromMaps(
+        u"frxDBDataset1"_s, lines, core::ReportCatalog::articleFields()));
 }
 
 double median(QList<double> values)
@@ -90,8 +102,8 @@ int main(int argc, char *argv[])
         bytes = QFileInfo(file).size();
     }
     std::printf("1000-row list: %d pages, PDF %lld KB\n", pages, bytes / 1024);
-    std::printf("  prepare %.1f ms + PDF %.1f ms = %.1f ms (median of %d; goal < 500 ms)\n", median(prepareMs),
-                median(pdfMs), median(totalMs), runs);
+    std::printf("  prepare %.1f ms + PDF %.1f ms = %.1f ms (median of %d; goal < 500 ms)\n",
+                median(prepareMs), median(pdfMs), median(totalMs), runs);
 
     // Preview of a one-page order: prepared, window shown and the page painted.
     core::ScriptedUserInterface ui;
@@ -99,12 +111,18 @@ int main(int argc, char *argv[])
     core::Report order;
     order.load(core::ReportPlaces::builtIn(u"frBestellung.fr3"_s));
     order.setDataSet(orderLines());
-    order.setDataSet(std::shared_ptr<core::MemoryDataSet>(core::MemoryDataSet::fromMaps(
-        u"frxDBDataset3"_s, {{{u"Lieferant"_s, u"Elektro Müller GmbH"_s}, {u"Strasse"_s, u"Industriestraße 12"_s},
-                              {u"PLZ"_s, u"45127"_s}, {u"Ort"_s, u"Essen"_s}}},
-        core::ReportCatalog::addressFields())));
-    order.setUserDataSet(core::ReportCatalog::userDataSetName(), core::ReportCatalog::userVariables(),
-                         [](const QString &name) { return QVariant(name == u"Auftragsnummer"_s ? u"EL/1042"_s : QString()); });
+    order.setDataSet(std::shared_ptr<core::MemoryDataSet>(
+        core::MemoryDataSet::fromMaps(u"frxDBDataset3"_s,
+                                      {{{u"Lieferant"_s, u"Elektro Müller GmbH"_s},
+                                        {u"Strasse"_s, u"Industriestraße 12"_s},
+                                        {u"PLZ"_s, u"45127"_s},
+                                        {u"Ort"_s, u"Essen"_s}}},
+                                      core::ReportCatalog::addressFields())));
+    order.setUserDataSet(core::ReportCatalog::userDataSetName(),
+                         core::ReportCatalog::userVariables(), [](const QString &name) {
+                             return QVariant(name == u"Auftragsnummer"_s ? u"EL/1042"_s
+                                                                         : QString());
+                         });
     QList<double> previewMs;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
@@ -118,6 +136,7 @@ int main(int argc, char *argv[])
         previewMs << timer.nsecsElapsed() / 1e6;
         window.close();
     }
-    std::printf("one-page order preview opened: %.1f ms (median of %d; goal < 100 ms)\n", median(previewMs), runs);
+    std::printf("one-page order preview opened: %.1f ms (median of %d; goal < 100 ms)\n",
+                median(previewMs), runs);
     return 0;
 }

@@ -44,7 +44,9 @@ double childrenCpuMs()
 {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -112,8 +114,9 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     std::sort(cpuTimes.begin(), cpuTimes.end());
     const qint64 median = times.at(times.size() / 2);
-    std::printf("process start to main window shown, %d articles: median %lld ms wall (best %lld ms), "
-                "median %.0f ms CPU (goal < 500 ms)\n",
-                kArticles, median, times.first(), cpuTimes.at(cpuTimes.size() / 2));
+    std::printf(
+        "process start to main window shown, %d articles: median %lld ms wall (best %lld ms), "
+        "median %.0f ms CPU (goal < 500 ms)\n",
+        kArticles, median, times.first(), cpuTimes.at(cpuTimes.size() / 2));
     return 0;
 }

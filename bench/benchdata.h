@@ -37,26 +37,31 @@ inline bool buildArticleDatabase(const QString &folder, int count = kArticles)
         std::fprintf(stderr, "cannot create: %s\n", qPrintable(db.lastError()));
         return false;
     }
-    const QStringList kinds = {u"Schraube DIN 912"_s, u"Mutter DIN 934"_s, u"Kugellager"_s, u"Keilriemen"_s,
-                               u"Sicherung"_s, u"Schütz"_s, u"Relais"_s, u"Leitung NYM-J"_s, u"Dichtung"_s,
-                               u"Zylinder"_s, u"Magnetventil"_s, u"Näherungsschalter"_s};
-    const QStringList sizes = {u"M4x10"_s, u"M6x20"_s, u"M8x30"_s, u"6204-2RS"_s, u"SPZ 1250"_s,
-                               u"10A gG"_s, u"3x1,5"_s, u"24 V DC"_s, u"DN 50"_s, u"32x100"_s};
-    const QStringList groups = {u"Verschraubungen"_s, u"Antriebe"_s, u"Elektronik"_s, u"Kabel"_s,
-                                u"Pneumatik"_s, u"Sicherungen"_s};
-    const QStringList makers = {u"Würth"_s, u"SKF"_s, u"Siemens"_s, u"Festo"_s, u"Phoenix Contact"_s,
-                                u"Optibelt"_s};
+    const QStringList kinds = {u"Schraube DIN 912"_s, u"Mutter DIN 934"_s, u"Kugellager"_s,
+                               u"Keilriemen"_s,       u"Sicherung"_s,      u"Schütz"_s,
+                               u"Relais"_s,           u"Leitung NYM-J"_s,  u"Dichtung"_s,
+                               u"Zylinder"_s,         u"Magnetventil"_s,   u"Näherungsschalter"_s};
+    const QStringList sizes = {u"M4x10"_s,  u"M6x20"_s, u"M8x30"_s,   u"6204-2RS"_s, u"SPZ 1250"_s,
+                               u"10A gG"_s, u"3x1,5"_s, u"24 V DC"_s, u"DN 50"_s,    u"32x100"_s};
+    const QStringList groups = {u"Verschraubungen"_s, u"Antriebe"_s,  u"Elektronik"_s,
+                                u"Kabel"_s,           u"Pneumatik"_s, u"Sicherungen"_s};
+    const QStringList makers = {u"Würth"_s,           u"SKF"_s,     u"Siemens"_s, u"Festo"_s,
+                                u"Phoenix Contact"_s, u"Optibelt"_s};
     const QStringList suppliers = {u"Elektro Huber GmbH"_s, u"Würth, Hahn Industriebedarf"_s,
-                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s, u"Müller Technik"_s};
+                                   u"Lager & Antrieb KG"_s, u"Festo Vertrieb"_s,
+                                   u"Müller Technik"_s};
     std::mt19937 rnd(2018);
     auto pick = [&](const QStringList &l) { return l.at(int(rnd() % l.size())); };
 
     core::Transaction t(db);
     QSqlQuery q(db.connection());
-    q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Preis, Menge, LMenge, "
-              "Bestand, Mindest, Nmenge, PE, BE, Bdatum, LDatum, Auftrag, VPE, Lagerplatz, Maschine, Memo, "
-              "Barcode, Identnummer, Datengruppe, Data1, Data2) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    q.prepare(
+        u"INSERT INTO bank1 (Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Preis, Menge, "
+        u"LMenge, "
+        "Bestand, Mindest, Nmenge, PE, BE, Bdatum, LDatum, Auftrag, VPE, Lagerplatz, Maschine, "
+        "Memo, "
+        "Barcode, Identnummer, Datengruppe, Data1, Data2) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     const QDate base(2017, 1, 1);
     for (int i = 0; i < count; ++i) {
         const bool detailed = i % 4 == 0;
@@ -82,7 +87,9 @@ inline bool buildArticleDatabase(const QString &folder, int count = kArticles)
             i % 7 == 0 ? 50 : 1,
             u"R%1-F%2"_s.arg(rnd() % 40).arg(rnd() % 12),
             detailed ? QVariant(u"Presse %1"_s.arg(rnd() % 8)) : none,
-            i % 20 == 0 ? QVariant(u"Bei Bestellung Zeichnung beilegen.\nAnsprechpartner: Hr. Kowalski"_s) : none,
+            i % 20 == 0
+                ? QVariant(u"Bei Bestellung Zeichnung beilegen.\nAnsprechpartner: Hr. Kowalski"_s)
+                : none,
             QString::number(4000000000000LL + i),
             detailed ? QVariant(u"ID-%1"_s.arg(i)) : none,
             detailed ? QVariant(u"Motor"_s) : none,
@@ -133,7 +140,8 @@ inline Timing timed(const std::function<void()> &work)
 // The database folder of a benchmark run: the folder given as second argument (kept for
 // another run), else the temporary one or the subfolder of it; filled with kArticles articles
 // when it holds no database yet. Empty when it cannot be made.
-inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp, const QString &subfolder = {})
+inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp,
+                             const QString &subfolder = {})
 {
     QString folder = temp.path();
     if (argc > 2)

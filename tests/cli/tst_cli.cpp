@@ -19,7 +19,8 @@ struct Run
 
 Run runCli(const QStringList &args)
 {
-    const korvo::test::KorvoRun r = korvo::test::runKorvo(args, {}, {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    const korvo::test::KorvoRun r =
+        korvo::test::runKorvo(args, {}, {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
     return {r.exitCode, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
@@ -32,14 +33,18 @@ void makeOldDatabase(const QString &folder)
         db.setDatabaseName(folder + u"/korvo.sqlite"_s);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        QVERIFY(q.exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Artikel VARCHAR(100), "
-                       "Bestnr VARCHAR(50), Gruppe VARCHAR(40), HFirma VARCHAR(50), LFirma VARCHAR(120), "
-                       "Bemerkung VARCHAR(100), Preis REAL, Menge INTEGER, LMenge INTEGER, Bestand INTEGER, "
-                       "Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, Bdatum DATE, LDatum DATE, "
-                       "Auftrag VARCHAR(20), VPE INTEGER, lagerplatz VARCHAR(50))"_s));
-        QVERIFY(q.exec(u"CREATE TABLE adress (Nummer INTEGER PRIMARY KEY, Lieferant VARCHAR(50), Ansprechp VARCHAR(50), "
-                       "Strasse VARCHAR(50), PLZ VARCHAR(10), Ort VARCHAR(50), Tel VARCHAR(30), Fax VARCHAR(30))"_s));
-        QVERIFY(q.exec(u"INSERT INTO bank1 (Artikel, LFirma, Preis, PE, BE) VALUES ('Schütz', 'Brandt', 12.5, 0, NULL)"_s));
+        QVERIFY(q.exec(
+            u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Artikel VARCHAR(100), "
+            "Bestnr VARCHAR(50), Gruppe VARCHAR(40), HFirma VARCHAR(50), LFirma VARCHAR(120), "
+            "Bemerkung VARCHAR(100), Preis REAL, Menge INTEGER, LMenge INTEGER, Bestand INTEGER, "
+            "Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, Bdatum DATE, LDatum DATE, "
+            "Auftrag VARCHAR(20), VPE INTEGER, lagerplatz VARCHAR(50))"_s));
+        QVERIFY(q.exec(
+            u"CREATE TABLE adress (Nummer INTEGER PRIMARY KEY, Lieferant VARCHAR(50), Ansprechp "
+            u"VARCHAR(50), "
+            "Strasse VARCHAR(50), PLZ VARCHAR(10), Ort VARCHAR(50), Tel VARCHAR(30), Fax VARCHAR(30))"_s));
+        QVERIFY(q.exec(
+            u"INSERT INTO bank1 (Artikel, LFirma, Preis, PE, BE) VALUES ('Schütz', 'Brandt', 12.5, 0, NULL)"_s));
     }
     QSqlDatabase::removeDatabase(u"old"_s);
 }

@@ -30,13 +30,14 @@ private slots:
         Cursor c(db, u"adress"_s);
         QVERIFY(c.open());
         const QList<QStringList> rows = {
-            {u"Zöllner & Söhne"_s, u"Gießweg 3"_s, u"01234"_s, u"Görlitz"_s, u"K-\"7\"; 1"_s, u"55"_s, u"K"_s},
+            {u"Zöllner & Söhne"_s, u"Gießweg 3"_s, u"01234"_s, u"Görlitz"_s, u"K-\"7\"; 1"_s,
+             u"55"_s, u"K"_s},
             {u"Alpha GmbH"_s, QString(), QString(), QString(), QString(), QString(), u"H"_s},
         };
         for (const QStringList &r : rows) {
             QVERIFY(c.append());
-            const QStringList fields = {u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s,
-                                        u"Kundennr"_s, u"LieferantNr"_s, u"Zuordnung"_s};
+            const QStringList fields = {u"Lieferant"_s, u"Strasse"_s,     u"PLZ"_s,      u"Ort"_s,
+                                        u"Kundennr"_s,  u"LieferantNr"_s, u"Zuordnung"_s};
             for (int i = 0; i < fields.size(); ++i)
                 QVERIFY(c.setValue(fields.at(i), r.at(i)));
             QVERIFY(c.post());
@@ -93,7 +94,8 @@ private:
 
     Result run()
     {
-        return korvo::test::runKorvo({u"--home"_s, m_home->path(), u"--export-addresses"_s}, m_xdg->path());
+        return korvo::test::runKorvo({u"--home"_s, m_home->path(), u"--export-addresses"_s},
+                                     m_xdg->path());
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("upgrade") << QStringList{u"--upgrade"_s};
         QTest::newRow("export-addresses") << QStringList{u"--export-addresses"_s};
         QTest::newRow("list-articles") << QStringList{u"--list-articles"_s, u"Lager"_s};
-        QTest::newRow("report") << QStringList{u"--report"_s, u"frArtikel.fr3"_s, u"--pdf"_s, u"out.pdf"_s};
+        QTest::newRow("report") << QStringList{u"--report"_s, u"frArtikel.fr3"_s, u"--pdf"_s,
+                                               u"out.pdf"_s};
     }
     void missingHome_isRefused()
     {
@@ -28,12 +29,13 @@ private slots:
         QTemporaryDir sandbox;
         QVERIFY(sandbox.isValid());
         const QString home = sandbox.filePath(u"tippfehler"_s);
-        const korvo::test::KorvoRun r = korvo::test::runKorvo(QStringList{u"--home"_s, home} + command,
-                                                              sandbox.path());
+        const korvo::test::KorvoRun r =
+            korvo::test::runKorvo(QStringList{u"--home"_s, home} + command, sandbox.path());
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(QString::fromUtf8(r.err).contains(u"does not exist"_s), r.err.constData());
-        QVERIFY2(QString::fromUtf8(r.err).contains(QDir::toNativeSeparators(home)), r.err.constData());
+        QVERIFY2(QString::fromUtf8(r.err).contains(QDir::toNativeSeparators(home)),
+                 r.err.constData());
         QVERIFY(!QFileInfo::exists(home));
         QVERIFY(!QFileInfo::exists(sandbox.filePath(u"out.pdf"_s)));
     }
@@ -43,7 +45,8 @@ private slots:
         QTemporaryDir sandbox;
         QVERIFY(sandbox.isValid());
         const QString home = sandbox.filePath(u"werkstatt"_s);
-        const korvo::test::KorvoRun r = korvo::test::runKorvo({u"--home"_s, home, u"--demo"_s}, sandbox.path());
+        const korvo::test::KorvoRun r =
+            korvo::test::runKorvo({u"--home"_s, home, u"--demo"_s}, sandbox.path());
         QCOMPARE(r.exitCode, 0);
         QVERIFY(QFileInfo(home).isDir());
     }
@@ -54,7 +57,8 @@ private slots:
         QVERIFY(sandbox.isValid());
         const QString home = sandbox.filePath(u"leer"_s);
         QVERIFY(QDir().mkpath(home));
-        const korvo::test::KorvoRun r = korvo::test::runKorvo({u"--home"_s, home, u"--db-info"_s}, sandbox.path());
+        const korvo::test::KorvoRun r =
+            korvo::test::runKorvo({u"--home"_s, home, u"--db-info"_s}, sandbox.path());
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!r.out.isEmpty());
     }

@@ -47,9 +47,10 @@ public:
     {
         if (!m_dir.isValid() || ::geteuid() != 0)
             return;
-        m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=8m"_s, u"tmpfs"_s,
-                                                   m_dir.path()})
-                    == 0;
+        m_mounted =
+            QProcess::execute(
+                u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=8m"_s, u"tmpfs"_s, m_dir.path()})
+            == 0;
     }
     ~SmallDisk()
     {
@@ -69,10 +70,8 @@ public:
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("x", 1) == 1) {
-        }
+        while (filler.write(block) == block.size()) { }
+        while (filler.write("x", 1) == 1) { }
         return true;
     }
 
@@ -172,7 +171,8 @@ private slots:
         writeBytes(pdf, "%PDF old");
         QVERIFY(disk.fill());
 
-        const Result r = run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, pdf});
+        const Result r =
+            run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, pdf});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("list.pdf"), r.err.constData());
         QCOMPARE(readBytes(pdf), QByteArray("%PDF old"));
@@ -189,10 +189,13 @@ private slots:
         QTest::newRow("folder") << u"OUT/folder"_s << u"not a regular file"_s;
         QTest::newRow("link to a fifo") << u"OUT/link-to-fifo"_s << u"not a regular file"_s;
         QTest::newRow("dangling link") << u"OUT/dangling"_s << u"not a regular file"_s;
-        QTest::newRow("the database") << u"HOME/korvo.sqlite"_s << u"belongs to the Korvo installation"_s;
+        QTest::newRow("the database")
+            << u"HOME/korvo.sqlite"_s << u"belongs to the Korvo installation"_s;
         QTest::newRow("bank6.cfg") << u"HOME/bank6.cfg"_s << u"belongs to the Korvo installation"_s;
-        QTest::newRow("auftrag.num") << u"HOME/auftrag.num"_s << u"belongs to the Korvo installation"_s;
-        QTest::newRow("link to the database") << u"OUT/link-to-db"_s << u"belongs to the Korvo installation"_s;
+        QTest::newRow("auftrag.num")
+            << u"HOME/auftrag.num"_s << u"belongs to the Korvo installation"_s;
+        QTest::newRow("link to the database")
+            << u"OUT/link-to-db"_s << u"belongs to the Korvo installation"_s;
     }
 
     void report_refusesWhatIsNotAPlainFile()
@@ -209,14 +212,19 @@ private slots:
         QVERIFY(QFile::link(home.filePath(u"korvo.sqlite"_s), out.filePath(u"link-to-db"_s)));
         target.replace(u"OUT"_s, out.path()).replace(u"HOME"_s, home.path());
 
-        struct stat before {};
+        struct stat before
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(target).constData(), &before), 0);
         const QByteArray content = QFileInfo(target).isFile() ? readBytes(target) : QByteArray();
 
-        const Result r = run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, target});
+        const Result r =
+            run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, target});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
-        struct stat after {};
+        struct stat after
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(target).constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -266,10 +274,12 @@ private slots:
         QVERIFY(QDir().mkpath(home.filePath(u"Report"_s)));
         writeBytes(home.filePath(u"Report/frInventurliste.fr3"_s), xml);
         const QString pdf = out.filePath(u"liste.pdf"_s);
-        const Result r = run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, pdf});
+        const Result r =
+            run(home.path(), {u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, pdf});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QString err = QString::fromUtf8(r.err);
-        QVERIFY2(err.contains(u"frInventurliste.fr3"_s) && err.contains(reason) && err.contains(u"passed over"_s),
+        QVERIFY2(err.contains(u"frInventurliste.fr3"_s) && err.contains(reason)
+                     && err.contains(u"passed over"_s),
                  qPrintable(err));
         QVERIFY(readBytes(pdf).startsWith("%PDF-"));
     }
@@ -296,7 +306,8 @@ private slots:
         const QString err = QString::fromUtf8(r.err);
         QVERIFY2(err.contains(u"von einem anderen Programm benutzt"_s), qPrintable(err));
         QVERIFY2(err.contains(u", %1)"_s.arg(QCoreApplication::applicationPid())), qPrintable(err));
-        QVERIFY2(!err.contains(u"nicht gefunden"_s) && !err.contains(u"keine Korvo-Datenbank"_s), qPrintable(err));
+        QVERIFY2(!err.contains(u"nicht gefunden"_s) && !err.contains(u"keine Korvo-Datenbank"_s),
+                 qPrintable(err));
         QCOMPARE(r.out, QByteArray());
     }
 
@@ -307,7 +318,8 @@ private slots:
         QTest::newRow("db-info") << QStringList{u"--db-info"_s};
         QTest::newRow("export-addresses") << QStringList{u"--export-addresses"_s};
         QTest::newRow("list-articles") << QStringList{u"--list-articles"_s, u"*"_s};
-        QTest::newRow("report") << QStringList{u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s, u"-"_s};
+        QTest::newRow("report") << QStringList{u"--report"_s, u"frInventurliste.fr3"_s, u"--pdf"_s,
+                                               u"-"_s};
     }
 
     void readingCommands_emptyDatabaseFile_staysEmpty()
@@ -342,7 +354,8 @@ private slots:
             if (p->exitCode() == 0)
                 ++written;
             else
-                QVERIFY2(p->readAllStandardError().contains("already holds data"), "a refused run says why");
+                QVERIFY2(p->readAllStandardError().contains("already holds data"),
+                         "a refused run says why");
             delete p;
         }
         QCOMPARE(written, 1);
@@ -403,8 +416,9 @@ private slots:
 private:
     Result run(const QString &home, const QStringList &arguments) const
     {
-        return korvo::test::runKorvo(QStringList{u"--home"_s, home} + arguments, m_xdg.path(),
-                                     {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}, {u"LC_ALL"_s, u"C.UTF-8"_s}});
+        return korvo::test::runKorvo(
+            QStringList{u"--home"_s, home} + arguments, m_xdg.path(),
+            {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}, {u"LC_ALL"_s, u"C.UTF-8"_s}});
     }
 
     QTemporaryDir m_xdg;

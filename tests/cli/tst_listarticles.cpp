@@ -33,11 +33,20 @@ private slots:
         Cursor c(db, u"bank1"_s);
         QVERIFY(c.open());
         const QList<QVariantMap> rows = {
-            {{u"Artikel"_s, u"Lager 6204 2RS"_s}, {u"LFirma"_s, u"Müller & Söhne"_s},
-             {u"Bestand"_s, 5}, {u"Preis"_s, 1.5}},
-            {{u"Artikel"_s, u"Kugellager 6204-2RS"_s}, {u"Bestnr"_s, u"6204-2RS"_s}, {u"LFirma"_s, u"SKF"_s},
-             {u"Bestand"_s, 250}, {u"PE"_s, 100}, {u"Preis"_s, 12}, {u"BE"_s, 2}},
-            {{u"Artikel"_s, u"Rohr 1/2\" 'verzinkt'"_s}, {u"LFirma"_s, u"SKF"_s}, {u"Bestand"_s, 3},
+            {{u"Artikel"_s, u"Lager 6204 2RS"_s},
+             {u"LFirma"_s, u"Müller & Söhne"_s},
+             {u"Bestand"_s, 5},
+             {u"Preis"_s, 1.5}},
+            {{u"Artikel"_s, u"Kugellager 6204-2RS"_s},
+             {u"Bestnr"_s, u"6204-2RS"_s},
+             {u"LFirma"_s, u"SKF"_s},
+             {u"Bestand"_s, 250},
+             {u"PE"_s, 100},
+             {u"Preis"_s, 12},
+             {u"BE"_s, 2}},
+            {{u"Artikel"_s, u"Rohr 1/2\" 'verzinkt'"_s},
+             {u"LFirma"_s, u"SKF"_s},
+             {u"Bestand"_s, 3},
              {u"BE"_s, 3}},
         };
         for (const QVariantMap &r : rows) {
@@ -57,8 +66,10 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines.at(0).startsWith(u"Bestand \tPE\tArtikel:\tBestellnummer:\t"_s));
         QVERIFY(lines.at(0).endsWith(u"\tPreis\tWert"_s));
-        QCOMPARE(lines.at(1), u"250\t m  \tKugellager 6204-2RS\t6204-2RS\t\tSKF\t\t\t\t\t12,00\t30,00\t"_s);
-        QCOMPARE(lines.at(2), u"  5\t Stk\tLager 6204 2RS\t\t\tMüller & Söhne\t\t\t\t\t 1,50\t 7,50\t"_s);
+        QCOMPARE(lines.at(1),
+                 u"250\t m  \tKugellager 6204-2RS\t6204-2RS\t\tSKF\t\t\t\t\t12,00\t30,00\t"_s);
+        QCOMPARE(lines.at(2),
+                 u"  5\t Stk\tLager 6204 2RS\t\t\tMüller & Söhne\t\t\t\t\t 1,50\t 7,50\t"_s);
         QCOMPARE(lines.at(3), QString());
         QVERIFY(!r.out.contains('\n'));
     }
@@ -69,15 +80,17 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("articles");
         QTest::newRow("star") << QStringList{u"*"_s} << u"C"_s
-                              << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s, u"Rohr 1/2\" 'verzinkt'"_s};
+                              << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s,
+                                             u"Rohr 1/2\" 'verzinkt'"_s};
         QTest::newRow("empty term") << QStringList{QString()} << u"C"_s
-                                    << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s, u"Rohr 1/2\" 'verzinkt'"_s};
-        QTest::newRow("two terms") << QStringList{u"6204"_s, u"müller"_s} << u"C"_s
-                                   << QStringList{u"Lager 6204 2RS"_s};
+                                    << QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s,
+                                                   u"Rohr 1/2\" 'verzinkt'"_s};
+        QTest::newRow("two terms")
+            << QStringList{u"6204"_s, u"müller"_s} << u"C"_s << QStringList{u"Lager 6204 2RS"_s};
         QTest::newRow("quotes") << QStringList{u"1/2\" 'verz"_s} << u"C"_s
                                 << QStringList{u"Rohr 1/2\" 'verzinkt'"_s};
-        QTest::newRow("specials kept by default") << QStringList{u"6204-2rs"_s} << u"C"_s
-                                                  << QStringList{u"Kugellager 6204-2RS"_s};
+        QTest::newRow("specials kept by default")
+            << QStringList{u"6204-2rs"_s} << u"C"_s << QStringList{u"Kugellager 6204-2RS"_s};
         QTest::newRow("nothing") << QStringList{u"keins"_s} << u"C"_s << QStringList{};
     }
     void listArticles_terms()
@@ -185,8 +198,8 @@ private:
 
     Result start(const QStringList &arguments, const QString &locale)
     {
-        return korvo::test::runKorvo(QStringList{u"--home"_s, m_home->path()} + arguments, m_xdg->path(),
-                                     {{u"LC_ALL"_s, locale}});
+        return korvo::test::runKorvo(QStringList{u"--home"_s, m_home->path()} + arguments,
+                                     m_xdg->path(), {{u"LC_ALL"_s, locale}});
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

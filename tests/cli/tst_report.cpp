@@ -74,13 +74,13 @@ void TestReport::init()
 TestReport::Result TestReport::run(const QStringList &arguments) const
 {
     // As under cron: no display and no platform chosen; the program must manage alone.
-    const korvo::test::KorvoRun k = korvo::test::runKorvo(
-        QStringList{u"--home"_s, m_demo.path()} + arguments, m_xdg->path(),
-        {{u"DISPLAY"_s, QString()},
-         {u"WAYLAND_DISPLAY"_s, QString()},
-         {u"QT_QPA_PLATFORM"_s, QString()},
-         {u"XDG_RUNTIME_DIR"_s, m_xdg->path()},
-         {u"LC_ALL"_s, u"C"_s}});
+    const korvo::test::KorvoRun k =
+        korvo::test::runKorvo(QStringList{u"--home"_s, m_demo.path()} + arguments, m_xdg->path(),
+                              {{u"DISPLAY"_s, QString()},
+                               {u"WAYLAND_DISPLAY"_s, QString()},
+                               {u"QT_QPA_PLATFORM"_s, QString()},
+                               {u"XDG_RUNTIME_DIR"_s, m_xdg->path()},
+                               {u"LC_ALL"_s, u"C"_s}});
     return {k.exitCode, k.out, QString::fromUtf8(k.err)};
 }
 
@@ -100,11 +100,14 @@ void TestReport::report_listsTheRowsOfItsQuery_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("order proposals: the basket")
-        << u"frVorschlag.fr3"_s << u"SELECT Artikel FROM bank1 WHERE Menge > 0"_s << u"Bestellvorschläge"_s;
+        << u"frVorschlag.fr3"_s << u"SELECT Artikel FROM bank1 WHERE Menge > 0"_s
+        << u"Bestellvorschläge"_s;
     QTest::newRow("all backlog lines")
-        << u"frRueckstandG.fr3"_s << u"SELECT Artikel FROM rstand WHERE Menge > 0"_s << u"Rückstände gesamt"_s;
+        << u"frRueckstandG.fr3"_s << u"SELECT Artikel FROM rstand WHERE Menge > 0"_s
+        << u"Rückstände gesamt"_s;
     QTest::newRow("inventory: articles in stock, name without extension")
-        << u"frInventurliste"_s << u"SELECT Artikel FROM bank1 WHERE Bestand >= 1"_s << u"Inventurliste"_s;
+        << u"frInventurliste"_s << u"SELECT Artikel FROM bank1 WHERE Bestand >= 1"_s
+        << u"Inventurliste"_s;
 }
 
 void TestReport::report_listsTheRowsOfItsQuery()
@@ -162,12 +165,12 @@ void TestReport::report_failures_clearMessageNoFile_data()
     QTest::addColumn<QString>("pdf");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not a list report") << QString() << u"frArtikel.fr3"_s << u"out.pdf"_s
-                                       << u"\"frArtikel.fr3\""_s;
-    QTest::newRow("unknown template") << QString() << u"frGibtsNicht.fr3"_s << u"out.pdf"_s
-                                      << u"\"frGibtsNicht.fr3\""_s;
-    QTest::newRow("folder of the file missing") << QString() << u"frVorschlag.fr3"_s
-                                                << u"fehlt/out.pdf"_s << u"fehlt/out.pdf"_s;
+    QTest::newRow("not a list report")
+        << QString() << u"frArtikel.fr3"_s << u"out.pdf"_s << u"\"frArtikel.fr3\""_s;
+    QTest::newRow("unknown template")
+        << QString() << u"frGibtsNicht.fr3"_s << u"out.pdf"_s << u"\"frGibtsNicht.fr3\""_s;
+    QTest::newRow("folder of the file missing")
+        << QString() << u"frVorschlag.fr3"_s << u"fehlt/out.pdf"_s << u"fehlt/out.pdf"_s;
     QTest::newRow("home missing") << u"gibtsnicht"_s << u"frVorschlag.fr3"_s << u"out.pdf"_s
                                   << u"gibtsnicht"_s;
 }
@@ -192,11 +195,10 @@ void TestReport::report_failures_clearMessageNoFile()
 
 void TestReport::report_badArguments_exit2()
 {
-    for (const QStringList &args : {QStringList{u"--report"_s, u"frVorschlag.fr3"_s},
-                                    QStringList{u"--report"_s, u"--pdf"_s, u"x.pdf"_s},
-                                    QStringList{u"--pdf"_s, u"x.pdf"_s},
-                                    QStringList{u"--report"_s, u"frVorschlag.fr3"_s, u"--pdf"_s, u"x.pdf"_s,
-                                                u"--demo"_s}}) {
+    for (const QStringList &args :
+         {QStringList{u"--report"_s, u"frVorschlag.fr3"_s},
+          QStringList{u"--report"_s, u"--pdf"_s, u"x.pdf"_s}, QStringList{u"--pdf"_s, u"x.pdf"_s},
+          QStringList{u"--report"_s, u"frVorschlag.fr3"_s, u"--pdf"_s, u"x.pdf"_s, u"--demo"_s}}) {
         const Result r = run(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(!r.err.isEmpty(), qPrintable(args.join(u' ')));

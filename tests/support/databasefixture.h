@@ -26,7 +26,10 @@ namespace korvo::test {
 class DatabaseFixture final
 {
 public:
-    enum class Tables { Initial, None };
+    enum class Tables {
+        Initial,
+        None
+    };
 
     explicit DatabaseFixture(Tables tables = Tables::Initial)
     {

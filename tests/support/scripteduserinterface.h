@@ -66,8 +66,8 @@ public:
     std::deque<std::optional<QString>> textAnswers;
     bool defaultYes = true;
 
-    QList<Shown> messages;      // message boxes in order
-    QStringList questions;      // texts of yes/no questions and input prompts
+    QList<Shown> messages;                    // message boxes in order
+    QStringList questions;                    // texts of yes/no questions and input prompts
     QList<korvo::core::Notice::Kind> notices; // kind of each pop-up shown
     bool noticeVisible = false;
     QList<DefaultAnswer> defaultAnswers; // the Enter button of each yes/no question

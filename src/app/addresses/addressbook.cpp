@@ -3,8 +3,8 @@
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "app/shell/pagehost.h"
 #include "app/grid/columnstatesaver.h"
+#include "app/shell/pagehost.h"
 #include "app/shell/theme.h"
 #include "app/shell/windowmessages.h"
 #include "core/addresses/addressblock.h"
@@ -13,12 +13,12 @@
 #include "core/addresses/pickrule.h"
 #include "core/addresses/supplierlookup.h"
 #include "core/data/cursor.h"
-#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/access.h"
-#include "core/shell/installation.h"
-#include "core/shell/session.h"
 #include "core/shell/desktopopener.h"
+#include "core/shell/installation.h"
+#include "core/shell/opening.h"
+#include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
 #include <QClipboard>
@@ -119,7 +119,8 @@ bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 {
     if (creatingNewArticle)
         return false;
-    if (core::accessRefused(core::Action::SupplierAddress, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::SupplierAddress, m_installation.config().optionFlags(),
+                            m_session, m_ui))
         return false;
     m_session.setReturnPage(m_host.currentPage());
     m_session.setPickerReturn(core::PickerReturn::None);
@@ -142,7 +143,8 @@ bool AddressBook::lookupSupplier(const QString &lfirma, bool creatingNewArticle)
 bool AddressBook::exportToClipboard()
 {
     const core::Page page = m_host.currentPage();
-    const bool addressPageShown = page == core::Page::AddressList || page == core::Page::AddressDetail;
+    const bool addressPageShown =
+        page == core::Page::AddressList || page == core::Page::AddressDetail;
     const std::optional<QString> text = core::addressexport::run(
         addresses(), m_ui, core::AddressCaptions::current(), !addressPageShown);
     if (!text)
@@ -231,8 +233,8 @@ void AddressBook::pick(int row)
     const bool hasTarget = target != m_targets.constEnd();
     const QString callerText = hasTarget && target->text ? target->text() : QString();
 
-    const core::PickDecision d =
-        core::decidePick(m_session.mode(), returnTo, name, callerText, m_session.questionCaption(), m_ui);
+    const core::PickDecision d = core::decidePick(m_session.mode(), returnTo, name, callerText,
+                                                  m_session.questionCaption(), m_ui);
     if (d.cancelAddressEdit)
         c.cancel();
     if (d.showAddressPage) {
@@ -364,7 +366,8 @@ void AddressBook::clearNotes()
 
 void AddressBook::deleteAddress()
 {
-    if (core::accessRefused(core::Action::DeleteAddress, m_installation.config().optionFlags(), m_session, m_ui))
+    if (core::accessRefused(core::Action::DeleteAddress, m_installation.config().optionFlags(),
+                            m_session, m_ui))
         return;
     if (!m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion(),
                        core::UserInterface::DefaultAnswer::No))

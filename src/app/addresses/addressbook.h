@@ -43,13 +43,13 @@ public:
     // LFirma, the order page's supplier, the query page's supplier).
     struct PickTarget
     {
-        std::function<QString()> text;                 // the field's current text
-        std::function<void(const QString &)> receive;  // writes the company name into it
-        std::function<void()> focus;                   // the field to go on with
+        std::function<QString()> text;                // the field's current text
+        std::function<void(const QString &)> receive; // writes the company name into it
+        std::function<void()> focus;                  // the field to go on with
     };
 
-    AddressBook(core::Installation &installation, core::Session &session,
-                core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
+    AddressBook(core::Installation &installation, core::Session &session, core::UserInterface &ui,
+                PageHost &host, QObject *parent = nullptr);
     ~AddressBook() override;
 
     AddressListPage *listPage() const;

@@ -36,9 +36,8 @@ namespace {
 const QStringList &lineFields()
 {
     static const QStringList fields = {
-        u"Lieferant"_s, u"Strasse"_s,  u"PLZ"_s,       u"Ort"_s,         u"Tel"_s,
-        u"Fax"_s,       u"Email"_s,    u"Kundennr"_s,  u"Ansprechp"_s,   u"Mobil"_s,
-        u"homepage"_s,  u"LieferantNr"_s,
+        u"Lieferant"_s, u"Strasse"_s,  u"PLZ"_s,       u"Ort"_s,   u"Tel"_s,      u"Fax"_s,
+        u"Email"_s,     u"Kundennr"_s, u"Ansprechp"_s, u"Mobil"_s, u"homepage"_s, u"LieferantNr"_s,
     };
     return fields;
 }
@@ -84,12 +83,14 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     field(u"Email"_s)->installEventFilter(this);
     field(u"homepage"_s)->installEventFilter(this);
     // The small pictures at the end of the two fields do what the tool buttons do.
-    m_mailAction = field(u"Email"_s)->addAction(
-        theme::icon(u"mail-send-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
+    m_mailAction = field(u"Email"_s)
+                       ->addAction(theme::icon(u"mail-send-symbolic"_s, theme::kAccent, 16),
+                                   QLineEdit::TrailingPosition);
     m_mailAction->setObjectName(u"mailPicture"_s);
     connect(m_mailAction, &QAction::triggered, this, [this] { m_book.sendMail(); });
-    m_homepageAction = field(u"homepage"_s)->addAction(
-        theme::icon(u"web-browser-symbolic"_s, theme::kAccent, 16), QLineEdit::TrailingPosition);
+    m_homepageAction = field(u"homepage"_s)
+                           ->addAction(theme::icon(u"web-browser-symbolic"_s, theme::kAccent, 16),
+                                       QLineEdit::TrailingPosition);
     m_homepageAction->setObjectName(u"homepagePicture"_s);
     connect(m_homepageAction, &QAction::triggered, this, [this] { m_book.openHomepage(); });
 
@@ -114,8 +115,8 @@ AddressDetailPage::AddressDetailPage(AddressBook &book, QWidget *parent)
     auto *plzOrt = new QHBoxLayout;
     plzOrt->setContentsMargins(0, 0, 0, 0);
     // Room for a post code of a few characters; the town gets the rest of the line.
-    field(u"PLZ"_s)->setMaximumWidth(
-        field(u"PLZ"_s)->fontMetrics().horizontalAdvance(u"00000000"_s) + 12);
+    field(u"PLZ"_s)->setMaximumWidth(field(u"PLZ"_s)->fontMetrics().horizontalAdvance(u"00000000"_s)
+                                     + 12);
     plzOrt->addWidget(field(u"PLZ"_s));
     plzOrt->addWidget(field(u"Ort"_s), 1);
 

@@ -83,8 +83,9 @@ AddressListPage::AddressListPage(AddressBook &book, const QString &layoutFile, Q
             m_book.pick(index.row());
     });
 
-    m_layout = std::make_unique<ColumnStateSaver>(
-        *m_grid->horizontalHeader(), layoutFile, [this](QHeaderView &) { setDefaultWidths(*m_grid); });
+    m_layout =
+        std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile,
+                                           [this](QHeaderView &) { setDefaultWidths(*m_grid); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -166,8 +167,9 @@ void AddressListPage::buildCategoryList()
     m_categories->setFixedHeight(theme::scaled(128, session));
     m_categories->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (const CategoryIcon &entry : kCategoryIcons) {
-        auto *item = new QListWidgetItem(
-            theme::icon(QString::fromLatin1(entry.icon), theme::kAccent, 32), QString(), m_categories);
+        auto *item =
+            new QListWidgetItem(theme::icon(QString::fromLatin1(entry.icon), theme::kAccent, 32),
+                                QString(), m_categories);
         item->setData(Qt::UserRole, int(entry.category));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -239,8 +241,9 @@ bool AddressListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (handleGridKey(*m_grid, *key, [this](int row) { m_book.pick(row); },
-                          [this] { m_book.leaveToDesktop(); }))
+        if (handleGridKey(
+                *m_grid, *key, [this](int row) { m_book.pick(row); },
+                [this] { m_book.leaveToDesktop(); }))
             return true;
         const QString text = key->text();
         if (text.size() == 1 && text.at(0).isLetterOrNumber()

@@ -31,8 +31,7 @@ const ColumnInfo kColumns[AddressTableModel::ColumnCount] = {
 AddressTableModel::AddressTableModel(CursorSource addresses, QObject *parent)
     : QAbstractTableModel(parent)
     , m_addresses(std::move(addresses))
-{
-}
+{ }
 
 QString AddressTableModel::fieldName(int column)
 {

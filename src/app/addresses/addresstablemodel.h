@@ -20,7 +20,18 @@ class AddressTableModel final : public QAbstractTableModel
     Q_DISABLE_COPY_MOVE(AddressTableModel)
 
 public:
-    enum Column { Lieferant, Strasse, PLZ, Ort, Tel, Fax, Ansprechp, Mobil, Kundennr, ColumnCount };
+    enum Column {
+        Lieferant,
+        Strasse,
+        PLZ,
+        Ort,
+        Tel,
+        Fax,
+        Ansprechp,
+        Mobil,
+        Kundennr,
+        ColumnCount
+    };
 
     // The cursor is fetched each time: the installation makes a new one after closing.
     using CursorSource = std::function<core::Cursor &()>;

@@ -1,19 +1,19 @@
 #include "app/articles/articlebrowser.h"
 
-#include "app/shell/pagehost.h"
 #include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
 #include "app/grid/columnstatesaver.h"
-#include "app/shell/windowmessages.h"
+#include "app/shell/pagehost.h"
 #include "app/shell/progresswindow.h"
+#include "app/shell/windowmessages.h"
 #include "core/articles/articleclipboard.h"
 #include "core/articles/articlemessages.h"
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
-#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/shell/installation.h"
+#include "core/shell/opening.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
@@ -133,8 +133,9 @@ bool ArticleBrowser::copyToClipboard()
     if (!core::openArticleTable(c, m_ui))
         return false;
     m_ui.setBusy(true);
-    const core::ArticleClipboard clipboard(core::ArticleClipboard::Captions::current(m_installation.config()),
-                                           QLocale::system().decimalPoint());
+    const core::ArticleClipboard clipboard(
+        core::ArticleClipboard::Captions::current(m_installation.config()),
+        QLocale::system().decimalPoint());
     const std::optional<QString> text = clipboard.text(c);
     m_ui.setBusy(false);
     if (!text) {

@@ -46,10 +46,10 @@ namespace {
 
 // The fields a low access level may not change, with the edits that show them.
 const QStringList kDataFields = {
-    u"Artikel"_s, u"Gruppe"_s, u"Bestnr"_s, u"HFirma"_s, u"LFirma"_s, u"Bemerkung"_s,
-    u"Lagerplatz"_s, u"Maschine"_s, u"Identnummer"_s, u"Link"_s, u"Preis"_s, u"Bestand"_s,
-    u"Mindest"_s, u"Nmenge"_s, u"VPE"_s, u"Memo"_s, u"Datengruppe"_s, u"Data1"_s, u"Data2"_s,
-    u"Data3"_s, u"Data4"_s, u"Data5"_s,
+    u"Artikel"_s,    u"Gruppe"_s,   u"Bestnr"_s,      u"HFirma"_s, u"LFirma"_s,      u"Bemerkung"_s,
+    u"Lagerplatz"_s, u"Maschine"_s, u"Identnummer"_s, u"Link"_s,   u"Preis"_s,       u"Bestand"_s,
+    u"Mindest"_s,    u"Nmenge"_s,   u"VPE"_s,         u"Memo"_s,   u"Datengruppe"_s, u"Data1"_s,
+    u"Data2"_s,      u"Data3"_s,    u"Data4"_s,       u"Data5"_s,
 };
 // Commands a low access level may not use.
 const QStringList kLockedCommands = {u"Einheiten"_s, u"Loeschen"_s, u"Copy"_s};
@@ -80,8 +80,8 @@ void ArticleEditorPage::clearPage()
 {
     m_fields->clearAll();
     m_fieldArea->setEnabled(false);
-    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s,
-                                u"Entnahme"_s, u"Drucken"_s})
+    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s,
+                                u"Loeschen"_s, u"Copy"_s, u"Entnahme"_s, u"Drucken"_s})
         m_commands.value(name)->defaultAction()->setEnabled(false);
     m_orderBox->setEnabled(false);
     m_saveButton->setEnabled(false);
@@ -118,7 +118,8 @@ void ArticleEditorPage::showRecord()
     // scroll bars, the order box's place and the scrolling below are right from the start.
     layout()->activate();
     m_fieldArea->layout()->activate();
-    m_scroll->setMinimumWidth(m_fieldArea->minimumSizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width());
+    m_scroll->setMinimumWidth(m_fieldArea->minimumSizeHint().width()
+                              + m_scroll->verticalScrollBar()->sizeHint().width());
     m_scroll->setWidgetResizable(true);
     // In a small window the form is scrolled to the field with the cursor.
     if (QWidget *focus = focusWidget(); focus && m_fieldArea->isAncestorOf(focus))
@@ -214,7 +215,8 @@ void ArticleEditorPage::placeCursor()
 void ArticleEditorPage::placeOrderBox()
 {
     m_orderBox->setAlwaysOpen(!m_session.accessControlEnabled());
-    m_orderPlace->setFixedHeight(m_session.accessControlEnabled() ? m_orderBox->normalHeight() : m_orderBox->openHeight());
+    m_orderPlace->setFixedHeight(m_session.accessControlEnabled() ? m_orderBox->normalHeight()
+                                                                  : m_orderBox->openHeight());
     m_orderBox->restore();
 }
 
@@ -296,7 +298,6 @@ void ArticleEditorPage::applyLayout()
     m_gap->setFixedHeight(ar::toolbarGap(height()));
 }
 
-
 void ArticleEditorPage::updatePriceCaption()
 {
     const qint64 priceUnit = m_editor->hasRecord() ? m_editor->record().integer(u"PE") : 0;
@@ -329,7 +330,8 @@ void ArticleEditorPage::updateStatusLine()
     m_status->setProperty("backlog", line.backlog);
     if (line.backlog) {
         m_status->setAlignment(Qt::AlignCenter);
-        m_status->setStyleSheet(u"QLabel { background: #c62828; color: white; font-weight: bold; }"_s);
+        m_status->setStyleSheet(
+            u"QLabel { background: #c62828; color: white; font-weight: bold; }"_s);
     } else {
         m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_status->setStyleSheet(u"QLabel { background: transparent; color: #8a6d00; }"_s);
@@ -362,8 +364,8 @@ void ArticleEditorPage::updatePicture()
         m_picture->hide();
         return;
     }
-    m_picture->setPixmap(QPixmap::fromImage(image.scaled(QSize(320, 240), Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation)));
+    m_picture->setPixmap(QPixmap::fromImage(
+        image.scaled(QSize(320, 240), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     m_picture->show();
 }
 
@@ -376,8 +378,9 @@ void ArticleEditorPage::updateCopy()
 
 void ArticleEditorPage::updateWithdrawal()
 {
-    m_commands.value(u"Entnahme"_s)->defaultAction()->setEnabled(
-        m_withdraw && !m_editor->readOnly() && m_editor->hasRecord());
+    m_commands.value(u"Entnahme"_s)
+        ->defaultAction()
+        ->setEnabled(m_withdraw && !m_editor->readOnly() && m_editor->hasRecord());
 }
 
 void ArticleEditorPage::updatePickButtons()
@@ -389,7 +392,8 @@ void ArticleEditorPage::updatePickButtons()
 
 void ArticleEditorPage::labelDataEdits()
 {
-    const QString group = m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
+    const QString group =
+        m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
     const bool enabled = !group.isEmpty();
     std::array<QString, 5> captions;
     if (enabled)
@@ -403,7 +407,8 @@ void ArticleEditorPage::labelDataEdits()
 void ArticleEditorPage::fillDataGroups()
 {
     const QSignalBlocker block(m_views->dataGroup());
-    const QString current = m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
+    const QString current =
+        m_editor->hasRecord() ? m_editor->record().text(u"Datengruppe") : QString();
     m_views->dataGroup()->clear();
     m_views->dataGroup()->addItem(QString());
     m_views->dataGroup()->addItems(m_editor->technicalGroups());

@@ -12,8 +12,8 @@
 #include "core/articles/articlemessages.h"
 #include "core/articles/articlerules.h"
 #include "core/data/record.h"
-#include "core/shell/session.h"
 #include "core/shell/desktopopener.h"
+#include "core/shell/session.h"
 #include "core/shell/shellmessages.h"
 #include "core/shell/userinterface.h"
 
@@ -44,8 +44,8 @@ namespace ar = core::articlerules;
 namespace {
 
 // Commands of later parts of the program: present, disabled.
-const QStringList kLaterCommands = {u"Entnahme"_s, u"Bild"_s, u"Barcode"_s, u"Dokumente"_s,
-                                    u"MAusgabe"_s, u"MListe"_s};
+const QStringList kLaterCommands = {u"Entnahme"_s,  u"Bild"_s,     u"Barcode"_s,
+                                    u"Dokumente"_s, u"MAusgabe"_s, u"MListe"_s};
 
 } // namespace
 
@@ -68,7 +68,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
 {
     setObjectName(u"articleEditorPage"_s);
     // Read-only fields (low access level) should look it.
-    setStyleSheet(u"QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: #eceff2; }"_s);
+    setStyleSheet(
+        u"QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: #eceff2; }"_s);
     m_openLink = [this](const QString &link) {
         return core::DesktopOpener(m_ui, m_session.programName()).openWithDesktop(link);
     };
@@ -168,7 +169,8 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     bindField(u"Menge"_s, m_orderBox->quantity());
     bindField(u"Besteller"_s, m_orderBox->orderer());
     bindField(u"KST"_s, m_orderBox->costCentre());
-    connect(m_orderBox->quantity(), &QLineEdit::textEdited, this, [this] { m_editor->orderQuantityTyped(); });
+    connect(m_orderBox->quantity(), &QLineEdit::textEdited, this,
+            [this] { m_editor->orderQuantityTyped(); });
     connect(m_orderBox, &OrderBox::unitCaptionClicked, this, [this] {
         if (ar::unitCaptionToggles(m_session.accessControlEnabled(), m_session.accessLevel()))
             toggleUnits();
@@ -187,11 +189,12 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     QList<QWidget *> order = {lineEdit(u"Preis"_s), m_unitsButton};
     for (const QString &field : ArticleViews::stockFields())
         order.append(m_views->stockEdit(field));
-    order << m_views->unitCombo() << m_views->perPiece() << m_views->perHundred() << m_views->dataGroup();
+    order << m_views->unitCombo() << m_views->perPiece() << m_views->perHundred()
+          << m_views->dataGroup();
     for (int i = 0; i < 5; ++i)
         order.append(m_views->dataEdit(i));
-    order << m_views->memo() << m_orderBox->quantity() << m_orderBox->orderer() << m_orderBox->costCentre()
-          << m_saveButton << m_cancelButton;
+    order << m_views->memo() << m_orderBox->quantity() << m_orderBox->orderer()
+          << m_orderBox->costCentre() << m_saveButton << m_cancelButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     m_views->memo()->setTabChangesFocus(true);
@@ -206,7 +209,8 @@ ArticleEditorPage::~ArticleEditorPage() = default;
 
 QToolButton *ArticleEditorPage::addCommand(const QString &name, const char *icon, bool later)
 {
-    auto *action = new QAction(theme::icon(QString::fromLatin1(icon), theme::kText, 22), QString(), this);
+    auto *action =
+        new QAction(theme::icon(QString::fromLatin1(icon), theme::kText, 22), QString(), this);
     action->setObjectName(name);
     m_toolBar->addAction(action);
     auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action));
@@ -229,9 +233,12 @@ void ArticleEditorPage::buildToolBar()
     };
     wire(addCommand(u"Fertig"_s, "document-send-symbolic", false), &ArticleEditorPage::save);
     wire(addCommand(u"Abbrechen"_s, "go-previous-symbolic", false), &ArticleEditorPage::cancel);
-    wire(addCommand(u"Einheiten"_s, "view-app-grid-symbolic", false), &ArticleEditorPage::toggleUnits);
-    wire(addCommand(u"TechDaten"_s, "view-list-bullet-symbolic", false), &ArticleEditorPage::toggleTechnicalData);
-    wire(addCommand(u"Memo"_s, "x-office-presentation-symbolic", false), &ArticleEditorPage::toggleMemo);
+    wire(addCommand(u"Einheiten"_s, "view-app-grid-symbolic", false),
+         &ArticleEditorPage::toggleUnits);
+    wire(addCommand(u"TechDaten"_s, "view-list-bullet-symbolic", false),
+         &ArticleEditorPage::toggleTechnicalData);
+    wire(addCommand(u"Memo"_s, "x-office-presentation-symbolic", false),
+         &ArticleEditorPage::toggleMemo);
     wire(addCommand(u"Entnahme"_s, "list-remove-symbolic", true), &ArticleEditorPage::withdraw);
     wire(addCommand(u"Loeschen"_s, "user-trash-symbolic", false), &ArticleEditorPage::remove);
     wire(addCommand(u"Copy"_s, "edit-copy-symbolic", false), &ArticleEditorPage::copyRemembered);
@@ -316,8 +323,9 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
 
     const auto addPickAction = [this](const QString &field) {
         QLineEdit *edit = lineEdit(field);
-        QAction *pick = edit->addAction(theme::icon(u"view-list-bullet-symbolic"_s, theme::kAccent, 16),
-                                        QLineEdit::TrailingPosition);
+        QAction *pick =
+            edit->addAction(theme::icon(u"view-list-bullet-symbolic"_s, theme::kAccent, 16),
+                            QLineEdit::TrailingPosition);
         pick->setObjectName(u"pick"_s + field);
         m_pickButtons.insert(field, pick);
         connect(pick, &QAction::triggered, this, [this, field] { openPickList(field); });
@@ -328,8 +336,9 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
     addPickAction(u"HFirma"_s);
 
     QLineEdit *lfirma = addLineEdit(u"LFirma"_s);
-    m_supplierPick = lfirma->addAction(theme::icon(u"x-office-address-book-symbolic"_s, theme::kAccent, 16),
-                                       QLineEdit::TrailingPosition);
+    m_supplierPick =
+        lfirma->addAction(theme::icon(u"x-office-address-book-symbolic"_s, theme::kAccent, 16),
+                          QLineEdit::TrailingPosition);
     m_supplierPick->setObjectName(u"supplierPick"_s);
     connect(m_supplierPick, &QAction::triggered, this, &ArticleEditorPage::pickSupplier);
     m_supplierIcon = new QToolButton(m_fieldArea);
@@ -340,7 +349,8 @@ void ArticleEditorPage::buildFields(QGridLayout *grid)
     QLabel *supplierCaption = addRow(u"LFirma"_s, lfirma, m_supplierIcon);
     supplierCaption->installEventFilter(this);
 
-    for (const QString &field : {u"Bemerkung"_s, u"Lagerplatz"_s, u"Maschine"_s, u"Identnummer"_s}) {
+    for (const QString &field :
+         {u"Bemerkung"_s, u"Lagerplatz"_s, u"Maschine"_s, u"Identnummer"_s}) {
         addRow(field, addLineEdit(field));
         addPickAction(field);
     }
@@ -386,8 +396,10 @@ void ArticleEditorPage::buildViews()
     m_fields->bind(u"Datengruppe"_s, m_views->dataGroup(), FieldBinder::Choice::LeftToOwner);
     connect(m_views->dataGroup(), &QComboBox::activated, this, [this] { chooseDataGroup(); });
 
-    connect(m_views->unitCombo(), &QComboBox::activated, this, &ArticleEditorPage::chooseQuantityUnit);
-    connect(m_views->priceUnits(), &QButtonGroup::idClicked, this, &ArticleEditorPage::choosePriceUnit);
+    connect(m_views->unitCombo(), &QComboBox::activated, this,
+            &ArticleEditorPage::chooseQuantityUnit);
+    connect(m_views->priceUnits(), &QButtonGroup::idClicked, this,
+            &ArticleEditorPage::choosePriceUnit);
 }
 
 // --- wiring to other pages -------------------------------------------------------------
@@ -410,7 +422,8 @@ void ArticleEditorPage::setPrintHandler(std::function<void()> handler)
 {
     m_print = std::move(handler);
     if (QToolButton *button = command(u"Drucken"_s))
-        button->defaultAction()->setEnabled(m_print && m_editor->hasRecord() && m_fieldArea->isEnabled());
+        button->defaultAction()->setEnabled(m_print && m_editor->hasRecord()
+                                            && m_fieldArea->isEnabled());
     retranslate();
 }
 
@@ -561,10 +574,8 @@ void ArticleEditorPage::retranslate()
         QAction *action = m_commands.value(name)->defaultAction();
         action->setText(text);
         const bool later = (kLaterCommands.contains(name) && !(name == "Entnahme"_L1 && m_withdraw))
-                           || (name == "Drucken"_L1 && !m_print);
-        action->setToolTip(later
-                               ? tr("Folgt in einer späteren Version.")
-                               : tip);
+            || (name == "Drucken"_L1 && !m_print);
+        action->setToolTip(later ? tr("Folgt in einer späteren Version.") : tip);
     };
     setCommand(u"Fertig"_s, tr("Fertig"), tr("Speichern und zurück"));
     setCommand(u"Abbrechen"_s, tr("Abbrechen"), tr("Änderungen verwerfen"));

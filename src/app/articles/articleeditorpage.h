@@ -57,7 +57,6 @@ class ArticleEditorPage final : public QWidget
     Q_DISABLE_COPY_MOVE(ArticleEditorPage)
 
 public:
-
     using View = ArticleViews::View;
 
     ArticleEditorPage(core::Installation &installation, core::Session &session,
@@ -77,7 +76,10 @@ public:
     // code is answered with a notice that withdrawal is not available yet.
     void setWithdrawalHandler(std::function<void()> handler);
     // Opens the link text (the operating system's open action by default).
-    void setLinkOpener(std::function<bool(const QString &)> opener) { m_openLink = std::move(opener); }
+    void setLinkOpener(std::function<bool(const QString &)> opener)
+    {
+        m_openLink = std::move(opener);
+    }
     // The information window for the price warning (a window of the page's own otherwise).
     void setInformationWindow(InformationWindow *window);
 

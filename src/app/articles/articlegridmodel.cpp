@@ -38,13 +38,13 @@ const ColumnInfo kColumns[ArticleGridModel::ColumnCount] = {
 
 } // namespace
 
-ArticleGridModel::ArticleGridModel(core::Cursor &articles, const core::Config &config, QObject *parent)
+ArticleGridModel::ArticleGridModel(core::Cursor &articles, const core::Config &config,
+                                   QObject *parent)
     : QAbstractTableModel(parent)
     , m_articles(articles)
     , m_config(config)
     , m_records(articles)
-{
-}
+{ }
 
 QString ArticleGridModel::fieldName(int column)
 {

@@ -49,7 +49,8 @@ QToolButton *makeButton(QToolBar *bar, const QString &objectName, const char *ic
 
 } // namespace
 
-ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutFile, QWidget *parent)
+ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutFile,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_browser(browser)
     , m_toolBar(new QToolBar(this))
@@ -64,15 +65,17 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
     m_grid->setModel(m_model);
     setUpDataGrid(*m_grid);
     m_grid->horizontalHeader()->setMinimumSectionSize(kIndicatorWidth);
-    m_grid->horizontalHeader()->setSectionResizeMode(ArticleGridModel::Indicator, QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setSectionResizeMode(ArticleGridModel::Indicator,
+                                                     QHeaderView::Fixed);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             m_browser.rowClicked(index.row());
     });
 
-    m_layout = std::make_unique<ColumnStateSaver>(
-        *m_grid->horizontalHeader(), layoutFile, [this](QHeaderView &) { setDefaultWidths(*m_grid); });
+    m_layout =
+        std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile,
+                                           [this](QHeaderView &) { setDefaultWidths(*m_grid); });
 
     // The empty-state text lies over the middle of the grid and lets clicks through.
     m_emptyLabel->setObjectName(u"emptyLabel"_s);
@@ -112,10 +115,11 @@ void ArticleGridPage::buildToolBar()
     m_countLabel->setContentsMargins(12, 0, 12, 0);
     m_toolBar->addWidget(m_countLabel);
     // The inventory list and its value belong to the inventory, which comes later.
-    m_printViewButton = makeButton(m_toolBar, u"printViewButton"_s, "printer-symbolic", &m_printViewAction);
+    m_printViewButton =
+        makeButton(m_toolBar, u"printViewButton"_s, "printer-symbolic", &m_printViewAction);
     m_printViewButton->setEnabled(false);
-    m_stockValueButton = makeButton(m_toolBar, u"stockValueButton"_s, "x-office-spreadsheet-symbolic",
-                                    &m_stockValueAction);
+    m_stockValueButton = makeButton(m_toolBar, u"stockValueButton"_s,
+                                    "x-office-spreadsheet-symbolic", &m_stockValueAction);
     m_stockValueButton->setEnabled(false);
 
     auto *spacer = new QWidget(m_toolBar);
@@ -219,8 +223,9 @@ void ArticleGridPage::setDefaultWidths(QTableView &grid)
 bool ArticleGridPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        if (handleGridKey(*m_grid, *static_cast<QKeyEvent *>(event),
-                          [this](int row) { m_browser.rowClicked(row); }, [this] { m_browser.back(); }))
+        if (handleGridKey(
+                *m_grid, *static_cast<QKeyEvent *>(event),
+                [this](int row) { m_browser.rowClicked(row); }, [this] { m_browser.back(); }))
             return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -172,8 +172,9 @@ void ArticleViews::showView(View view)
 
 ArticleViews::View ArticleViews::viewOf(const QWidget *control) const
 {
-    for (const auto &[box, view] : {std::pair{m_unitBox, View::Units}, std::pair{m_techBox, View::TechnicalData},
-                                    std::pair{m_memoBox, View::Memo}, std::pair{m_issueBox, View::Issue}}) {
+    for (const auto &[box, view] :
+         {std::pair{m_unitBox, View::Units}, std::pair{m_techBox, View::TechnicalData},
+          std::pair{m_memoBox, View::Memo}, std::pair{m_issueBox, View::Issue}}) {
         if (box == control || box->isAncestorOf(control))
             return view;
     }

@@ -25,7 +25,13 @@ class ArticleViews final : public QStackedWidget
     Q_DISABLE_COPY_MOVE(ArticleViews)
 
 public:
-    enum class View { Stock, Units, TechnicalData, Memo, Issue };
+    enum class View {
+        Stock,
+        Units,
+        TechnicalData,
+        Memo,
+        Issue
+    };
 
     // The stock figures, in their order on the view.
     static const QStringList &stockFields();

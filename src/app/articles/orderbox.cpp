@@ -32,7 +32,8 @@ OrderBox::OrderBox(QWidget *parent)
     setObjectName(u"orderBox"_s);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setStyleSheet(u"#orderBox { background: #fff8e1; border: 1px solid #e0c97f; border-radius: 4px; }"_s);
+    setStyleSheet(
+        u"#orderBox { background: #fff8e1; border: 1px solid #e0c97f; border-radius: 4px; }"_s);
 
     m_quantity->setObjectName(u"Menge"_s);
     m_orderer->setObjectName(u"Besteller"_s);

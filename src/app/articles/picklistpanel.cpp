@@ -52,8 +52,10 @@ PickListPanel::PickListPanel(QWidget *parent)
     layout->addWidget(m_filter);
     layout->addWidget(m_list, 1);
 
-    connect(m_filter, &QLineEdit::textChanged, m_proxy, &QSortFilterProxyModel::setFilterFixedString);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { pickRow(index.row()); });
+    connect(m_filter, &QLineEdit::textChanged, m_proxy,
+            &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_list, &QListView::clicked, this,
+            [this](const QModelIndex &index) { pickRow(index.row()); });
     connect(m_close, &QToolButton::clicked, this, [this] {
         hide();
         emit closed();

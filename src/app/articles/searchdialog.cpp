@@ -115,7 +115,8 @@ SearchDialog::SearchDialog(core::ArticleSearch &search, core::Database &db, core
     connect(m_searchButton, &QPushButton::clicked, this, &SearchDialog::startSearch);
     connect(m_cancelButton, &QPushButton::clicked, this, &SearchDialog::reject);
     connect(m_technicalButton, &QPushButton::clicked, this, &SearchDialog::toggleTechnicalPage);
-    connect(m_technical, &TechnicalSearchPage::failed, this, [this](const QString &text) { m_ui.showWarning(text); });
+    connect(m_technical, &TechnicalSearchPage::failed, this,
+            [this](const QString &text) { m_ui.showWarning(text); });
 
     retranslate();
 }
@@ -153,7 +154,8 @@ void SearchDialog::showPage(int index)
 {
     // The dialog is as large as the page it shows, not as the largest page.
     for (int i = 0; i < m_pages->count(); ++i) {
-        const QSizePolicy::Policy policy = i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        const QSizePolicy::Policy policy =
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         m_pages->widget(i)->setSizePolicy(policy, policy);
     }
     m_pages->setCurrentIndex(index);

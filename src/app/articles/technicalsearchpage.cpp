@@ -38,9 +38,8 @@ TechnicalSearchPage::TechnicalSearchPage(core::Database &db, QWidget *parent)
         form->addRow(m_captions[i], m_values[i]);
         connect(m_values[i], &QComboBox::currentIndexChanged, this, [this] { refillOpenLists(); });
     }
-    connect(m_group, &QComboBox::currentIndexChanged, this, [this](int index) {
-        chooseGroup(index < 0 ? QString() : m_group->itemText(index));
-    });
+    connect(m_group, &QComboBox::currentIndexChanged, this,
+            [this](int index) { chooseGroup(index < 0 ? QString() : m_group->itemText(index)); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
@@ -129,7 +128,8 @@ void TechnicalSearchPage::refillOpenLists()
     for (int i = 1; i <= 5; ++i) {
         if (chosen.contains(i))
             continue;
-        const std::optional<QStringList> values = statements.distinctDataValues(i, m_currentGroup, chosen);
+        const std::optional<QStringList> values =
+            statements.distinctDataValues(i, m_currentGroup, chosen);
         if (!values) {
             emit failed(statements.lastError());
             return;

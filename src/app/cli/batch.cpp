@@ -79,11 +79,14 @@ int demo(core::Installation &inst)
     case core::DemoFiller::Result::Written:
         break;
     case core::DemoFiller::Result::HoldsData:
-        printLine(stderr, u"korvo: %1 already holds data; the sample workshop is only written into a new, empty installation."_s
-                              .arg(inst.database().location()));
+        printLine(
+            stderr,
+            u"korvo: %1 already holds data; the sample workshop is only written into a new, empty installation."_s
+                .arg(inst.database().location()));
         return 1;
     case core::DemoFiller::Result::Failed:
-        printLine(stderr, u"korvo: the sample workshop could not be written: %1"_s.arg(filler.lastError()));
+        printLine(stderr,
+                  u"korvo: the sample workshop could not be written: %1"_s.arg(filler.lastError()));
         return 1;
     }
     printLine(stdout, u"Sample workshop written to %1"_s.arg(inst.database().location()));
@@ -112,7 +115,8 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
     core::ArticleSearch search(inst.articles(), inst.config(), session, inst.ui());
     if (!search.begin())
         return 1;
-    if (search.textSearch(cl.firstTerm, cl.secondTerm) == core::ArticleSearch::Terms::OnlySpecials) {
+    if (search.textSearch(cl.firstTerm, cl.secondTerm)
+        == core::ArticleSearch::Terms::OnlySpecials) {
         printLine(stderr, u"korvo: "_s + core::ArticleSearch::onlySpecialsMessage());
         return 2;
     }
@@ -147,9 +151,11 @@ int runBatch(const CommandLine &cl)
     // A mistyped --home must not become a new, empty installation that reports success.
     // Only --demo sets up an installation in a folder of its own; an existing empty folder
     // is a new installation for every command.
-    if (!cl.home.isEmpty() && cl.command != CommandLine::Command::Demo && !QFileInfo(cl.home).isDir()) {
-        printLine(stderr, u"korvo: the Korvo home %1 does not exist."_s
-                              .arg(QDir::toNativeSeparators(QFileInfo(cl.home).absoluteFilePath())));
+    if (!cl.home.isEmpty() && cl.command != CommandLine::Command::Demo
+        && !QFileInfo(cl.home).isDir()) {
+        printLine(stderr,
+                  u"korvo: the Korvo home %1 does not exist."_s.arg(
+                      QDir::toNativeSeparators(QFileInfo(cl.home).absoluteFilePath())));
         return 1;
     }
 

@@ -67,7 +67,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             }
             cl.pdfFile = arguments.at(++i);
         } else {
-            cl.error = u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
+            cl.error =
+                u"korvo: unknown option '%1'\nTry 'korvo --help' for the options."_s.arg(arg);
             return cl;
         }
     }
@@ -76,7 +77,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                    "--list-articles, --report, --help, --version"_s;
     } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --report needs --pdf FILE, the PDF file to write"_s;
-    } else if (cl.command != Command::Report && cl.command != Command::Help && !cl.pdfFile.isEmpty()) {
+    } else if (cl.command != Command::Report && cl.command != Command::Help
+               && !cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --pdf belongs to --report NAME"_s;
     }
     return cl;

@@ -21,12 +21,12 @@ struct CommandLine
     };
 
     Command command = Command::Desktop;
-    QString home;        // --home DIR, empty for the default home
-    QString firstTerm;   // --list-articles TERM [TERM2]
+    QString home;      // --home DIR, empty for the default home
+    QString firstTerm; // --list-articles TERM [TERM2]
     QString secondTerm;
-    QString reportName;  // --report NAME --pdf FILE
+    QString reportName; // --report NAME --pdf FILE
     QString pdfFile;
-    QString error;       // set when the arguments cannot be used (exit code 2)
+    QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);
     static QString helpText();

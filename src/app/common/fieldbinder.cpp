@@ -26,8 +26,7 @@ FieldBinder::FieldBinder(Reader reader, Writer writer, QObject *parent)
     : QObject(parent)
     , m_reader(std::move(reader))
     , m_writer(std::move(writer))
-{
-}
+{ }
 
 FieldBinder::~FieldBinder() = default;
 
@@ -59,7 +58,8 @@ void FieldBinder::bind(const QString &field, QComboBox *combo, Choice choice)
         return;
     if (combo->isEditable()) {
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, field] { changed(field); });
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, field] { store(field); });
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, field] { store(field); });
     }
     connect(combo, &QComboBox::activated, this, [this, field] {
         changed(field);
@@ -132,7 +132,8 @@ QWidget *FieldBinder::widget(const QString &field) const
 std::optional<QString> FieldBinder::fieldOf(const QObject *widget) const
 {
     for (const Binding &b : m_bindings) {
-        if (b.widget() == widget || (b.combo && b.combo->lineEdit() && b.combo->lineEdit() == widget))
+        if (b.widget() == widget
+            || (b.combo && b.combo->lineEdit() && b.combo->lineEdit() == widget))
             return b.field;
     }
     return std::nullopt;

@@ -54,7 +54,8 @@ public:
     void bind(const QString &field, QPlainTextEdit *memo);
     // A check box shows the field as checked when its text is checkedText, and writes
     // checkedText or uncheckedText when clicked.
-    void bind(const QString &field, QCheckBox *box, const QString &checkedText = QStringLiteral("1"),
+    void bind(const QString &field, QCheckBox *box,
+              const QString &checkedText = QStringLiteral("1"),
               const QString &uncheckedText = QStringLiteral("0"));
 
     // Field names match without regard to case.

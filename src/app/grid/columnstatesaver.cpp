@@ -34,8 +34,7 @@ ColumnStateSaver::ColumnStateSaver(QHeaderView &header, QString filePath, Defaul
     : m_header(&header)
     , m_filePath(std::move(filePath))
     , m_defaults(std::move(defaults))
-{
-}
+{ }
 
 QString ColumnStateSaver::fileName(int gridNumber)
 {
@@ -59,7 +58,8 @@ bool ColumnStateSaver::save(QString *error) const
 {
     if (!m_header) {
         if (error)
-            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver", "Die Tabelle existiert nicht mehr.");
+            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver",
+                                                 "Die Tabelle existiert nicht mehr.");
         return false;
     }
     return writeFile(m_filePath, capture(*m_header), error);
@@ -114,9 +114,8 @@ std::optional<core::ColumnState> ColumnStateSaver::readFile(const QString &path)
         return std::nullopt;
     const QVariant value = settings.value(kKey);
     // Written by another program without quotes, the commas make QSettings read a list.
-    const QString text = value.typeId() == QMetaType::QStringList
-                             ? value.toStringList().join(u',')
-                             : value.toString();
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                                  : value.toString();
     return core::ColumnState::parse(text);
 }
 
@@ -126,7 +125,8 @@ bool ColumnStateSaver::writeFile(const QString &path, const core::ColumnState &s
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
         if (error)
-            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver", "Der Ordner %1 existiert nicht.")
+            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver",
+                                                 "Der Ordner %1 existiert nicht.")
                          .arg(info.absolutePath());
         return false;
     }
@@ -135,7 +135,8 @@ bool ColumnStateSaver::writeFile(const QString &path, const core::ColumnState &s
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         if (error)
-            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver", "Die Datei %1 kann nicht geschrieben werden.")
+            *error = QCoreApplication::translate("korvo::app::ColumnStateSaver",
+                                                 "Die Datei %1 kann nicht geschrieben werden.")
                          .arg(path);
         return false;
     }

@@ -27,10 +27,10 @@ void setContentWidths(QTableView &grid, int stretchColumn, const QList<ColumnLim
     if (stretchColumn < 0 || stretchColumn >= count)
         return;
     // The room the rows have, with a vertical scroll bar counted in.
-    const int available = grid.width() - 2 * grid.frameWidth()
-                          - grid.verticalScrollBar()->sizeHint().width();
-    const ColumnLimits stretch = stretchColumn < limits.size() ? limits.at(stretchColumn)
-                                                               : ColumnLimits{80, available};
+    const int available =
+        grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
+    const ColumnLimits stretch =
+        stretchColumn < limits.size() ? limits.at(stretchColumn) : ColumnLimits{80, available};
     header->resizeSection(stretchColumn, std::max(stretch.minimum, available - others));
 }
 

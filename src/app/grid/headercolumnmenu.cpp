@@ -19,11 +19,13 @@ int shownColumns(const QHeaderView &header)
 QString columnName(const QAbstractItemModel &model, const QHeaderView &header, int logical)
 {
     for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)}) {
-        const QString text = model.headerData(logical, header.orientation(), role).toString().trimmed();
+        const QString text =
+            model.headerData(logical, header.orientation(), role).toString().trimmed();
         if (!text.isEmpty())
             return text;
     }
-    return QCoreApplication::translate("korvo::app::HeaderColumnMenu", "Spalte %1").arg(logical + 1);
+    return QCoreApplication::translate("korvo::app::HeaderColumnMenu", "Spalte %1")
+        .arg(logical + 1);
 }
 
 void showColumnMenu(QHeaderView *header, const QPoint &pos)

@@ -62,7 +62,8 @@ void DataTree::fill(const core::Report &report)
         if (!variables.contains(v, Qt::CaseInsensitive))
             variables << v;
     }
-    auto *varRoot = new QTreeWidgetItem(this, {tr("Variablen (%1)").arg(core::ReportCatalog::userDataSetName())});
+    auto *varRoot = new QTreeWidgetItem(
+        this, {tr("Variablen (%1)").arg(core::ReportCatalog::userDataSetName())});
     for (const QString &v : std::as_const(variables)) {
         auto *item = new QTreeWidgetItem(varRoot, {v});
         item->setData(0, kExpressionRole, u"[%1]"_s.arg(v));

@@ -34,8 +34,11 @@ QColor stripColor(core::ReportBand::Type type)
 } // namespace
 
 DesignerBandItem::DesignerBandItem(DesignerScene &scene, int band, double top, double width)
-    : m_scene(scene), m_band(band), m_top(top), m_width(width),
-      m_height(scene.document().reportTemplate().bands.at(band).height)
+    : m_scene(scene)
+    , m_band(band)
+    , m_top(top)
+    , m_width(width)
+    , m_height(scene.document().reportTemplate().bands.at(band).height)
 {
     setAcceptHoverEvents(true);
     setZValue(-10);
@@ -79,7 +82,8 @@ void DesignerBandItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     font.setBold(current);
     painter->setFont(font);
     painter->setPen(QColor(40, 40, 60));
-    painter->drawText(strip.adjusted(8 / scale, 0, -8 / scale, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    painter->drawText(strip.adjusted(8 / scale, 0, -8 / scale, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      caption);
 
     // Area with grid.
     const QRectF area(left, areaTop(), width, m_height);

@@ -10,9 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::app {
 
-DesignerDocument::DesignerDocument(const core::ReportTemplate &reportTemplate, const QString &savePath,
-                                   QObject *parent)
-    : QObject(parent), m_template(reportTemplate), m_savePath(savePath)
+DesignerDocument::DesignerDocument(const core::ReportTemplate &reportTemplate,
+                                   const QString &savePath, QObject *parent)
+    : QObject(parent)
+    , m_template(reportTemplate)
+    , m_savePath(savePath)
 {
     m_undo.setUndoLimit(200);
 }
@@ -69,7 +71,8 @@ QString DesignerDocument::addObject(int band, core::ReportObject object)
     return object.name;
 }
 
-QStringList DesignerDocument::pasteObjects(int band, const QList<core::ReportObject> &objects, QPoint offset)
+QStringList DesignerDocument::pasteObjects(int band, const QList<core::ReportObject> &objects,
+                                           QPoint offset)
 {
     if (band < 0 || band >= m_template.bands.size() || objects.isEmpty())
         return {};
@@ -90,7 +93,8 @@ void DesignerDocument::removeObjects(const QStringList &names)
 {
     core::ReportTemplate t = m_template;
     for (core::ReportBand &band : t.bands)
-        band.objects.removeIf([&names](const core::ReportObject &o) { return names.contains(o.name); });
+        band.objects.removeIf(
+            [&names](const core::ReportObject &o) { return names.contains(o.name); });
     apply(t, tr("Löschen"));
 }
 
@@ -134,8 +138,9 @@ void DesignerDocument::placeObjects(const QList<Placement> &placements, const QS
         if (from < 0 || p.band < 0 || p.band >= t.bands.size())
             continue;
         QList<core::ReportObject> &source = t.bands[from].objects;
-        const auto it = std::find_if(source.begin(), source.end(),
-                                     [&p](const core::ReportObject &o) { return o.name == p.name; });
+        const auto it =
+            std::find_if(source.begin(), source.end(),
+                         [&p](const core::ReportObject &o) { return o.name == p.name; });
         core::ReportObject o = *it;
         o.x = p.rect.x();
         o.y = p.rect.y();
@@ -158,7 +163,8 @@ bool DesignerDocument::setObject(const QString &name, const core::ReportObject &
     if (!target)
         return false;
     if (object.name != name) {
-        if (object.name.trimmed().isEmpty() || t.findObject(object.name) || t.findBand(object.name) >= 0)
+        if (object.name.trimmed().isEmpty() || t.findObject(object.name)
+            || t.findBand(object.name) >= 0)
             return false;
     }
     *target = object;

@@ -44,7 +44,7 @@ public:
     {
         QString name;
         int band = 0;
-        QRect rect;   // x, y, width, height in the band
+        QRect rect; // x, y, width, height in the band
     };
     // New places for objects, possibly in other bands.
     void placeObjects(const QList<Placement> &placements, const QString &text);
@@ -55,8 +55,8 @@ public:
     void removeBand(int band);
     void setBand(int band, const core::ReportBand &value, int mergeId = -1);
     void setPage(const core::PageSetup &page);
-    void setReportProperties(const QString &title, const QString &description, const QString &fontFamily,
-                             double fontSize, int mergeId = -1);
+    void setReportProperties(const QString &title, const QString &description,
+                             const QString &fontFamily, double fontSize, int mergeId = -1);
 
     // --- selection
     QStringList selection() const { return m_selection; }
@@ -64,7 +64,10 @@ public:
     // The band whose properties show and into which new objects go; -1 for none.
     int currentBand() const { return m_currentBand; }
     void setCurrentBand(int band);
-    const core::ReportObject *object(const QString &name) const { return m_template.findObject(name); }
+    const core::ReportObject *object(const QString &name) const
+    {
+        return m_template.findObject(name);
+    }
 
     // Called by the undo commands.
     void replaceTemplate(const core::ReportTemplate &t);

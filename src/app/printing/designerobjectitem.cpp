@@ -17,9 +17,12 @@ constexpr double kHandlePixels = 7;
 constexpr double kMinLineHit = 8;
 } // namespace
 
-DesignerObjectItem::DesignerObjectItem(DesignerScene &scene, int band, const core::ReportObject &object)
-    : m_scene(scene), m_band(band), m_object(object),
-      m_look(DesignItem::make(object, scene.document().reportTemplate()))
+DesignerObjectItem::DesignerObjectItem(DesignerScene &scene, int band,
+                                       const core::ReportObject &object)
+    : m_scene(scene)
+    , m_band(band)
+    , m_object(object)
+    , m_look(DesignItem::make(object, scene.document().reportTemplate()))
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges | ItemIsFocusable);
     setAcceptHoverEvents(true);
@@ -73,8 +76,10 @@ QList<QPointF> DesignerObjectItem::handles() const
         const QPointF start = paintOffset();
         return {start, start + QPointF(m_object.width, m_object.height)};
     }
-    return {r.topLeft(), QPointF(r.center().x(), r.top()), r.topRight(), QPointF(r.right(), r.center().y()),
-            r.bottomRight(), QPointF(r.center().x(), r.bottom()), r.bottomLeft(), QPointF(r.left(), r.center().y())};
+    return {r.topLeft(),     QPointF(r.center().x(), r.top()),
+            r.topRight(),    QPointF(r.right(), r.center().y()),
+            r.bottomRight(), QPointF(r.center().x(), r.bottom()),
+            r.bottomLeft(),  QPointF(r.left(), r.center().y())};
 }
 
 int DesignerObjectItem::handleAt(const QPointF &pos) const
@@ -100,9 +105,11 @@ void DesignerObjectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem
     const double pixel = 1 / qMax(0.05, m_scene.viewScale());
     const QRectF r = localBounds();
     // Boxes without a frame show their outline faintly, so empty texts can be found.
-    if (m_object.kind == core::ReportObject::Kind::Text || m_object.kind == core::ReportObject::Kind::Picture
+    if (m_object.kind == core::ReportObject::Kind::Text
+        || m_object.kind == core::ReportObject::Kind::Picture
         || m_object.kind == core::ReportObject::Kind::Barcode) {
-        if (m_object.frame == core::ReportObject::FrameNone || m_object.kind == core::ReportObject::Kind::Barcode) {
+        if (m_object.frame == core::ReportObject::FrameNone
+            || m_object.kind == core::ReportObject::Kind::Barcode) {
             painter->setPen(QPen(QColor(150, 170, 200), pixel, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(r);
@@ -158,9 +165,9 @@ void DesignerObjectItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     } else if (m_object.kind == core::ReportObject::Kind::Line) {
         setCursor(Qt::CrossCursor);
     } else {
-        static const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                                 Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor,
-                                                 Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+        static const Qt::CursorShape shapes[] = {
+            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         setCursor(shapes[h]);
     }
 }

@@ -26,10 +26,12 @@ constexpr int kKeySizeMerge = 0x4b53;
 } // namespace
 
 DesignerScene::DesignerScene(DesignerDocument &document, QObject *parent)
-    : QGraphicsScene(parent), m_document(document)
+    : QGraphicsScene(parent)
+    , m_document(document)
 {
     connect(&m_document, &DesignerDocument::changed, this, &DesignerScene::scheduleRebuild);
-    connect(&m_document, &DesignerDocument::selectionChanged, this, &DesignerScene::selectionFromDocument);
+    connect(&m_document, &DesignerDocument::selectionChanged, this,
+            &DesignerScene::selectionFromDocument);
     connect(this, &QGraphicsScene::selectionChanged, this, &DesignerScene::selectionFromScene);
     rebuildNow();
 }
@@ -69,7 +71,8 @@ double DesignerScene::contentLeft() const
 
 double DesignerScene::bandAreaTop(int band) const
 {
-    return band >= 0 && band < m_bandTops.size() ? m_bandTops.at(band) + DesignerBandItem::kStrip : 0;
+    return band >= 0 && band < m_bandTops.size() ? m_bandTops.at(band) + DesignerBandItem::kStrip
+                                                 : 0;
 }
 
 int DesignerScene::bandAt(double y) const
@@ -197,7 +200,8 @@ void DesignerScene::selectionFromDocument()
         b->update();
 }
 
-QString DesignerScene::insertObject(core::ReportObject::Kind kind, int band, QPointF bandPoint, const QString &text)
+QString DesignerScene::insertObject(core::ReportObject::Kind kind, int band, QPointF bandPoint,
+                                    const QString &text)
 {
     using K = core::ReportObject::Kind;
     core::ReportObject o;
@@ -240,7 +244,8 @@ void DesignerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (m_insertKind && event->button() == Qt::LeftButton) {
         const int band = bandAt(event->scenePos().y());
         if (band >= 0) {
-            const QPointF p(event->scenePos().x() - contentLeft(), event->scenePos().y() - bandAreaTop(band));
+            const QPointF p(event->scenePos().x() - contentLeft(),
+                            event->scenePos().y() - bandAreaTop(band));
             const auto kind = *m_insertKind;
             m_insertKind.reset();
             insertObject(kind, band, p);
@@ -284,7 +289,8 @@ void DesignerScene::commitMoves()
         const int x = qRound(start.x() - contentLeft());
         const int y = qRound(start.y() - top);
         const bool line = o.kind == core::ReportObject::Kind::Line;
-        p.rect = QRect(qMax(line ? qMax(0, -o.width) : 0, x), qMax(line ? qMax(0, -o.height) : 0, y), o.width, o.height);
+        p.rect = QRect(qMax(line ? qMax(0, -o.width) : 0, x),
+                       qMax(line ? qMax(0, -o.height) : 0, y), o.width, o.height);
         placements << p;
     }
     if (!placements.isEmpty())
@@ -307,11 +313,20 @@ bool DesignerScene::handleKey(QKeyEvent *event)
     }
     QPoint delta;
     switch (event->key()) {
-    case Qt::Key_Left: delta = {-1, 0}; break;
-    case Qt::Key_Right: delta = {1, 0}; break;
-    case Qt::Key_Up: delta = {0, -1}; break;
-    case Qt::Key_Down: delta = {0, 1}; break;
-    default: return false;
+    case Qt::Key_Left:
+        delta = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        delta = {1, 0};
+        break;
+    case Qt::Key_Up:
+        delta = {0, -1};
+        break;
+    case Qt::Key_Down:
+        delta = {0, 1};
+        break;
+    default:
+        return false;
     }
     const int step = (event->modifiers() & Qt::ControlModifier) || !m_gridEnabled ? 1 : m_gridStep;
     delta *= step;
@@ -339,7 +354,8 @@ void DesignerScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         event->ignore();
         return;
     }
-    const QPointF p(event->scenePos().x() - contentLeft(), event->scenePos().y() - bandAreaTop(band));
+    const QPointF p(event->scenePos().x() - contentLeft(),
+                    event->scenePos().y() - bandAreaTop(band));
     insertObject(core::ReportObject::Kind::Text, band, p, event->mimeData()->text());
     event->acceptProposedAction();
 }

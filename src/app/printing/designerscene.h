@@ -47,7 +47,8 @@ public:
     void setInsertKind(std::optional<core::ReportObject::Kind> kind) { m_insertKind = kind; }
     std::optional<core::ReportObject::Kind> insertKind() const { return m_insertKind; }
     // A new object of the kind with its default size, at a point of a band.
-    QString insertObject(core::ReportObject::Kind kind, int band, QPointF bandPoint, const QString &text = QString());
+    QString insertObject(core::ReportObject::Kind kind, int band, QPointF bandPoint,
+                         const QString &text = QString());
 
     // Arrow keys move (Ctrl: by 0.1 mm) or, with Shift, resize the selection; Delete removes it.
     bool handleKey(QKeyEvent *event);

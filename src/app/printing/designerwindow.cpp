@@ -40,29 +40,43 @@ QString bandCaption(core::ReportBand::Type type)
 {
     using T = core::ReportBand::Type;
     switch (type) {
-    case T::ReportTitle: return DesignerWindow::tr("Reporttitel");
-    case T::PageHeader: return DesignerWindow::tr("Seitenkopf");
-    case T::ColumnHeader: return DesignerWindow::tr("Spaltenkopf");
-    case T::GroupHeader: return DesignerWindow::tr("Gruppenkopf");
-    case T::MasterData: return DesignerWindow::tr("Datenband");
-    case T::GroupFooter: return DesignerWindow::tr("Gruppenfuß");
-    case T::ColumnFooter: return DesignerWindow::tr("Spaltenfuß");
-    case T::ReportSummary: return DesignerWindow::tr("Reportsumme");
-    case T::PageFooter: return DesignerWindow::tr("Seitenfuß");
+    case T::ReportTitle:
+        return DesignerWindow::tr("Reporttitel");
+    case T::PageHeader:
+        return DesignerWindow::tr("Seitenkopf");
+    case T::ColumnHeader:
+        return DesignerWindow::tr("Spaltenkopf");
+    case T::GroupHeader:
+        return DesignerWindow::tr("Gruppenkopf");
+    case T::MasterData:
+        return DesignerWindow::tr("Datenband");
+    case T::GroupFooter:
+        return DesignerWindow::tr("Gruppenfuß");
+    case T::ColumnFooter:
+        return DesignerWindow::tr("Spaltenfuß");
+    case T::ReportSummary:
+        return DesignerWindow::tr("Reportsumme");
+    case T::PageFooter:
+        return DesignerWindow::tr("Seitenfuß");
     }
     return {};
 }
 
 } // namespace
 
-DesignerWindow::DesignerWindow(core::Report &report, const QString &savePath, core::UserInterface &ui, QWidget *parent)
-    : QDialog(parent), m_report(report), m_ui(ui), m_original(report.reportTemplate()),
-      m_originalFile(report.fileName())
+DesignerWindow::DesignerWindow(core::Report &report, const QString &savePath,
+                               core::UserInterface &ui, QWidget *parent)
+    : QDialog(parent)
+    , m_report(report)
+    , m_ui(ui)
+    , m_original(report.reportTemplate())
+    , m_originalFile(report.fileName())
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     resize(1400, 900);
 
-    m_document = new DesignerDocument(report.reportTemplate(), savePath.isEmpty() ? report.fileName() : savePath, this);
+    m_document = new DesignerDocument(report.reportTemplate(),
+                                      savePath.isEmpty() ? report.fileName() : savePath, this);
     m_scene = new DesignerScene(*m_document, this);
     m_view = new DesignerView(m_scene, this);
     m_properties = new PropertyPanel(*m_document, report, this);
@@ -92,7 +106,8 @@ DesignerWindow::DesignerWindow(core::Report &report, const QString &savePath, co
     layout->addWidget(m_status);
 
     buildActions();
-    connect(&m_document->undoStack(), &QUndoStack::cleanChanged, this, &DesignerWindow::updateTitle);
+    connect(&m_document->undoStack(), &QUndoStack::cleanChanged, this,
+            &DesignerWindow::updateTitle);
     connect(m_document, &DesignerDocument::selectionChanged, this, &DesignerWindow::updateActions);
     connect(m_document, &DesignerDocument::changed, this, &DesignerWindow::updateActions);
     connect(m_properties, &PropertyPanel::pageSetupRequested, this, &DesignerWindow::pageSetup);
@@ -126,15 +141,17 @@ void DesignerWindow::buildActions()
     QMenu *insert = m_menuBar->addMenu(tr("&Einfügen"));
     QMenu *view = m_menuBar->addMenu(tr("&Ansicht"));
 
-    QAction *save = file->addAction(themed("document-save", QStyle::SP_DialogSaveButton, this), tr("&Speichern"));
+    QAction *save = file->addAction(themed("document-save", QStyle::SP_DialogSaveButton, this),
+                                    tr("&Speichern"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &DesignerWindow::save);
-    QAction *preview = file->addAction(themed("document-print-preview", QStyle::SP_FileDialogContentsView, this),
-                                       tr("&Vorschau"));
+    QAction *preview = file->addAction(
+        themed("document-print-preview", QStyle::SP_FileDialogContentsView, this), tr("&Vorschau"));
     preview->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(preview, &QAction::triggered, this, &DesignerWindow::preview);
-    QAction *setup = file->addAction(themed("document-page-setup", QStyle::SP_FileDialogDetailedView, this),
-                                     tr("Seite &einrichten…"));
+    QAction *setup =
+        file->addAction(themed("document-page-setup", QStyle::SP_FileDialogDetailedView, this),
+                        tr("Seite &einrichten…"));
     connect(setup, &QAction::triggered, this, &DesignerWindow::pageSetup);
     file->addSeparator();
     QAction *close = file->addAction(tr("S&chließen"));
@@ -163,7 +180,8 @@ void DesignerWindow::buildActions()
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &DesignerWindow::paste);
     m_delete = edit->addAction(themed("edit-delete", QStyle::SP_TrashIcon, this), tr("&Löschen"));
-    connect(m_delete, &QAction::triggered, this, [this] { m_document->removeObjects(m_document->selection()); });
+    connect(m_delete, &QAction::triggered, this,
+            [this] { m_document->removeObjects(m_document->selection()); });
     QAction *selectAll = edit->addAction(tr("Alle Objekte des Bands wählen"));
     selectAll->setShortcut(QKeySequence::SelectAll);
     connect(selectAll, &QAction::triggered, this, [this] {
@@ -180,7 +198,8 @@ void DesignerWindow::buildActions()
     m_insertGroup = new QActionGroup(this);
     m_insertGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     using K = core::ReportObject::Kind;
-    const struct {
+    const struct
+    {
         K kind;
         const char *icon;
         QString text;
@@ -211,16 +230,19 @@ void DesignerWindow::buildActions()
         connect(a, &QAction::triggered, this, [this, type] { m_document->addBand(type); });
     }
     m_removeBand = insert->addAction(tr("Band &entfernen"));
-    connect(m_removeBand, &QAction::triggered, this, [this] { m_document->removeBand(m_document->currentBand()); });
+    connect(m_removeBand, &QAction::triggered, this,
+            [this] { m_document->removeBand(m_document->currentBand()); });
 
     QAction *grid = view->addAction(tr("&Raster (2,5 mm)"));
     grid->setCheckable(true);
     grid->setChecked(m_scene->gridEnabled());
     connect(grid, &QAction::toggled, m_scene, &DesignerScene::setGridEnabled);
-    QAction *zoomIn = view->addAction(themed("zoom-in", QStyle::SP_ArrowUp, this), tr("Ver&größern"));
+    QAction *zoomIn =
+        view->addAction(themed("zoom-in", QStyle::SP_ArrowUp, this), tr("Ver&größern"));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     connect(zoomIn, &QAction::triggered, this, [this] { m_view->setZoom(m_view->zoom() * 1.25); });
-    QAction *zoomOut = view->addAction(themed("zoom-out", QStyle::SP_ArrowDown, this), tr("Ver&kleinern"));
+    QAction *zoomOut =
+        view->addAction(themed("zoom-out", QStyle::SP_ArrowDown, this), tr("Ver&kleinern"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut, &QAction::triggered, this, [this] { m_view->setZoom(m_view->zoom() / 1.25); });
     QAction *zoomReal = view->addAction(tr("&Originalgröße"));
@@ -249,8 +271,9 @@ void DesignerWindow::buildActions()
 void DesignerWindow::updateTitle()
 {
     const QString name = QFileInfo(m_document->savePath()).fileName();
-    setWindowTitle(tr("Report-Designer – %1%2").arg(name.isEmpty() ? tr("neu") : name,
-                                                     m_document->isModified() ? u" *"_s : QString()));
+    setWindowTitle(tr("Report-Designer – %1%2")
+                       .arg(name.isEmpty() ? tr("neu") : name,
+                            m_document->isModified() ? u" *"_s : QString()));
 }
 
 void DesignerWindow::updateActions()
@@ -264,7 +287,8 @@ bool DesignerWindow::save()
 {
     QString error;
     if (!m_document->save(&error)) {
-        m_ui.showWarning(tr("Die Vorlage \"%1\" konnte nicht gespeichert werden: %2").arg(m_document->savePath(), error));
+        m_ui.showWarning(tr("Die Vorlage \"%1\" konnte nicht gespeichert werden: %2")
+                             .arg(m_document->savePath(), error));
         return false;
     }
     m_report.setTemplate(m_document->reportTemplate(), m_document->savePath());
@@ -302,7 +326,8 @@ void DesignerWindow::paste()
     int band = m_document->currentBand();
     if (band < 0 || m_clipboard.isEmpty())
         return;
-    const QStringList names = m_document->pasteObjects(band, m_clipboard, QPoint(m_scene->gridStep(), m_scene->gridStep()));
+    const QStringList names = m_document->pasteObjects(
+        band, m_clipboard, QPoint(m_scene->gridStep(), m_scene->gridStep()));
     m_document->setSelection(names);
 }
 
@@ -326,8 +351,9 @@ void DesignerWindow::pageSetup()
 bool DesignerWindow::confirmClose()
 {
     if (m_document->isModified()) {
-        const bool keep = m_ui.askYesNo(tr("Frage"), tr("Die Änderungen an \"%1\" speichern?")
-                                                         .arg(QFileInfo(m_document->savePath()).fileName()));
+        const bool keep = m_ui.askYesNo(tr("Frage"),
+                                        tr("Die Änderungen an \"%1\" speichern?")
+                                            .arg(QFileInfo(m_document->savePath()).fileName()));
         if (keep && !save())
             return false;
     }

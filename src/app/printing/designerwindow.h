@@ -13,7 +13,7 @@ class QToolBar;
 namespace korvo::core {
 class Report;
 class UserInterface;
-}
+} // namespace korvo::core
 
 namespace korvo::app {
 
@@ -35,7 +35,8 @@ class DesignerWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(DesignerWindow)
 
 public:
-    DesignerWindow(core::Report &report, const QString &savePath, core::UserInterface &ui, QWidget *parent = nullptr);
+    DesignerWindow(core::Report &report, const QString &savePath, core::UserInterface &ui,
+                   QWidget *parent = nullptr);
     ~DesignerWindow() override;
 
     void setPrinter(ReportPrinter *printer) { m_printer = printer; }

@@ -13,14 +13,16 @@ namespace korvo::app {
 
 namespace {
 
-std::shared_ptr<const core::BarcodeSymbol> sampleBarcode(const QString &type, const QString &data, bool showText)
+std::shared_ptr<const core::BarcodeSymbol> sampleBarcode(const QString &type, const QString &data,
+                                                         bool showText)
 {
     static QHash<QString, std::shared_ptr<const core::BarcodeSymbol>> cache;
     const QString key = type + u'|' + data + (showText ? u"1"_s : u"0"_s);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
-    auto symbol = std::make_shared<const core::BarcodeSymbol>(core::BarcodeSymbol::encode(type, data, showText));
+    auto symbol = std::make_shared<const core::BarcodeSymbol>(
+        core::BarcodeSymbol::encode(type, data, showText));
     cache.insert(key, symbol);
     return symbol;
 }
@@ -52,13 +54,15 @@ core::PreparedItem DesignItem::make(const core::ReportObject &o, const core::Rep
     using K = core::ReportObject::Kind;
     core::PreparedItem item = core::PreparedItem::styledLike(o);
     item.font = core::ReportFonts::font(o.fontFamily.isEmpty() ? t.fontFamily : o.fontFamily,
-                                        o.fontSize > 0 ? o.fontSize : t.fontSize, o.bold, o.italic, o.underline);
+                                        o.fontSize > 0 ? o.fontSize : t.fontSize, o.bold, o.italic,
+                                        o.underline);
     item.measure = &core::ReportFonts::measure(item.font);
     switch (o.kind) {
     case K::Text: {
         item.kind = core::PreparedItem::Kind::Text;
         item.text = o.text;
-        const auto lines = item.measure->layout(o.text, qMax(1, o.width - 2 * o.padding), o.wordWrap);
+        const auto lines =
+            item.measure->layout(o.text, qMax(1, o.width - 2 * o.padding), o.wordWrap);
         item.lines = lines.lines;
         item.lineWidths = lines.widths;
         item.lineHeight = lines.lineHeight;
@@ -88,7 +92,8 @@ core::PreparedItem DesignItem::make(const core::ReportObject &o, const core::Rep
     case K::Barcode: {
         item.kind = core::PreparedItem::Kind::Barcode;
         const bool fromData = o.text.contains(u'[') || o.text.isEmpty();
-        auto symbol = sampleBarcode(o.barcodeType, fromData ? sampleData(o.barcodeType) : o.text, o.showText);
+        auto symbol =
+            sampleBarcode(o.barcodeType, fromData ? sampleData(o.barcodeType) : o.text, o.showText);
         if (symbol->isValid()) {
             item.barcode = symbol;
         } else {

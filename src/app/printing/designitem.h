@@ -12,7 +12,8 @@ namespace korvo::app {
 class DesignItem final
 {
 public:
-    static core::PreparedItem make(const core::ReportObject &object, const core::ReportTemplate &reportTemplate);
+    static core::PreparedItem make(const core::ReportObject &object,
+                                   const core::ReportTemplate &reportTemplate);
     // The object's area in its band: lines as the rectangle their two ends span.
     static QRectF bounds(const core::ReportObject &object);
 };

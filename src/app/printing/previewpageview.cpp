@@ -149,8 +149,9 @@ void PreviewPageView::paintEvent(QPaintEvent *)
             const core::PreparedItem &item =
                 m_report->pages.at(i).bands.at(m_highlight.band).items.at(m_highlight.item);
             const double ppu = pixelsPerUnit();
-            const QRectF mark(target.left() + item.rect.left() * ppu, target.top() + item.rect.top() * ppu,
-                              item.rect.width() * ppu, item.rect.height() * ppu);
+            const QRectF mark(target.left() + item.rect.left() * ppu,
+                              target.top() + item.rect.top() * ppu, item.rect.width() * ppu,
+                              item.rect.height() * ppu);
             painter.setPen(QPen(QColor(255, 140, 0), 2));
             painter.setBrush(QColor(255, 200, 0, 70));
             painter.drawRect(mark.adjusted(-2, -2, 2, 2));
@@ -219,7 +220,8 @@ int PreviewPageView::currentPage() const
             page = i;
     }
     // At the very end the last page counts even when it is short.
-    if (verticalScrollBar()->value() >= verticalScrollBar()->maximum() && verticalScrollBar()->maximum() > 0)
+    if (verticalScrollBar()->value() >= verticalScrollBar()->maximum()
+        && verticalScrollBar()->maximum() > 0)
         page = int(m_pageTops.size()) - 1;
     return page;
 }
@@ -236,13 +238,16 @@ void PreviewPageView::setHighlight(const core::PreparedReport::Hit &hit)
 {
     m_highlight = hit;
     if (m_report && hit.page >= 0 && hit.page < m_report->pageCount()) {
-        const core::PreparedItem &item = m_report->pages.at(hit.page).bands.at(hit.band).items.at(hit.item);
+        const core::PreparedItem &item =
+            m_report->pages.at(hit.page).bands.at(hit.band).items.at(hit.item);
         const QRect page = pageRect(hit.page);
         const int y = page.top() + int(item.rect.top() * pixelsPerUnit());
-        if (y < verticalScrollBar()->value() || y > verticalScrollBar()->value() + viewport()->height() - 40)
+        if (y < verticalScrollBar()->value()
+            || y > verticalScrollBar()->value() + viewport()->height() - 40)
             verticalScrollBar()->setValue(y - viewport()->height() / 3);
         const int x = page.left() + int(item.rect.left() * pixelsPerUnit());
-        if (x < horizontalScrollBar()->value() || x > horizontalScrollBar()->value() + viewport()->width() - 40)
+        if (x < horizontalScrollBar()->value()
+            || x > horizontalScrollBar()->value() + viewport()->width() - 40)
             horizontalScrollBar()->setValue(x - 40);
     }
     viewport()->update();

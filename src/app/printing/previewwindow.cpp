@@ -39,8 +39,13 @@ QIcon themed(const char *name)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui, QWidget *parent)
-    : QDialog(parent), m_report(report), m_printer(printer), m_ui(ui), m_view(new PreviewPageView(this))
+PreviewWindow::PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_report(report)
+    , m_printer(printer)
+    , m_ui(ui)
+    , m_view(new PreviewPageView(this))
 {
     setWindowTitle(tr("Vorschau"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -139,7 +144,10 @@ void PreviewWindow::buildToolBar()
     connect(find, &QAction::triggered, this, [this] { findNext(m_search->text()); });
     QAction *focusSearch = new QAction(this);
     focusSearch->setShortcut(QKeySequence::Find);
-    connect(focusSearch, &QAction::triggered, this, [this] { m_search->setFocus(); m_search->selectAll(); });
+    connect(focusSearch, &QAction::triggered, this, [this] {
+        m_search->setFocus();
+        m_search->selectAll();
+    });
     addAction(focusSearch);
     bar->addSeparator();
 
@@ -267,7 +275,8 @@ bool PreviewWindow::exportPdf(const QString &file)
 {
     QString error;
     if (!m_prepared || !core::PdfExporter::write(*m_prepared, file, &error)) {
-        m_ui.showWarning(tr("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
+        m_ui.showWarning(
+            tr("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
         return false;
     }
     return true;
@@ -277,7 +286,8 @@ bool PreviewWindow::exportCsv(const QString &file)
 {
     QString error;
     if (!m_prepared || !core::CsvExporter::write(*m_prepared, file, &error)) {
-        m_ui.showWarning(tr("Die CSV-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
+        m_ui.showWarning(
+            tr("Die CSV-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(file, error));
         return false;
     }
     return true;
@@ -306,23 +316,26 @@ void PreviewWindow::fitToScreen()
     // Room for the window frame; a page wants height more than width.
     const QRect available = where->availableGeometry();
     const QSize frame(16, 48);
-    const QSize wanted(qMin(1400, available.width() - frame.width()), available.height() - frame.height());
+    const QSize wanted(qMin(1400, available.width() - frame.width()),
+                       available.height() - frame.height());
     resize(wanted.expandedTo(QSize(320, 240)).boundedTo(available.size()));
-    move(available.topLeft() + QPoint((available.width() - width()) / 2, qMax(0, (available.height() - height()) / 2 - frame.height() / 2)));
+    move(available.topLeft()
+         + QPoint((available.width() - width()) / 2,
+                  qMax(0, (available.height() - height()) / 2 - frame.height() / 2)));
 }
 
 void PreviewWindow::askExportPdf()
 {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Als PDF speichern"), suggestedExportFile(u"pdf"_s),
-                                                      tr("PDF-Dateien (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Als PDF speichern"), suggestedExportFile(u"pdf"_s), tr("PDF-Dateien (*.pdf)"));
     if (!file.isEmpty())
         exportPdf(file);
 }
 
 void PreviewWindow::askExportCsv()
 {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Als CSV speichern"), suggestedExportFile(u"csv"_s),
-                                                      tr("CSV-Dateien (*.csv)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Als CSV speichern"), suggestedExportFile(u"csv"_s), tr("CSV-Dateien (*.csv)"));
     if (!file.isEmpty())
         exportCsv(file);
 }

@@ -18,7 +18,7 @@ class QToolBar;
 namespace korvo::core {
 class Report;
 class UserInterface;
-}
+} // namespace korvo::core
 
 namespace korvo::app {
 
@@ -34,7 +34,8 @@ class PreviewWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(PreviewWindow)
 
 public:
-    PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui, QWidget *parent = nullptr);
+    PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui,
+                  QWidget *parent = nullptr);
 
     // Opens the designer; true when the template may have changed.
     void setEditHandler(std::function<bool()> edit);

@@ -13,8 +13,12 @@
 namespace korvo::app {
 
 PrinterSetupDialog::PrinterSetupDialog(QPrinter &printer, QWidget *parent)
-    : QDialog(parent), m_printer(printer), m_choice(new QComboBox(this)), m_note(new QLabel(this)),
-      m_page(new QLabel(this)), m_pageButton(new QPushButton(tr("Seite einrichten…"), this))
+    : QDialog(parent)
+    , m_printer(printer)
+    , m_choice(new QComboBox(this))
+    , m_note(new QLabel(this))
+    , m_page(new QLabel(this))
+    , m_pageButton(new QPushButton(tr("Seite einrichten…"), this))
 {
     setWindowTitle(tr("Drucker einrichten"));
     setMinimumWidth(460);
@@ -27,8 +31,9 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter &printer, QWidget *parent)
         m_choice->setCurrentIndex(at);
     m_choice->setEnabled(!names.isEmpty());
     m_choice->setMinimumContentsLength(24);
-    m_note->setText(tr("Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im "
-                       "Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern."));
+    m_note->setText(
+        tr("Auf diesem Rechner ist kein Drucker eingerichtet. Richten Sie einen Drucker im "
+           "Betriebssystem ein; bis dahin lassen sich Berichte als PDF speichern."));
     m_note->setWordWrap(true);
     m_note->setVisible(names.isEmpty());
     m_pageButton->setEnabled(!names.isEmpty());
@@ -39,9 +44,9 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter &printer, QWidget *parent)
     form->addRow(tr("Seite:"), m_page);
     form->addRow(QString(), m_pageButton);
 
-    auto *buttons = new QDialogButtonBox(names.isEmpty() ? QDialogButtonBox::Close
-                                                         : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                         this);
+    auto *buttons = new QDialogButtonBox(
+        names.isEmpty() ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+        this);
     if (auto *ok = buttons->button(QDialogButtonBox::Ok))
         ok->setText(tr("OK"));
     if (auto *cancel = buttons->button(QDialogButtonBox::Cancel))
@@ -66,9 +71,9 @@ void PrinterSetupDialog::showSummary()
         return;
     }
     const QPageLayout page = m_printer.pageLayout();
-    m_page->setText(tr("%1, %2").arg(page.pageSize().name(), page.orientation() == QPageLayout::Landscape
-                                                                 ? tr("Querformat")
-                                                                 : tr("Hochformat")));
+    m_page->setText(tr("%1, %2").arg(
+        page.pageSize().name(),
+        page.orientation() == QPageLayout::Landscape ? tr("Querformat") : tr("Hochformat")));
 }
 
 void PrinterSetupDialog::choosePage()

@@ -36,11 +36,49 @@ using K = core::ReportObject::Kind;
 using T = core::ReportBand::Type;
 
 enum Field {
-    FName = 1, FX, FY, FWidth, FHeight, FText, FFont, FFontSize, FBold, FItalic, FUnderline, FColor,
-    FBackground, FHAlign, FVAlign, FWrap, FAutoHeight, FPadding, FFormat, FDecimals, FPattern, FHideZero,
-    FFrame, FLineWidth, FLineStyle, FArrow, FFile, FKeepAspect, FBarcodeType, FShowText,
-    FBandName, FBandHeight, FBandDataSet, FBandCurrentRow, FBandCondition, FBandAutoHeight, FBandKeep,
-    FBandReprint, FBandNewPage, FBandFirstPage, FTitle, FDescription, FReportFont,
+    FName = 1,
+    FX,
+    FY,
+    FWidth,
+    FHeight,
+    FText,
+    FFont,
+    FFontSize,
+    FBold,
+    FItalic,
+    FUnderline,
+    FColor,
+    FBackground,
+    FHAlign,
+    FVAlign,
+    FWrap,
+    FAutoHeight,
+    FPadding,
+    FFormat,
+    FDecimals,
+    FPattern,
+    FHideZero,
+    FFrame,
+    FLineWidth,
+    FLineStyle,
+    FArrow,
+    FFile,
+    FKeepAspect,
+    FBarcodeType,
+    FShowText,
+    FBandName,
+    FBandHeight,
+    FBandDataSet,
+    FBandCurrentRow,
+    FBandCondition,
+    FBandAutoHeight,
+    FBandKeep,
+    FBandReprint,
+    FBandNewPage,
+    FBandFirstPage,
+    FTitle,
+    FDescription,
+    FReportFont,
 };
 
 QDoubleSpinBox *mmBox(QWidget *parent, double min = 0, double max = 2000)
@@ -128,9 +166,13 @@ QFormLayout *topForm(QWidget *page)
 
 } // namespace
 
-PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &report, QWidget *parent)
-    : QWidget(parent), m_document(document), m_report(report), m_stack(new QStackedWidget(this)),
-      m_heading(new QLabel(this))
+PropertyPanel::PropertyPanel(DesignerDocument &document, const core::Report &report,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_report(report)
+    , m_stack(new QStackedWidget(this))
+    , m_heading(new QLabel(this))
 {
     QFont bold = m_heading->font();
     bold.setBold(true);
@@ -210,9 +252,12 @@ void PropertyPanel::buildReportPage()
     m_stack->addWidget(m_reportPage);
 
     connect(m_title, &QLineEdit::editingFinished, this, [this] { editReport(FTitle); });
-    connect(m_description, &QPlainTextEdit::textChanged, this, [this] { editReport(FDescription); });
-    connect(m_reportFont, &QComboBox::currentTextChanged, this, [this] { editReport(FReportFont); });
-    connect(m_reportFontSize, &QDoubleSpinBox::valueChanged, this, [this] { editReport(FReportFont); });
+    connect(m_description, &QPlainTextEdit::textChanged, this,
+            [this] { editReport(FDescription); });
+    connect(m_reportFont, &QComboBox::currentTextChanged, this,
+            [this] { editReport(FReportFont); });
+    connect(m_reportFontSize, &QDoubleSpinBox::valueChanged, this,
+            [this] { editReport(FReportFont); });
     connect(setup, &QPushButton::clicked, this, &PropertyPanel::pageSetupRequested);
 }
 
@@ -245,14 +290,16 @@ void PropertyPanel::buildBandPage()
     m_bandForm->addRow(QString(), m_bandReprint);
     m_bandForm->addRow(QString(), m_bandNewPage);
     m_bandForm->addRow(QString(), m_bandFirstPage);
-    m_bandRows = {{m_bandDataSet, {T::MasterData}},
-                  {m_bandCurrentRow, {T::MasterData}},
-                  {m_bandKeepTogether, {T::GroupHeader}},
-                  {m_bandReprint, {T::GroupHeader}},
-                  {m_bandNewPage, {T::GroupHeader, T::MasterData, T::ReportSummary, T::GroupFooter}},
-                  {m_bandFirstPage, {T::PageHeader, T::PageFooter}}};
-    m_bandCondition->setToolTip(tr("Gruppenkopf: Ausdruck, nach dessen Wert gruppiert wird.\n"
-                                   "Andere Bänder: werden nur gedruckt, wenn der Ausdruck nicht leer ist."));
+    m_bandRows = {
+        {m_bandDataSet, {T::MasterData}},
+        {m_bandCurrentRow, {T::MasterData}},
+        {m_bandKeepTogether, {T::GroupHeader}},
+        {m_bandReprint, {T::GroupHeader}},
+        {m_bandNewPage, {T::GroupHeader, T::MasterData, T::ReportSummary, T::GroupFooter}},
+        {m_bandFirstPage, {T::PageHeader, T::PageFooter}}};
+    m_bandCondition->setToolTip(
+        tr("Gruppenkopf: Ausdruck, nach dessen Wert gruppiert wird.\n"
+           "Andere Bänder: werden nur gedruckt, wenn der Ausdruck nicht leer ist."));
     m_stack->addWidget(m_bandPage);
     m_bandHeight->setObjectName(u"bandHeight"_s);
 
@@ -260,7 +307,8 @@ void PropertyPanel::buildBandPage()
         const QString name = m_bandName->text().trimmed();
         const core::ReportTemplate &t = m_document.reportTemplate();
         const int band = m_document.currentBand();
-        if (band < 0 || name.isEmpty() || (name != t.bands.at(band).name && (t.findBand(name) >= 0 || t.findObject(name)))) {
+        if (band < 0 || name.isEmpty()
+            || (name != t.bands.at(band).name && (t.findBand(name) >= 0 || t.findObject(name)))) {
             refresh();
             return;
         }
@@ -273,7 +321,8 @@ void PropertyPanel::buildBandPage()
         editBand([text](core::ReportBand &b) { b.dataSet = text.trimmed(); }, FBandDataSet);
     });
     connect(m_bandCondition, &QLineEdit::editingFinished, this, [this] {
-        editBand([this](core::ReportBand &b) { b.condition = m_bandCondition->text().trimmed(); }, FBandCondition);
+        editBand([this](core::ReportBand &b) { b.condition = m_bandCondition->text().trimmed(); },
+                 FBandCondition);
     });
     const auto check = [this](QCheckBox *box, bool core::ReportBand::*member, int field) {
         connect(box, &QCheckBox::toggled, this, [this, member, field](bool on) {
@@ -301,8 +350,9 @@ void PropertyPanel::buildObjectPage()
     m_height = mmBox(page, -3000, 3000);
     m_text = new QPlainTextEdit(page);
     m_text->setMaximumHeight(110);
-    m_text->setToolTip(tr("Text mit [Ausdrücken], z. B. [frxDBDataset1.\"Artikel\"], [Auftragsnummer], "
-                          "[Page#], [SUM(frxDBDataset1.\"Menge\")]"));
+    m_text->setToolTip(
+        tr("Text mit [Ausdrücken], z. B. [frxDBDataset1.\"Artikel\"], [Auftragsnummer], "
+           "[Page#], [SUM(frxDBDataset1.\"Menge\")]"));
     m_font = new QComboBox(page);
     m_font->setEditable(true);
     m_font->addItems(fontChoices());
@@ -328,7 +378,8 @@ void PropertyPanel::buildObjectPage()
     m_autoHeight = new QCheckBox(tr("Höhe wächst mit dem Text"), page);
     m_padding = mmBox(page, 0, 100);
     m_format = new QComboBox(page);
-    m_format->addItems({tr("kein"), tr("Zahl"), tr("Währung"), tr("Datum"), tr("Uhrzeit"), tr("Datum und Uhrzeit")});
+    m_format->addItems({tr("kein"), tr("Zahl"), tr("Währung"), tr("Datum"), tr("Uhrzeit"),
+                        tr("Datum und Uhrzeit")});
     m_decimals = new QSpinBox;
     m_decimals->setRange(0, 8);
     m_decimals->setPrefix(tr("Stellen: "));
@@ -398,15 +449,26 @@ void PropertyPanel::buildObjectPage()
     const QList<K> boxes{K::Text, K::Picture};
     m_objectRows = {
         {m_text, {K::Text, K::Picture, K::Barcode}},
-        {m_font, {K::Text}}, {m_fontSize, {K::Text}}, {style, {K::Text}},
+        {m_font, {K::Text}},
+        {m_fontSize, {K::Text}},
+        {style, {K::Text}},
         {m_color, {K::Text, K::Line, K::Rectangle, K::Barcode, K::Picture}},
         {m_background, {K::Text, K::Rectangle, K::Picture, K::Barcode}},
-        {align, {K::Text}}, {m_wrap, {K::Text}}, {m_autoHeight, {K::Text}}, {m_padding, {K::Text}},
-        {m_format, {K::Text}}, {format, {K::Text}}, {m_hideZero, {K::Text}},
-        {frame, boxes}, {m_lineWidth, {K::Text, K::Picture, K::Line, K::Rectangle}},
-        {m_lineStyle, {K::Text, K::Picture, K::Line, K::Rectangle}}, {m_arrow, {K::Line}},
-        {file, {K::Picture}}, {m_keepAspect, {K::Picture}},
-        {m_barcodeType, {K::Barcode}}, {m_showText, {K::Barcode}},
+        {align, {K::Text}},
+        {m_wrap, {K::Text}},
+        {m_autoHeight, {K::Text}},
+        {m_padding, {K::Text}},
+        {m_format, {K::Text}},
+        {format, {K::Text}},
+        {m_hideZero, {K::Text}},
+        {frame, boxes},
+        {m_lineWidth, {K::Text, K::Picture, K::Line, K::Rectangle}},
+        {m_lineStyle, {K::Text, K::Picture, K::Line, K::Rectangle}},
+        {m_arrow, {K::Line}},
+        {file, {K::Picture}},
+        {m_keepAspect, {K::Picture}},
+        {m_barcodeType, {K::Barcode}},
+        {m_showText, {K::Barcode}},
     };
 
     connect(m_name, &QLineEdit::editingFinished, this, [this] {
@@ -452,16 +514,19 @@ void PropertyPanel::buildObjectPage()
     connect(m_color, &QPushButton::clicked, this, [this] { chooseColor(m_color, false); });
     connect(m_background, &QPushButton::clicked, this, [this] { chooseColor(m_background, true); });
     connect(m_hAlign, &QComboBox::currentIndexChanged, this, [this](int i) {
-        editObject([i](core::ReportObject &o) { o.hAlign = core::ReportObject::HAlign(i); }, FHAlign);
+        editObject([i](core::ReportObject &o) { o.hAlign = core::ReportObject::HAlign(i); },
+                   FHAlign);
     });
     connect(m_vAlign, &QComboBox::currentIndexChanged, this, [this](int i) {
-        editObject([i](core::ReportObject &o) { o.vAlign = core::ReportObject::VAlign(i); }, FVAlign);
+        editObject([i](core::ReportObject &o) { o.vAlign = core::ReportObject::VAlign(i); },
+                   FVAlign);
     });
     connect(m_padding, &QDoubleSpinBox::valueChanged, this, [this] {
         editObject([this](core::ReportObject &o) { o.padding = tenths(m_padding); }, FPadding);
     });
     connect(m_format, &QComboBox::currentIndexChanged, this, [this](int i) {
-        editObject([i](core::ReportObject &o) { o.format = core::ReportObject::Format(i); }, FFormat);
+        editObject([i](core::ReportObject &o) { o.format = core::ReportObject::Format(i); },
+                   FFormat);
     });
     connect(m_decimals, &QSpinBox::valueChanged, this, [this](int d) {
         editObject([d](core::ReportObject &o) { o.decimals = d; }, FDecimals);
@@ -471,8 +536,11 @@ void PropertyPanel::buildObjectPage()
     });
     const auto side = [this](QCheckBox *box, int flag) {
         connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
-            editObject([flag, on](core::ReportObject &o) { o.frame = on ? (o.frame | flag) : (o.frame & ~flag); },
-                       FFrame);
+            editObject(
+                [flag, on](core::ReportObject &o) {
+                    o.frame = on ? (o.frame | flag) : (o.frame & ~flag);
+                },
+                FFrame);
         });
     };
     side(m_frameLeft, core::ReportObject::FrameLeft);
@@ -480,10 +548,12 @@ void PropertyPanel::buildObjectPage()
     side(m_frameRight, core::ReportObject::FrameRight);
     side(m_frameBottom, core::ReportObject::FrameBottom);
     connect(m_lineWidth, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        editObject([mm](core::ReportObject &o) { o.lineWidth = std::round(mm * 1000) / 100; }, FLineWidth);
+        editObject([mm](core::ReportObject &o) { o.lineWidth = std::round(mm * 1000) / 100; },
+                   FLineWidth);
     });
     connect(m_lineStyle, &QComboBox::currentIndexChanged, this, [this](int i) {
-        editObject([i](core::ReportObject &o) { o.lineStyle = core::ReportObject::LineStyle(i); }, FLineStyle);
+        editObject([i](core::ReportObject &o) { o.lineStyle = core::ReportObject::LineStyle(i); },
+                   FLineStyle);
     });
     connect(m_arrow, &QComboBox::currentIndexChanged, this, [this](int i) {
         editObject([i](core::ReportObject &o) { o.arrow = core::ReportObject::Arrow(i); }, FArrow);
@@ -492,8 +562,9 @@ void PropertyPanel::buildObjectPage()
         editObject([this](core::ReportObject &o) { o.file = m_file->text().trimmed(); }, FFile);
     });
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getOpenFileName(this, tr("Bild wählen"), m_file->text(),
-                                                            tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"));
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, tr("Bild wählen"), m_file->text(),
+                                         tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"));
         if (!chosen.isEmpty()) {
             m_file->setText(chosen);
             editObject([chosen](core::ReportObject &o) { o.file = chosen; }, FFile);
@@ -511,7 +582,8 @@ void PropertyPanel::chooseColor(QPushButton *button, bool background)
     const core::ReportObject *o = m_document.object(m_document.selection().first());
     if (!o)
         return;
-    const QColor initial = background ? (o->background.isValid() ? o->background : QColor(Qt::white)) : o->color;
+    const QColor initial =
+        background ? (o->background.isValid() ? o->background : QColor(Qt::white)) : o->color;
     QColorDialog dialog(initial, this);
     dialog.setOption(QColorDialog::ShowAlphaChannel, background);
     bool noFill = false;
@@ -529,12 +601,14 @@ void PropertyPanel::chooseColor(QPushButton *button, bool background)
         return;
     const QColor chosen = noFill ? QColor() : dialog.selectedColor();
     showColor(button, chosen);
-    editObject([background, chosen](core::ReportObject &obj) {
-        if (background)
-            obj.background = chosen;
-        else if (chosen.isValid())
-            obj.color = chosen;
-    }, background ? FBackground : FColor);
+    editObject(
+        [background, chosen](core::ReportObject &obj) {
+            if (background)
+                obj.background = chosen;
+            else if (chosen.isValid())
+                obj.color = chosen;
+        },
+        background ? FBackground : FColor);
 }
 
 void PropertyPanel::editObject(const std::function<void(core::ReportObject &)> &change, int field)
@@ -564,8 +638,9 @@ void PropertyPanel::editReport(int field)
 {
     if (m_updating)
         return;
-    m_document.setReportProperties(m_title->text(), m_description->toPlainText(), m_reportFont->currentText().trimmed(),
-                                   m_reportFontSize->value(), mergeId(u"report"_s, field));
+    m_document.setReportProperties(m_title->text(), m_description->toPlainText(),
+                                   m_reportFont->currentText().trimmed(), m_reportFontSize->value(),
+                                   mergeId(u"report"_s, field));
 }
 
 void PropertyPanel::refresh()
@@ -577,8 +652,10 @@ void PropertyPanel::refresh()
         m_stack->setCurrentWidget(m_objectPage);
     } else if (selection.size() > 1) {
         m_heading->setText(tr("%n Objekte ausgewählt", nullptr, int(selection.size())));
-        m_multiLabel->setText(tr("Mit den Pfeiltasten verschieben (Strg: fein), mit Umschalt + Pfeiltasten "
-                                 "die Größe ändern, mit Entf löschen.\n\n%1").arg(selection.join(u", "_s)));
+        m_multiLabel->setText(
+            tr("Mit den Pfeiltasten verschieben (Strg: fein), mit Umschalt + Pfeiltasten "
+               "die Größe ändern, mit Entf löschen.\n\n%1")
+                .arg(selection.join(u", "_s)));
         m_stack->setCurrentWidget(m_multiPage);
     } else if (m_document.currentBand() >= 0) {
         refreshBand();
@@ -600,15 +677,16 @@ void PropertyPanel::refreshReport()
         m_reportFont->setCurrentText(t.fontFamily);
     if (!qFuzzyCompare(m_reportFontSize->value(), t.fontSize))
         m_reportFontSize->setValue(t.fontSize);
-    m_pageSummary->setText(tr("%1, %2; Ränder %3 / %4 / %5 / %6 mm")
-                               .arg(t.page.paper == u"Custom"_s
-                                        ? u"%1 × %2 mm"_s.arg(t.page.width / 10.0).arg(t.page.height / 10.0)
-                                        : t.page.paper,
-                                    t.page.landscape ? tr("quer") : tr("hoch"))
-                               .arg(t.page.marginLeft / 10.0)
-                               .arg(t.page.marginTop / 10.0)
-                               .arg(t.page.marginRight / 10.0)
-                               .arg(t.page.marginBottom / 10.0));
+    m_pageSummary->setText(
+        tr("%1, %2; Ränder %3 / %4 / %5 / %6 mm")
+            .arg(t.page.paper == u"Custom"_s
+                     ? u"%1 × %2 mm"_s.arg(t.page.width / 10.0).arg(t.page.height / 10.0)
+                     : t.page.paper,
+                 t.page.landscape ? tr("quer") : tr("hoch"))
+            .arg(t.page.marginLeft / 10.0)
+            .arg(t.page.marginTop / 10.0)
+            .arg(t.page.marginRight / 10.0)
+            .arg(t.page.marginBottom / 10.0));
 }
 
 void PropertyPanel::refreshBand()
@@ -689,7 +767,9 @@ void PropertyPanel::refreshObject()
     if (m_barcodeType->currentText() != o.barcodeType)
         m_barcodeType->setCurrentText(o.barcodeType);
     m_showText->setChecked(o.showText);
-    const QString format = o.kind == K::Barcode ? tr("Daten:") : o.kind == K::Picture ? tr("Feld:") : tr("Inhalt:");
+    const QString format = o.kind == K::Barcode ? tr("Daten:")
+        : o.kind == K::Picture                  ? tr("Feld:")
+                                                : tr("Inhalt:");
     if (auto *label = qobject_cast<QLabel *>(m_objectForm->labelForField(m_text)))
         label->setText(format);
     for (const auto &[widget, shownFor] : std::as_const(m_objectRows))

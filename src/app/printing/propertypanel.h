@@ -34,7 +34,8 @@ class PropertyPanel final : public QWidget
     Q_DISABLE_COPY_MOVE(PropertyPanel)
 
 public:
-    PropertyPanel(DesignerDocument &document, const core::Report &report, QWidget *parent = nullptr);
+    PropertyPanel(DesignerDocument &document, const core::Report &report,
+                  QWidget *parent = nullptr);
 
     // Re-reads the values shown (the panel follows the document by itself).
     void refresh();

@@ -28,9 +28,9 @@ QPageLayout layoutFor(const core::PreparedPage &page)
 } // namespace
 
 ReportPrinter::ReportPrinter(core::UserInterface &ui)
-    : m_ui(ui), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-}
+    : m_ui(ui)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{ }
 
 ReportPrinter::~ReportPrinter() = default;
 
@@ -44,10 +44,11 @@ bool ReportPrinter::selectPrinter(const QString &name)
         return true;
     }
     m_printer->setPrinterName(QPrinterInfo::defaultPrinterName());
-    m_ui.showWarning(QCoreApplication::translate(
-                       "korvo::app::ReportPrinter",
-                       "Der Drucker \"%1\" ist nicht installiert. Es wird der Standarddrucker verwendet.")
-                       .arg(name));
+    m_ui.showWarning(
+        QCoreApplication::translate(
+            "korvo::app::ReportPrinter",
+            "Der Drucker \"%1\" ist nicht installiert. Es wird der Standarddrucker verwendet.")
+            .arg(name));
     return false;
 }
 
@@ -92,9 +93,10 @@ bool ReportPrinter::print(const core::PreparedReport &report, bool withDialog, Q
         m_printer->setPrintRange(QPrinter::AllPages);
     }
     if (!printTo(*m_printer, report)) {
-        m_ui.showWarning(QCoreApplication::translate("korvo::app::ReportPrinter",
-                                                   "Der Druck konnte nicht gestartet werden (Drucker \"%1\").")
-                           .arg(m_printer->printerName()));
+        m_ui.showWarning(
+            QCoreApplication::translate("korvo::app::ReportPrinter",
+                                        "Der Druck konnte nicht gestartet werden (Drucker \"%1\").")
+                .arg(m_printer->printerName()));
         return false;
     }
     return true;

@@ -14,10 +14,12 @@
 namespace korvo::app {
 
 ReportWindows::ReportWindows(core::ReportService &service, core::UserInterface &ui, QWidget *window)
-    : QObject(window), m_service(service), m_ui(ui), m_window(window),
-      m_printer(std::make_unique<ReportPrinter>(ui))
-{
-}
+    : QObject(window)
+    , m_service(service)
+    , m_ui(ui)
+    , m_window(window)
+    , m_printer(std::make_unique<ReportPrinter>(ui))
+{ }
 
 ReportWindows::~ReportWindows()
 {
@@ -63,8 +65,9 @@ void ReportWindows::design(core::Report &report, const QString &savePath)
 QMenu *ReportWindows::reportMenu()
 {
     if (!m_menu) {
-        m_menu = ReportMenuBuilder::build(m_service.menu().entries(), m_window,
-                                          [this](const QString &name) { m_service.openDesigner(name); });
+        m_menu =
+            ReportMenuBuilder::build(m_service.menu().entries(), m_window,
+                                     [this](const QString &name) { m_service.openDesigner(name); });
     }
     return m_menu;
 }

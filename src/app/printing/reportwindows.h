@@ -15,7 +15,7 @@ namespace korvo::core {
 class Report;
 class ReportService;
 class UserInterface;
-}
+} // namespace korvo::core
 
 namespace korvo::app {
 

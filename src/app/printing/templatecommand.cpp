@@ -5,8 +5,12 @@
 namespace korvo::app {
 
 TemplateCommand::TemplateCommand(DesignerDocument &document, const core::ReportTemplate &before,
-                                 const core::ReportTemplate &after, const QString &text, int mergeId)
-    : m_document(document), m_before(before), m_after(after), m_mergeId(mergeId)
+                                 const core::ReportTemplate &after, const QString &text,
+                                 int mergeId)
+    : m_document(document)
+    , m_before(before)
+    , m_after(after)
+    , m_mergeId(mergeId)
 {
     setText(text);
 }

@@ -15,8 +15,7 @@ CommandTable::CommandTable(core::Session &session, const core::Config &config,
     , m_session(session)
     , m_config(config)
     , m_ui(ui)
-{
-}
+{ }
 
 QAction *CommandTable::create(core::Action id, const char *context, const char *sourceText,
                               QObject *parent)

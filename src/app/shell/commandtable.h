@@ -33,8 +33,7 @@ public:
 
     // A new QAction for the command. context and sourceText are kept untranslated
     // (QT_TRANSLATE_NOOP) so that the text follows the language.
-    QAction *create(core::Action id, const char *context, const char *sourceText,
-                    QObject *parent);
+    QAction *create(core::Action id, const char *context, const char *sourceText, QObject *parent);
 
     // Switches the command on; the handler replaces an earlier one.
     void setHandler(core::Action id, std::function<void()> handler);

@@ -65,8 +65,8 @@ void DesktopApp::start()
         if (const QScreen *primary = QGuiApplication::primaryScreen())
             screen = primary->size();
     }
-    const core::ScreenScaling scaling =
-        core::computeScaling(screen.width(), screen.height(), local.maxScaling(), local.fontIncrease());
+    const core::ScreenScaling scaling = core::computeScaling(
+        screen.width(), screen.height(), local.maxScaling(), local.fontIncrease());
     local.setMaxScaling(scaling.maxScaling);
     local.setFontIncrease(scaling.fontIncrease);
     m_session.setScaling(scaling);
@@ -103,8 +103,8 @@ void DesktopApp::installQtTranslation(int language)
         m_qtTranslatorInstalled = false;
     }
     const QString name = language == 1 ? QStringLiteral("qtbase_de")
-                         : language == 2 ? QStringLiteral("qtbase_en")
-                                        : QStringLiteral("qtbase_ru");
+        : language == 2                ? QStringLiteral("qtbase_en")
+                                       : QStringLiteral("qtbase_ru");
     if (m_qtTranslator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
 }

@@ -1,8 +1,8 @@
 #include "app/shell/helpwindow.h"
 
 #include <QEvent>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 

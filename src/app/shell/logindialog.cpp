@@ -69,7 +69,8 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
         level.button->setProperty("role", QStringLiteral("level"));
         level.button->setMinimumHeight(buttonHeight);
         level.button->setMinimumWidth(theme::scaled(240, session));
-        level.button->setIcon(theme::icon(QString::fromLatin1(level.icon), theme::kAccent, iconSize));
+        level.button->setIcon(
+            theme::icon(QString::fromLatin1(level.icon), theme::kAccent, iconSize));
         level.button->setIconSize(QSize(iconSize, iconSize));
         level.button->setAutoDefault(false);
         QFont f = level.button->font();
@@ -80,7 +81,8 @@ LoginDialog::LoginDialog(core::Session &session, const core::Config &config,
     m_cancel->setAutoDefault(false);
     m_cancel->setCursor(Qt::PointingHandCursor);
 
-    connect(m_production, &QPushButton::clicked, this, [this] { choose(core::LoginButton::Production); });
+    connect(m_production, &QPushButton::clicked, this,
+            [this] { choose(core::LoginButton::Production); });
     connect(m_maintenance, &QPushButton::clicked, this,
             [this] { choose(core::LoginButton::Maintenance); });
     connect(m_admin, &QPushButton::clicked, this, [this] { choose(core::LoginButton::Admin); });
@@ -109,8 +111,9 @@ void LoginDialog::choose(core::LoginButton which)
 {
     if (core::loginAsksPassword(which, m_config)) {
         // A cancelled input box counts as an empty answer.
-        const QString answer = m_ui.askText(QStringLiteral("Login"), core::messages::passwordPrompt(), QString(), true)
-                                   .value_or(QString());
+        const QString answer =
+            m_ui.askText(QStringLiteral("Login"), core::messages::passwordPrompt(), QString(), true)
+                .value_or(QString());
         if (!core::loginAccepts(which, answer, m_config, m_ini))
             return;
     }

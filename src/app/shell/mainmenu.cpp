@@ -16,7 +16,6 @@ namespace {
 constexpr const char *kContext = "korvo::app::MainMenu";
 }
 
-
 MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
     : QObject(parent)
     , m_bar(bar)
@@ -50,7 +49,8 @@ MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
     QMenu *archiveMenu = addMenu(QT_TR_NOOP("&Archiv"));
     entry(archiveMenu, Action::Archive, QT_TR_NOOP("Archi&v anzeigen"));
     entry(archiveMenu, Action::ArchiveWithoutPrice, QT_TR_NOOP("&Artikel ohne Preis suchen"));
-    entry(archiveMenu, Action::ArchiveCheckPrices, QT_TR_NOOP("&Stückpreis / Preis pro 100 prüfen"));
+    entry(archiveMenu, Action::ArchiveCheckPrices,
+          QT_TR_NOOP("&Stückpreis / Preis pro 100 prüfen"));
 
     QMenu *databaseMenu = addMenu(QT_TR_NOOP("Datenbank"));
     entry(databaseMenu, Action::DatabaseUpdate, QT_TR_NOOP("Datenbankupdate"));
@@ -101,7 +101,6 @@ MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
     setLanguageChecked(1);
     retranslate();
 }
-
 
 void MainMenu::setLanguageChecked(int languageMenu)
 {

@@ -3,7 +3,6 @@
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
-#include "app/shell/mainwindowhost.h"
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
@@ -13,6 +12,7 @@
 #include "app/shell/informationwindow.h"
 #include "app/shell/logindialog.h"
 #include "app/shell/mainmenu.h"
+#include "app/shell/mainwindowhost.h"
 #include "app/shell/navigationbar.h"
 #include "app/shell/pagearea.h"
 #include "app/shell/progresswindow.h"
@@ -27,10 +27,10 @@
 #include "core/printing/reportplaces.h"
 #include "core/printing/reportservice.h"
 #include "core/shell/config.h"
+#include "core/shell/desktopopener.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "core/shell/session.h"
-#include "core/shell/desktopopener.h"
 #include "core/shell/userinterface.h"
 
 #include <QAction>
@@ -88,7 +88,8 @@ const NavEntry kNavEntries[] = {
     {NavigationBar::Lager, Action::OrderScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Bestellscan"), "scanner-symbolic"},
     {NavigationBar::Lager, Action::WithdrawalScan,
-     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"), "list-remove-all-symbolic"},
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Materialentnahme Scan"),
+     "list-remove-all-symbolic"},
     {NavigationBar::Lager, Action::StoragePlaceScan,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lagerplatz-Scan"), "mark-location-symbolic"},
     {NavigationBar::Lager, Action::StorageLabels,
@@ -96,11 +97,13 @@ const NavEntry kNavEntries[] = {
     {NavigationBar::Auswertung, Action::Overview,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Übersicht"), "go-home-symbolic"},
     {NavigationBar::Auswertung, Action::SupplierTurnover,
-     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"), "x-office-presentation-symbolic"},
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Umsatz / Lieferant"),
+     "x-office-presentation-symbolic"},
     {NavigationBar::Auswertung, Action::ArticleDeliveryTimes,
      QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Lieferzeit / Artikel"), "alarm-symbolic"},
     {NavigationBar::Auswertung, Action::ArticlePrices,
-     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"), "x-office-spreadsheet-symbolic"},
+     QT_TRANSLATE_NOOP("korvo::app::NavigationBar", "Preise / Artikel"),
+     "x-office-spreadsheet-symbolic"},
 };
 
 // The navigation command whose button stands for the page shown.
@@ -172,11 +175,12 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     // Status bar: panel 0 the login state, panel 1 " Scan: " and the scan field.
     QStatusBar *status = statusBar();
     status->setSizeGripEnabled(false);
-    status->setStyleSheet(QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
-                                         "QStatusBar::item { border: none; }"
-                                         // A field that takes no input must look it.
-                                         "QLineEdit:disabled { background: #dfe4e9; color: #8a96a3;"
-                                         "  border: 1px solid #cbd2d9; border-radius: 3px; }"));
+    status->setStyleSheet(
+        QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
+                       "QStatusBar::item { border: none; }"
+                       // A field that takes no input must look it.
+                       "QLineEdit:disabled { background: #dfe4e9; color: #8a96a3;"
+                       "  border: 1px solid #cbd2d9; border-radius: 3px; }"));
     QFont statusFont = font();
     statusFont.setPointSize(session.fontSizeSmall() + 1);
     m_loginLabel->setFont(statusFont);
@@ -220,12 +224,14 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_report = std::make_unique<core::Report>();
     m_report->setUnitNames(session.units());
     m_reportService = std::make_unique<core::ReportService>(
-        *m_report, ui, core::ReportPlaces(installation.paths().home(), installation.paths().localFolder()));
+        *m_report, ui,
+        core::ReportPlaces(installation.paths().home(), installation.paths().localFolder()));
     m_reportWindows = std::make_unique<ReportWindows>(*m_reportService, ui, this);
     m_reportService->setFrontend(m_reportWindows.get());
     // The designer previews a list template with the rows it gets at run time.
     m_reportService->setRunTimeData([this](const QString &name) {
-        return core::ReportBatch::runTimeDataSets(name, m_installation.database(), m_session.units());
+        return core::ReportBatch::runTimeDataSets(name, m_installation.database(),
+                                                  m_session.units());
     });
 
     // The address book brings pages 4 and 5.
@@ -242,8 +248,8 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });
     // "Drucken": the article printout of the article being edited.
     m_articleEditor->setPrintHandler([this] {
-        m_report->setDataSet(std::make_shared<core::ArticleDataSet>(QStringLiteral("frxDBDataset2"),
-                                                                    m_articleEditor->editor().articles()));
+        m_report->setDataSet(std::make_shared<core::ArticleDataSet>(
+            QStringLiteral("frxDBDataset2"), m_articleEditor->editor().articles()));
         m_reportService->printArticle(m_installation.config().Bildpfad);
     });
     m_pages->replacePage(core::Page::ArticleEditor, m_articleEditor);
@@ -276,7 +282,8 @@ void MainWindow::buildNavigation()
     const int iconSize = NavigationBar::iconSize(m_session);
     for (const NavEntry &entry : kNavEntries) {
         QAction *action = m_commands->create(entry.action, kNavContext, entry.text, m_navigation);
-        action->setIcon(theme::navIcon(QString::fromLatin1(entry.icon), theme::kSidebarText, iconSize));
+        action->setIcon(
+            theme::navIcon(QString::fromLatin1(entry.icon), theme::kSidebarText, iconSize));
         m_navigation->addButton(entry.panel, action);
     }
 }
@@ -479,7 +486,8 @@ void MainWindow::focusScanField()
 
 void MainWindow::updateLoginStatus()
 {
-    m_loginLabel->setText(m_loginShown ? core::loginStatusText(m_session.accessLevel()) : QString());
+    m_loginLabel->setText(m_loginShown ? core::loginStatusText(m_session.accessLevel())
+                                       : QString());
 }
 
 } // namespace korvo::app

@@ -10,7 +10,9 @@ class MainWindow;
 class MainWindowHost final : public PageHost
 {
 public:
-    explicit MainWindowHost(MainWindow &window) : m_window(window) {}
+    explicit MainWindowHost(MainWindow &window)
+        : m_window(window)
+    { }
 
     void showPage(core::Page page) override;
     core::Page currentPage() const override;

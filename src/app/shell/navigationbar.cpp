@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QStyle>
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,7 +35,8 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         "#navigationBar { background: #1f2a36; }"
         "#navigationBar QLabel { color: #e3e9ef; background: transparent; }"
         "#navigationBar QLabel#navBrandSub, #navigationBar QLabel#navPanelTitle { color: #8a9bad; }"
-        "#navigationBar QStackedWidget, #navigationBar QStackedWidget > QWidget { background: transparent; }"
+        "#navigationBar QStackedWidget, #navigationBar QStackedWidget > QWidget { background: "
+        "transparent; }"
         "#navigationBar QToolButton { color: #e3e9ef; background: transparent;"
         "  border: 1px solid transparent; border-radius: 6px; padding: 5px 9px; text-align: left; }"
         "#navigationBar QToolButton:hover { background: #2b3a4b; }"
@@ -44,7 +45,8 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         "  border-left: 3px solid #2f7dc4; padding-left: 7px; }"
         "#navigationBar QToolButton:pressed { background: #34475c; }"
         "#navigationBar QToolButton:disabled { color: #66778a; }"
-        "#navigationBar QToolButton[selector=\"true\"]:checked { background: #2f7dc4; color: #ffffff; }"
+        "#navigationBar QToolButton[selector=\"true\"]:checked { background: #2f7dc4; color: "
+        "#ffffff; }"
         "#navigationBar QFrame#navSeparator { background: #34475c; }"));
 
     QFont brandFont = m_brand->font();
@@ -101,8 +103,8 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         selector->setProperty("selector", true);
         selector->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        selector->setIcon(
-            theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]), theme::kSidebarText, iconSize));
+        selector->setIcon(theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]),
+                                         theme::kSidebarText, iconSize));
         selector->setIconSize(theme::navIconSize(iconSize));
         selector->setCheckable(panel != Beenden);
         selector->setAutoRaise(true);
@@ -204,7 +206,7 @@ void NavigationBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         for (QToolButton *button : findChildren<QToolButton *>()) {
             const bool under = button->isVisible()
-                               && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+                && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
             if (button->testAttribute(Qt::WA_UnderMouse) != under) {
                 button->setAttribute(Qt::WA_UnderMouse, under);
                 button->update();

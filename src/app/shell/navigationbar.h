@@ -25,7 +25,12 @@ class NavigationBar final : public QFrame
     Q_DISABLE_COPY_MOVE(NavigationBar)
 
 public:
-    enum Panel { Beenden = 0, Auswertung = 1, Lager = 2, Hauptmenue = 3 };
+    enum Panel {
+        Beenden = 0,
+        Auswertung = 1,
+        Lager = 2,
+        Hauptmenue = 3
+    };
 
     explicit NavigationBar(const core::Session &session, QWidget *parent = nullptr);
 

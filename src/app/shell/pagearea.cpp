@@ -18,14 +18,17 @@ const PageInfo kPages[core::kPageCount] = {
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Inventur"), "view-list-bullet-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Trefferliste"), "system-search-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Artikel-Editor"), "document-new-symbolic"},
-    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Adressen"), "x-office-address-book-symbolic"},
+    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Adressen"),
+     "x-office-address-book-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Adresse"), "x-office-address-book-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Bestellen"), "document-send-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Archiv"), "package-x-generic-symbolic"},
-    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Ausgabe-Historie"), "appointment-soon-symbolic"},
+    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Ausgabe-Historie"),
+     "appointment-soon-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Dokumente"), "document-new-symbolic"},
     {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Etiketten"), "printer-symbolic"},
-    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Abfragebedingungen"), "x-office-spreadsheet-symbolic"},
+    {QT_TRANSLATE_NOOP("korvo::app::PlaceholderPage", "Abfragebedingungen"),
+     "x-office-spreadsheet-symbolic"},
 };
 
 } // namespace

@@ -11,8 +11,7 @@ PageController::PageController(core::Installation &installation, core::Session &
     , m_session(session)
     , m_ui(ui)
     , m_host(host)
-{
-}
+{ }
 
 PageController::~PageController()
 {

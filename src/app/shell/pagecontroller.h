@@ -43,7 +43,7 @@ public:
 protected:
     // A widget made for the host (a page, a title-bar button): it belongs to whoever
     // parents it, else it goes with the controller.
-    template <typename W>
+    template<typename W>
     W *own(W *widget)
     {
         m_made.append(widget);

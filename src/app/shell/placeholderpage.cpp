@@ -16,7 +16,8 @@ PlaceholderPage::PlaceholderPage(const char *heading, const QString &iconName, Q
     , m_text(new QLabel(this))
 {
     const int iconSize = fontMetrics().height() * 4;
-    m_icon->setPixmap(theme::icon(iconName, QColor(0xb4, 0xc0, 0xcc), iconSize).pixmap(iconSize, iconSize));
+    m_icon->setPixmap(
+        theme::icon(iconName, QColor(0xb4, 0xc0, 0xcc), iconSize).pixmap(iconSize, iconSize));
     m_icon->setAlignment(Qt::AlignCenter);
 
     QFont headingFont = m_headingLabel->font();

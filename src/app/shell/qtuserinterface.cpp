@@ -33,8 +33,7 @@ QMessageBox::Icon boxIcon(core::UserInterface::Icon icon)
 
 QtUserInterface::QtUserInterface(QWidget *window)
     : m_window(window)
-{
-}
+{ }
 
 QtUserInterface::~QtUserInterface()
 {

@@ -44,7 +44,8 @@ void RollupWindow::showNotice(const core::Notice &notice)
         m_animation->stop();
     setWindowOpacity(1.0);
 
-    m_label->setText(core::rolluptext::html(QStringLiteral(":/korvo/icons/dialog-information.png"), notice));
+    m_label->setText(
+        core::rolluptext::html(QStringLiteral(":/korvo/icons/dialog-information.png"), notice));
     adjustSize();
 
     if (notice.beep)
@@ -65,7 +66,8 @@ void RollupWindow::showNotice(const core::Notice &notice)
         m_manner = HideManner::None;
         return;
     }
-    m_manner = notice.closing == core::Notice::Closing::SlidesOut ? HideManner::SlideOut : HideManner::FadeOut;
+    m_manner = notice.closing == core::Notice::Closing::SlidesOut ? HideManner::SlideOut
+                                                                  : HideManner::FadeOut;
     m_hideTimer.start();
 }
 

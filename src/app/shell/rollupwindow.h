@@ -20,7 +20,11 @@ class RollupWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(RollupWindow)
 
 public:
-    enum class HideManner { None, SlideOut, FadeOut };
+    enum class HideManner {
+        None,
+        SlideOut,
+        FadeOut
+    };
 
     explicit RollupWindow(QWidget *parent = nullptr);
 

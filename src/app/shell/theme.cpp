@@ -40,8 +40,7 @@ class KorvoStyle final : public QProxyStyle
 public:
     KorvoStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    {
-    }
+    { }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override

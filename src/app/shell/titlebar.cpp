@@ -13,8 +13,9 @@ TitleBar::TitleBar(const core::Session &session, QWidget *parent)
     , m_title(new QLabel(this))
 {
     setObjectName(QStringLiteral("titleBar"));
-    setStyleSheet(QStringLiteral("#titleBar { background: #ffffff; border-bottom: 1px solid #d5dbe1; }"
-                                 "#titleBar QLabel { color: #1f2a36; }"));
+    setStyleSheet(
+        QStringLiteral("#titleBar { background: #ffffff; border-bottom: 1px solid #d5dbe1; }"
+                       "#titleBar QLabel { color: #1f2a36; }"));
     QFont font = m_title->font();
     font.setPointSize(session.fontSizeLarge() + 2);
     font.setBold(true);

@@ -6,7 +6,8 @@ namespace korvo::app::messages {
 
 QString overviewTitle()
 {
-    return QCoreApplication::translate("Main", "Übersicht  -  Lieferanten, Artikel", "overviewTitle");
+    return QCoreApplication::translate("Main", "Übersicht  -  Lieferanten, Artikel",
+                                       "overviewTitle");
 }
 
 QString desktopOrderPadTitle()
@@ -16,7 +17,8 @@ QString desktopOrderPadTitle()
 
 QString searchHitListTitle()
 {
-    return QCoreApplication::translate("Main", "Suchanfrage  -  Trefferliste", "searchHitListTitle");
+    return QCoreApplication::translate("Main", "Suchanfrage  -  Trefferliste",
+                                       "searchHitListTitle");
 }
 
 QString recordEditorTitle()
@@ -61,7 +63,8 @@ QString quitProgramQuestion()
 
 QString manualNotFound(const QString &path)
 {
-    return QCoreApplication::translate("Main", "Bedienungsanleitung nicht gefunden:\n%1", "manualNotFound")
+    return QCoreApplication::translate("Main", "Bedienungsanleitung nicht gefunden:\n%1",
+                                       "manualNotFound")
         .arg(path);
 }
 
@@ -72,7 +75,8 @@ QString recordSaved()
 
 QString copiedToClipboard()
 {
-    return QCoreApplication::translate("Main", "In die Zwischenablage kopiert.", "copiedToClipboard");
+    return QCoreApplication::translate("Main", "In die Zwischenablage kopiert.",
+                                       "copiedToClipboard");
 }
 
 QString layoutSaved()

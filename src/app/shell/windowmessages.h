@@ -6,22 +6,22 @@
 // confirmations in its status bar.
 namespace korvo::app::messages {
 
-QString overviewTitle();         // "Übersicht  -  Lieferanten, Artikel"
-QString desktopOrderPadTitle();  // "Desktop  -  Bestellblock"
-QString searchHitListTitle();    // "Suchanfrage  -  Trefferliste"
-QString recordEditorTitle();     // "Datensatz  -  Editor"
-QString addressOverviewTitle();  // "Adressen  -  Übersicht"
-QString addressDetailsTitle();   // "Adressen  -  Anzeige"
-QString orderArticlesTitle();    // "Artikel bestellen"
-QString databaseQueryTitle();    // "Datenbank - Abfrage"
+QString overviewTitle();        // "Übersicht  -  Lieferanten, Artikel"
+QString desktopOrderPadTitle(); // "Desktop  -  Bestellblock"
+QString searchHitListTitle();   // "Suchanfrage  -  Trefferliste"
+QString recordEditorTitle();    // "Datensatz  -  Editor"
+QString addressOverviewTitle(); // "Adressen  -  Übersicht"
+QString addressDetailsTitle();  // "Adressen  -  Anzeige"
+QString orderArticlesTitle();   // "Artikel bestellen"
+QString databaseQueryTitle();   // "Datenbank - Abfrage"
 
-QString manualFileName();        // "Korvo_Bedienungsanleitung.pdf"
-QString helpContents();          // "Inhalt"
-QString quitProgramQuestion();   // " Programm beenden ? "
+QString manualFileName();                    // "Korvo_Bedienungsanleitung.pdf"
+QString helpContents();                      // "Inhalt"
+QString quitProgramQuestion();               // " Programm beenden ? "
 QString manualNotFound(const QString &path); // "Bedienungsanleitung nicht gefunden: <path>"
 
-QString recordSaved();           // "Gespeichert."
-QString copiedToClipboard();     // "In die Zwischenablage kopiert."
-QString layoutSaved();           // "Ansicht gespeichert."
+QString recordSaved();       // "Gespeichert."
+QString copiedToClipboard(); // "In die Zwischenablage kopiert."
+QString layoutSaved();       // "Ansicht gespeichert."
 
 } // namespace korvo::app::messages

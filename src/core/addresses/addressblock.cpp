@@ -27,8 +27,8 @@ QString addressBlock(const Record &address)
     const QString cr = u"\r"_s;
     const QString crcr = u"\r\r"_s;
     return part(address, u"Lieferant", cr) + part(address, u"Ansprechp", cr)
-           + part(address, u"Strasse", crcr) + part(address, u"PLZ", u" "_s)
-           + part(address, u"Ort", crcr) + part(address, u"Email", cr);
+        + part(address, u"Strasse", crcr) + part(address, u"PLZ", u" "_s)
+        + part(address, u"Ort", crcr) + part(address, u"Email", cr);
 }
 
 } // namespace korvo::core

@@ -29,8 +29,7 @@ const QList<AddressCategoryInfo> &addressCategories()
         {AddressCategory::ServiceProviders, u"D"_s, QT_TRANSLATE_NOOP("Addresses", "Dienstleister"),
          QT_TRANSLATE_NOOP("Addresses", "   Dienstleister Adressen"),
          QT_TRANSLATE_NOOP("Addresses", "Dienstleister")},
-        {AddressCategory::Unassigned, u"x"_s,
-         QT_TRANSLATE_NOOP("Addresses", "Nicht zugeordnete"),
+        {AddressCategory::Unassigned, u"x"_s, QT_TRANSLATE_NOOP("Addresses", "Nicht zugeordnete"),
          QT_TRANSLATE_NOOP("Addresses", "   Nicht zugeordnete Adressen"), nullptr},
     };
     return list;
@@ -63,8 +62,8 @@ QString categoryCaption(AddressCategory category)
 
 QList<AddressCategory> assignableCategories()
 {
-    return {AddressCategory::Suppliers, AddressCategory::ServicePartners, AddressCategory::Customers,
-            AddressCategory::ServiceProviders};
+    return {AddressCategory::Suppliers, AddressCategory::ServicePartners,
+            AddressCategory::Customers, AddressCategory::ServiceProviders};
 }
 
 AddressCategory categoryOfLetter(const QString &letter)

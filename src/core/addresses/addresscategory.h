@@ -19,10 +19,10 @@ enum class AddressCategory {
 struct AddressCategoryInfo
 {
     AddressCategory category;
-    QString filterValue;     // value of Zuordnung: "", "H", "S", "K", "D", "x"
-    const char *entry;       // entry of the filter list
-    const char *heading;     // page heading after the choice
-    const char *caption;     // caption on the address page; nullptr: no radio button
+    QString filterValue; // value of Zuordnung: "", "H", "S", "K", "D", "x"
+    const char *entry;   // entry of the filter list
+    const char *heading; // page heading after the choice
+    const char *caption; // caption on the address page; nullptr: no radio button
 };
 
 // The six filter entries in list order.

@@ -2,8 +2,8 @@
 #include "core/shell/textfile.h"
 
 #include "core/data/cursor.h"
-#include "core/shell/opening.h"
 #include "core/data/record.h"
+#include "core/shell/opening.h"
 #include "core/shell/userinterface.h"
 
 using namespace Qt::StringLiterals;
@@ -41,14 +41,14 @@ QStringList splitPostcodeAndTown(const QString &caption)
 QString header(const AddressCaptions &captions)
 {
     const QStringList plzOrt = splitPostcodeAndTown(captions.postcodeTown);
-    return captions.company + u'\t' + captions.street + u'\t' + plzOrt.at(0) + u'\t'
-           + plzOrt.at(1) + u'\t' + captions.customerNumber + u'\t' + u'\r';
+    return captions.company + u'\t' + captions.street + u'\t' + plzOrt.at(0) + u'\t' + plzOrt.at(1)
+        + u'\t' + captions.customerNumber + u'\t' + u'\r';
 }
 
 QString line(const Record &address)
 {
-    static constexpr QStringView kFields[] = {u"Lieferant", u"Strasse", u"PLZ",
-                                              u"Ort", u"Kundennr", u"LieferantNr"};
+    static constexpr QStringView kFields[] = {u"Lieferant", u"Strasse",  u"PLZ",
+                                              u"Ort",       u"Kundennr", u"LieferantNr"};
     QString text;
     for (QStringView field : kFields)
         text += textfile::tabCell(address.text(field)) + u'\t';

@@ -23,7 +23,8 @@ void AddressFilter::chooseLetter(QChar letter)
 
 bool AddressFilter::accepts(const Record &address) const
 {
-    if (!m_initialLetter.isEmpty() && !address.text(u"Lieferant").toUpper().startsWith(m_initialLetter))
+    if (!m_initialLetter.isEmpty()
+        && !address.text(u"Lieferant").toUpper().startsWith(m_initialLetter))
         return false;
     if (m_category == AddressCategory::All || m_categoryValue.isEmpty())
         return true;

@@ -6,7 +6,8 @@ namespace korvo::core::messages {
 
 QString companyMissing()
 {
-    return QCoreApplication::translate("Main", "Datensatz nicht vollständig (Firma) !", "companyMissing");
+    return QCoreApplication::translate("Main", "Datensatz nicht vollständig (Firma) !",
+                                       "companyMissing");
 }
 
 QString overwriteEntryQuestion()

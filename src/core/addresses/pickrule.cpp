@@ -24,7 +24,8 @@ PickDecision decidePick(Mode mode, PickerReturn returnTo, const QString &company
         break;
     case PickerReturn::ArticleEditorSupplier:
         d.cancelAddressEdit = true;
-        d.writeName = callerText.isEmpty() || ui.askYesNo(question, messages::overwriteEntryQuestion());
+        d.writeName =
+            callerText.isEmpty() || ui.askYesNo(question, messages::overwriteEntryQuestion());
         break;
     case PickerReturn::None:
         break;

@@ -12,9 +12,9 @@ class UserInterface;
 // What a click or Enter in the address list does.
 struct PickDecision
 {
-    bool showAddressPage = false;   // the address book on its own: show the address
-    bool cancelAddressEdit = false; // a pending edit of the address is dropped
-    bool writeName = false;         // the caller's field receives the company name
+    bool showAddressPage = false;    // the address book on its own: show the address
+    bool cancelAddressEdit = false;  // a pending edit of the address is dropped
+    bool writeName = false;          // the caller's field receives the company name
     Page returnPage = Page::Desktop; // page to show afterwards; Desktop: the idle desktop
 };
 

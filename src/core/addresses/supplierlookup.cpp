@@ -22,12 +22,13 @@ SupplierLookup locateSupplier(Cursor &addresses, AddressFilter &filter, UserInte
     if (lfirma.trimmed().isEmpty())
         return SupplierLookup::NotFound;
     return addresses.locatePrefix(u"Lieferant"_s, lfirma) ? SupplierLookup::Found
-                                                           : SupplierLookup::NotFound;
+                                                          : SupplierLookup::NotFound;
 }
 
 QString supplierNotFoundText()
 {
-    return QCoreApplication::translate("Addresses", "Firma in der Adress-Datenbank nicht enthalten");
+    return QCoreApplication::translate("Addresses",
+                                       "Firma in der Adress-Datenbank nicht enthalten");
 }
 
 } // namespace korvo::core

@@ -8,7 +8,11 @@ class AddressFilter;
 class Cursor;
 class UserInterface;
 
-enum class SupplierLookup { Found, NotFound, TableMissing };
+enum class SupplierLookup {
+    Found,
+    NotFound,
+    TableMissing
+};
 
 // The address of an article's supplier ("Lieferant:" in the article editor): switches the
 // address filter off, opens the address table if needed (a missing one is reported) and positions it on the first address whose Lieferant begins with lfirma,

@@ -49,14 +49,13 @@ ArticleClipboard::Captions ArticleClipboard::Captions::current(const Config &con
 ArticleClipboard::ArticleClipboard(Captions captions, QString decimalPoint)
     : m_captions(std::move(captions))
     , m_decimalPoint(std::move(decimalPoint))
-{
-}
+{ }
 
 QString ArticleClipboard::header() const
 {
     const Captions &c = m_captions;
-    const QStringList cells = {c.bestand, c.pe, c.artikel, c.bestellnummer, c.feld9, c.lieferant,
-                               c.feld6, c.feld7, c.feld8, c.feld10, c.preis, c.wert};
+    const QStringList cells = {c.bestand, c.pe,    c.artikel, c.bestellnummer, c.feld9, c.lieferant,
+                               c.feld6,   c.feld7, c.feld8,   c.feld10,        c.preis, c.wert};
     return cells.join(u'\t') + u'\r';
 }
 
@@ -68,8 +67,8 @@ QString ArticleClipboard::amount(__int128 units) const
     const __int128 cents = (magnitude + 50) / 100;
     const qint64 whole = qint64(cents / 100);
     const int fraction = int(cents % 100);
-    QString text = QString::number(whole) + m_decimalPoint
-                   + QString::number(fraction).rightJustified(2, u'0');
+    QString text =
+        QString::number(whole) + m_decimalPoint + QString::number(fraction).rightJustified(2, u'0');
     if (negative && cents != 0)
         text.prepend(u'-');
     return text.rightJustified(5, u' ');
@@ -80,8 +79,9 @@ QString ArticleClipboard::line(const Record &article) const
     QString text;
     auto cell = [&text](const QString &value) { text += value + u'\t'; };
 
-    cell(article.isNull(u"Bestand") ? u"0"_s
-                                    : QString::number(article.integer(u"Bestand")).rightJustified(3, u' '));
+    cell(article.isNull(u"Bestand")
+             ? u"0"_s
+             : QString::number(article.integer(u"Bestand")).rightJustified(3, u' '));
     const qint64 be = article.integer(u"BE");
     cell(be == 1 ? messages::piecesCell() : be == 2 ? messages::metresCell() : QString());
     for (QStringView field : {u"Artikel", u"Bestnr", u"HFirma", u"LFirma", u"Bemerkung",

@@ -25,8 +25,8 @@ class ArticleClipboard final
 public:
     struct Captions
     {
-        QString bestand, pe, artikel, bestellnummer, feld9, lieferant, feld6, feld7, feld8,
-            feld10, preis, wert;
+        QString bestand, pe, artikel, bestellnummer, feld9, lieferant, feld6, feld7, feld8, feld10,
+            preis, wert;
 
         // The captions of the article editor and the settings, in the current language.
         static Captions current(const Config &config);

@@ -41,7 +41,7 @@ QVariant ArticleDataSet::value(int row, int field) const
     if (row < 0 || row >= m_count || field < 0 || field >= m_fields.size())
         return {};
     const bool current = m_articles.state() == Cursor::State::Insert ? row == m_count - 1
-                                                                       : row == m_articles.position();
+                                                                     : row == m_articles.position();
     if (current)
         return m_articles.record().value(field);
     return m_articles.recordAt(row).value(field);

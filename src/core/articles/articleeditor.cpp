@@ -50,8 +50,7 @@ ArticleEditor::ArticleEditor(Installation &installation, Session &session, UserI
     : m_installation(installation)
     , m_session(session)
     , m_ui(ui)
-{
-}
+{ }
 
 Cursor &ArticleEditor::articles()
 {
@@ -155,7 +154,8 @@ bool ArticleEditor::supplierKnown(const QString &supplier)
     return addresses.locatePrefix(u"Lieferant"_s, supplier);
 }
 
-ArticleEditor::Outcome ArticleEditor::save(const QString &typedPrice, const QString &typedPackingUnit)
+ArticleEditor::Outcome ArticleEditor::save(const QString &typedPrice,
+                                           const QString &typedPackingUnit)
 {
     Cursor &c = articles();
     if (!c.isOpen() || !record().isValid())
@@ -228,7 +228,8 @@ ArticleEditor::Next ArticleEditor::cancel()
 
 ArticleEditor::Next ArticleEditor::remove()
 {
-    if (accessRefused(Action::DeleteArticle, m_installation.config().optionFlags(), m_session, m_ui))
+    if (accessRefused(Action::DeleteArticle, m_installation.config().optionFlags(), m_session,
+                      m_ui))
         return Next::Stay;
     if (m_ui.askYesNo(m_session.questionCaption(), m_session.deleteQuestion(),
                       UserInterface::DefaultAnswer::No)) {

@@ -11,8 +11,8 @@ namespace korvo::core {
 namespace {
 
 constexpr QStringView kSearchedFields[ArticleFacts::FieldCount] = {
-    u"Artikel", u"Bestnr", u"HFirma", u"LFirma", u"Bemerkung",
-    u"Gruppe", u"Lagerplatz", u"Maschine", u"Identnummer"};
+    u"Artikel", u"Bestnr",     u"HFirma",   u"LFirma",     u"Bemerkung",
+    u"Gruppe",  u"Lagerplatz", u"Maschine", u"Identnummer"};
 constexpr QStringView kDataFields[5] = {u"Data1", u"Data2", u"Data3", u"Data4", u"Data5"};
 
 // An inventory term is empty (any value) or occurs in the field. A null field holds
@@ -137,18 +137,16 @@ bool ArticleFacts::textContains(QStringView term) const
     return !term.isEmpty() && text.contains(term);
 }
 
-
 ArticleFilter::ArticleFilter(const FilterState &state, DataCheck check, bool withoutSpecials)
     : m_state(state)
     , m_dataCheck(check)
     , m_withoutSpecials(withoutSpecials)
-{
-}
+{ }
 
 ArticleFilter::ArticleFilter(const Session &session, const Config &config)
-    : ArticleFilter(session.filter(), session.dataCheck(), config.optionFlags().searchWithoutSpecials)
-{
-}
+    : ArticleFilter(session.filter(), session.dataCheck(),
+                    config.optionFlags().searchWithoutSpecials)
+{ }
 
 QString ArticleFilter::secondTerm() const
 {
@@ -183,17 +181,17 @@ bool ArticleFilter::inventoryMatches(const ArticleFacts &a) const
     if (a.bestand <= 0 && !m_state.inventoryWithZeroStock)
         return false;
     return termMatches(m_state.inventorySupplier, a.field(ArticleFacts::LFirma))
-           && termMatches(m_state.inventoryRemark, a.field(ArticleFacts::Bemerkung))
-           && termMatches(m_state.inventoryPlace, a.field(ArticleFacts::Lagerplatz))
-           && termMatches(m_state.inventoryGroup, a.field(ArticleFacts::Gruppe))
-           && termMatches(m_state.inventoryMachine, a.field(ArticleFacts::Maschine));
+        && termMatches(m_state.inventoryRemark, a.field(ArticleFacts::Bemerkung))
+        && termMatches(m_state.inventoryPlace, a.field(ArticleFacts::Lagerplatz))
+        && termMatches(m_state.inventoryGroup, a.field(ArticleFacts::Gruppe))
+        && termMatches(m_state.inventoryMachine, a.field(ArticleFacts::Maschine));
 }
 
 bool ArticleFilter::othersOn() const
 {
     return m_dataCheck == DataCheck::ArticlesWithoutPrice
-           || m_dataCheck == DataCheck::ArticlePricePlausibility || m_state.inventoryView
-           || m_state.issueList;
+        || m_dataCheck == DataCheck::ArticlePricePlausibility || m_state.inventoryView
+        || m_state.issueList;
 }
 
 bool ArticleFilter::othersReadText() const
@@ -204,7 +202,8 @@ bool ArticleFilter::othersReadText() const
 bool ArticleFilter::otherMatches(const ArticleFacts &a) const
 {
     const bool searchable = a.marker != ArticleFacts::Marker::Excluded;
-    if (searchable && m_dataCheck == DataCheck::ArticlePricePlausibility && a.marker == ArticleFacts::Marker::PriceCheck)
+    if (searchable && m_dataCheck == DataCheck::ArticlePricePlausibility
+        && a.marker == ArticleFacts::Marker::PriceCheck)
         return true;
     if (searchable && m_dataCheck == DataCheck::ArticlesWithoutPrice && a.priceZero)
         return true;

@@ -19,8 +19,18 @@ struct TableInfo;
 struct ArticleFacts
 {
     // The searched fields, in this order, as segments of text.
-    enum Field { Artikel, Bestnr, HFirma, LFirma, Bemerkung, Gruppe, Lagerplatz, Maschine,
-                 Identnummer, FieldCount };
+    enum Field {
+        Artikel,
+        Bestnr,
+        HFirma,
+        LFirma,
+        Bemerkung,
+        Gruppe,
+        Lagerplatz,
+        Maschine,
+        Identnummer,
+        FieldCount
+    };
     enum class Marker : quint8 {
         None,
         Excluded,   // Auftrag "xxx": never found by a text or data-check search
@@ -34,9 +44,9 @@ struct ArticleFacts
     // normalizedSearchText() of each searched field, each followed by kSeparator (a null
     // field is an empty segment).
     QString text;
-    QString barcode;        // normalizedSearchText() of Barcode; empty when null
-    QString data;           // Data1..Data5 as stored, each followed by kSeparator
-    qint64 bestand = 0;     // 0 when null
+    QString barcode;    // normalizedSearchText() of Barcode; empty when null
+    QString data;       // Data1..Data5 as stored, each followed by kSeparator
+    qint64 bestand = 0; // 0 when null
     Marker marker = Marker::None;
     bool priceZero = false; // Preis is 0; a null price is not
     bool issued = false;    // Startdatum set and Enddatum null (lent, not back)

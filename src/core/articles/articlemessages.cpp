@@ -18,7 +18,8 @@ QString supplierMissing()
 
 QString supplierNotCreated()
 {
-    return QCoreApplication::translate("Main", "Lieferant noch nicht angelegt ! ", "supplierNotCreated");
+    return QCoreApplication::translate("Main", "Lieferant noch nicht angelegt ! ",
+                                       "supplierNotCreated");
 }
 
 QString stockZero()
@@ -39,7 +40,8 @@ QString priceCheckPerHundred()
 
 QString priceCheckMustBeEntered()
 {
-    return QCoreApplication::translate("Main", "   eingegeben werden muß !", "priceCheckMustBeEntered");
+    return QCoreApplication::translate("Main", "   eingegeben werden muß !",
+                                       "priceCheckMustBeEntered");
 }
 
 QString priceCheckHowToChange()

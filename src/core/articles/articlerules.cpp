@@ -142,8 +142,8 @@ StatusLine statusLine(const Record &article, const QDate &today)
         return line;
     }
     const QVariant leadDays = article.value(u"Auftrag");
-    const QString appended = leadDays.isNull() ? u" ?      "_s
-                                               : messages::deliveryDays(leadDays.toString());
+    const QString appended =
+        leadDays.isNull() ? u" ?      "_s : messages::deliveryDays(leadDays.toString());
     line.text = messages::lastDeliveryTime() + appended.left(25);
     return line;
 }
@@ -234,7 +234,7 @@ bool RememberedArticle::writeInto(Cursor &articles) const
             return false;
     }
     return put(u"Preis", price.toDouble()) && put(u"VPE", packingUnit) && put(u"PE", priceUnit)
-           && put(u"BE", quantityUnit);
+        && put(u"BE", quantityUnit);
 }
 
 } // namespace korvo::core::articlerules

@@ -41,7 +41,8 @@ bool namesSeveralSuppliers(const QString &supplierText);
 // VPE that is not a whole number as 1). Only for PE 1: VPE of 50 or more always warns;
 // VPE 11..49 warns when Preis x VPE exceeds 5000; any VPE warns when Preis x VPE exceeds
 // 9999.
-bool priceNeedsWarning(const QString &typedPrice, const QString &typedPackingUnit, qint64 priceUnit);
+bool priceNeedsWarning(const QString &typedPrice, const QString &typedPackingUnit,
+                       qint64 priceUnit);
 // A typed price within the range of a currency value (about 9 x 10^14 euro); an empty or
 // unreadable text counts as in range (the field itself refuses letters).
 bool isPriceInRange(const QString &typedPrice);
@@ -73,9 +74,9 @@ bool isInBacklog(const QDate &ldatum, const QDate &bdatum, const QDate &today);
 
 struct StatusLine
 {
-    bool backlog = false;  // red line, centred " Artikel noch im Rückstand ! "
-    QString text;          // the line
-    QString lastOrder;     // the value beside "Letzte Bestellung:"
+    bool backlog = false; // red line, centred " Artikel noch im Rückstand ! "
+    QString text;         // the line
+    QString lastOrder;    // the value beside "Letzte Bestellung:"
 };
 
 // The status line and "Letzte Bestellung:" of an article. Outside the backlog the line
@@ -119,7 +120,7 @@ inline bool unitCaptionToggles(bool accessControlEnabled, AccessLevel level)
 
 // The fields "Copy" writes, in the order the remembered texts hold them.
 inline const std::array<const char16_t *, 9> kCopiedTexts = {
-    u"Artikel", u"Gruppe", u"Bestnr", u"HFirma", u"LFirma",
+    u"Artikel",   u"Gruppe",     u"Bestnr",   u"HFirma",      u"LFirma",
     u"Bemerkung", u"Lagerplatz", u"Maschine", u"Identnummer",
 };
 

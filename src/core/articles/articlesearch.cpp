@@ -3,10 +3,10 @@
 #include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/shell/opening.h"
 #include "core/data/record.h"
 #include "core/data/transaction.h"
 #include "core/shell/config.h"
+#include "core/shell/opening.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
@@ -23,8 +23,7 @@ ArticleSearch::ArticleSearch(Cursor &articles, const Config &config, Session &se
     , m_session(session)
     , m_ui(ui)
     , m_index(std::make_shared<ArticleSearchIndex>(articles.database()))
-{
-}
+{ }
 
 ArticleSearch::~ArticleSearch() = default;
 
@@ -53,8 +52,8 @@ KeyedResult ArticleSearch::list(const std::optional<ArticleFilter> &filter)
             filter ? filter->withoutSpecials() : m_config.optionFlags().searchWithoutSpecials;
         // The source holds the index, so the cursor may outlive this object; the cursor asks
         // it again whenever it reads its set again (after an edit, a refresh).
-        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials](QString *error)
-                                         -> std::optional<QList<qint64>> {
+        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials](
+                                         QString *error) -> std::optional<QList<qint64>> {
             if (!index->update(withoutSpecials)) {
                 if (error)
                     *error = index->lastError();
@@ -174,7 +173,7 @@ bool ArticleSearch::begin()
 bool ArticleSearch::skipsDialog() const
 {
     return m_session.dataCheck() == DataCheck::ArticlesWithoutPrice
-           || m_session.dataCheck() == DataCheck::ArticlePricePlausibility;
+        || m_session.dataCheck() == DataCheck::ArticlePricePlausibility;
 }
 
 bool ArticleSearch::runDataCheck(const Progress &progress)
@@ -189,7 +188,8 @@ ArticleSearch::Result ArticleSearch::outcome()
     if (isCancelled())
         return {Outcome::Cancelled, m_result};
     if (!m_result.ok() || !m_articles.isOpen())
-        return {Outcome::Failed, m_result.ok() ? KeyedResult::failure(m_articles.lastError()) : m_result};
+        return {Outcome::Failed,
+                m_result.ok() ? KeyedResult::failure(m_articles.lastError()) : m_result};
     // One hit: the editor shows the article the cursor stands on.
     if (m_result.keys.size() == 1 && m_articles.moveToKey(m_result.keys.first()))
         return {Outcome::Editor, m_result};
@@ -258,7 +258,7 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
             ++marked;
             if (article.text(u"Auftrag") != mark) {
                 ok = m_articles.moveTo(i) && m_articles.edit()
-                     && m_articles.setValue(u"Auftrag", mark) && m_articles.post();
+                    && m_articles.setValue(u"Auftrag", mark) && m_articles.post();
             }
         }
         if (progress)

@@ -96,7 +96,12 @@ public:
     // matches listed.
     bool runDataCheck(const Progress &progress = {});
 
-    enum class Outcome { Cancelled, Editor, Grid, Failed };
+    enum class Outcome {
+        Cancelled,
+        Editor,
+        Grid,
+        Failed
+    };
     struct Result
     {
         Outcome outcome = Outcome::Failed;

@@ -1,8 +1,8 @@
 #include "core/articles/articlesearchindex.h"
 
 #include "core/data/database.h"
-#include "core/data/record.h"
 #include "core/data/forwardquery.h"
+#include "core/data/record.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -36,8 +36,7 @@ QByteArray nocaseKey(const QString &text)
 ArticleSearchIndex::ArticleSearchIndex(Database &db)
     : m_db(db)
     , m_changes(db, u"bank1"_s)
-{
-}
+{ }
 
 ArticleSearchIndex::~ArticleSearchIndex() = default;
 
@@ -153,7 +152,8 @@ void ArticleSearchIndex::markTextHits(const ArticleFilter &filter, std::vector<c
         if (e.facts.marker == ArticleFacts::Marker::Excluded)
             return;
         if (!second.isEmpty()
-            && !memmem(base + e.start, size_t(e.end - e.start), second.constData(), size_t(second.size()))) {
+            && !memmem(base + e.start, size_t(e.end - e.start), second.constData(),
+                       size_t(second.size()))) {
             return;
         }
         (*hit)[i] = 1;
@@ -165,12 +165,14 @@ void ArticleSearchIndex::markTextHits(const ArticleFilter &filter, std::vector<c
         const char *end = base + m_text.size();
         const char *from = base;
         while (from < end) {
-            const void *found = memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
+            const void *found =
+                memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
             if (!found)
                 break;
             const qsizetype at = static_cast<const char *>(found) - base;
-            const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), at,
-                                             [](qsizetype pos, const Entry &e) { return pos < e.end; });
+            const auto it =
+                std::upper_bound(m_entries.begin(), m_entries.end(), at,
+                                 [](qsizetype pos, const Entry &e) { return pos < e.end; });
             if (it == m_entries.end())
                 break;
             const qsizetype i = it - m_entries.begin();
@@ -290,7 +292,7 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
 
     const QString key = d.keyExpression(*table);
     QString sql = u"SELECT "_s + key + u", CASE WHEN "_s + d.quote(artikel->name)
-                  + u" IS NULL THEN 1 ELSE 0 END"_s;
+        + u" IS NULL THEN 1 ELSE 0 END"_s;
     for (const FieldInfo &f : std::as_const(layout->fields))
         sql += u", "_s + d.quote(f.name);
     sql += u" FROM "_s + d.quote(table->name);

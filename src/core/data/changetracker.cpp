@@ -73,7 +73,7 @@ bool ChangeTracker::install()
     const QString target = u"main."_s + m_db.dialect().quote(table->name);
     // A trigger may not name a schema; the temporary table is found first.
     const QString note = u"INSERT OR IGNORE INTO "_s + m_logTable + u" VALUES (%1."_s
-                         + m_db.dialect().keyExpression(*table) + u");"_s;
+        + m_db.dialect().keyExpression(*table) + u");"_s;
     const QStringList statements = {
         u"CREATE TEMP TABLE IF NOT EXISTS "_s + m_logTable + u" (Nr INTEGER PRIMARY KEY)"_s,
         u"CREATE TEMP TRIGGER IF NOT EXISTS "_s + m_triggers.at(0) + u" AFTER INSERT ON "_s + target

@@ -44,8 +44,7 @@ Cursor::Cursor(Database &db, const QString &table)
     : m_db(db)
     , m_table(table)
     , m_order(normalOrder(table))
-{
-}
+{ }
 
 Cursor::~Cursor() = default;
 
@@ -132,7 +131,9 @@ bool Cursor::buildQueryParts()
         if (!f)
             return fail(tr("Die Tabelle %1 hat kein Feld %2.").arg(t.name, name));
         const QString column = d.quote(f->name);
-        terms.append(f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(column) : column);
+        terms.append(f->kind == FieldKind::Text || f->kind == FieldKind::Memo
+                         ? d.orderNoCase(column)
+                         : column);
     }
     terms.append(m_keyExpr);
     m_orderBy = terms.join(u", "_s);
@@ -353,8 +354,8 @@ bool Cursor::fetchBlock(int position)
         keys.append(k);
         marks.append(u"?"_s);
     }
-    const QString sql = u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s
-                        + m_keyExpr + u" IN ("_s + marks.join(u',') + u')';
+    const QString sql = u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s + m_keyExpr
+        + u" IN ("_s + marks.join(u',') + u')';
     return scan(sql, keys, [this](const Record &r) {
         m_cache.insert(r.key(), r);
         return true;
@@ -504,7 +505,8 @@ bool Cursor::locate(const QStringList &fields, const QVariantList &values)
     QString error;
     if (!filter.build(m_db.dialect(), *m_info, &condition, &binds, &error))
         return fail(error);
-    auto q = m_db.exec(u"SELECT "_s + m_keyExpr + u" FROM "_s + m_from + u" WHERE "_s + condition, binds);
+    auto q = m_db.exec(u"SELECT "_s + m_keyExpr + u" FROM "_s + m_from + u" WHERE "_s + condition,
+                       binds);
     if (!q)
         return fail(m_db.lastError());
     QList<qint64> keys;
@@ -664,8 +666,8 @@ bool Cursor::post()
     const qint64 key = q->lastInsertId().toLongLong();
     q.reset();
     // Read it back: the table assigned the key (and any defaults).
-    auto back = m_db.exec(u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s
-                              + m_keyExpr + u" = ?"_s,
+    auto back = m_db.exec(u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s + m_keyExpr
+                              + u" = ?"_s,
                           {key});
     Record stored;
     if (back && back->next())
@@ -693,7 +695,8 @@ bool Cursor::remove()
     if (!m_current.isValid() || m_pos < 0)
         return fail(tr("Es ist kein Datensatz ausgewählt."));
     const qint64 key = m_current.key();
-    auto rows = m_db.execChange(u"DELETE FROM "_s + m_from + u" WHERE "_s + m_keyExpr + u" = ?"_s, {key});
+    auto rows =
+        m_db.execChange(u"DELETE FROM "_s + m_from + u" WHERE "_s + m_keyExpr + u" = ?"_s, {key});
     if (!rows)
         return fail(m_db.lastError());
     m_cache.remove(key);
@@ -770,7 +773,7 @@ bool Cursor::scanInKeyOrder(const QList<qint64> &keys, const Visitor &visitor)
         }
         block.clear();
         const QString sql = u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s
-                            + m_keyExpr + u" IN ("_s + marks.join(u',') + u')';
+            + m_keyExpr + u" IN ("_s + marks.join(u',') + u')';
         if (!scan(sql, values, [&](const Record &r) {
                 block.insert(r.key(), r);
                 return true;
@@ -812,7 +815,8 @@ bool Cursor::copyFilteredTo(const QString &target, const Adjust &adjust, int *co
         return false;
     if (!m_info && !loadLayout())
         return false;
-    return copyTo(target, adjust, [this](const Visitor &visit) { return forEach(visit); }, copied);
+    return copyTo(
+        target, adjust, [this](const Visitor &visit) { return forEach(visit); }, copied);
 }
 
 bool Cursor::copyCurrentTo(const QString &target, const Adjust &adjust)
@@ -821,10 +825,13 @@ bool Cursor::copyCurrentTo(const QString &target, const Adjust &adjust)
         return false;
     if (!m_current.isValid())
         return fail(tr("Es ist kein Datensatz ausgewählt."));
-    return copyTo(target, adjust, [this](const Visitor &visit) {
-        visit(m_current);
-        return true;
-    }, nullptr);
+    return copyTo(
+        target, adjust,
+        [this](const Visitor &visit) {
+            visit(m_current);
+            return true;
+        },
+        nullptr);
 }
 
 bool Cursor::copyTo(const QString &target, const Adjust &adjust,

@@ -36,8 +36,18 @@ class Cursor final
 public:
     // Named orders of the tables: Artikl = by Artikel, LFirma = by Lieferant (addresses),
     // Lager = by the fields of the index Lager (opening fails when it does not exist).
-    enum class Order { Key, Artikl, LFirma, Lager, Fields };
-    enum class State { Browse, Edit, Insert };
+    enum class Order {
+        Key,
+        Artikl,
+        LFirma,
+        Lager,
+        Fields
+    };
+    enum class State {
+        Browse,
+        Edit,
+        Insert
+    };
     using Predicate = std::function<bool(const Record &)>;
     using Visitor = std::function<bool(const Record &)>; // false stops the walk
     using Adjust = std::function<void(Record &)>;
@@ -83,7 +93,10 @@ public:
     // again. setFilter() and setSqlFilter() end it.
     bool setKeySource(KeySource source);
     bool clearFilter();
-    bool isFiltered() const { return bool(m_predicate) || !m_sqlFilter.isEmpty() || bool(m_keySource); }
+    bool isFiltered() const
+    {
+        return bool(m_predicate) || !m_sqlFilter.isEmpty() || bool(m_keySource);
+    }
 
     int count();
     bool isEmpty() { return count() == 0; }

@@ -42,7 +42,9 @@ QString lockHolder(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    struct flock lock {};
+    struct flock lock
+    {
+    };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0x40000000; // SQLite's lock bytes: pending, reserved and shared
@@ -52,7 +54,9 @@ QString lockHolder(const QString &path)
     if (!found)
         return {};
     QFile comm(u"/proc/%1/comm"_s.arg(lock.l_pid));
-    const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+    const QString name = comm.open(QIODevice::ReadOnly)
+        ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+        : QString();
     return name.isEmpty() ? u"%1"_s.arg(lock.l_pid) : u"%1, %2"_s.arg(name).arg(lock.l_pid);
 }
 
@@ -66,8 +70,7 @@ bool isLocked(const QSqlError &error)
 
 Database::Database()
     : m_connectionName(u"korvo-db-%1"_s.arg(++g_connectionCounter))
-{
-}
+{ }
 
 Database::~Database()
 {
@@ -133,7 +136,8 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
         return fail(tr("Es ist kein Datenbankordner angegeben."));
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir())
-        return fail(tr("Der Datenbankordner %1 existiert nicht.").arg(QDir::toNativeSeparators(folder)));
+        return fail(
+            tr("Der Datenbankordner %1 existiert nicht.").arg(QDir::toNativeSeparators(folder)));
 
     const QString path = QDir(folder).absoluteFilePath(fileName());
     const QFileInfo file(path);
@@ -144,7 +148,8 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
         return fail(tr("Die Datenbank %1 existiert nicht.").arg(QDir::toNativeSeparators(path)));
     const bool folderWritable = mayWrite(dir.absoluteFilePath());
     if (!exists && !folderWritable) {
-        return fail(tr("Im Ordner %1 kann keine Datenbank angelegt werden: der Ordner ist schreibgeschützt.")
+        return fail(tr("Im Ordner %1 kann keine Datenbank angelegt werden: der Ordner ist "
+                       "schreibgeschützt.")
                         .arg(QDir::toNativeSeparators(folder)));
     }
     // SQLite writes its rollback journal beside the file, so a read-only folder makes the
@@ -175,9 +180,11 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
                 const QString holder = lockHolder(path);
                 probe = QSqlQuery();
                 closeConnection();
-                return fail(tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist "
-                               "gesperrt; bitte später noch einmal versuchen.")
-                                .arg(QDir::toNativeSeparators(path), holder.isEmpty() ? engine : holder));
+                return fail(
+                    tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und "
+                       "ist "
+                       "gesperrt; bitte später noch einmal versuchen.")
+                        .arg(QDir::toNativeSeparators(path), holder.isEmpty() ? engine : holder));
             }
             probe = QSqlQuery();
             closeConnection();
@@ -286,7 +293,7 @@ bool Database::rollback()
         ok = exec(u"ROLLBACK"_s).has_value();
     } else {
         ok = exec(m_dialect.rollbackToSavepoint(m_depth - 1)).has_value()
-             && exec(m_dialect.releaseSavepoint(m_depth - 1)).has_value();
+            && exec(m_dialect.releaseSavepoint(m_depth - 1)).has_value();
     }
     --m_depth;
     if (!error.isEmpty())
@@ -373,11 +380,14 @@ std::optional<TableInfo> Database::tableInfo(const QString &table)
     // leave the table to the hidden key.
     if (pkCount == 1 && info.fields.at(pkIndex).kind == FieldKind::Integer
         && (m_dialect.engine() == Dialect::Engine::Postgres
-            || info.fields.at(pkIndex).declaredType.trimmed().compare("INTEGER"_L1, Qt::CaseInsensitive) == 0)) {
+            || info.fields.at(pkIndex).declaredType.trimmed().compare("INTEGER"_L1,
+                                                                      Qt::CaseInsensitive)
+                == 0)) {
         info.keyField = pkIndex;
         info.fields[pkIndex].autoKey = true;
         if (auto s = exec(m_dialect.tableSqlQuery(), {name}); s && s->next())
-            info.autoIncrement = s->value(0).toString().contains("AUTOINCREMENT"_L1, Qt::CaseInsensitive);
+            info.autoIncrement =
+                s->value(0).toString().contains("AUTOINCREMENT"_L1, Qt::CaseInsensitive);
     }
     return info;
 }

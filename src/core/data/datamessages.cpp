@@ -18,7 +18,8 @@ QString addressDatabaseMissing()
 
 QString cannotOpenTable(const QString &table)
 {
-    return QCoreApplication::translate("Main", "Kann die Datenbank %1 nicht öffnen", "cannotOpenTable")
+    return QCoreApplication::translate("Main", "Kann die Datenbank %1 nicht öffnen",
+                                       "cannotOpenTable")
         .arg(table);
 }
 
@@ -30,7 +31,8 @@ QString databasesUpToDate()
 
 QString fieldsAdded(int count)
 {
-    return QCoreApplication::translate("Main", "Es wurden %1 Datenbankfelder hinzugefügt", "fieldsAdded")
+    return QCoreApplication::translate("Main", "Es wurden %1 Datenbankfelder hinzugefügt",
+                                       "fieldsAdded")
         .arg(count);
 }
 

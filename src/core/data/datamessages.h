@@ -5,16 +5,16 @@
 // Texts of the data layer: opening the databases, their upgrade and the database information.
 namespace korvo::core::messages {
 
-QString articleDatabaseMissing();                 // "Datenbank "bank1.db" nicht gefunden!"
-QString addressDatabaseMissing();                 // "Datenbank "adress.db" nicht gefunden!"
-QString cannotOpenTable(const QString &table);    // "Kann die Datenbank %1 nicht öffnen"
-QString databasesUpToDate();                      // "Die Datenbanken sind bereits auf dem neusten Stand"
-QString fieldsAdded(int count);                   // "Es wurden %1 Datenbankfelder hinzugefügt"
+QString articleDatabaseMissing();              // "Datenbank "bank1.db" nicht gefunden!"
+QString addressDatabaseMissing();              // "Datenbank "adress.db" nicht gefunden!"
+QString cannotOpenTable(const QString &table); // "Kann die Datenbank %1 nicht öffnen"
+QString databasesUpToDate();    // "Die Datenbanken sind bereits auf dem neusten Stand"
+QString fieldsAdded(int count); // "Es wurden %1 Datenbankfelder hinzugefügt"
 
-QString databaseInformation();                    // "Datenbankinformationen"
-QString articleEntriesLabel();                    // "   Datenbankeinträge :"
-QString backlogEntriesLabel();                    // "   Rückstandseinträge :"
-QString archiveEntriesLabel();                    // "   Archiveinträge :"
-QString countUnclear();                           // "unklar"
+QString databaseInformation(); // "Datenbankinformationen"
+QString articleEntriesLabel(); // "   Datenbankeinträge :"
+QString backlogEntriesLabel(); // "   Rückstandseinträge :"
+QString archiveEntriesLabel(); // "   Archiveinträge :"
+QString countUnclear();        // "unklar"
 
 } // namespace korvo::core::messages

@@ -42,7 +42,8 @@ QString Dialect::columnDefinition(const FieldInfo &field, bool autoIncrement) co
     if (field.primaryKey && field.kind == FieldKind::Integer) {
         if (m_engine == Engine::Postgres)
             return name + u" BIGSERIAL PRIMARY KEY"_s;
-        return name + (autoIncrement ? u" INTEGER PRIMARY KEY AUTOINCREMENT"_s : u" INTEGER PRIMARY KEY"_s);
+        return name
+            + (autoIncrement ? u" INTEGER PRIMARY KEY AUTOINCREMENT"_s : u" INTEGER PRIMARY KEY"_s);
     }
     const QString type = columnType(field);
     return type.isEmpty() ? name : name + u' ' + type;
@@ -64,7 +65,7 @@ QString Dialect::createTable(const TableInfo &table) const
 QString Dialect::addColumn(const QString &table, const FieldInfo &field) const
 {
     return u"ALTER TABLE "_s + quote(table) + u" ADD COLUMN "_s + quote(field.name) + u' '
-           + columnType(field);
+        + columnType(field);
 }
 
 QString Dialect::hiddenKey() const
@@ -139,10 +140,12 @@ QString Dialect::columnsQuery() const
                "CASE WHEN c.character_maximum_length IS NOT NULL "
                "THEN c.data_type || '(' || c.character_maximum_length || ')' ELSE c.data_type END, "
                "CASE WHEN EXISTS (SELECT 1 FROM information_schema.table_constraints t "
-               "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
+               "JOIN information_schema.key_column_usage k ON k.constraint_name = "
+               "t.constraint_name "
                "AND k.table_schema = t.table_schema "
                "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = c.table_schema "
-               "AND t.table_name = c.table_name AND k.column_name = c.column_name) THEN 1 ELSE 0 END "
+               "AND t.table_name = c.table_name AND k.column_name = c.column_name) THEN 1 ELSE 0 "
+               "END "
                "FROM information_schema.columns c WHERE c.table_schema = current_schema() "
                "AND lower(c.table_name) = lower(?) ORDER BY c.ordinal_position"_s;
     }

@@ -12,9 +12,14 @@ namespace korvo::core {
 class Dialect final
 {
 public:
-    enum class Engine { Sqlite, Postgres };
+    enum class Engine {
+        Sqlite,
+        Postgres
+    };
 
-    explicit Dialect(Engine engine = Engine::Sqlite) : m_engine(engine) {}
+    explicit Dialect(Engine engine = Engine::Sqlite)
+        : m_engine(engine)
+    { }
     Engine engine() const { return m_engine; }
 
     // A quoted identifier. PostgreSQL folds to lower case so that every spelling of a
@@ -51,13 +56,13 @@ public:
 
     // Queries with one bound parameter (a table or index name as stored; compared
     // without regard to case).
-    QString tableExistsQuery() const;      // -> one row when it exists
-    QString tableNameQuery() const;        // -> the stored name
-    QString columnsQuery() const;          // -> rows name, type, pk in table order
-    QString tableSqlQuery() const;         // -> the CREATE statement (SQLite) or nothing
-    QString indexExistsQuery() const;      // -> one row when it exists
-    QString indexColumnsQuery() const;     // -> column names in index order
-    QString tableListQuery() const;        // no parameter: all table names
+    QString tableExistsQuery() const;  // -> one row when it exists
+    QString tableNameQuery() const;    // -> the stored name
+    QString columnsQuery() const;      // -> rows name, type, pk in table order
+    QString tableSqlQuery() const;     // -> the CREATE statement (SQLite) or nothing
+    QString indexExistsQuery() const;  // -> one row when it exists
+    QString indexColumnsQuery() const; // -> column names in index order
+    QString tableListQuery() const;    // no parameter: all table names
 
     QString beginTransaction() const;
     QString savepoint(int level) const;

@@ -62,7 +62,8 @@ FieldInfo FieldInfo::autoIncrement(const QString &name)
 
 FieldInfo FieldInfo::fromDeclaredType(const QString &name, const QString &type)
 {
-    static const QRegularExpression pattern(u"^\\s*([A-Za-z][A-Za-z0-9 _]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"_s);
+    static const QRegularExpression pattern(
+        u"^\\s*([A-Za-z][A-Za-z0-9 _]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"_s);
     FieldInfo f;
     f.name = name;
     f.declaredType = type;
@@ -125,7 +126,7 @@ QString tr(const char *text)
 bool isTextual(const QVariant &v)
 {
     return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
-           || v.typeId() == QMetaType::QChar;
+        || v.typeId() == QMetaType::QChar;
 }
 
 } // namespace
@@ -144,7 +145,8 @@ bool FieldInfo::normalize(const QVariant &in, QVariant *out, QString *error, boo
     switch (kind) {
     case FieldKind::Text:
     case FieldKind::Memo: {
-        const QString s = in.typeId() == QMetaType::QDate ? in.toDate().toString(Qt::ISODate) : in.toString();
+        const QString s =
+            in.typeId() == QMetaType::QDate ? in.toDate().toString(Qt::ISODate) : in.toString();
         if (s.isEmpty())
             *out = QVariant();
         else

@@ -22,10 +22,10 @@ struct FieldInfo
 {
     QString name;
     FieldKind kind = FieldKind::Text;
-    int width = 0;          // Text: maximum characters; 0 = unlimited
+    int width = 0; // Text: maximum characters; 0 = unlimited
     bool primaryKey = false;
-    bool autoKey = false;   // assigned by the table on insert (bank1.Nr, adress.Nummer)
-    QString declaredType;   // as the table declares it; empty for definitions
+    bool autoKey = false; // assigned by the table on insert (bank1.Nr, adress.Nummer)
+    QString declaredType; // as the table declares it; empty for definitions
 
     static FieldInfo integer(const QString &name);
     static FieldInfo decimal(const QString &name);

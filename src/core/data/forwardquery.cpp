@@ -42,7 +42,8 @@ qint64 ForwardQuery::integer(int column) const
 
 QVariant ForwardQuery::value(int column, const FieldInfo &field) const
 {
-    return m_statement ? m_statement->value(column, field.kind) : field.fromStorage(m_query->value(column));
+    return m_statement ? m_statement->value(column, field.kind)
+                       : field.fromStorage(m_query->value(column));
 }
 
 } // namespace korvo::core

@@ -16,8 +16,7 @@ constexpr int kCacheLimit = 4096;
 
 KeyedRecords::KeyedRecords(Cursor &table)
     : m_table(table)
-{
-}
+{ }
 
 void KeyedRecords::setResult(KeyedResult result)
 {

@@ -27,7 +27,11 @@ public:
 
     constexpr Money operator+(Money o) const { return Money(m_units + o.m_units); }
     constexpr Money operator-(Money o) const { return Money(m_units - o.m_units); }
-    Money &operator+=(Money o) { m_units += o.m_units; return *this; }
+    Money &operator+=(Money o)
+    {
+        m_units += o.m_units;
+        return *this;
+    }
     // Price times a quantity.
     constexpr Money operator*(std::int64_t n) const { return Money(m_units * n); }
     // Price divided by a price unit (PE), rounded to four places.
@@ -35,7 +39,9 @@ public:
     constexpr auto operator<=>(const Money &) const = default;
 
 private:
-    constexpr explicit Money(std::int64_t u) : m_units(u) {}
+    constexpr explicit Money(std::int64_t u)
+        : m_units(u)
+    { }
     std::int64_t m_units = 0;
 };
 

@@ -37,38 +37,22 @@ const TableInfo &bank1()
 {
     static const TableInfo t = [] {
         QList<FieldInfo> f = {
-            FieldInfo::autoIncrement(u"Nr"_s),
-            FieldInfo::text(u"Artikel"_s, 100),
-            FieldInfo::text(u"Bestnr"_s, 50),
-            FieldInfo::text(u"Gruppe"_s, 40),
-            FieldInfo::text(u"HFirma"_s, 50),
-            FieldInfo::text(u"LFirma"_s, 120),
-            FieldInfo::text(u"Bemerkung"_s, 100),
-            FieldInfo::decimal(u"Preis"_s),
-            FieldInfo::integer(u"Menge"_s),
-            FieldInfo::integer(u"LMenge"_s),
-            FieldInfo::integer(u"Bestand"_s),
-            FieldInfo::integer(u"Mindest"_s),
-            FieldInfo::integer(u"Nmenge"_s),
-            FieldInfo::integer(u"PE"_s),
-            FieldInfo::integer(u"BE"_s),
-            FieldInfo::date(u"Bdatum"_s),
-            FieldInfo::date(u"LDatum"_s),
-            FieldInfo::text(u"Auftrag"_s, 20),
-            FieldInfo::integer(u"VPE"_s),
-            FieldInfo::text(u"Lagerplatz"_s, 50),
-            FieldInfo::text(u"Maschine"_s, 50),
-            FieldInfo::memo(u"Memo"_s),
-            FieldInfo::text(u"Besteller"_s, 50),
-            FieldInfo::text(u"KST"_s, 50),
-            FieldInfo::text(u"Barcode"_s, 13),
-            FieldInfo::text(u"Bild"_s, 50),
-            FieldInfo::text(u"Komm"_s, 50),
-            FieldInfo::text(u"ALwer"_s, 50),
-            FieldInfo::date(u"Startdatum"_s),
-            FieldInfo::date(u"Enddatum"_s),
-            FieldInfo::text(u"Identnummer"_s, 50),
-            FieldInfo::text(u"Link"_s, 120),
+            FieldInfo::autoIncrement(u"Nr"_s),     FieldInfo::text(u"Artikel"_s, 100),
+            FieldInfo::text(u"Bestnr"_s, 50),      FieldInfo::text(u"Gruppe"_s, 40),
+            FieldInfo::text(u"HFirma"_s, 50),      FieldInfo::text(u"LFirma"_s, 120),
+            FieldInfo::text(u"Bemerkung"_s, 100),  FieldInfo::decimal(u"Preis"_s),
+            FieldInfo::integer(u"Menge"_s),        FieldInfo::integer(u"LMenge"_s),
+            FieldInfo::integer(u"Bestand"_s),      FieldInfo::integer(u"Mindest"_s),
+            FieldInfo::integer(u"Nmenge"_s),       FieldInfo::integer(u"PE"_s),
+            FieldInfo::integer(u"BE"_s),           FieldInfo::date(u"Bdatum"_s),
+            FieldInfo::date(u"LDatum"_s),          FieldInfo::text(u"Auftrag"_s, 20),
+            FieldInfo::integer(u"VPE"_s),          FieldInfo::text(u"Lagerplatz"_s, 50),
+            FieldInfo::text(u"Maschine"_s, 50),    FieldInfo::memo(u"Memo"_s),
+            FieldInfo::text(u"Besteller"_s, 50),   FieldInfo::text(u"KST"_s, 50),
+            FieldInfo::text(u"Barcode"_s, 13),     FieldInfo::text(u"Bild"_s, 50),
+            FieldInfo::text(u"Komm"_s, 50),        FieldInfo::text(u"ALwer"_s, 50),
+            FieldInfo::date(u"Startdatum"_s),      FieldInfo::date(u"Enddatum"_s),
+            FieldInfo::text(u"Identnummer"_s, 50), FieldInfo::text(u"Link"_s, 120),
             FieldInfo::text(u"Datengruppe"_s, 40),
         };
         for (int i = 1; i <= 5; ++i)
@@ -109,22 +93,24 @@ const TableInfo &adress()
 
 const TableInfo &historie()
 {
-    static const TableInfo t = makeTable(u"historie"_s, {
-        FieldInfo::integer(u"DSnr"_s),
-        FieldInfo::date(u"Startdatum"_s),
-        FieldInfo::date(u"Enddatum"_s),
-        FieldInfo::text(u"Name"_s, 50),
-    });
+    static const TableInfo t = makeTable(u"historie"_s,
+                                         {
+                                             FieldInfo::integer(u"DSnr"_s),
+                                             FieldInfo::date(u"Startdatum"_s),
+                                             FieldInfo::date(u"Enddatum"_s),
+                                             FieldInfo::text(u"Name"_s, 50),
+                                         });
     return t;
 }
 
 const TableInfo &mdocs()
 {
     // Paths on Linux may be long; a cut path would be a broken link.
-    static const TableInfo t = makeTable(u"mdocs"_s, {
-        FieldInfo::integer(u"Art_Nr"_s),
-        FieldInfo::text(u"Dokument"_s, 1024),
-    });
+    static const TableInfo t = makeTable(u"mdocs"_s,
+                                         {
+                                             FieldInfo::integer(u"Art_Nr"_s),
+                                             FieldInfo::text(u"Dokument"_s, 1024),
+                                         });
     return t;
 }
 
@@ -168,7 +154,7 @@ QList<std::pair<QString, QVariant>> newRecordValues(const QString &table)
     if (sqlTableName(table).compare("bank1"_L1, Qt::CaseInsensitive) != 0)
         return {};
     return {
-        {u"PE"_s, 1}, {u"BE"_s, 1}, {u"Mindest"_s, 0}, {u"Nmenge"_s, 0},
+        {u"PE"_s, 1},      {u"BE"_s, 1},     {u"Mindest"_s, 0}, {u"Nmenge"_s, 0},
         {u"Bestand"_s, 0}, {u"LMenge"_s, 0}, {u"VPE"_s, 1},
     };
 }

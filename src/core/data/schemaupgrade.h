@@ -13,9 +13,9 @@ class Database;
 struct UpgradeReport
 {
     enum class Outcome {
-        Upgraded,      // every field is in place; the stamp may be written
-        TableMissing,  // the article or address table is missing: run again once it is there
-        Failed,        // a statement failed; nothing was changed
+        Upgraded,     // every field is in place; the stamp may be written
+        TableMissing, // the article or address table is missing: run again once it is there
+        Failed,       // a statement failed; nothing was changed
     };
 
     Outcome outcome = Outcome::Upgraded;
@@ -37,7 +37,9 @@ struct UpgradeReport
 class SchemaUpgrade final
 {
 public:
-    explicit SchemaUpgrade(Database &db) : m_db(db) {}
+    explicit SchemaUpgrade(Database &db)
+        : m_db(db)
+    { }
 
     // Adds the missing fields and repairs PE and BE.
     UpgradeReport run();

@@ -48,8 +48,8 @@ bool SqlFilter::build(const Dialect &dialect, const TableInfo &table, QString *c
         }
         if (t.op == Op::StartsWith || t.op == Op::Contains) {
             const QString s = t.value.toString();
-            const QString pattern = (t.op == Op::Contains ? u"%"_s : QString())
-                                    + Dialect::escapeLike(s) + u'%';
+            const QString pattern =
+                (t.op == Op::Contains ? u"%"_s : QString()) + Dialect::escapeLike(s) + u'%';
             parts.append(dialect.likeNoCase(column, u"?"_s));
             values->append(pattern);
             continue;
@@ -71,13 +71,26 @@ bool SqlFilter::build(const Dialect &dialect, const TableInfo &table, QString *c
         }
         QString op;
         switch (t.op) {
-        case Op::Equal: op = u" = "_s; break;
-        case Op::NotEqual: op = u" <> "_s; break;
-        case Op::Less: op = u" < "_s; break;
-        case Op::LessOrEqual: op = u" <= "_s; break;
-        case Op::Greater: op = u" > "_s; break;
-        case Op::GreaterOrEqual: op = u" >= "_s; break;
-        default: break;
+        case Op::Equal:
+            op = u" = "_s;
+            break;
+        case Op::NotEqual:
+            op = u" <> "_s;
+            break;
+        case Op::Less:
+            op = u" < "_s;
+            break;
+        case Op::LessOrEqual:
+            op = u" <= "_s;
+            break;
+        case Op::Greater:
+            op = u" > "_s;
+            break;
+        case Op::GreaterOrEqual:
+            op = u" >= "_s;
+            break;
+        default:
+            break;
         }
         parts.append(column + op + u'?');
         values->append(FieldInfo::toStorage(v));

@@ -16,16 +16,16 @@ class SqlFilter final
 {
 public:
     enum class Op {
-        Equal,          // null value: IS NULL
-        NotEqual,       // null value: IS NOT NULL
+        Equal,    // null value: IS NULL
+        NotEqual, // null value: IS NOT NULL
         Less,
         LessOrEqual,
         Greater,
         GreaterOrEqual,
         IsNull,
         IsNotNull,
-        StartsWith,     // text, without regard to case (ASCII letters in SQLite)
-        Contains,       // text, without regard to case (ASCII letters in SQLite)
+        StartsWith, // text, without regard to case (ASCII letters in SQLite)
+        Contains,   // text, without regard to case (ASCII letters in SQLite)
     };
     struct Term
     {

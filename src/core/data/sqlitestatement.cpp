@@ -58,7 +58,8 @@ SqliteStatement::SqliteStatement(Database &db, const QString &sql, const QVarian
     if (!m_db)
         return;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr)
+        != SQLITE_OK) {
         m_error = engineError();
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;

@@ -103,7 +103,7 @@ std::optional<QStringList> Statements::backlogSuppliers(const QDate &limit, bool
     // A line whose LMenge is null has received nothing: it is open.
     const QString sql = u"SELECT DISTINCT LFirma FROM rstand WHERE (Menge > 0) "
                         "AND (Menge <> COALESCE(LMenge, 0)) AND (Bdatum "_s
-                        + (older ? u"<"_s : u">="_s) + u" ?)"_s;
+        + (older ? u"<"_s : u">="_s) + u" ?)"_s;
     auto q = m_db.exec(sql, {iso(limit)});
     if (!q)
         return std::nullopt;
@@ -133,18 +133,21 @@ std::optional<QList<OrderListLine>> Statements::orderLines(const QString &sql)
 
 std::optional<QList<OrderListLine>> Statements::basketLines()
 {
-    return orderLines(u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge, BE, PE, Preis FROM bank1 WHERE Menge > 0"_s);
+    return orderLines(
+        u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge, BE, PE, Preis FROM bank1 WHERE Menge > 0"_s);
 }
 
 std::optional<QList<OrderListLine>> Statements::backlogLines()
 {
     if (!m_db.tableExists(u"rstand"_s))
         return QList<OrderListLine>();
-    return orderLines(u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge - COALESCE(LMenge, 0), BE, PE, Preis "
-                      "FROM rstand WHERE Menge > 0"_s);
+    return orderLines(
+        u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge - COALESCE(LMenge, 0), BE, PE, Preis "
+        "FROM rstand WHERE Menge > 0"_s);
 }
 
-std::optional<qint64> Statements::openQuantity(const QString &articleName, const QVariant &partNumber)
+std::optional<qint64> Statements::openQuantity(const QString &articleName,
+                                               const QVariant &partNumber)
 {
     if (!m_db.tableExists(u"rstand"_s))
         return 0;
@@ -156,12 +159,14 @@ std::optional<qint64> Statements::openQuantity(const QString &articleName, const
     return q->next() ? q->value(0).toLongLong() : 0;
 }
 
-std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &articleName, const QVariant &partNumber)
+std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &articleName,
+                                                             const QVariant &partNumber)
 {
     const QVariant b = textOrNull(partNumber);
-    auto q = m_db.exec(u"SELECT Artikel, Bestnr, Bemerkung, Lagerplatz, Maschine, Identnummer FROM bank1 "
-                       "WHERE (Artikel = ?) AND ((Bestnr = ?) OR (? IS NULL AND Bestnr IS NULL))"_s,
-                       {articleName, b, b});
+    auto q = m_db.exec(
+        u"SELECT Artikel, Bestnr, Bemerkung, Lagerplatz, Maschine, Identnummer FROM bank1 "
+        "WHERE (Artikel = ?) AND ((Bestnr = ?) OR (? IS NULL AND Bestnr IS NULL))"_s,
+        {articleName, b, b});
     if (!q)
         return std::nullopt;
     QList<ArticlePlace> list;
@@ -172,9 +177,9 @@ std::optional<QList<ArticlePlace>> Statements::articlePlaces(const QString &arti
     return list;
 }
 
-std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QString &archiveTable, const QDate &from,
-                                                                    const QDate &to,
-                                                                    std::optional<std::pair<Money, Money>> range)
+std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(
+    const QString &archiveTable, const QDate &from, const QDate &to,
+    std::optional<std::pair<Money, Money>> range)
 {
     const QString table = archiveName(archiveTable);
     if (table.isEmpty())
@@ -182,7 +187,7 @@ std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QStrin
     // "* 1.0" keeps the division decimal when a table stores whole-number prices.
     const QString sum = u"sum(LMenge * Preis * 1.0 / NULLIF(PE, 0))"_s;
     QString sql = u"SELECT LFirma, "_s + sum + u" AS Summe FROM "_s + m_db.dialect().quote(table)
-                  + u" WHERE LDatum BETWEEN ? AND ? GROUP BY LFirma"_s;
+        + u" WHERE LDatum BETWEEN ? AND ? GROUP BY LFirma"_s;
     QVariantList values{iso(from), iso(to)};
     if (range) {
         sql += u" HAVING "_s + sum + u" BETWEEN ? AND ?"_s;
@@ -198,17 +203,19 @@ std::optional<QList<SupplierTurnover>> Statements::supplierTurnover(const QStrin
     return list;
 }
 
-std::optional<QList<DeliveryTime>> Statements::deliveryTimes(const QString &archiveTable, int minDays, int maxDays,
+std::optional<QList<DeliveryTime>> Statements::deliveryTimes(const QString &archiveTable,
+                                                             int minDays, int maxDays,
                                                              const QDate &from, const QDate &to)
 {
     const QString table = archiveName(archiveTable);
     if (table.isEmpty())
         return std::nullopt;
     const QString days = m_db.dialect().dayDifference(u"LDatum"_s, u"Bdatum"_s);
-    auto q = m_db.exec(u"SELECT Artikel, Bestnr, "_s + days + u" AS Lieferzeit FROM "_s
-                           + m_db.dialect().quote(table) + u" WHERE ("_s + days
-                           + u" BETWEEN ? AND ?) AND (LDatum BETWEEN ? AND ?) ORDER BY Lieferzeit DESC"_s,
-                       {minDays, maxDays, iso(from), iso(to)});
+    auto q = m_db.exec(
+        u"SELECT Artikel, Bestnr, "_s + days + u" AS Lieferzeit FROM "_s
+            + m_db.dialect().quote(table) + u" WHERE ("_s + days
+            + u" BETWEEN ? AND ?) AND (LDatum BETWEEN ? AND ?) ORDER BY Lieferzeit DESC"_s,
+        {minDays, maxDays, iso(from), iso(to)});
     if (!q)
         return std::nullopt;
     QList<DeliveryTime> list;
@@ -245,7 +252,8 @@ std::optional<QStringList> Statements::distinctValues(const QString &field, bool
     const QString c = d.quote(f->name);
     QString sql = u"SELECT DISTINCT "_s + c + u" FROM "_s + d.quote(info->name);
     if (ordered)
-        sql += u" ORDER BY "_s + (f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(c) : c);
+        sql += u" ORDER BY "_s
+            + (f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(c) : c);
     auto q = m_db.exec(sql);
     if (!q)
         return std::nullopt;
@@ -256,7 +264,8 @@ std::optional<QStringList> Statements::distinctDataValues(int n, const QString &
                                                           const QMap<int, QString> &chosen)
 {
     if (n < 1 || n > 5) {
-        m_db.setLastError(tr("Die Tabelle %1 hat kein Feld %2.").arg(u"bank1"_s, u"Data"_s + QString::number(n)));
+        m_db.setLastError(
+            tr("Die Tabelle %1 hat kein Feld %2.").arg(u"bank1"_s, u"Data"_s + QString::number(n)));
         return std::nullopt;
     }
     const QString data = u"Data"_s + QString::number(n);
@@ -285,7 +294,8 @@ std::optional<QStringList> Statements::technicalGroups()
 
 std::optional<TechnicalGroup> Statements::technicalGroup(const QString &group)
 {
-    auto q = m_db.exec(u"SELECT TGRUPPE, TD1, TD2, TD3, TD4, TD5 FROM tdata WHERE TGRUPPE = ?"_s, {group});
+    auto q = m_db.exec(u"SELECT TGRUPPE, TD1, TD2, TD3, TD4, TD5 FROM tdata WHERE TGRUPPE = ?"_s,
+                       {group});
     if (!q)
         return std::nullopt;
     TechnicalGroup g;
@@ -305,17 +315,21 @@ bool Statements::insertDocument(qint64 nr, const QString &path)
         m_db.setLastError(tr("Der Pfad ist zu lang (höchstens %1 Zeichen): %2").arg(w).arg(path));
         return false;
     }
-    return m_db.exec(u"INSERT INTO mdocs (Art_Nr, Dokument) VALUES (?, ?)"_s, {nr, path}).has_value();
+    return m_db.exec(u"INSERT INTO mdocs (Art_Nr, Dokument) VALUES (?, ?)"_s, {nr, path})
+        .has_value();
 }
 
 bool Statements::deleteDocument(qint64 nr, const QString &path)
 {
-    return m_db.exec(u"DELETE FROM mdocs WHERE Art_Nr = ? AND Dokument = ?"_s, {nr, path}).has_value();
+    return m_db.exec(u"DELETE FROM mdocs WHERE Art_Nr = ? AND Dokument = ?"_s, {nr, path})
+        .has_value();
 }
 
 std::optional<QStringList> Statements::documents(qint64 nr)
 {
-    auto q = m_db.exec(u"SELECT Dokument FROM mdocs WHERE Art_Nr = ? ORDER BY "_s + m_db.dialect().hiddenKey(), {nr});
+    auto q = m_db.exec(u"SELECT Dokument FROM mdocs WHERE Art_Nr = ? ORDER BY "_s
+                           + m_db.dialect().hiddenKey(),
+                       {nr});
     if (!q)
         return std::nullopt;
     return column(q);
@@ -336,11 +350,13 @@ std::optional<int> Statements::orderByBarcode(const QString &barcode)
 
 std::optional<int> Statements::withdrawOneByBarcode(const QString &barcode)
 {
-    return m_db.execChange(u"UPDATE bank1 SET Bestand = Bestand - 1 WHERE (Barcode = ?) AND (Bestand > 0)"_s,
-                           {barcode});
+    return m_db.execChange(
+        u"UPDATE bank1 SET Bestand = Bestand - 1 WHERE (Barcode = ?) AND (Bestand > 0)"_s,
+        {barcode});
 }
 
-std::optional<int> Statements::setStoragePlaceByBarcode(const QString &barcode, const QString &storagePlace)
+std::optional<int> Statements::setStoragePlaceByBarcode(const QString &barcode,
+                                                        const QString &storagePlace)
 {
     const QString place = cutTo(u"bank1"_s, u"Lagerplatz"_s, storagePlace);
     return m_db.execChange(u"UPDATE bank1 SET Lagerplatz = ? WHERE Barcode = ?"_s,
@@ -389,14 +405,15 @@ QString Statements::storageIndexStatement(const QStringList &fields) const
     int known = 0;
     for (const QString &f : fields)
         known += allowed.contains(f, Qt::CaseInsensitive) ? 1 : 0;
-    if (chosen.isEmpty() || chosen.size() > 2 || known != fields.size() || chosen.size() != fields.size())
+    if (chosen.isEmpty() || chosen.size() > 2 || known != fields.size()
+        || chosen.size() != fields.size())
         return QString();
     const Dialect &d = m_db.dialect();
     QStringList columns;
     for (const QString &c : std::as_const(chosen))
         columns.append(d.quote(c));
     return u"CREATE INDEX "_s + d.quote(u"Lager"_s) + u" ON "_s + d.quote(u"bank1"_s) + u" ("_s
-           + columns.join(u", "_s) + u')';
+        + columns.join(u", "_s) + u')';
 }
 
 QString Statements::mapTableNames(const QString &sql)

@@ -30,10 +30,10 @@ struct OrderListLine
     QString partNumber;
     QString manufacturer;
     QString supplier;
-    qint64 quantity = 0;    // basket: Menge; backlog: Menge - LMenge
+    qint64 quantity = 0; // basket: Menge; backlog: Menge - LMenge
     qint64 quantityUnit = 0;
     qint64 priceUnit = 0;
-    Money unitPrice;         // unit price: Preis / PE (Preis itself when PE is 0 or null)
+    Money unitPrice; // unit price: Preis / PE (Preis itself when PE is 0 or null)
 };
 
 // Where an article lies, for the goods receipt.
@@ -79,7 +79,9 @@ struct TechnicalGroup
 class Statements final
 {
 public:
-    explicit Statements(Database &db) : m_db(db) {}
+    explicit Statements(Database &db)
+        : m_db(db)
+    { }
 
     QString lastError() const;
 
@@ -101,18 +103,20 @@ public:
 
     // Goods receipt: storage data of the article with Artikel and Bestnr (a null Bestnr
     // matches an article without Bestnr).
-    std::optional<QList<ArticlePlace>> articlePlaces(const QString &articleName, const QVariant &partNumber);
+    std::optional<QList<ArticlePlace>> articlePlaces(const QString &articleName,
+                                                     const QVariant &partNumber);
 
     // Archive statistics on an archive table (arv<yyyy>, archiv, rstand).
     // Turnover per supplier of the lines received between from and to, largest first;
     // with range only suppliers whose sum lies in it.
-    std::optional<QList<SupplierTurnover>> supplierTurnover(const QString &archiveTable, const QDate &from,
-                                                            const QDate &to,
-                                                            std::optional<std::pair<Money, Money>> range = {});
+    std::optional<QList<SupplierTurnover>> supplierTurnover(
+        const QString &archiveTable, const QDate &from, const QDate &to,
+        std::optional<std::pair<Money, Money>> range = {});
     // Lines with a delivery time (LDatum - BDatum in whole days) between minDays and
     // maxDays, received between from and to, longest first.
-    std::optional<QList<DeliveryTime>> deliveryTimes(const QString &archiveTable, int minDays, int maxDays,
-                                                     const QDate &from, const QDate &to);
+    std::optional<QList<DeliveryTime>> deliveryTimes(const QString &archiveTable, int minDays,
+                                                     int maxDays, const QDate &from,
+                                                     const QDate &to);
     // Articles whose unit price lies between min and max, dearest first.
     std::optional<QList<ArticlePrice>> articlePrices(Money min, Money max);
 
@@ -135,9 +139,10 @@ public:
     std::optional<qint64> documentCount(qint64 nr);
 
     // Scanner files: the number of articles changed.
-    std::optional<int> orderByBarcode(const QString &barcode);          // Menge = Nmenge
-    std::optional<int> withdrawOneByBarcode(const QString &barcode);    // Bestand - 1 while > 0
-    std::optional<int> setStoragePlaceByBarcode(const QString &barcode, const QString &storagePlace);
+    std::optional<int> orderByBarcode(const QString &barcode);       // Menge = Nmenge
+    std::optional<int> withdrawOneByBarcode(const QString &barcode); // Bestand - 1 while > 0
+    std::optional<int> setStoragePlaceByBarcode(const QString &barcode,
+                                                const QString &storagePlace);
     std::optional<QList<Record>> articlesByBarcode(const QString &barcode);
 
     // The two unit repairs of the schema upgrade: PE / BE of 0 or null become 1.

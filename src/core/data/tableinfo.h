@@ -10,9 +10,9 @@ namespace korvo::core {
 // The layout of one table: its SQL name and its fields in table order.
 struct TableInfo
 {
-    QString name;            // SQL name, e.g. "bank1"
+    QString name; // SQL name, e.g. "bank1"
     QList<FieldInfo> fields;
-    int keyField = -1;       // the single INTEGER PRIMARY KEY; -1: the engine's hidden key
+    int keyField = -1;          // the single INTEGER PRIMARY KEY; -1: the engine's hidden key
     bool autoIncrement = false; // the key never reuses a number (SQLite AUTOINCREMENT)
 
     // Field names compare without regard to case: LDatum, Ldatum and LDATUM are one field.

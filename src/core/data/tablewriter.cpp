@@ -59,7 +59,8 @@ bool TableWriter::insert(const Record &record, qint64 *newKey)
         return false;
     }
     if (record.count() != m_sourceCount) {
-        m_lastError = QCoreApplication::translate("Database", "Der Datensatz passt nicht zur Quelltabelle.");
+        m_lastError =
+            QCoreApplication::translate("Database", "Der Datensatz passt nicht zur Quelltabelle.");
         return false;
     }
     for (int i = 0; i < m_targetFields.size(); ++i) {

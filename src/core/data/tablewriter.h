@@ -18,7 +18,9 @@ class Record;
 class TableWriter final
 {
 public:
-    explicit TableWriter(Database &db) : m_db(db) {}
+    explicit TableWriter(Database &db)
+        : m_db(db)
+    { }
     TableWriter(const TableWriter &) = delete;
     TableWriter &operator=(const TableWriter &) = delete;
 

@@ -4,7 +4,8 @@
 
 namespace korvo::core {
 
-Transaction::Transaction(Database &db) : m_db(db)
+Transaction::Transaction(Database &db)
+    : m_db(db)
 {
     m_active = m_db.begin();
 }

@@ -54,10 +54,10 @@ LinkOpener desktopLinkOpener()
 }
 
 QString mailtoLink(const QString &address, const QString &subject, const QString &body,
-                     const QString &attachment)
+                   const QString &attachment)
 {
-    QString link = u"mailto:"_s + encodeMailValue(address) + u"?subject="_s
-                   + encodeMailValue(subject);
+    QString link =
+        u"mailto:"_s + encodeMailValue(address) + u"?subject="_s + encodeMailValue(subject);
     if (!body.isEmpty())
         link += u"&body="_s + encodeMailValue(body);
     if (!attachment.isEmpty())
@@ -66,7 +66,7 @@ QString mailtoLink(const QString &address, const QString &subject, const QString
 }
 
 void startMail(const QString &address, const QString &subject, const QString &body,
-                  const QString &attachment, const LinkOpener &opener)
+               const QString &attachment, const LinkOpener &opener)
 {
     if (opener)
         opener(mailtoLink(address, subject, body, attachment));

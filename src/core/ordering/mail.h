@@ -25,11 +25,11 @@ LinkOpener desktopLinkOpener();
 // programs read, and that "%", "&", "#", "?" and "+" inside a value are encoded too, so
 // that a text like "Müller & Co" arrives whole.
 QString mailtoLink(const QString &address, const QString &subject, const QString &body,
-                     const QString &attachment);
+                   const QString &attachment);
 
 // Starts a new message in the default mail program. The user sends it there;
 // nothing is reported back.
 void startMail(const QString &address, const QString &subject, const QString &body,
-                  const QString &attachment, const LinkOpener &opener = desktopLinkOpener());
+               const QString &attachment, const LinkOpener &opener = desktopLinkOpener());
 
 } // namespace korvo::core

@@ -23,14 +23,10 @@ struct TypeInfo
 };
 
 constexpr TypeInfo kTypes[] = {
-    {"Code128", BARCODE_CODE128, false},
-    {"EAN13", BARCODE_EANX, false},
-    {"EAN8", BARCODE_EANX, false},
-    {"UPCA", BARCODE_UPCA, false},
-    {"Code39", BARCODE_CODE39, false},
-    {"I2of5", BARCODE_C25INTER, false},
-    {"QR", BARCODE_QRCODE, true},
-    {"DataMatrix", BARCODE_DATAMATRIX, true},
+    {"Code128", BARCODE_CODE128, false}, {"EAN13", BARCODE_EANX, false},
+    {"EAN8", BARCODE_EANX, false},       {"UPCA", BARCODE_UPCA, false},
+    {"Code39", BARCODE_CODE39, false},   {"I2of5", BARCODE_C25INTER, false},
+    {"QR", BARCODE_QRCODE, true},        {"DataMatrix", BARCODE_DATAMATRIX, true},
 };
 
 const TypeInfo *findType(const QString &name)
@@ -106,9 +102,9 @@ BarcodeSymbol BarcodeSymbol::encode(const QString &type, const QString &data, bo
     symbol->input_mode = UNICODE_MODE;
     if (!info->twoD)
         symbol->height = 50;
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(),
-                                                     reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                                     int(bytes.size()), 0);
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()),
+        0);
     if (rc >= ZINT_ERROR || !symbol->vector) {
         result.m_error = QString::fromUtf8(symbol->errtxt);
         if (result.m_error.isEmpty())
@@ -124,7 +120,8 @@ BarcodeSymbol BarcodeSymbol::encode(const QString &type, const QString &data, bo
     }
     for (const zint_vector_circle *c = v->circles; c; c = c->next) {
         if (!c->colour)
-            result.m_dots << QRectF(c->x - c->diameter / 2, c->y - c->diameter / 2, c->diameter, c->diameter);
+            result.m_dots << QRectF(c->x - c->diameter / 2, c->y - c->diameter / 2, c->diameter,
+                                    c->diameter);
     }
     for (const zint_vector_string *s = v->strings; s; s = s->next) {
         Text t;
@@ -161,9 +158,11 @@ void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor 
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     for (const QRectF &r : m_rects)
-        painter.drawRect(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx, r.height() * sy));
+        painter.drawRect(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
+                                r.height() * sy));
     for (const QRectF &r : m_dots)
-        painter.drawEllipse(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx, r.height() * sy));
+        painter.drawEllipse(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
+                                   r.height() * sy));
 
     if (captionHeight > 0) {
         painter.setPen(color);
@@ -174,7 +173,8 @@ void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor 
         f.setPointSizeF(ReportFonts::devicePointSize(points, dpi));
         painter.setFont(f);
         const double w = ReportFonts::textWidth(m_caption, measured);
-        painter.drawText(QPointF(target.center().x() - w / 2, bars.bottom() + captionHeight * 0.85), m_caption);
+        painter.drawText(QPointF(target.center().x() - w / 2, bars.bottom() + captionHeight * 0.85),
+                         m_caption);
     }
     if (!m_texts.isEmpty()) {
         painter.setPen(color);
@@ -186,7 +186,8 @@ void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor 
             QFont f = ReportFonts::font(fontFamily, qMax(1.0, points));
             f.setPointSizeF(ReportFonts::devicePointSize(f.pointSizeF(), dpi));
             painter.setFont(f);
-            const double w = ReportFonts::textWidth(t.text, ReportFonts::font(fontFamily, qMax(1.0, points)));
+            const double w =
+                ReportFonts::textWidth(t.text, ReportFonts::font(fontFamily, qMax(1.0, points)));
             const double x = origin.x() + t.pos.x() * sx;
             const double baseline = origin.y() + t.pos.y() * sy;
             double left = x - w / 2;

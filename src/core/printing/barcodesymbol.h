@@ -31,7 +31,8 @@ public:
 
     // Scales the symbol into `target`: linear codes fill it, two-dimensional codes keep
     // their square modules and are centred.
-    void paint(QPainter &painter, const QRectF &target, const QColor &color, const QString &fontFamily) const;
+    void paint(QPainter &painter, const QRectF &target, const QColor &color,
+               const QString &fontFamily) const;
 
 private:
     struct Text
@@ -39,7 +40,7 @@ private:
         QPointF pos;     // baseline position, symbol units
         double size = 0; // font size, symbol units
         double width = 0;
-        int halign = 0;  // 0 centre, 1 left, 2 right
+        int halign = 0; // 0 centre, 1 left, 2 right
         QString text;
     };
     QString m_error;

@@ -75,7 +75,8 @@ QByteArray CsvExporter::toBytes(const PreparedReport &report)
 bool CsvExporter::write(const PreparedReport &report, const QString &fileName, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !textfile::writeAll(file, toBytes(report)) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !textfile::writeAll(file, toBytes(report))
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

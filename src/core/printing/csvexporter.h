@@ -14,7 +14,8 @@ class CsvExporter final
 {
 public:
     static QByteArray toBytes(const PreparedReport &report);
-    static bool write(const PreparedReport &report, const QString &fileName, QString *error = nullptr);
+    static bool write(const PreparedReport &report, const QString &fileName,
+                      QString *error = nullptr);
 };
 
 } // namespace korvo::core

@@ -19,14 +19,38 @@ namespace korvo::core {
 
 struct Expression::Node
 {
-    enum class Kind { Literal, Field, Variable, Negate, Not, Binary, Call, Aggregate };
-    enum class Op { Add, Sub, Mul, Div, IntDiv, Mod, Eq, Ne, Lt, Gt, Le, Ge, And, Or };
+    enum class Kind {
+        Literal,
+        Field,
+        Variable,
+        Negate,
+        Not,
+        Binary,
+        Call,
+        Aggregate
+    };
+    enum class Op {
+        Add,
+        Sub,
+        Mul,
+        Div,
+        IntDiv,
+        Mod,
+        Eq,
+        Ne,
+        Lt,
+        Gt,
+        Le,
+        Ge,
+        And,
+        Or
+    };
 
     Kind kind = Kind::Literal;
-    QVariant value;       // Literal
-    QString name;         // Field: data set; Variable, Call: name (upper case for calls)
-    QString field;        // Field
-    Op op = Op::Add;      // Binary
+    QVariant value;  // Literal
+    QString name;    // Field: data set; Variable, Call: name (upper case for calls)
+    QString field;   // Field
+    Op op = Op::Add; // Binary
     Expression::Aggregate aggregate = Expression::Aggregate::Sum;
     std::vector<std::shared_ptr<const Node>> args;
     QString argumentText; // Aggregate: source text of its argument
@@ -44,22 +68,37 @@ constexpr int kMaxDepth = 200;
 
 struct Token
 {
-    enum class Type { End, Number, String, QuotedName, Ident, Op };
+    enum class Type {
+        End,
+        Number,
+        String,
+        QuotedName,
+        Ident,
+        Op
+    };
     Type type = Type::End;
     QString text;
     double number = 0;
     int pos = 0;
 };
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#'; }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'#';
+}
 
 } // namespace
 
 class ExpressionParser
 {
 public:
-    explicit ExpressionParser(const QString &text) : m_text(text) {}
+    explicit ExpressionParser(const QString &text)
+        : m_text(text)
+    { }
 
     Expression run(QString *error)
     {
@@ -94,7 +133,8 @@ private:
     class DepthGuard
     {
     public:
-        explicit DepthGuard(ExpressionParser &parser) : m_parser(parser)
+        explicit DepthGuard(ExpressionParser &parser)
+            : m_parser(parser)
         {
             if (++m_parser.m_depth > kMaxDepth)
                 m_parser.failTooDeep();
@@ -392,7 +432,8 @@ private:
             }
             argEnd = peek().pos;
             expectOp(")");
-            return call(t.text, std::move(args), m_text.mid(argStart + 1, argEnd - argStart - 1).trimmed());
+            return call(t.text, std::move(args),
+                        m_text.mid(argStart + 1, argEnd - argStart - 1).trimmed());
         }
 
         auto node = std::make_shared<Node>();
@@ -405,27 +446,36 @@ private:
     {
         const QString upper = name.toUpper();
         static const QList<std::pair<QString, Expression::Aggregate>> aggregates = {
-            {u"SUM"_s, Expression::Aggregate::Sum}, {u"COUNT"_s, Expression::Aggregate::Count},
-            {u"AVG"_s, Expression::Aggregate::Avg}, {u"MIN"_s, Expression::Aggregate::Min},
+            {u"SUM"_s, Expression::Aggregate::Sum},
+            {u"COUNT"_s, Expression::Aggregate::Count},
+            {u"AVG"_s, Expression::Aggregate::Avg},
+            {u"MIN"_s, Expression::Aggregate::Min},
             {u"MAX"_s, Expression::Aggregate::Max}};
         auto node = std::make_shared<Node>();
         for (const auto &[aggName, kind] : aggregates) {
             if (upper == aggName) {
                 if (kind == Expression::Aggregate::Count ? args.size() > 1 : args.size() != 1)
-                    fail(u"%1 takes %2"_s.arg(aggName, kind == Expression::Aggregate::Count
-                                                           ? u"at most one argument"_s
-                                                           : u"one argument"_s));
+                    fail(u"%1 takes %2"_s.arg(aggName,
+                                              kind == Expression::Aggregate::Count
+                                                  ? u"at most one argument"_s
+                                                  : u"one argument"_s));
                 node->kind = Node::Kind::Aggregate;
                 node->aggregate = kind;
                 node->argumentText = argText;
                 return withArgs(std::move(node), std::move(args));
             }
         }
-        struct Arity { const char *name; int min; int max; };
+        struct Arity
+        {
+            const char *name;
+            int min;
+            int max;
+        };
         static const Arity known[] = {
-            {"IIF", 3, 3}, {"IF", 3, 3}, {"UPPER", 1, 1}, {"LOWER", 1, 1}, {"TRIM", 1, 1},
-            {"LENGTH", 1, 1}, {"COPY", 2, 3}, {"ROUND", 1, 2}, {"ABS", 1, 1}, {"INT", 1, 1},
-            {"STR", 1, 1}, {"UNIT", 1, 1}, {"DATE", 0, 0}, {"TIME", 0, 0}, {"NOW", 0, 0}, {"ISEMPTY", 1, 1}};
+            {"IIF", 3, 3},  {"IF", 3, 3},     {"UPPER", 1, 1}, {"LOWER", 1, 1},
+            {"TRIM", 1, 1}, {"LENGTH", 1, 1}, {"COPY", 2, 3},  {"ROUND", 1, 2},
+            {"ABS", 1, 1},  {"INT", 1, 1},    {"STR", 1, 1},   {"UNIT", 1, 1},
+            {"DATE", 0, 0}, {"TIME", 0, 0},   {"NOW", 0, 0},   {"ISEMPTY", 1, 1}};
         for (const Arity &a : known) {
             if (upper == QLatin1String(a.name)) {
                 if (int(args.size()) < a.min || int(args.size()) > a.max)
@@ -554,9 +604,9 @@ QVariant integerDivision(double a, double b, bool remainder)
         const auto x = qint64(a);
         const auto y = qint64(b);
         if (y == -1) // the one quotient that overflows: -(-2^63)
-            return remainder ? QVariant(qint64(0)) : (x == std::numeric_limits<qint64>::min()
-                                                          ? numberResult(-a)
-                                                          : QVariant(-x));
+            return remainder
+                ? QVariant(qint64(0))
+                : (x == std::numeric_limits<qint64>::min() ? numberResult(-a) : QVariant(-x));
         return remainder ? QVariant(x % y) : QVariant(x / y);
     }
     // + 0.0 turns a remainder of -0 into 0.
@@ -586,9 +636,11 @@ QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
     }
     case Node::Kind::Binary: {
         if (node.op == Node::Op::And)
-            return truthy(evaluateNode(*node.args[0], ctx)) && truthy(evaluateNode(*node.args[1], ctx));
+            return truthy(evaluateNode(*node.args[0], ctx))
+                && truthy(evaluateNode(*node.args[1], ctx));
         if (node.op == Node::Op::Or)
-            return truthy(evaluateNode(*node.args[0], ctx)) || truthy(evaluateNode(*node.args[1], ctx));
+            return truthy(evaluateNode(*node.args[0], ctx))
+                || truthy(evaluateNode(*node.args[1], ctx));
         const QVariant a = evaluateNode(*node.args[0], ctx);
         const QVariant b = evaluateNode(*node.args[1], ctx);
         switch (node.op) {
@@ -606,12 +658,18 @@ QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
             return integerDivision(toNumber(a), toNumber(b), false);
         case Node::Op::Mod:
             return integerDivision(toNumber(a), toNumber(b), true);
-        case Node::Op::Eq: return compare(a, b) == 0;
-        case Node::Op::Ne: return compare(a, b) != 0;
-        case Node::Op::Lt: return compare(a, b) < 0;
-        case Node::Op::Gt: return compare(a, b) > 0;
-        case Node::Op::Le: return compare(a, b) <= 0;
-        case Node::Op::Ge: return compare(a, b) >= 0;
+        case Node::Op::Eq:
+            return compare(a, b) == 0;
+        case Node::Op::Ne:
+            return compare(a, b) != 0;
+        case Node::Op::Lt:
+            return compare(a, b) < 0;
+        case Node::Op::Gt:
+            return compare(a, b) > 0;
+        case Node::Op::Le:
+            return compare(a, b) <= 0;
+        case Node::Op::Ge:
+            return compare(a, b) >= 0;
         case Node::Op::And:
         case Node::Op::Or:
             break;
@@ -692,15 +750,16 @@ bool anyNode(const Node &node, bool (*test)(const Node &))
 bool Expression::usesTotalPages() const
 {
     return m_root && anyNode(*m_root, [](const Node &n) {
-        return n.kind == Node::Kind::Variable
-            && (n.name.compare(u"TotalPages#"_s, Qt::CaseInsensitive) == 0
-                || n.name.compare(u"TotalPages"_s, Qt::CaseInsensitive) == 0);
-    });
+               return n.kind == Node::Kind::Variable
+                   && (n.name.compare(u"TotalPages#"_s, Qt::CaseInsensitive) == 0
+                       || n.name.compare(u"TotalPages"_s, Qt::CaseInsensitive) == 0);
+           });
 }
 
 bool Expression::usesAggregate() const
 {
-    return m_root && anyNode(*m_root, [](const Node &n) { return n.kind == Node::Kind::Aggregate; });
+    return m_root
+        && anyNode(*m_root, [](const Node &n) { return n.kind == Node::Kind::Aggregate; });
 }
 
 } // namespace korvo::core

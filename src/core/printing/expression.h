@@ -16,7 +16,13 @@ class ExpressionContext;
 class Expression final
 {
 public:
-    enum class Aggregate { Sum, Count, Avg, Min, Max };
+    enum class Aggregate {
+        Sum,
+        Count,
+        Avg,
+        Min,
+        Max
+    };
     struct Node;
 
     Expression() = default;
@@ -34,7 +40,9 @@ public:
 
 private:
     Expression(std::shared_ptr<const Node> root, const QString &text)
-        : m_root(std::move(root)), m_text(text) {}
+        : m_root(std::move(root))
+        , m_text(text)
+    { }
     friend class ExpressionParser;
     friend QVariant evaluateNode(const Node &node, ExpressionContext &context);
 

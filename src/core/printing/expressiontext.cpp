@@ -79,7 +79,8 @@ bool ExpressionText::totalPagesOnlyAsVariable() const
         if (!p.expression.isValid() || !p.expression.usesTotalPages())
             continue;
         const QString t = p.expression.text().trimmed();
-        if (t.compare(u"TotalPages#"_s, Qt::CaseInsensitive) != 0 && t.compare(u"TotalPages"_s, Qt::CaseInsensitive) != 0)
+        if (t.compare(u"TotalPages#"_s, Qt::CaseInsensitive) != 0
+            && t.compare(u"TotalPages"_s, Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;

@@ -2,10 +2,12 @@
 
 namespace korvo::core {
 
-MemoryDataSet::MemoryDataSet(const QString &name, const QStringList &fields, const QList<QVariantList> &rows)
-    : ReportDataSet(name), m_fields(fields), m_rows(rows)
-{
-}
+MemoryDataSet::MemoryDataSet(const QString &name, const QStringList &fields,
+                             const QList<QVariantList> &rows)
+    : ReportDataSet(name)
+    , m_fields(fields)
+    , m_rows(rows)
+{ }
 
 MemoryDataSet *MemoryDataSet::fromMaps(const QString &name, const QList<QVariantMap> &rows,
                                        const QStringList &fields)

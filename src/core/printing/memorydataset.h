@@ -13,7 +13,8 @@ namespace korvo::core {
 class MemoryDataSet : public ReportDataSet
 {
 public:
-    MemoryDataSet(const QString &name, const QStringList &fields, const QList<QVariantList> &rows = {});
+    MemoryDataSet(const QString &name, const QStringList &fields,
+                  const QList<QVariantList> &rows = {});
     // Fields in the given order; when `fields` is empty, the keys of the first row.
     static MemoryDataSet *fromMaps(const QString &name, const QList<QVariantMap> &rows,
                                    const QStringList &fields = {});

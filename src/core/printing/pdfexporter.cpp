@@ -71,7 +71,8 @@ bool PdfExporter::write(const PreparedReport &report, QIODevice &device, QString
         pdf.setPageLayout(layoutFor(report.pages.first()));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return fail(QCoreApplication::translate("Report", "Die PDF-Datei kann nicht geschrieben werden."));
+            return fail(QCoreApplication::translate(
+                "Report", "Die PDF-Datei kann nicht geschrieben werden."));
         for (int i = 0; i < report.pages.size(); ++i) {
             if (i > 0) {
                 pdf.setPageLayout(layoutFor(report.pages.at(i)));

@@ -13,7 +13,8 @@ namespace korvo::core {
 class PdfExporter final
 {
 public:
-    static bool write(const PreparedReport &report, const QString &fileName, QString *error = nullptr);
+    static bool write(const PreparedReport &report, const QString &fileName,
+                      QString *error = nullptr);
     // The PDF into an open device (a buffer for standard output).
     static bool write(const PreparedReport &report, QIODevice &device, QString *error = nullptr);
 };

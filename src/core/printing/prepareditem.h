@@ -21,18 +21,25 @@ namespace korvo::core {
 // the top-left corner of the sheet), its evaluated text already broken into lines.
 struct PreparedItem
 {
-    enum class Kind { Text, Line, Rectangle, Picture, Barcode, ErrorBox };
+    enum class Kind {
+        Text,
+        Line,
+        Rectangle,
+        Picture,
+        Barcode,
+        ErrorBox
+    };
 
     Kind kind = Kind::Text;
     QString objectName;
     QRectF rect;
-    QLineF line;           // Line
-    QString text;          // Text: the whole text; Barcode: its data; ErrorBox: the problem
-    QStringList lines;     // Text: the lines to print
+    QLineF line;       // Line
+    QString text;      // Text: the whole text; Barcode: its data; ErrorBox: the problem
+    QStringList lines; // Text: the lines to print
     QList<double> lineWidths;
     double lineHeight = 0;
     double ascent = 0;
-    QFont font;            // point size as designed
+    QFont font;                                    // point size as designed
     const ReportFonts::Measure *measure = nullptr; // of `font`; kept for the whole run
     QColor color = QColor(Qt::black);
     QColor background;
@@ -43,7 +50,7 @@ struct PreparedItem
     double lineWidth = 2;
     ReportObject::LineStyle lineStyle = ReportObject::LineStyle::Solid;
     ReportObject::Arrow arrow = ReportObject::Arrow::None;
-    QImage image;          // Picture
+    QImage image; // Picture
     bool keepAspect = true;
     std::shared_ptr<const BarcodeSymbol> barcode;
 

@@ -14,7 +14,7 @@ struct PreparedBand
     ReportBand::Type type = ReportBand::Type::MasterData;
     QString name;
     QString dataSet;
-    int row = -1;          // data set row of a master band
+    int row = -1; // data set row of a master band
     QRectF rect;
     QList<PreparedItem> items;
 };

@@ -6,7 +6,8 @@ namespace korvo::core::messages {
 
 QString reportNotFound(const QString &name)
 {
-    return QCoreApplication::translate("Main", "Report %1 nicht gefunden !", "reportNotFound").arg(name);
+    return QCoreApplication::translate("Main", "Report %1 nicht gefunden !", "reportNotFound")
+        .arg(name);
 }
 
 } // namespace korvo::core::messages

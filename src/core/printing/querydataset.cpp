@@ -7,9 +7,9 @@
 namespace korvo::core {
 
 QueryDataSet::QueryDataSet(const QString &name, Loader loader)
-    : MemoryDataSet(name, {}), m_loader(std::move(loader))
-{
-}
+    : MemoryDataSet(name, {})
+    , m_loader(std::move(loader))
+{ }
 
 QueryDataSet::QueryDataSet(const QString &name, const QSqlDatabase &db, const QString &sql,
                            const QVariantMap &bindings)
@@ -23,7 +23,8 @@ QueryDataSet::QueryDataSet(const QString &name, const QSqlDatabase &db, const QS
             return false;
         }
         for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
-            query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(),
+            query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key()
+                                                                  : QLatin1Char(':') + it.key(),
                             it.value());
         if (!query.exec()) {
             *error = query.lastError().text();

@@ -16,7 +16,8 @@ class QueryDataSet final : public MemoryDataSet
 {
 public:
     // Fills fields and rows; returns false with *error set when the data cannot be read.
-    using Loader = std::function<bool(QStringList *fields, QList<QVariantList> *rows, QString *error)>;
+    using Loader =
+        std::function<bool(QStringList *fields, QList<QVariantList> *rows, QString *error)>;
 
     QueryDataSet(const QString &name, Loader loader);
     QueryDataSet(const QString &name, const QSqlDatabase &db, const QString &sql,

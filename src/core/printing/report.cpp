@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 namespace korvo::core {
 
 Report::Report()
-    : m_locale(ValueFormatter::reportLocale()),
-      m_unitNames({u"Stk."_s, u"m"_s, u"mm"_s, u"Kg"_s, u"g"_s, u"l"_s, u"Pck."_s, u"m2"_s, u"Pal."_s, u"VPE"_s})
-{
-}
+    : m_locale(ValueFormatter::reportLocale())
+    , m_unitNames({u"Stk."_s, u"m"_s, u"mm"_s, u"Kg"_s, u"g"_s, u"l"_s, u"Pck."_s, u"m2"_s,
+                   u"Pal."_s, u"VPE"_s})
+{ }
 
 Report::~Report() = default;
 
@@ -87,7 +87,8 @@ ReportDataSet *Report::dataSet(const QString &name) const
     return nullptr;
 }
 
-void Report::setUserDataSet(const QString &name, const QStringList &variables, VariableResolver resolver)
+void Report::setUserDataSet(const QString &name, const QStringList &variables,
+                            VariableResolver resolver)
 {
     m_userDataSetName = name;
     m_userVariables = variables;

@@ -55,7 +55,8 @@ public:
 
     // The user data set: the names it declares and the function that supplies the values.
     // Templates read them as [Name] or [frxUserDataSet1."Name"].
-    void setUserDataSet(const QString &name, const QStringList &variables, VariableResolver resolver);
+    void setUserDataSet(const QString &name, const QStringList &variables,
+                        VariableResolver resolver);
     QString userDataSetName() const { return m_userDataSetName; }
     QStringList userVariables() const { return m_userVariables; }
     // A fixed variable value; wins over the user data set.

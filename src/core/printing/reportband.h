@@ -26,16 +26,16 @@ struct ReportBand
     Type type = Type::MasterData;
     QString name;
     int height = 100;
-    QString dataSet;            // MasterData: the data set whose rows it prints
-    bool currentRowOnly = false; // MasterData: only the data set's current row
-    QString condition;          // GroupHeader: group expression; others: print only when
-                                // it evaluates to a non-empty, non-zero value
-    bool autoHeight = false;    // grows to fit objects that grow with their text
-    bool keepTogether = false;  // GroupHeader: keep the group on one page when it fits;
-                                // others: never leave the band alone at a page end
+    QString dataSet;               // MasterData: the data set whose rows it prints
+    bool currentRowOnly = false;   // MasterData: only the data set's current row
+    QString condition;             // GroupHeader: group expression; others: print only when
+                                   // it evaluates to a non-empty, non-zero value
+    bool autoHeight = false;       // grows to fit objects that grow with their text
+    bool keepTogether = false;     // GroupHeader: keep the group on one page when it fits;
+                                   // others: never leave the band alone at a page end
     bool reprintOnNewPage = false; // GroupHeader: repeat at the top of a continued page
-    bool startNewPage = false;  // begin a new page before the band (not the first)
-    bool printOnFirstPage = true; // PageHeader, PageFooter
+    bool startNewPage = false;     // begin a new page before the band (not the first)
+    bool printOnFirstPage = true;  // PageHeader, PageFooter
     QList<ReportObject> objects;
 
     static QString typeName(Type type);

@@ -35,16 +35,21 @@ const QString kProposals = u"frVorschlag.fr3"_s;
 const QString kBacklog = u"frRueckstandG.fr3"_s;
 const QString kInventory = u"frInventurliste.fr3"_s;
 
-std::shared_ptr<ReportDataSet> instantDataSet(const QList<OrderListLine> &lines, const QStringList &units)
+std::shared_ptr<ReportDataSet> instantDataSet(const QList<OrderListLine> &lines,
+                                              const QStringList &units)
 {
     QList<QVariantList> rows;
     rows.reserve(lines.size());
     for (const OrderListLine &l : lines) {
-        const QString unit = l.quantityUnit >= 1 && l.quantityUnit <= units.size() ? units.at(int(l.quantityUnit) - 1) : QString();
-        rows << QVariantList{l.name, l.partNumber, l.manufacturer, l.supplier, l.unitPrice.toDouble(), l.quantity,
-                             l.priceUnit, l.quantityUnit, QVariant(), unit};
+        const QString unit = l.quantityUnit >= 1 && l.quantityUnit <= units.size()
+            ? units.at(int(l.quantityUnit) - 1)
+            : QString();
+        rows << QVariantList{
+            l.name,     l.partNumber, l.manufacturer, l.supplier, l.unitPrice.toDouble(),
+            l.quantity, l.priceUnit,  l.quantityUnit, QVariant(), unit};
     }
-    return std::make_shared<MemoryDataSet>(u"Sofortbericht"_s, ReportCatalog::instantReportFields(), rows);
+    return std::make_shared<MemoryDataSet>(u"Sofortbericht"_s, ReportCatalog::instantReportFields(),
+                                           rows);
 }
 
 } // namespace
@@ -60,7 +65,8 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
 {
     dataSets->clear();
     Statements statements(db);
-    if (name.compare(kProposals, Qt::CaseInsensitive) == 0 || name.compare(kBacklog, Qt::CaseInsensitive) == 0) {
+    if (name.compare(kProposals, Qt::CaseInsensitive) == 0
+        || name.compare(kBacklog, Qt::CaseInsensitive) == 0) {
         const bool proposals = name.compare(kProposals, Qt::CaseInsensitive) == 0;
         const auto lines = proposals ? statements.basketLines() : statements.backlogLines();
         if (!lines) {
@@ -102,14 +108,17 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
             *error = articles.lastError();
             return false;
         }
-        *dataSets << std::make_shared<MemoryDataSet>(u"frxDBDataset2"_s, articles.layout().fieldNames(), rows);
+        *dataSets << std::make_shared<MemoryDataSet>(u"frxDBDataset2"_s,
+                                                     articles.layout().fieldNames(), rows);
         return true;
     }
-    *error = u"\"%1\" is not a batch report; these are: %2"_s.arg(name, reportNames().join(u", "_s));
+    *error =
+        u"\"%1\" is not a batch report; these are: %2"_s.arg(name, reportNames().join(u", "_s));
     return false;
 }
 
-QList<std::shared_ptr<ReportDataSet>> ReportBatch::runTimeDataSets(const QString &name, Database &db,
+QList<std::shared_ptr<ReportDataSet>> ReportBatch::runTimeDataSets(const QString &name,
+                                                                   Database &db,
                                                                    const QStringList &unitNames)
 {
     QList<std::shared_ptr<ReportDataSet>> dataSets;
@@ -148,8 +157,8 @@ std::optional<QString> ReportBatch::pdfTargetProblem(const QString &pdfFile,
 }
 
 bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
-                           const QList<std::shared_ptr<ReportDataSet>> &dataSets, const QString &pdfFile,
-                           QString *error, QStringList *notes)
+                           const QList<std::shared_ptr<ReportDataSet>> &dataSets,
+                           const QString &pdfFile, QString *error, QStringList *notes)
 {
     Report report;
     SilentUserInterface quiet;
@@ -157,8 +166,9 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     const bool loaded = service.loadReport(name) != 0;
     if (notes) {
         for (const QString &problem : service.unreadableTemplates())
-            *notes << u"the template %1 cannot be read and was passed over; %2 is used instead."_s.arg(
-                problem, loaded ? QDir::toNativeSeparators(service.loadedPath()) : u"none"_s);
+            *notes << u"the template %1 cannot be read and was passed over; %2 is used instead."_s
+                          .arg(problem,
+                               loaded ? QDir::toNativeSeparators(service.loadedPath()) : u"none"_s);
     }
     if (!loaded) {
         *error = messages::reportNotFound(name);
@@ -176,7 +186,8 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
             return false;
         }
         const QByteArray &bytes = buffer.data();
-        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
+                != std::size_t(bytes.size())
             || std::fflush(stdout) != 0) {
             *error = u"the PDF cannot be written to standard output"_s;
             return false;
@@ -206,7 +217,8 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
     const Paths paths(home);
     // A report never sets up a new installation: a mistyped home is an error.
     if (!QFileInfo(paths.home()).isDir())
-        return fail(u"%1 does not exist; no report was written."_s.arg(QDir::toNativeSeparators(paths.home())));
+        return fail(u"%1 does not exist; no report was written."_s.arg(
+            QDir::toNativeSeparators(paths.home())));
     ConsoleUserInterface ui(stderr);
     Installation inst(paths, ui, language);
     inst.setReadOnlyRun(true);
@@ -227,18 +239,19 @@ int runReportBatch(const QString &home, const QString &name, const QString &pdfF
     QString error;
     QString note;
     const bool byStoragePlace = inst.config().DPos[7] == 1; // "sortiert nach: Lagerplatz"
-    if (!ReportBatch::readDataSets(templateName, inst.database(), session.units(), &dataSets, &error,
-                                   byStoragePlace, &note))
+    if (!ReportBatch::readDataSets(templateName, inst.database(), session.units(), &dataSets,
+                                   &error, byStoragePlace, &note))
         return fail(error);
     if (!note.isEmpty())
-        std::fputs(QString(u"korvo: the inventory list is set to be sorted by storage place, but: "_s + note
-                           + u" It is sorted by article name instead.\n"_s)
-                       .toUtf8()
-                       .constData(),
-                   stderr);
+        std::fputs(
+            QString(u"korvo: the inventory list is set to be sorted by storage place, but: "_s
+                    + note + u" It is sorted by article name instead.\n"_s)
+                .toUtf8()
+                .constData(),
+            stderr);
     QStringList notes;
-    const bool written = ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()), templateName,
-                                               dataSets, pdfFile, &error, &notes);
+    const bool written = ReportBatch::writePdf(ReportPlaces(paths.home(), paths.localFolder()),
+                                               templateName, dataSets, pdfFile, &error, &notes);
     for (const QString &line : notes)
         std::fputs(QString(u"korvo: "_s + line + u'\n').toUtf8().constData(), stderr);
     if (!written)

@@ -47,8 +47,8 @@ public:
     // writes the PDF to standard output. *notes gets a line for each own template of that
     // name that could not be read and was passed over.
     static bool writePdf(const ReportPlaces &places, const QString &name,
-                         const QList<std::shared_ptr<ReportDataSet>> &dataSets, const QString &pdfFile,
-                         QString *error, QStringList *notes = nullptr);
+                         const QList<std::shared_ptr<ReportDataSet>> &dataSets,
+                         const QString &pdfFile, QString *error, QStringList *notes = nullptr);
 };
 
 // `korvo --home DIR --report NAME --pdf FILE`: opens the installation in `home` (the

@@ -12,7 +12,9 @@ namespace korvo::core {
 class ReportDataSet
 {
 public:
-    explicit ReportDataSet(const QString &name) : m_name(name) {}
+    explicit ReportDataSet(const QString &name)
+        : m_name(name)
+    { }
     virtual ~ReportDataSet() = default;
     ReportDataSet(const ReportDataSet &) = delete;
     ReportDataSet &operator=(const ReportDataSet &) = delete;

@@ -45,10 +45,11 @@ QString ReportFonts::resolveFamily(const QString &family)
     if (it != cache.constEnd())
         return it.value();
 
-    static const QStringList sans = {u"arial"_s, u"helvetica"_s, u"ms sans serif"_s, u"tahoma"_s,
-                                     u"verdana"_s, u"calibri"_s, u"segoe ui"_s, u""_s};
+    static const QStringList sans = {u"arial"_s,   u"helvetica"_s, u"ms sans serif"_s, u"tahoma"_s,
+                                     u"verdana"_s, u"calibri"_s,   u"segoe ui"_s,      u""_s};
     static const QStringList serif = {u"times new roman"_s, u"times"_s, u"georgia"_s, u"cambria"_s};
-    static const QStringList mono = {u"courier new"_s, u"courier"_s, u"consolas"_s, u"lucida console"_s};
+    static const QStringList mono = {u"courier new"_s, u"courier"_s, u"consolas"_s,
+                                     u"lucida console"_s};
     QString result;
     if (sans.contains(key))
         result = firstAvailable({u"Liberation Sans"_s, u"DejaVu Sans"_s});
@@ -64,7 +65,8 @@ QString ReportFonts::resolveFamily(const QString &family)
     return result;
 }
 
-QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool italic, bool underline)
+QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool italic,
+                        bool underline)
 {
     QFont f(resolveFamily(family));
     f.setPointSizeF(pointSize > 0 ? pointSize : 10);
@@ -79,7 +81,9 @@ QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool
 }
 
 ReportFonts::Measure::Measure(const QFont &font)
-    : m_font(font), m_raw(QRawFont::fromFont(font)), m_latin(256, -1.0)
+    : m_font(font)
+    , m_raw(QRawFont::fromFont(font))
+    , m_latin(256, -1.0)
 {
     const QFontMetricsF fm(font, &referenceDevice());
     m_lineHeight = fm.lineSpacing();
@@ -111,7 +115,8 @@ double ReportFonts::Measure::advance(char32_t c) const
     return a;
 }
 
-bool ReportFonts::Measure::glyphs(QStringView text, QList<quint32> *indexes, QList<QPointF> *positions) const
+bool ReportFonts::Measure::glyphs(QStringView text, QList<quint32> *indexes,
+                                  QList<QPointF> *positions) const
 {
     if (!m_raw.isValid())
         return false;
@@ -220,7 +225,8 @@ const ReportFonts::Measure &ReportFonts::measure(const QFont &font)
     return *it.value();
 }
 
-ReportFonts::Lines ReportFonts::layout(const QString &text, const QFont &font, double width, bool wrap)
+ReportFonts::Lines ReportFonts::layout(const QString &text, const QFont &font, double width,
+                                       bool wrap)
 {
     return measure(font).layout(text, width, wrap);
 }

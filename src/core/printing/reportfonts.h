@@ -20,8 +20,8 @@ public:
     static QString resolveFamily(const QString &family);
     // Unhinted and without kerning, so a text measures as the sum of its characters'
     // advances on screen, paper and in PDF alike.
-    static QFont font(const QString &family, double pointSize, bool bold = false, bool italic = false,
-                      bool underline = false);
+    static QFont font(const QString &family, double pointSize, bool bold = false,
+                      bool italic = false, bool underline = false);
 
     struct Lines
     {

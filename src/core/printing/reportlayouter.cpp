@@ -69,7 +69,9 @@ double number(const QVariant &v, bool *ok)
 } // namespace
 
 ReportLayouter::ReportLayouter(const Report &report)
-    : m_report(report), m_template(report.reportTemplate()), m_page(report.reportTemplate().page)
+    : m_report(report)
+    , m_template(report.reportTemplate())
+    , m_page(report.reportTemplate().page)
 {
     if (report.orientationSwapped())
         m_page.landscape = !m_page.landscape;
@@ -117,7 +119,8 @@ void ReportLayouter::compile()
             QString error;
             cb.condition = Expression::parse(stripBrackets(band.condition), &error);
             if (!cb.condition.isValid())
-                warnOnce(u"band %1: condition \"%2\" cannot be read (%3)"_s.arg(band.name, band.condition, error));
+                warnOnce(u"band %1: condition \"%2\" cannot be read (%3)"_s.arg(
+                    band.name, band.condition, error));
             if (cb.condition.usesTotalPages()) {
                 m_usesTotalPages = true;
                 laterPossible = false;
@@ -135,7 +138,8 @@ void ReportLayouter::compile()
                 if (object.kind != ReportObject::Kind::Text || !co.text.totalPagesOnlyAsVariable())
                     laterPossible = false;
             }
-            co.font = ReportFonts::font(object.fontFamily.isEmpty() ? m_template.fontFamily : object.fontFamily,
+            co.font = ReportFonts::font(object.fontFamily.isEmpty() ? m_template.fontFamily
+                                                                    : object.fontFamily,
                                         object.fontSize > 0 ? object.fontSize : m_template.fontSize,
                                         object.bold, object.italic, object.underline);
             co.measure = &ReportFonts::measure(co.font);
@@ -175,9 +179,9 @@ void ReportLayouter::compile()
         const ReportBand &master = *m_bands.at(s.master).band;
         s.dataSet = findDataSet(master.dataSet);
         if (!s.dataSet) {
-            warnOnce(master.dataSet.isEmpty()
-                         ? u"master band %1 has no data set"_s.arg(master.name)
-                         : u"unknown data set \"%1\" of band %2"_s.arg(master.dataSet, master.name));
+            warnOnce(master.dataSet.isEmpty() ? u"master band %1 has no data set"_s.arg(master.name)
+                                              : u"unknown data set \"%1\" of band %2"_s.arg(
+                                                  master.dataSet, master.name));
             continue;
         }
         if (master.currentRowOnly) {
@@ -580,7 +584,8 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
             item.lineHeight = lines.lineHeight;
             item.ascent = lines.ascent;
             if (o.autoHeight) {
-                const double needed = std::ceil(lines.lines.size() * lines.lineHeight + 2 * o.padding);
+                const double needed =
+                    std::ceil(lines.lines.size() * lines.lineHeight + 2 * o.padding);
                 if (needed > o.height) {
                     growths.append({double(o.y), double(o.y + o.height), needed - o.height});
                     item.rect.setHeight(needed);
@@ -622,7 +627,8 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
             } else {
                 item.kind = PreparedItem::Kind::ErrorBox;
                 item.text = u"%1: %2"_s.arg(o.barcodeType, symbol->error());
-                warnOnce(u"barcode %1 cannot encode \"%2\": %3"_s.arg(o.name, data, symbol->error()));
+                warnOnce(
+                    u"barcode %1 cannot encode \"%2\": %3"_s.arg(o.name, data, symbol->error()));
             }
             break;
         }
@@ -634,7 +640,8 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
     if (!growths.isEmpty()) {
         for (PreparedItem &item : out.items) {
             const double top = item.kind == PreparedItem::Kind::Line
-                                   ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
+                ? qMin(item.line.y1(), item.line.y2())
+                : item.rect.top();
             double shift = 0;
             for (const Growth &g : growths) {
                 if (g.bottom <= top + 0.01)
@@ -651,7 +658,8 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
     if (band.autoHeight) {
         for (const PreparedItem &item : out.items) {
             const double bottom = item.kind == PreparedItem::Kind::Line
-                                      ? qMax(item.line.y1(), item.line.y2()) : item.rect.bottom();
+                ? qMax(item.line.y1(), item.line.y2())
+                : item.rect.bottom();
             height = qMax(height, std::ceil(bottom));
         }
         // Cells that reach the bottom of the designed band reach the bottom of the grown one,
@@ -679,7 +687,8 @@ QImage ReportLayouter::loadPicture(const QString &fileName, const QSizeF &size)
 {
     QString file = fileName;
     file.replace(u'\\', u'/');
-    const QString key = file + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    const QString key =
+        file + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height());
     auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return it.value();
@@ -699,7 +708,8 @@ QImage ReportLayouter::loadPicture(const QString &fileName, const QSizeF &size)
             continue;
         // At most 300 dpi at the printed size: a camera photo would bloat every PDF.
         const QSize full = reader.size();
-        const QSize limit(qMax(16, int(size.width() / 254.0 * 300)), qMax(16, int(size.height() / 254.0 * 300)));
+        const QSize limit(qMax(16, int(size.width() / 254.0 * 300)),
+                          qMax(16, int(size.height() / 254.0 * 300)));
         if (full.isValid() && (full.width() > limit.width() || full.height() > limit.height()))
             reader.setScaledSize(full.scaled(limit, Qt::KeepAspectRatio));
         image = reader.read();
@@ -712,13 +722,15 @@ QImage ReportLayouter::loadPicture(const QString &fileName, const QSizeF &size)
     return image;
 }
 
-std::shared_ptr<const BarcodeSymbol> ReportLayouter::barcode(const QString &type, const QString &data, bool showText)
+std::shared_ptr<const BarcodeSymbol> ReportLayouter::barcode(const QString &type,
+                                                             const QString &data, bool showText)
 {
     const QString key = type + u'\x1f' + data + (showText ? u"1"_s : u"0"_s);
     auto it = m_barcodes.constFind(key);
     if (it != m_barcodes.constEnd())
         return it.value();
-    auto symbol = std::make_shared<const BarcodeSymbol>(BarcodeSymbol::encode(type, data, showText));
+    auto symbol =
+        std::make_shared<const BarcodeSymbol>(BarcodeSymbol::encode(type, data, showText));
     m_barcodes.insert(key, symbol);
     return symbol;
 }
@@ -777,7 +789,8 @@ QVariant ReportLayouter::aggregateValue(Expression::Aggregate kind, const Expres
     const RowList rows = m_scope ? *m_scope : RowList();
     QList<std::pair<ReportDataSet *, int>> saved;
     for (const RowRef &r : rows) {
-        if (std::none_of(saved.cbegin(), saved.cend(), [&r](const auto &s) { return s.first == r.dataSet; }))
+        if (std::none_of(saved.cbegin(), saved.cend(),
+                         [&r](const auto &s) { return s.first == r.dataSet; }))
             saved.append({r.dataSet, r.dataSet->currentRow()});
     }
 

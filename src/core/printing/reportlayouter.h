@@ -80,7 +80,8 @@ private:
 
     QString formatValue(const QVariant &value, const ReportObject &object) const;
     QImage loadPicture(const QString &file, const QSizeF &size);
-    std::shared_ptr<const BarcodeSymbol> barcode(const QString &type, const QString &data, bool showText);
+    std::shared_ptr<const BarcodeSymbol> barcode(const QString &type, const QString &data,
+                                                 bool showText);
     void warnOnce(const QString &message);
     ReportDataSet *findDataSet(const QString &name) const;
     QList<int> bandsOfType(ReportBand::Type type) const;

@@ -11,15 +11,18 @@ QList<ReportMenuModel::Entry> ReportMenuModel::fixedEntries()
 {
     using K = Entry::Kind;
     const auto entry = [](const char *caption, const char *file) {
-        return Entry{K::Template, QCoreApplication::translate("ReportMenu", caption), QLatin1String(file), true};
+        return Entry{K::Template, QCoreApplication::translate("ReportMenu", caption),
+                     QLatin1String(file), true};
     };
     return {
         entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Archiv (Übersicht)"), "frArchiv.fr3"),
         entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Artikel (Details)"), "frArtikel.fr3"),
         entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Lagerlabel 1"), "frLagerlabel1.fr3"),
         entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Lagerlabel 2"), "frLagerlabel2.fr3"),
-        entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Rückstandsliste (pro Lieferant)"), "frRueckstand.fr3"),
-        entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Rückstandsliste (Gesamt)"), "frRueckstandG.fr3"),
+        entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Rückstandsliste (pro Lieferant)"),
+              "frRueckstand.fr3"),
+        entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Rückstandsliste (Gesamt)"),
+              "frRueckstandG.fr3"),
         entry(QT_TRANSLATE_NOOP("ReportMenu", "Report Vorschlagsliste"), "frVorschlag.fr3"),
     };
 }
@@ -35,7 +38,10 @@ QList<ReportMenuModel::Entry> ReportMenuModel::entries()
     m_entries << Entry{K::Separator, {}, {}, false}
               << Entry{K::Cancel, QCoreApplication::translate("ReportMenu", "Abbrechen"), {}, false}
               << Entry{K::Separator, {}, {}, false}
-              << Entry{K::Heading, QCoreApplication::translate("ReportMenu", "Weitere Reportdateien:"), {}, false};
+              << Entry{K::Heading,
+                       QCoreApplication::translate("ReportMenu", "Weitere Reportdateien:"),
+                       {},
+                       false};
 
     QSet<QString> listed;
     for (const Entry &e : fixedEntries())

@@ -16,7 +16,12 @@ class ReportMenuModel final
 public:
     struct Entry
     {
-        enum class Kind { Template, Separator, Cancel, Heading };
+        enum class Kind {
+            Template,
+            Separator,
+            Cancel,
+            Heading
+        };
         Kind kind = Kind::Template;
         QString caption;
         QString templateName; // Template entries: the file name to design
@@ -25,7 +30,9 @@ public:
         bool operator==(const Entry &) const = default;
     };
 
-    explicit ReportMenuModel(const ReportPlaces &places) : m_places(places) {}
+    explicit ReportMenuModel(const ReportPlaces &places)
+        : m_places(places)
+    { }
 
     // The fixed entries: caption and template file.
     static QList<Entry> fixedEntries();

@@ -7,11 +7,16 @@ namespace korvo::core {
 QString ReportObject::kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Text: return u"text"_s;
-    case Kind::Line: return u"line"_s;
-    case Kind::Rectangle: return u"rect"_s;
-    case Kind::Picture: return u"picture"_s;
-    case Kind::Barcode: return u"barcode"_s;
+    case Kind::Text:
+        return u"text"_s;
+    case Kind::Line:
+        return u"line"_s;
+    case Kind::Rectangle:
+        return u"rect"_s;
+    case Kind::Picture:
+        return u"picture"_s;
+    case Kind::Barcode:
+        return u"barcode"_s;
     }
     return {};
 }
@@ -30,11 +35,16 @@ bool ReportObject::kindFromName(const QString &name, Kind *kind)
 QString ReportObject::namePrefix(Kind kind)
 {
     switch (kind) {
-    case Kind::Text: return u"Memo"_s;
-    case Kind::Line: return u"Line"_s;
-    case Kind::Rectangle: return u"Shape"_s;
-    case Kind::Picture: return u"Picture"_s;
-    case Kind::Barcode: return u"Barcode"_s;
+    case Kind::Text:
+        return u"Memo"_s;
+    case Kind::Line:
+        return u"Line"_s;
+    case Kind::Rectangle:
+        return u"Shape"_s;
+    case Kind::Picture:
+        return u"Picture"_s;
+    case Kind::Barcode:
+        return u"Barcode"_s;
     }
     return u"Object"_s;
 }

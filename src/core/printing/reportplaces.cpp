@@ -19,9 +19,9 @@ QString withSlash(const QString &folder)
 } // namespace
 
 ReportPlaces::ReportPlaces(const QString &programFolder, const QString &localFolder)
-    : m_program(withSlash(programFolder)), m_local(withSlash(localFolder))
-{
-}
+    : m_program(withSlash(programFolder))
+    , m_local(withSlash(localFolder))
+{ }
 
 QStringList ReportPlaces::folders() const
 {

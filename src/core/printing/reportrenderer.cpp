@@ -85,7 +85,8 @@ void paintText(QPainter &painter, const PreparedItem &item)
 {
     if (item.lines.isEmpty())
         return;
-    const QRectF inner = item.rect.adjusted(item.padding, item.padding, -item.padding, -item.padding);
+    const QRectF inner =
+        item.rect.adjusted(item.padding, item.padding, -item.padding, -item.padding);
     const double total = item.lines.size() * item.lineHeight;
     double top = inner.top();
     if (item.vAlign == ReportObject::VAlign::Center)
@@ -100,7 +101,8 @@ void paintText(QPainter &painter, const PreparedItem &item)
         painter.save();
         painter.setClipRect(item.rect, Qt::IntersectClip);
     }
-    const ReportFonts::Measure &measure = item.measure ? *item.measure : ReportFonts::measure(item.font);
+    const ReportFonts::Measure &measure =
+        item.measure ? *item.measure : ReportFonts::measure(item.font);
     painter.setPen(item.color);
     bool fontSet = false;
     QList<quint32> glyphs;
@@ -144,7 +146,8 @@ void paintPicture(QPainter &painter, const PreparedItem &item)
     if (item.keepAspect) {
         const QSizeF size = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(item.rect.left() + (item.rect.width() - size.width()) / 2,
-                        item.rect.top() + (item.rect.height() - size.height()) / 2, size.width(), size.height());
+                        item.rect.top() + (item.rect.height() - size.height()) / 2, size.width(),
+                        size.height());
     }
     painter.drawImage(target, item.image);
 }
@@ -161,7 +164,8 @@ void paintErrorBox(QPainter &painter, const PreparedItem &item)
     QFont f = ReportFonts::font(QString(), 6);
     painter.setFont(deviceFont(painter, f));
     painter.setPen(red);
-    painter.drawText(item.rect.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, item.text);
+    painter.drawText(item.rect.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                     item.text);
 }
 
 } // namespace

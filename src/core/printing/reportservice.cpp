@@ -14,9 +14,11 @@ using namespace Qt::StringLiterals;
 namespace korvo::core {
 
 ReportService::ReportService(Report &report, UserInterface &ui, const ReportPlaces &places)
-    : m_report(report), m_ui(ui), m_places(places), m_menu(places)
-{
-}
+    : m_report(report)
+    , m_ui(ui)
+    , m_places(places)
+    , m_menu(places)
+{ }
 
 int ReportService::loadReport(const QString &reportName)
 {
@@ -33,7 +35,8 @@ int ReportService::loadReport(const QString &reportName)
         QString error;
         std::optional<ReportTemplate> t = TemplateXml::readFile(path, &error);
         if (!t) {
-            qCWarning(lcReport).noquote() << "report template" << path << "cannot be read:" << error;
+            qCWarning(lcReport).noquote()
+                << "report template" << path << "cannot be read:" << error;
             m_unreadable << QDir::toNativeSeparators(path) + u": "_s + error;
             --n;
             continue;
@@ -50,7 +53,8 @@ int ReportService::loadReport(const QString &reportName)
                 winnerPath = builtIn;
                 n = 1;
             } else {
-                qCWarning(lcReport).noquote() << "built-in report template" << builtIn << "cannot be read:" << error;
+                qCWarning(lcReport).noquote()
+                    << "built-in report template" << builtIn << "cannot be read:" << error;
             }
         }
     }
@@ -85,7 +89,8 @@ bool ReportService::openDesigner(const QString &title)
     if (loadReport(title) == 0)
         return false;
     if (m_runTimeData) {
-        for (const std::shared_ptr<ReportDataSet> &dataSet : m_runTimeData(QFileInfo(title).fileName()))
+        for (const std::shared_ptr<ReportDataSet> &dataSet :
+             m_runTimeData(QFileInfo(title).fileName()))
             m_report.setDataSet(dataSet);
     }
     if (m_frontend)

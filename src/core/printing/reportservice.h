@@ -51,7 +51,8 @@ public:
 
     // The data a template gets when it runs (a list report's rows from the current
     // database); none for a template whose data come from elsewhere.
-    using RunTimeData = std::function<QList<std::shared_ptr<ReportDataSet>>(const QString &templateName)>;
+    using RunTimeData =
+        std::function<QList<std::shared_ptr<ReportDataSet>>(const QString &templateName)>;
     void setRunTimeData(RunTimeData source) { m_runTimeData = std::move(source); }
 
     // Loads the template and, when found, opens the designer on it, with the data the

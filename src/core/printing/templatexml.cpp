@@ -27,7 +27,10 @@ QString colorText(const QColor &c)
     return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
 }
 
-QString boolText(bool b) { return b ? u"true"_s : u"false"_s; }
+QString boolText(bool b)
+{
+    return b ? u"true"_s : u"false"_s;
+}
 
 QString numberText(double v)
 {
@@ -37,9 +40,12 @@ QString numberText(double v)
 QString hAlignName(ReportObject::HAlign a)
 {
     switch (a) {
-    case ReportObject::HAlign::Left: return u"left"_s;
-    case ReportObject::HAlign::Center: return u"center"_s;
-    case ReportObject::HAlign::Right: return u"right"_s;
+    case ReportObject::HAlign::Left:
+        return u"left"_s;
+    case ReportObject::HAlign::Center:
+        return u"center"_s;
+    case ReportObject::HAlign::Right:
+        return u"right"_s;
     }
     return {};
 }
@@ -47,9 +53,12 @@ QString hAlignName(ReportObject::HAlign a)
 QString vAlignName(ReportObject::VAlign a)
 {
     switch (a) {
-    case ReportObject::VAlign::Top: return u"top"_s;
-    case ReportObject::VAlign::Center: return u"center"_s;
-    case ReportObject::VAlign::Bottom: return u"bottom"_s;
+    case ReportObject::VAlign::Top:
+        return u"top"_s;
+    case ReportObject::VAlign::Center:
+        return u"center"_s;
+    case ReportObject::VAlign::Bottom:
+        return u"bottom"_s;
     }
     return {};
 }
@@ -57,12 +66,18 @@ QString vAlignName(ReportObject::VAlign a)
 QString formatName(ReportObject::Format f)
 {
     switch (f) {
-    case ReportObject::Format::None: return u"none"_s;
-    case ReportObject::Format::Number: return u"number"_s;
-    case ReportObject::Format::Currency: return u"currency"_s;
-    case ReportObject::Format::Date: return u"date"_s;
-    case ReportObject::Format::Time: return u"time"_s;
-    case ReportObject::Format::DateTime: return u"datetime"_s;
+    case ReportObject::Format::None:
+        return u"none"_s;
+    case ReportObject::Format::Number:
+        return u"number"_s;
+    case ReportObject::Format::Currency:
+        return u"currency"_s;
+    case ReportObject::Format::Date:
+        return u"date"_s;
+    case ReportObject::Format::Time:
+        return u"time"_s;
+    case ReportObject::Format::DateTime:
+        return u"datetime"_s;
     }
     return {};
 }
@@ -70,9 +85,12 @@ QString formatName(ReportObject::Format f)
 QString arrowName(ReportObject::Arrow a)
 {
     switch (a) {
-    case ReportObject::Arrow::None: return u"none"_s;
-    case ReportObject::Arrow::End: return u"end"_s;
-    case ReportObject::Arrow::Both: return u"both"_s;
+    case ReportObject::Arrow::None:
+        return u"none"_s;
+    case ReportObject::Arrow::End:
+        return u"end"_s;
+    case ReportObject::Arrow::Both:
+        return u"both"_s;
     }
     return {};
 }
@@ -80,9 +98,12 @@ QString arrowName(ReportObject::Arrow a)
 QString lineStyleName(ReportObject::LineStyle s)
 {
     switch (s) {
-    case ReportObject::LineStyle::Solid: return u"solid"_s;
-    case ReportObject::LineStyle::Dash: return u"dash"_s;
-    case ReportObject::LineStyle::Dot: return u"dot"_s;
+    case ReportObject::LineStyle::Solid:
+        return u"solid"_s;
+    case ReportObject::LineStyle::Dash:
+        return u"dash"_s;
+    case ReportObject::LineStyle::Dot:
+        return u"dot"_s;
     }
     return {};
 }
@@ -108,7 +129,9 @@ class Attributes
 {
 public:
     Attributes(const QXmlStreamAttributes &attrs, QString *problem)
-        : m_attrs(attrs), m_problem(problem) {}
+        : m_attrs(attrs)
+        , m_problem(problem)
+    { }
 
     bool has(QLatin1String name) const { return m_attrs.hasAttribute(name); }
     QString text(QLatin1String name, const QString &fallback = {}) const
@@ -164,7 +187,8 @@ public:
         return c.isValid() ? c : fallback;
     }
     template<typename E>
-    E choice(QLatin1String name, E fallback, QString (*nameOf)(E), std::initializer_list<E> values) const
+    E choice(QLatin1String name, E fallback, QString (*nameOf)(E),
+             std::initializer_list<E> values) const
     {
         if (!has(name))
             return fallback;
@@ -181,8 +205,8 @@ public:
         if (!has(name))
             return fallback;
         int result = 0;
-        const QStringList words = m_attrs.value(name).toString().toLower()
-                                      .split(QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts);
+        const QStringList words = m_attrs.value(name).toString().toLower().split(
+            QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts);
         for (const QString &w : words) {
             if (w == u"all"_s)
                 result |= ReportObject::FrameAll;
@@ -204,8 +228,8 @@ private:
     void fail(QLatin1String name) const
     {
         if (m_problem->isEmpty())
-            *m_problem = u"invalid value \"%1\" of attribute %2"_s
-                             .arg(m_attrs.value(name).toString(), QString(name));
+            *m_problem = u"invalid value \"%1\" of attribute %2"_s.arg(
+                m_attrs.value(name).toString(), QString(name));
     }
 
     const QXmlStreamAttributes m_attrs;
@@ -215,7 +239,9 @@ private:
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &xml) : m_xml(xml) {}
+    explicit Reader(const QByteArray &xml)
+        : m_xml(xml)
+    { }
 
     std::optional<ReportTemplate> run(QString *error)
     {
@@ -273,7 +299,8 @@ private:
             } else if (name == u"variables"_s) {
                 while (ok() && m_xml.readNextStartElement()) {
                     if (m_xml.name() != u"variable"_s)
-                        return setError(u"unexpected <%1> in <variables>"_s.arg(m_xml.name().toString()));
+                        return setError(
+                            u"unexpected <%1> in <variables>"_s.arg(m_xml.name().toString()));
                     report.variables << m_xml.attributes().value(u"name"_s).toString();
                     m_xml.skipCurrentElement();
                 }
@@ -316,8 +343,8 @@ private:
         // Larger than any printer or PDF viewer takes (a PDF page ends at 5.08 m).
         if (page.width > kLargestPage || page.height > kLargestPage)
             return setError(u"the page is larger than 5 m"_s);
-        if (page.marginLeft < 0 || page.marginTop < 0 || page.marginRight < 0 || page.marginBottom < 0
-            || page.marginLeft + page.marginRight >= page.pageWidth()
+        if (page.marginLeft < 0 || page.marginTop < 0 || page.marginRight < 0
+            || page.marginBottom < 0 || page.marginLeft + page.marginRight >= page.pageWidth()
             || page.marginTop + page.marginBottom >= page.pageHeight())
             return setError(u"the margins leave no room on the page"_s);
     }
@@ -509,7 +536,8 @@ QByteArray TemplateXml::write(const ReportTemplate &report)
     w.writeAttribute(u"paper"_s, p.paper);
     int knownW = 0;
     int knownH = 0;
-    if (!PageSetup::paperSize(p.paper, &knownW, &knownH) || knownW != p.width || knownH != p.height) {
+    if (!PageSetup::paperSize(p.paper, &knownW, &knownH) || knownW != p.width
+        || knownH != p.height) {
         w.writeAttribute(u"width"_s, QString::number(p.width));
         w.writeAttribute(u"height"_s, QString::number(p.height));
     }
@@ -570,7 +598,8 @@ QByteArray TemplateXml::write(const ReportTemplate &report)
 bool TemplateXml::writeFile(const ReportTemplate &report, const QString &path, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !textfile::writeAll(file, write(report)) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !textfile::writeAll(file, write(report))
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -22,7 +22,8 @@ public:
 
     static QByteArray write(const ReportTemplate &report);
     // Writes through a temporary file, so a failed save leaves the old file intact.
-    static bool writeFile(const ReportTemplate &report, const QString &path, QString *error = nullptr);
+    static bool writeFile(const ReportTemplate &report, const QString &path,
+                          QString *error = nullptr);
 };
 
 } // namespace korvo::core

@@ -127,7 +127,8 @@ QString ValueFormatter::plain(const QVariant &value, const QLocale &locale)
     }
 }
 
-QString ValueFormatter::format(const QVariant &value, const ReportObject &object, const QLocale &locale)
+QString ValueFormatter::format(const QVariant &value, const ReportObject &object,
+                               const QLocale &locale)
 {
     using F = ReportObject::Format;
     if (value.isNull())
@@ -161,7 +162,7 @@ QString ValueFormatter::format(const QVariant &value, const ReportObject &object
             const QString date = longYear(locale.dateFormat(QLocale::ShortFormat));
             const QString time = locale.timeFormat(QLocale::ShortFormat);
             pattern = object.format == F::Date ? date
-                    : object.format == F::Time ? time
+                : object.format == F::Time     ? time
                                                : date + u' ' + time;
         }
         return locale.toString(dt, pattern);

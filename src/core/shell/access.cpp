@@ -53,11 +53,13 @@ bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui)
 {
     if (!session.accessControlEnabled() || session.accessLevel() >= level)
         return false;
-    ui.showMessage(session.problemCaption(), session.noPermissionText(), UserInterface::Icon::Warning);
+    ui.showMessage(session.problemCaption(), session.noPermissionText(),
+                   UserInterface::Icon::Warning);
     return true;
 }
 
-bool accessRefused(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui)
+bool accessRefused(Action action, const OptionFlags &flags, const Session &session,
+                   UserInterface &ui)
 {
     return accessRefused(requiredLevel(action, flags), session, ui);
 }
@@ -100,7 +102,8 @@ bool loginAccepts(LoginButton button, const QString &answer, const Config &confi
         // A cancelled input box answers empty: that must never open the Admin level.
         if (answer.isEmpty())
             return false;
-        return answer == config.PWort3 || (!ini.masterPassword.isEmpty() && answer == ini.masterPassword);
+        return answer == config.PWort3
+            || (!ini.masterPassword.isEmpty() && answer == ini.masterPassword);
     }
     return false;
 }

@@ -73,13 +73,13 @@ enum class Action {
     About,
     EmailEnquiry,
     // Actions of other windows
-    EditBacklogLine,  // information window: edit the backlog line shown
-    DesktopOrder,     // desktop: open an order from the order-proposal list
-    DesktopBacklog,   // desktop: open a supplier's backlog
-    DesktopArticle,   // desktop: open an article from the third list
-    DeleteArticle,    // article editor: "Löschen"
-    DeleteAddress,    // address page: "Alles löschen"
-    SupplierAddress,  // article editor: open the supplier's address
+    EditBacklogLine, // information window: edit the backlog line shown
+    DesktopOrder,    // desktop: open an order from the order-proposal list
+    DesktopBacklog,  // desktop: open a supplier's backlog
+    DesktopArticle,  // desktop: open an article from the third list
+    DeleteArticle,   // article editor: "Löschen"
+    DeleteAddress,   // address page: "Alles löschen"
+    SupplierAddress, // article editor: open the supplier's address
 };
 
 // The access level an action needs. Ordering needs Maintenance when "Instandhaltung
@@ -90,10 +90,15 @@ AccessLevel requiredLevel(Action action, const OptionFlags &flags);
 // the logged-in level is below level; the refusal shows the no-permission text with the
 // problem caption and the warning icon. Returns false ("allowed") and shows nothing otherwise.
 bool accessRefused(AccessLevel level, const Session &session, UserInterface &ui);
-bool accessRefused(Action action, const OptionFlags &flags, const Session &session, UserInterface &ui);
+bool accessRefused(Action action, const OptionFlags &flags, const Session &session,
+                   UserInterface &ui);
 
 // The three buttons of the login dialog.
-enum class LoginButton { Production, Maintenance, Admin };
+enum class LoginButton {
+    Production,
+    Maintenance,
+    Admin
+};
 
 // The level a successful login with the button gives.
 AccessLevel loginLevel(LoginButton button);

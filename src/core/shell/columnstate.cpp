@@ -89,8 +89,8 @@ QString ColumnState::toText() const
     flags.reserve(visible.size());
     for (bool shown : visible)
         flags.append(shown ? 1 : 0);
-    return QString::number(count()) + u'#' + joinNumbers(widths) + u'#' + joinNumbers(order)
-           + u'#' + joinNumbers(flags);
+    return QString::number(count()) + u'#' + joinNumbers(widths) + u'#' + joinNumbers(order) + u'#'
+        + joinNumbers(flags);
 }
 
 std::optional<ColumnState> ColumnState::parse(const QString &text)

@@ -16,13 +16,13 @@ struct NamedColor
 
 // The standard colour names first: toText() takes the first name of a colour.
 constexpr std::array<NamedColor, 22> kNames = {{
-    {"clBlack"_L1, 0x000000},  {"clMaroon"_L1, 0x800000}, {"clGreen"_L1, 0x008000},
-    {"clOlive"_L1, 0x808000},  {"clNavy"_L1, 0x000080},   {"clPurple"_L1, 0x800080},
-    {"clTeal"_L1, 0x008080},   {"clGray"_L1, 0x808080},   {"clSilver"_L1, 0xC0C0C0},
-    {"clRed"_L1, 0xFF0000},    {"clLime"_L1, 0x00FF00},   {"clYellow"_L1, 0xFFFF00},
-    {"clBlue"_L1, 0x0000FF},   {"clFuchsia"_L1, 0xFF00FF}, {"clAqua"_L1, 0x00FFFF},
+    {"clBlack"_L1, 0x000000},  {"clMaroon"_L1, 0x800000},     {"clGreen"_L1, 0x008000},
+    {"clOlive"_L1, 0x808000},  {"clNavy"_L1, 0x000080},       {"clPurple"_L1, 0x800080},
+    {"clTeal"_L1, 0x008080},   {"clGray"_L1, 0x808080},       {"clSilver"_L1, 0xC0C0C0},
+    {"clRed"_L1, 0xFF0000},    {"clLime"_L1, 0x00FF00},       {"clYellow"_L1, 0xFFFF00},
+    {"clBlue"_L1, 0x0000FF},   {"clFuchsia"_L1, 0xFF00FF},    {"clAqua"_L1, 0x00FFFF},
     {"clWhite"_L1, 0xFFFFFF},  {"clMoneyGreen"_L1, 0xC0DCC0}, {"clSkyBlue"_L1, 0xA6CAF0},
-    {"clCream"_L1, 0xFFFBF0},  {"clMedGray"_L1, 0xA0A0A4}, {"clLtGray"_L1, 0xC0C0C0},
+    {"clCream"_L1, 0xFFFBF0},  {"clMedGray"_L1, 0xA0A0A4},    {"clLtGray"_L1, 0xC0C0C0},
     {"clDkGray"_L1, 0x808080},
 }};
 
@@ -77,7 +77,8 @@ QString ConfigColor::toText(const QColor &color)
         if (named.rgb == rgb)
             return QString(named.name);
     }
-    const quint32 bgr = quint32(color.blue()) << 16 | quint32(color.green()) << 8 | quint32(color.red());
+    const quint32 bgr =
+        quint32(color.blue()) << 16 | quint32(color.green()) << 8 | quint32(color.red());
     return u'$' + QStringLiteral("%1").arg(bgr, 8, 16, QChar(u'0')).toUpper();
 }
 

@@ -36,7 +36,10 @@ using ConfigField = std::variant<int Config::*, QString Config::*, QStringList C
 
 struct ConfigLine
 {
-    enum class Written { AsHeld, VersionStamp };
+    enum class Written {
+        AsHeld,
+        VersionStamp
+    };
 
     int first; // 1-based line number
     ConfigField field;
@@ -45,31 +48,103 @@ struct ConfigLine
 
 using C = Config;
 const ConfigLine kConfigLines[] = {
-    {1, &C::AufX}, {2, &C::AufY}, {3, &C::BemX}, {4, &C::BemY}, {5, &C::KstX}, {6, &C::KstY},
-    {7, &C::DatX}, {8, &C::DatY}, {9, &C::BestrX}, {10, &C::BestrY}, {11, &C::Ddif},
-    {12, &C::DatenY}, {13, &C::MengX}, {14, &C::ArtX}, {15, &C::BeNrX}, {16, &C::PrX},
-    {17, &C::Dzahl}, {18, &C::Schrifth}, {19, &C::AufFix}, {20, &C::AufVar}, {21, &C::Besteller},
-    {22, &C::OfX}, {23, &C::OfY}, {24, &C::SFont}, {25, &C::DrArt}, {26, &C::An},
-    {32, &C::werS}, {33, &C::TF}, {34, &C::Fx}, {35, &C::Logo}, {36, &C::TextH}, {37, &C::logoH},
-    {38, &C::SFfont}, {39, &C::FilterM}, {40, &C::Filter100}, {41, &C::Rwarn}, {42, &C::FirX},
+    {1, &C::AufX},
+    {2, &C::AufY},
+    {3, &C::BemX},
+    {4, &C::BemY},
+    {5, &C::KstX},
+    {6, &C::KstY},
+    {7, &C::DatX},
+    {8, &C::DatY},
+    {9, &C::BestrX},
+    {10, &C::BestrY},
+    {11, &C::Ddif},
+    {12, &C::DatenY},
+    {13, &C::MengX},
+    {14, &C::ArtX},
+    {15, &C::BeNrX},
+    {16, &C::PrX},
+    {17, &C::Dzahl},
+    {18, &C::Schrifth},
+    {19, &C::AufFix},
+    {20, &C::AufVar},
+    {21, &C::Besteller},
+    {22, &C::OfX},
+    {23, &C::OfY},
+    {24, &C::SFont},
+    {25, &C::DrArt},
+    {26, &C::An},
+    {32, &C::werS},
+    {33, &C::TF},
+    {34, &C::Fx},
+    {35, &C::Logo},
+    {36, &C::TextH},
+    {37, &C::logoH},
+    {38, &C::SFfont},
+    {39, &C::FilterM},
+    {40, &C::Filter100},
+    {41, &C::Rwarn},
+    {42, &C::FirX},
     {43, &C::FirY},
     // Rwarn three more times; the last one read wins.
-    {44, &C::Rwarn}, {45, &C::Rwarn}, {46, &C::Rwarn},
-    {47, &C::gruss1}, {48, &C::EKmail}, {49, &C::SFarbe}, {50, &C::Pfad},
-    {51, &C::Kostenstellen}, {91, &C::Hauptgruppen},
-    {131, &C::FStrX}, {132, &C::FStrY}, {133, &C::FOrtX}, {134, &C::FOrtY}, {135, &C::FTelX},
-    {136, &C::FTelY}, {137, &C::FFaxX}, {138, &C::FFaxY}, {139, &C::FKnrX}, {140, &C::FKnrY},
-    {141, &C::AbtX}, {142, &C::AbtY}, {143, &C::TelX}, {144, &C::TelY}, {145, &C::FaxX},
-    {146, &C::FaxY}, {147, &C::Frei1X}, {148, &C::Frei1Y}, {149, &C::Frei2X}, {150, &C::Frei2Y},
-    {151, &C::AbtT}, {152, &C::TelT}, {153, &C::FaxT}, {154, &C::Frei1T}, {155, &C::Frei2T},
-    {156, &C::Zeile156}, {157, &C::Feld6}, {158, &C::Feld7},
-    {159, &C::PnrX}, {160, &C::GpreisX}, {161, &C::GpreisY},
-    {162, &C::Feld8}, {163, &C::Feld9}, {164, &C::Feld10},
+    {44, &C::Rwarn},
+    {45, &C::Rwarn},
+    {46, &C::Rwarn},
+    {47, &C::gruss1},
+    {48, &C::EKmail},
+    {49, &C::SFarbe},
+    {50, &C::Pfad},
+    {51, &C::Kostenstellen},
+    {91, &C::Hauptgruppen},
+    {131, &C::FStrX},
+    {132, &C::FStrY},
+    {133, &C::FOrtX},
+    {134, &C::FOrtY},
+    {135, &C::FTelX},
+    {136, &C::FTelY},
+    {137, &C::FFaxX},
+    {138, &C::FFaxY},
+    {139, &C::FKnrX},
+    {140, &C::FKnrY},
+    {141, &C::AbtX},
+    {142, &C::AbtY},
+    {143, &C::TelX},
+    {144, &C::TelY},
+    {145, &C::FaxX},
+    {146, &C::FaxY},
+    {147, &C::Frei1X},
+    {148, &C::Frei1Y},
+    {149, &C::Frei2X},
+    {150, &C::Frei2Y},
+    {151, &C::AbtT},
+    {152, &C::TelT},
+    {153, &C::FaxT},
+    {154, &C::Frei1T},
+    {155, &C::Frei2T},
+    {156, &C::Zeile156},
+    {157, &C::Feld6},
+    {158, &C::Feld7},
+    {159, &C::PnrX},
+    {160, &C::GpreisX},
+    {161, &C::GpreisY},
+    {162, &C::Feld8},
+    {163, &C::Feld9},
+    {164, &C::Feld10},
     {165, &C::Gversion, ConfigLine::Written::VersionStamp},
-    {166, &C::DPos}, {174, &C::Sprache}, {175, &C::Bildpfad}, {176, &C::EDrucker},
-    {177, &C::Etikett}, {178, &C::Epaper}, {179, &C::EFormat}, {180, &C::Reserve},
-    {181, &C::Reserve}, {182, &C::PWort1}, {183, &C::PWort2}, {184, &C::PWort3},
-    {185, &C::pfadDoc}, {186, &C::Esystem},
+    {166, &C::DPos},
+    {174, &C::Sprache},
+    {175, &C::Bildpfad},
+    {176, &C::EDrucker},
+    {177, &C::Etikett},
+    {178, &C::Epaper},
+    {179, &C::EFormat},
+    {180, &C::Reserve},
+    {181, &C::Reserve},
+    {182, &C::PWort1},
+    {183, &C::PWort2},
+    {184, &C::PWort3},
+    {185, &C::pfadDoc},
+    {186, &C::Esystem},
 };
 
 // Reads the lines of bank6.cfg into Config members. A missing line (the file ended) and a
@@ -77,7 +152,9 @@ const ConfigLine kConfigLines[] = {
 class LineReader final
 {
 public:
-    explicit LineReader(const QStringList &lines) : m_lines(lines) {}
+    explicit LineReader(const QStringList &lines)
+        : m_lines(lines)
+    { }
 
     void read(Config &c, const ConfigLine &line)
     {
@@ -147,8 +224,7 @@ bool sameFolder(const QString &a, const QString &b)
 ConfigStore::ConfigStore(Config &config, Language &language)
     : m_config(config)
     , m_language(language)
-{
-}
+{ }
 
 void ConfigStore::load(const QString &programFolder, const QString &adminDefault)
 {

@@ -12,12 +12,12 @@ namespace korvo::core {
 // the layout of the tables; dates are relative to `today` so the sample never ages.
 struct DemoData
 {
-    QList<QVariantMap> addresses;   // adress
-    QList<QVariantMap> articles;    // bank1 (without Nr)
-    QList<QVariantMap> backlog;     // rstand
-    QList<QVariantMap> archive;     // arv<year of today - 1>
-    QList<QVariantMap> history;     // historie; DSnr holds the index into articles
-    QList<QVariantMap> techGroups;  // tdata
+    QList<QVariantMap> addresses;  // adress
+    QList<QVariantMap> articles;   // bank1 (without Nr)
+    QList<QVariantMap> backlog;    // rstand
+    QList<QVariantMap> archive;    // arv<year of today - 1>
+    QList<QVariantMap> history;    // historie; DSnr holds the index into articles
+    QList<QVariantMap> techGroups; // tdata
 
     int archiveYear = 0;
 

@@ -43,8 +43,8 @@ bool appendAll(Cursor &cursor, const QList<QVariantMap> &records, QString &error
         for (auto it = r.cbegin(); it != r.cend(); ++it) {
             if (!cursor.setValue(it.key(), it.value())) {
                 error = cursor.lastError().isEmpty()
-                            ? u"%1.%2: value not accepted"_s.arg(cursor.tableName(), it.key())
-                            : cursor.lastError();
+                    ? u"%1.%2: value not accepted"_s.arg(cursor.tableName(), it.key())
+                    : cursor.lastError();
                 return false;
             }
         }
@@ -72,7 +72,8 @@ DemoFiller::Result DemoFiller::fill(const QDate &today)
         return fail(m_db.lastError());
     if (holdsData())
         return Result::HoldsData;
-    if (!m_db.ensureTableLike(u"rstand"_s, u"bank1"_s) || !m_db.ensureTableLike(archiveTable, u"rstand"_s))
+    if (!m_db.ensureTableLike(u"rstand"_s, u"bank1"_s)
+        || !m_db.ensureTableLike(archiveTable, u"rstand"_s))
         return fail(m_db.lastError());
 
     QString error;

@@ -24,35 +24,42 @@ struct CodeText
 // Sorted by code.
 const CodeText kCodeTexts[] = {
     {0,
-     QT_TRANSLATE_NOOP("Startup",
-                       "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig")},
+     QT_TRANSLATE_NOOP(
+         "Startup",
+         "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig")},
     {2, QT_TRANSLATE_NOOP("Startup", "Datei wurde nicht gefunden.")},
     {3, QT_TRANSLATE_NOOP("Startup", "Verzeichnis wurde nicht gefunden.")},
     {5,
      QT_TRANSLATE_NOOP("Startup",
-                       "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im Netz.")},
+                       "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim "
+                       "Zugriff auf eine gesperrte Datei im Netz.")},
     {6,
      QT_TRANSLATE_NOOP("Startup", "Bibliothek forderte separate Datensegmente für jede Task an.")},
     {8, QT_TRANSLATE_NOOP("Startup", "Zuwenig Speicher, um die Anwendung zu starten.")},
     {10, QT_TRANSLATE_NOOP("Startup", "Falsche Windows-Version.")},
     {11,
      QT_TRANSLATE_NOOP("Startup",
-                       "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.")},
+                       "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler "
+                       "in der EXE-Datei.")},
     {12, QT_TRANSLATE_NOOP("Startup", "Anwendung für ein anderes Betriebssystem.")},
     {13, QT_TRANSLATE_NOOP("Startup", "Anwendung für MS-DOS 4.0.")},
     {14, QT_TRANSLATE_NOOP("Startup", "Typ der ausführbaren Datei unbekannt.")},
     {15,
-     QT_TRANSLATE_NOOP("Startup",
-                       "Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.")},
+     QT_TRANSLATE_NOOP(
+         "Startup",
+         "Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.")},
     {16,
      QT_TRANSLATE_NOOP("Startup",
-                       "Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren Datensegmenten, die nicht als nur lesbar gekennzeichnet waren, zu laden.")},
+                       "Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren "
+                       "Datensegmenten, die nicht als nur lesbar gekennzeichnet waren, zu laden.")},
     {19,
      QT_TRANSLATE_NOOP("Startup",
-                       "Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen werden kann.")},
+                       "Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß "
+                       "dekomprimiert werden, bevor sie geladen werden kann.")},
     {20,
      QT_TRANSLATE_NOOP("Startup",
-                       "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt.")},
+                       "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt "
+                       "wurde, um die Anwendung auszuführen, war beschädigt.")},
     {31, QT_TRANSLATE_NOOP("Startup", "Kein Programm gefunden, das %1 öffnen kann.")},
 };
 
@@ -67,8 +74,7 @@ bool isWebOrMailAddress(const QString &target)
 DesktopOpener::DesktopOpener(UserInterface &ui, const QString &caption)
     : m_ui(ui)
     , m_caption(caption)
-{
-}
+{ }
 
 int DesktopOpener::open(const QString &target)
 {

@@ -5,8 +5,8 @@
 #include "core/data/schemaupgrade.h"
 #include "core/shell/language.h"
 #include "core/shell/opening.h"
-#include "core/shell/upgrademessages.h"
 #include "core/shell/ordercounter.h"
+#include "core/shell/upgrademessages.h"
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
@@ -90,15 +90,18 @@ bool Installation::openDatabase()
         return true;
     closeCursors();
     m_database->close();
-    const bool existed = location.contains(u"://"_s) || QFileInfo::exists(QDir(location).filePath(Database::fileName()));
+    const bool existed = location.contains(u"://"_s)
+        || QFileInfo::exists(QDir(location).filePath(Database::fileName()));
     if (!m_database->open(location)) {
-        m_ui.showWarning(QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
-                       + u"\n"_s + m_database->lastError());
+        m_ui.showWarning(
+            QCoreApplication::translate("Installation", "Die Datenbank kann nicht geöffnet werden:")
+            + u"\n"_s + m_database->lastError());
         return false;
     }
     // A command that only reads never sets up a database it finds, not even an empty file.
     const bool mayCreate = !m_readOnlyRun || !existed;
-    if (m_database->isNew() && !m_database->isReadOnly() && mayCreate && !m_database->createInitialTables()) {
+    if (m_database->isNew() && !m_database->isReadOnly() && mayCreate
+        && !m_database->createInitialTables()) {
         m_ui.showWarning(m_database->lastError());
         return false;
     }
@@ -127,10 +130,11 @@ void Installation::continueUnreadableCounter()
     const int highestUsed = ordercounter::highestInDatabase(*m_database);
     if (highestUsed < std::numeric_limits<int>::max())
         m_config.AufVar = std::max(m_config.AufVar, highestUsed + 1);
-    m_counterNote = u"%1 holds no readable order counter; it continues at %2, the highest number known "
-                    "from bank6.cfg, auftrag.num, the backlog and the archives."_s
-                        .arg(QDir::toNativeSeparators(file))
-                        .arg(m_config.AufVar);
+    m_counterNote =
+        u"%1 holds no readable order counter; it continues at %2, the highest number known "
+        "from bank6.cfg, auftrag.num, the backlog and the archives."_s
+            .arg(QDir::toNativeSeparators(file))
+            .arg(m_config.AufVar);
 }
 
 QStringList Installation::databaseInfoLines()

@@ -43,7 +43,10 @@ public:
     bool openArticleTable();
     bool openAddressTable();
 
-    enum class Upgrade { WhenStampOld, Never };
+    enum class Upgrade {
+        WhenStampOld,
+        Never
+    };
     // Loading the configuration: korvo.ini, bank6.cfg and auftrag.num, DBPfad, then the
     // engine preparation once per run, which opens the database and runs the
     // schema upgrade when the version stamp is not "2018". Login is the caller's.

@@ -35,7 +35,10 @@ std::optional<bool> toBool(const QVariant &value)
 // both walk this table. Defaults are the members' initial values.
 struct IniKey
 {
-    enum class Empty { Taken, Ignored };
+    enum class Empty {
+        Taken,
+        Ignored
+    };
 
     QLatin1StringView key;
     std::variant<bool KorvoIni::*, int KorvoIni::*, QString KorvoIni::*> field;

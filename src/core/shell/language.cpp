@@ -7,8 +7,7 @@ namespace korvo::core {
 
 Language::Language(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 Language::~Language()
 {
@@ -38,7 +37,8 @@ void Language::setActive(int language)
                 loaded = translator->load(own);
         }
         if (!loaded) {
-            const QString name = language == 2 ? QStringLiteral("korvo_en") : QStringLiteral("korvo_user");
+            const QString name =
+                language == 2 ? QStringLiteral("korvo_en") : QStringLiteral("korvo_user");
             loaded = translator->load(name, QStringLiteral(":/i18n"));
         }
         if (loaded) {

@@ -15,13 +15,13 @@ class LocalSettings final
 public:
     // The named lines of Korvo.cfg, by their line number.
     enum class Line {
-        OrderTemplate = 1,     // order report template last chosen on the order page
-        LabelPrinter = 2,      // this workstation's label printer
-        LabelTemplate = 3,     // this workstation's label template
-        LabelOrientation = 4,  // this workstation's label orientation
-        MaxScaling = 6,        // "Max. Bildschirmskalierung" in per cent; empty: 175
-        FontIncrease = 7,      // "Schrift erhöhen um:"; empty: from the screen scaling
-        ScannerFile = 11,      // path of the scanner file last read
+        OrderTemplate = 1,    // order report template last chosen on the order page
+        LabelPrinter = 2,     // this workstation's label printer
+        LabelTemplate = 3,    // this workstation's label template
+        LabelOrientation = 4, // this workstation's label orientation
+        MaxScaling = 6,       // "Max. Bildschirmskalierung" in per cent; empty: 175
+        FontIncrease = 7,     // "Schrift erhöhen um:"; empty: from the screen scaling
+        ScannerFile = 11,     // path of the scanner file last read
     };
 
     // Clears all entries, then reads the first 20 lines if the file can be opened.

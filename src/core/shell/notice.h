@@ -28,7 +28,10 @@ struct Notice
     Closing closing = Closing::Stays;
     bool beep = false;
 
-    static Notice databaseUpdateRunning() { return {Kind::DatabaseUpdateRunning, {}, {}, Closing::FadesOut, false}; }
+    static Notice databaseUpdateRunning()
+    {
+        return {Kind::DatabaseUpdateRunning, {}, {}, Closing::FadesOut, false};
+    }
     static Notice reportNotFound(const QString &templateName)
     {
         return {Kind::ReportNotFound, templateName, {}, Closing::SlidesOut, true};

@@ -33,7 +33,8 @@ bool openAddressTable(Cursor &addresses, UserInterface &ui)
 
 QString sharedControlFolder(const QString &databaseFolder, const QString &programFolder)
 {
-    if (databaseFolder.isEmpty() || databaseFolder == " "_L1 || databaseFolder == "c:\\"_L1 || databaseFolder == "C:\\"_L1)
+    if (databaseFolder.isEmpty() || databaseFolder == " "_L1 || databaseFolder == "c:\\"_L1
+        || databaseFolder == "C:\\"_L1)
         return programFolder;
     return databaseFolder;
 }

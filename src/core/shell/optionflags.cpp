@@ -8,9 +8,9 @@ namespace {
 
 struct FlagChar
 {
-    int position;  // 1-based, as the file's users count
-    char on;       // the character that sets the flag
-    char off;      // the character written when the flag is cleared
+    int position; // 1-based, as the file's users count
+    char on;      // the character that sets the flag
+    char off;     // the character written when the flag is cleared
     bool OptionFlags::*flag;
 };
 
@@ -49,9 +49,9 @@ OptionFlags OptionFlags::fromText(const QString &drArt)
     for (const FlagChar &f : kFlags)
         flags.*f.flag = charAt(drArt, f.position) == QLatin1Char(f.on);
     const QChar output = charAt(drArt, kOutputPosition);
-    flags.defaultOutput = output == u'1'   ? PrintOutput::FormPrint
-                          : output == u'2' ? PrintOutput::CustomerSpecific
-                                           : PrintOutput::Standard;
+    flags.defaultOutput = output == u'1' ? PrintOutput::FormPrint
+        : output == u'2'                 ? PrintOutput::CustomerSpecific
+                                         : PrintOutput::Standard;
     return flags;
 }
 
@@ -59,9 +59,9 @@ void OptionFlags::writeTo(QString &drArt) const
 {
     for (const FlagChar &f : kFlags)
         setCharAt(drArt, f.position, QLatin1Char(this->*f.flag ? f.on : f.off));
-    const char output = defaultOutput == PrintOutput::FormPrint          ? '1'
-                        : defaultOutput == PrintOutput::CustomerSpecific ? '2'
-                                                                         : '0';
+    const char output = defaultOutput == PrintOutput::FormPrint ? '1'
+        : defaultOutput == PrintOutput::CustomerSpecific        ? '2'
+                                                                : '0';
     setCharAt(drArt, kOutputPosition, QLatin1Char(output));
 }
 

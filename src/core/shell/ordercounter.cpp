@@ -46,7 +46,8 @@ int highestLegible(const QStringList &lines)
                 if (start < 0)
                     start = i;
             } else if (start >= 0) {
-                highest = std::max(highest, toCounter(QStringView(line).mid(start, i - start)).value_or(0));
+                highest = std::max(highest,
+                                   toCounter(QStringView(line).mid(start, i - start)).value_or(0));
                 start = -1;
             }
         }

@@ -21,8 +21,14 @@ enum class Page {
 inline constexpr int kPageCount = 12;
 
 // The place in the page stack.
-constexpr int pageIndex(Page page) { return static_cast<int>(page); }
-constexpr Page pageAt(int index) { return static_cast<Page>(index); }
+constexpr int pageIndex(Page page)
+{
+    return static_cast<int>(page);
+}
+constexpr Page pageAt(int index)
+{
+    return static_cast<Page>(index);
+}
 
 // Where the address list returns to after a company was picked, and which field receives it.
 enum class PickerReturn {

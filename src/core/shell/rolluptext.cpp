@@ -16,17 +16,17 @@ QString compose(const Notice &notice)
         return notice.text + QStringLiteral("</B>") + br;
     case Notice::Kind::DatabaseUpdateRunning:
         return messages::databaseUpdateRunning(blue, end) + QStringLiteral("</B>") + br + br
-               + messages::pleaseWait();
+            + messages::pleaseWait();
     case Notice::Kind::ReportNotFound:
-        return QStringLiteral("Report ") + blue + notice.text + end + QLatin1Char(' ') + messages::notFound()
-               + QStringLiteral("</B>") + br;
+        return QStringLiteral("Report ") + blue + notice.text + end + QLatin1Char(' ')
+            + messages::notFound() + QStringLiteral("</B>") + br;
     case Notice::Kind::UpdateAvailable:
         return messages::updateAvailable() + br + br + br
-               + messages::yourVersion(red + notice.text + end) + br + br
-               + messages::currentVersion(blue + notice.otherVersion + end) + br + br;
+            + messages::yourVersion(red + notice.text + end) + br + br
+            + messages::currentVersion(blue + notice.otherVersion + end) + br + br;
     case Notice::Kind::VersionIsCurrent:
         return QStringLiteral("Update check:") + br + br
-               + messages::versionIsCurrent(blue + notice.text + QLatin1Char(' ') + end) + br + br;
+            + messages::versionIsCurrent(blue + notice.text + QLatin1Char(' ') + end) + br + br;
     case Notice::Kind::UpdateCheckFailed:
         // The failed check has no text of its own: the red line stays empty.
         return QStringLiteral("Update check:") + br + br + red + end + br + br;
@@ -37,9 +37,8 @@ QString compose(const Notice &notice)
 QString html(const QString &iconSource, const Notice &notice)
 {
     return QStringLiteral("<IMG src=\"") + iconSource.toHtmlEscaped()
-           + QStringLiteral("\" align=\"middle\"> <B><FONT color=\"#FF0000\">Korvo</FONT> Info")
-           + QStringLiteral("<BR><BR>") + compose(notice)
-           + QStringLiteral("<BR><BR>");
+        + QStringLiteral("\" align=\"middle\"> <B><FONT color=\"#FF0000\">Korvo</FONT> Info")
+        + QStringLiteral("<BR><BR>") + compose(notice) + QStringLiteral("<BR><BR>");
 }
 
 } // namespace korvo::core::rolluptext

@@ -13,22 +13,38 @@ Session::Session(QObject *parent)
 int modeNumber(Mode mode)
 {
     switch (mode) {
-    case Mode::Idle: return 0;
-    case Mode::ArticleSearch: return 1;
-    case Mode::NewArticle: return 2;
-    case Mode::Backlog: return 3;
-    case Mode::Archive: return 4;
-    case Mode::Ordering: return 5;
-    case Mode::AddressBook: return 7;
-    case Mode::WithdrawalSearch: return 71;
-    case Mode::DatabaseInfo: return 85;
-    case Mode::ArchiveInfo: return 86;
-    case Mode::NewArticleAddressPicker: return 222;
-    case Mode::SupplierLookup: return 223;
-    case Mode::TurnoverPerSupplier: return 300;
-    case Mode::DeliveryTimePerArticle: return 301;
-    case Mode::PricePerArticle: return 302;
-    case Mode::SupplierBacklog: return 901;
+    case Mode::Idle:
+        return 0;
+    case Mode::ArticleSearch:
+        return 1;
+    case Mode::NewArticle:
+        return 2;
+    case Mode::Backlog:
+        return 3;
+    case Mode::Archive:
+        return 4;
+    case Mode::Ordering:
+        return 5;
+    case Mode::AddressBook:
+        return 7;
+    case Mode::WithdrawalSearch:
+        return 71;
+    case Mode::DatabaseInfo:
+        return 85;
+    case Mode::ArchiveInfo:
+        return 86;
+    case Mode::NewArticleAddressPicker:
+        return 222;
+    case Mode::SupplierLookup:
+        return 223;
+    case Mode::TurnoverPerSupplier:
+        return 300;
+    case Mode::DeliveryTimePerArticle:
+        return 301;
+    case Mode::PricePerArticle:
+        return 302;
+    case Mode::SupplierBacklog:
+        return 901;
     }
     return 0;
 }
@@ -61,15 +77,9 @@ void Session::updateStrings()
     m_deleteQuestion = messages::deleteRecordQuestion();
     m_problemCaption = messages::problemCaption();
     m_noPermissionText = messages::noPermission();
-    m_units = QStringList{messages::pieceUnit(),
-                          QStringLiteral("m"),
-                          QStringLiteral("mm"),
-                          QStringLiteral("Kg"),
-                          QStringLiteral("g"),
-                          QStringLiteral("l"),
-                          QStringLiteral("Pck."),
-                          QStringLiteral("m2"),
-                          QStringLiteral("Pal."),
+    m_units = QStringList{messages::pieceUnit(),  QStringLiteral("m"),  QStringLiteral("mm"),
+                          QStringLiteral("Kg"),   QStringLiteral("g"),  QStringLiteral("l"),
+                          QStringLiteral("Pck."), QStringLiteral("m2"), QStringLiteral("Pal."),
                           QStringLiteral("VPE")};
     emit stringsUpdated();
 }

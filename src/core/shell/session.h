@@ -18,16 +18,16 @@ namespace korvo::core {
 // the next one overwrites it.
 struct FilterState
 {
-    QString firstTerm;                    // first search term, normalised
-    std::optional<QString> secondTerm;    // second search term, normalised; none: no second term
-    bool searchCancelled = false;         // the search dialog was cancelled
-    bool technicalSearch = false;         // technical-data search instead of text search
+    QString firstTerm;                      // first search term, normalised
+    std::optional<QString> secondTerm;      // second search term, normalised; none: no second term
+    bool searchCancelled = false;           // the search dialog was cancelled
+    bool technicalSearch = false;           // technical-data search instead of text search
     std::array<QString, 5> technicalValues; // wanted values of Data1..Data5
-    bool inventoryView = false;           // the grid lists the inventory
+    bool inventoryView = false;             // the grid lists the inventory
     // The inventory terms, normalised.
     QString inventorySupplier, inventoryRemark, inventoryPlace, inventoryGroup, inventoryMachine;
-    bool inventoryWithZeroStock = false;  // inventory view: "Auch 0-Bestände anzeigen" ticked
-    bool issueList = false;               // the grid lists the articles issued and not back
+    bool inventoryWithZeroStock = false; // inventory view: "Auch 0-Bestände anzeigen" ticked
+    bool issueList = false;              // the grid lists the articles issued and not back
 
     // A new first term; it ends a cancelled search.
     void setFirstTerm(const QString &term)

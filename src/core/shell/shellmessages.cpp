@@ -19,7 +19,8 @@ QString questionCaption()
 
 QString deleteRecordQuestion()
 {
-    return QCoreApplication::translate("Main", "Datensatz wirklich löschen ?", "deleteRecordQuestion");
+    return QCoreApplication::translate("Main", "Datensatz wirklich löschen ?",
+                                       "deleteRecordQuestion");
 }
 
 QString problemCaption()
@@ -29,7 +30,8 @@ QString problemCaption()
 
 QString noPermission()
 {
-    return QCoreApplication::translate("Main", "Keine Berechtigung für diese Aktion !", "noPermission");
+    return QCoreApplication::translate("Main", "Keine Berechtigung für diese Aktion !",
+                                       "noPermission");
 }
 
 QString pieceUnit()
@@ -132,7 +134,8 @@ QString notFound()
 
 QString updateAvailable()
 {
-    return QCoreApplication::translate("Main", "Ein Update zu Korvo ist verfügbar", "updateAvailable");
+    return QCoreApplication::translate("Main", "Ein Update zu Korvo ist verfügbar",
+                                       "updateAvailable");
 }
 
 QString yourVersion(const QString &version)
@@ -142,7 +145,8 @@ QString yourVersion(const QString &version)
 
 QString currentVersion(const QString &version)
 {
-    return QCoreApplication::translate("Main", "Aktuelle Version: %1", "currentVersion").arg(version);
+    return QCoreApplication::translate("Main", "Aktuelle Version: %1", "currentVersion")
+        .arg(version);
 }
 
 QString versionIsCurrent(const QString &version)

@@ -1,7 +1,7 @@
 #include "core/shell/upgrademessages.h"
 
-#include "core/data/schemaupgrade.h"
 #include "core/data/datamessages.h"
+#include "core/data/schemaupgrade.h"
 
 namespace korvo::core {
 

@@ -16,9 +16,18 @@ namespace korvo::core {
 class UserInterface
 {
 public:
-    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Icon {
+        None,
+        Information,
+        Warning,
+        Critical,
+        Question
+    };
     // The button Enter presses: No for every question whose Yes destroys something.
-    enum class DefaultAnswer { Yes, No };
+    enum class DefaultAnswer {
+        Yes,
+        No
+    };
 
     virtual ~UserInterface() = default;
 
@@ -39,7 +48,10 @@ public:
     virtual void setBusy(bool busy) = 0;
 
     // The common "Korvo Info:" box with the warning icon.
-    void showWarning(const QString &text) { showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning); }
+    void showWarning(const QString &text)
+    {
+        showMessage(QStringLiteral("Korvo Info:"), text, Icon::Warning);
+    }
 };
 
 // Shows nothing: for a run that reports its failures itself (the report batch). Questions
@@ -47,18 +59,20 @@ public:
 class SilentUserInterface final : public UserInterface
 {
 public:
-    explicit SilentUserInterface(bool answerYes = true) : m_answerYes(answerYes) {}
+    explicit SilentUserInterface(bool answerYes = true)
+        : m_answerYes(answerYes)
+    { }
 
-    void showMessage(const QString &, const QString &, Icon) override {}
+    void showMessage(const QString &, const QString &, Icon) override { }
     using UserInterface::askYesNo;
     bool askYesNo(const QString &, const QString &, DefaultAnswer) override { return m_answerYes; }
     std::optional<QString> askText(const QString &, const QString &, const QString &, bool) override
     {
         return std::nullopt;
     }
-    void showNotice(const Notice &) override {}
-    void hideNotice() override {}
-    void setBusy(bool) override {}
+    void showNotice(const Notice &) override { }
+    void hideNotice() override { }
+    void setBusy(bool) override { }
 
 private:
     bool m_answerYes;
@@ -70,16 +84,18 @@ class ConsoleUserInterface final : public UserInterface
 {
 public:
     explicit ConsoleUserInterface(std::FILE *out = stdout, bool answerYes = false)
-        : m_out(out), m_answerYes(answerYes) {}
+        : m_out(out)
+        , m_answerYes(answerYes)
+    { }
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
     using UserInterface::askYesNo;
     bool askYesNo(const QString &caption, const QString &text, DefaultAnswer) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial, bool password) override;
-    void showNotice(const Notice &) override {}
-    void hideNotice() override {}
-    void setBusy(bool) override {}
+    void showNotice(const Notice &) override { }
+    void hideNotice() override { }
+    void setBusy(bool) override { }
 
 private:
     std::FILE *m_out;

@@ -1,10 +1,10 @@
+#include "../support/stackpagehost.h"
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "app/shell/pagehost.h"
 #include "app/grid/columnstatesaver.h"
-#include "../support/stackpagehost.h"
+#include "app/shell/pagehost.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/shell/installation.h"
@@ -78,8 +78,9 @@ private slots:
         QStringList headers;
         for (int c = 0; c < model->columnCount(); ++c)
             headers.append(model->headerData(c, Qt::Horizontal).toString());
-        QCOMPARE(headers, (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s,
-                                       u"Fax"_s, u"Ansprechpartner"_s, u"Mobil"_s, u"Kunden-Nr."_s}));
+        QCOMPARE(headers,
+                 (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s, u"Fax"_s,
+                              u"Ansprechpartner"_s, u"Mobil"_s, u"Kunden-Nr."_s}));
         QCOMPARE(model->rowCount(), 6);
         QCOMPARE(model->index(0, 0).data().toString(), u"3M Deutschland"_s);
         QCOMPARE(cell(u"Kunz"_s, 1), u"Weg 1"_s);
@@ -133,8 +134,8 @@ private slots:
         openBook();
         // keyClicks takes ASCII only; a key with its text covers "ö" as well.
         const QChar ch = typed.at(0);
-        QTest::sendKeyEvent(QTest::Click, list()->grid(), Qt::Key(ch.toUpper().unicode()),
-                            typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, list()->grid(), Qt::Key(ch.toUpper().unicode()), typed,
+                            Qt::NoModifier);
         const int row = list()->grid()->currentIndex().row();
         QCOMPARE(list()->model()->index(row, 0).data().toString(), company);
         QCOMPARE(book().addresses().record().text(u"Lieferant"), company);
@@ -169,11 +170,16 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("questions");
         const PickerReturn editor = PickerReturn::ArticleEditorSupplier;
-        QTest::newRow("article editor, empty supplier") << editor << QString() << true << u"Kunz"_s << 0;
-        QTest::newRow("article editor, overwrite yes") << editor << u"Alt"_s << true << u"Kunz"_s << 1;
-        QTest::newRow("article editor, overwrite no") << editor << u"Alt"_s << false << u"Alt"_s << 1;
-        QTest::newRow("order page") << PickerReturn::OrderSupplier << u"Alt"_s << true << u"Kunz"_s << 0;
-        QTest::newRow("query page") << PickerReturn::QuerySupplier << u"Alt"_s << true << u"Kunz"_s << 0;
+        QTest::newRow("article editor, empty supplier")
+            << editor << QString() << true << u"Kunz"_s << 0;
+        QTest::newRow("article editor, overwrite yes")
+            << editor << u"Alt"_s << true << u"Kunz"_s << 1;
+        QTest::newRow("article editor, overwrite no")
+            << editor << u"Alt"_s << false << u"Alt"_s << 1;
+        QTest::newRow("order page")
+            << PickerReturn::OrderSupplier << u"Alt"_s << true << u"Kunz"_s << 0;
+        QTest::newRow("query page")
+            << PickerReturn::QuerySupplier << u"Alt"_s << true << u"Kunz"_s << 0;
     }
     void pick_deliversToTheCaller()
     {
@@ -185,9 +191,9 @@ private slots:
         QFETCH(int, questions);
         QString field = fieldText;
         bool focused = false;
-        book().setPickTarget(returnTo, {[&] { return field; },
-                                       [&](const QString &name) { field = name; },
-                                       [&] { focused = true; }});
+        book().setPickTarget(returnTo,
+                             {[&] { return field; }, [&](const QString &name) { field = name; },
+                              [&] { focused = true; }});
         m_ui.yesNoAnswers = {answer};
         m_session->setMode(returnTo == korvo::core::PickerReturn::ArticleEditorSupplier
                                ? korvo::core::Mode::ArticleSearch
@@ -368,9 +374,9 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("homepage");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("both")
-            << u"info@kunz.de"_s << u"www.kunz.de"_s
-            << QStringList{u"mailto:info@kunz.de?subject=Anfrage"_s, u"http://www.kunz.de"_s};
+        QTest::newRow("both") << u"info@kunz.de"_s << u"www.kunz.de"_s
+                              << QStringList{u"mailto:info@kunz.de?subject=Anfrage"_s,
+                                             u"http://www.kunz.de"_s};
         QTest::newRow("capital WWW") << QString() << u"https://WWW.KUNZ.DE/a b"_s
                                      << QStringList{u"https://www.kunz.de/a%20b"_s};
         QTest::newRow("no e-mail, domain only") << QString() << u"kunz.de"_s << QStringList();
@@ -416,10 +422,11 @@ private slots:
         }
         // Left column top down, right column top down, the chosen category, the notes, then
         // the tool bar.
-        QCOMPARE(order, (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s,
-                                     u"Fax"_s, u"Email"_s, u"Kundennr"_s, u"Ansprechp"_s,
-                                     u"Mobil"_s, u"LieferantNr"_s, u"homepage"_s, u"categoryK"_s,
-                                     u"notes"_s, u"backButton"_s}));
+        QCOMPARE(
+            order,
+            (QStringList{u"Lieferant"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Tel"_s, u"Fax"_s,
+                         u"Email"_s, u"Kundennr"_s, u"Ansprechp"_s, u"Mobil"_s, u"LieferantNr"_s,
+                         u"homepage"_s, u"categoryK"_s, u"notes"_s, u"backButton"_s}));
         QVERIFY(detail()->notes()->toPlainText().isEmpty());
     }
 
@@ -441,15 +448,15 @@ private slots:
             QVERIFY2(b->isVisible(), qPrintable(QString(c)));
             QVERIFY(b->mapTo(list(), QPoint(b->width(), 0)).x() <= list()->width());
         }
-        for (const QString &name : {u"backButton"_s, u"newAddressButton"_s, u"filterButton"_s,
-                                    u"saveLayoutButton"_s})
+        for (const QString &name :
+             {u"backButton"_s, u"newAddressButton"_s, u"filterButton"_s, u"saveLayoutButton"_s})
             QVERIFY2(list()->findChild<QToolButton *>(name)->isVisible(), qPrintable(name));
 
         clickRow(u"Kunz"_s);
         QApplication::processEvents();
-        for (const QString &name : {u"saveButton"_s, u"cancelButton"_s, u"copyButton"_s,
-                                    u"clearNotesButton"_s, u"deleteButton"_s, u"mailButton"_s,
-                                    u"homepageButton"_s})
+        for (const QString &name :
+             {u"saveButton"_s, u"cancelButton"_s, u"copyButton"_s, u"clearNotesButton"_s,
+              u"deleteButton"_s, u"mailButton"_s, u"homepageButton"_s})
             QVERIFY2(detail()->button(name)->isVisible(), qPrintable(name));
         QVERIFY(detail()->findChild<QToolButton *>(u"backButton"_s)->isVisible());
     }
@@ -480,7 +487,8 @@ private slots:
         QTest::newRow("empty supplier")
             << QString() << false << 1 << u"Firma in der Adress-Datenbank nicht enthalten"_s;
         QTest::newRow("new article") << u"Kunz"_s << true << 1 << QString();
-        QTest::newRow("nobody logged in") << u"Kunz"_s << false << 0 << u"Keine Berechtigung für diese Aktion !"_s;
+        QTest::newRow("nobody logged in")
+            << u"Kunz"_s << false << 0 << u"Keine Berechtigung für diese Aktion !"_s;
     }
     void lookupSupplier_refusals()
     {
@@ -546,8 +554,8 @@ private slots:
         QVERIFY(header->isSectionHidden(AddressTableModel_Tel));
         QCOMPARE(header->sectionSize(0), 250);
         // Applied once per run: a later change of the file waits for the next run.
-        QVERIFY(app::ColumnStateSaver::writeFile(
-            file, core::ColumnState::fromWidths(QList<int>(9, 40))));
+        QVERIFY(app::ColumnStateSaver::writeFile(file,
+                                                 core::ColumnState::fromWidths(QList<int>(9, 40))));
         m_host->showPage(korvo::core::Page::Desktop);
         openBook();
         QCOMPARE(header->sectionSize(0), 250);
@@ -601,7 +609,8 @@ private:
     void startRun()
     {
         m_language = std::make_unique<core::Language>();
-        m_inst = std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
+        m_inst =
+            std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
         m_inst->loadConfiguration(core::Installation::Upgrade::Never);
         QVERIFY(m_inst->databaseOpen());
         m_session = std::make_unique<core::Session>();
@@ -627,7 +636,10 @@ private:
     AddressBook &book() { return *m_book; }
     app::AddressListPage *list() { return m_book->listPage(); }
     app::AddressDetailPage *detail() { return m_book->detailPage(); }
-    QToolButton *titleButton() { return m_host->titleBar.findChild<QToolButton *>(u"titleNewAddressButton"_s); }
+    QToolButton *titleButton()
+    {
+        return m_host->titleBar.findChild<QToolButton *>(u"titleNewAddressButton"_s);
+    }
 
     void openBook()
     {
@@ -687,7 +699,8 @@ private:
         QListWidget *l = list()->categoryList();
         const QList<QListWidgetItem *> items = l->findItems(entry, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(items.first()).center());
     }
 
     QTemporaryDir m_fakeHome;

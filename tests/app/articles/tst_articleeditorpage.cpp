@@ -1,8 +1,8 @@
+#include "../support/stackpagehost.h"
 #include "app/addresses/addressbook.h"
 #include "app/addresses/addressdetailpage.h"
 #include "app/addresses/addresslistpage.h"
 #include "app/addresses/addresstablemodel.h"
-#include "../support/stackpagehost.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/orderbox.h"
 #include "app/articles/picklistpanel.h"
@@ -80,7 +80,8 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_language = std::make_unique<core::Language>();
-        m_inst = std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
+        m_inst =
+            std::make_unique<core::Installation>(core::Paths(m_dir->path()), m_ui, *m_language);
         m_inst->loadConfiguration(core::Installation::Upgrade::Never);
         QVERIFY(m_inst->databaseOpen());
         m_session = std::make_unique<core::Session>();
@@ -144,12 +145,14 @@ private slots:
         openArticle({u"Relais"_s, u"Kunz"_s, {}});
         QWidget *start = page().fieldWidget(from);
         start->setFocus();
-        QTest::keyClick(qobject_cast<QComboBox *>(start) ? qobject_cast<QComboBox *>(start)->lineEdit() : start,
-                        Qt::Key_Return);
+        QTest::keyClick(
+            qobject_cast<QComboBox *>(start) ? qobject_cast<QComboBox *>(start)->lineEdit() : start,
+            Qt::Key_Return);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         const QWidget *expected = page().fieldWidget(to);
-        QVERIFY2(focus == expected || focus->parentWidget() == expected, qPrintable(focus->objectName()));
+        QVERIFY2(focus == expected || focus->parentWidget() == expected,
+                 qPrintable(focus->objectName()));
         QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
     }
 
@@ -194,7 +197,9 @@ private slots:
                     continue;
                 const QSize least = edit->minimumSizeHint();
                 QVERIFY2(edit->width() >= least.width() && edit->height() >= least.height(),
-                         qPrintable(u"%1 is %2x%3"_s.arg(edit->objectName()).arg(edit->width()).arg(edit->height())));
+                         qPrintable(u"%1 is %2x%3"_s.arg(edit->objectName())
+                                        .arg(edit->width())
+                                        .arg(edit->height())));
             }
             for (const QString &field : {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"Menge"_s}) {
                 const QWidget *w = page().fieldWidget(field);
@@ -226,7 +231,8 @@ private slots:
         QLineEdit *quantity = page().orderBox()->quantity();
         QTRY_VERIFY(quantity->hasFocus());
         const QRect visible(QPoint(0, 0), scroll->viewport()->size());
-        QVERIFY(visible.intersects(QRect(quantity->mapTo(scroll->viewport(), QPoint(0, 0)), quantity->size())));
+        QVERIFY(visible.intersects(
+            QRect(quantity->mapTo(scroll->viewport(), QPoint(0, 0)), quantity->size())));
 
         // A roomy window needs no scroll bar.
         m_host->window.resize(1400, 1000);
@@ -258,8 +264,8 @@ private slots:
     {
         build();
         openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
-        for (const QString &name : {u"Bild"_s, u"Barcode"_s, u"Dokumente"_s, u"MAusgabe"_s, u"MListe"_s,
-                                    u"Entnahme"_s, u"Drucken"_s}) {
+        for (const QString &name : {u"Bild"_s, u"Barcode"_s, u"Dokumente"_s, u"MAusgabe"_s,
+                                    u"MListe"_s, u"Entnahme"_s, u"Drucken"_s}) {
             QToolButton *b = page().command(name);
             QVERIFY2(b && !b->isEnabled(), qPrintable(name));
             QCOMPARE(b->toolTip(), u"Folgt in einer späteren Version."_s);
@@ -309,7 +315,8 @@ private slots:
         QVERIFY(m_session->basketListStale());
         QTest::keyClick(quantity, Qt::Key_Return);
         QCOMPARE(stored(u"Relais"_s).integer(u"Menge"), 5);
-        QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleGrid); // from a search, two articles: the grid
+        QCOMPARE(m_host->currentPage(),
+                 korvo::core::Page::ArticleGrid); // from a search, two articles: the grid
     }
 
     // A code of six or more characters scanned into the order quantity is no quantity: the
@@ -324,9 +331,10 @@ private slots:
         const QStringList none;
         QTest::newRow("stock, EAN-13") << 4 << true << u"4006381333931"_s << 1 << none;
         QTest::newRow("stock, six characters") << 4 << true << u"123456"_s << 1 << none;
-        QTest::newRow("no stock, 14 characters") << 0 << true << u"40063813339310"_s << 0
-                                                 << QStringList{u"Bestand = 0 !"_s};
-        QTest::newRow("stock, withdrawal not built") << 4 << false << u"4006381333931"_s << 0
+        QTest::newRow("no stock, 14 characters")
+            << 0 << true << u"40063813339310"_s << 0 << QStringList{u"Bestand = 0 !"_s};
+        QTest::newRow("stock, withdrawal not built")
+            << 4 << false << u"4006381333931"_s << 0
             << QStringList{u"Die Materialentnahme ist in dieser Version noch nicht verfügbar."_s};
     }
     void scannedCode_withdrawsOrExplains()
@@ -388,7 +396,8 @@ private slots:
         m_session->setAccessLevel(korvo::core::AccessLevel::Production);
         build();
         openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
-        for (const QString &field : {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"LFirma"_s, u"Data1"_s})
+        for (const QString &field :
+             {u"Artikel"_s, u"Preis"_s, u"Bestand"_s, u"LFirma"_s, u"Data1"_s})
             QVERIFY2(edit(field)->isReadOnly(), qPrintable(field));
         QVERIFY(static_cast<QPlainTextEdit *>(page().fieldWidget(u"Memo"_s))->isReadOnly());
         QVERIFY(!page().fieldWidget(u"Gruppe"_s)->isEnabled());
@@ -435,7 +444,8 @@ private slots:
         typeText(panel->filterBox(), u"reg"_s);
         QCOMPARE(panel->visibleEntries(), QStringList{u"Regal 2"_s});
         QListView *list = panel->list();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
         QVERIFY(!panel->isVisible());
         QCOMPARE(edit(u"Lagerplatz"_s)->text(), u"Regal 2"_s);
         QCOMPARE(page().editor().record().text(u"Lagerplatz"), u"Regal 2"_s);
@@ -502,7 +512,8 @@ private slots:
         openArticle({u"Schütz"_s, u"Unbekannt"_s, {}});
         QTest::mouseClick(page().caption(u"LFirma"_s), Qt::LeftButton);
         QCOMPARE(m_host->currentPage(), korvo::core::Page::ArticleEditor);
-        QCOMPARE(m_ui.messageTexts(), QStringList{u"Firma in der Adress-Datenbank nicht enthalten"_s});
+        QCOMPARE(m_ui.messageTexts(),
+                 QStringList{u"Firma in der Adress-Datenbank nicht enthalten"_s});
     }
 
     void views_oneAtATime_unitsWritePeAndBe()
@@ -568,7 +579,8 @@ private slots:
         QCOMPARE(page().statusLine()->text(), u" Artikel noch im Rückstand ! "_s);
         QVERIFY(page().statusLine()->property("backlog").toBool());
 
-        openArticle({u"Schütz"_s, u"Kunz"_s, {{u"LDatum"_s, QDate(1999, 1, 1)}, {u"Auftrag"_s, u"9"_s}}});
+        openArticle(
+            {u"Schütz"_s, u"Kunz"_s, {{u"LDatum"_s, QDate(1999, 1, 1)}, {u"Auftrag"_s, u"9"_s}}});
         QCOMPARE(page().statusLine()->text(), u"Letzte Lieferzeit:    9  Tag(e)"_s);
         QCOMPARE(page().lastOrderLabel()->text(), u"unbekannt"_s);
         QVERIFY(!page().statusLine()->property("backlog").toBool());
@@ -582,7 +594,8 @@ private slots:
             opened.append(link);
             return true;
         });
-        openArticle({u"Relais"_s, u"Kunz"_s, {{u"Link"_s, u"https://example.org/datenblatt.pdf"_s}}});
+        openArticle(
+            {u"Relais"_s, u"Kunz"_s, {{u"Link"_s, u"https://example.org/datenblatt.pdf"_s}}});
         QCOMPARE(page().linkLabel()->text(), u"https://example.org/datenblatt.pdf"_s);
         QTest::mouseClick(page().linkLabel(), Qt::LeftButton);
         QCOMPARE(opened, QStringList{u"https://example.org/datenblatt.pdf"_s});
@@ -609,7 +622,8 @@ private slots:
         QString title;
         QStringList lines;
         QTimer::singleShot(0, this, [&] {
-            auto *window = qobject_cast<app::InformationWindow *>(QApplication::activeModalWidget());
+            auto *window =
+                qobject_cast<app::InformationWindow *>(QApplication::activeModalWidget());
             QVERIFY(window);
             title = window->title();
             lines = window->lines();

@@ -35,8 +35,12 @@ private slots:
         m_run = std::make_unique<test::ArticleRun>(m_dir->path());
         QVERIFY(m_run->isOk());
         const QList<QVariantMap> articles = {
-            {{u"Artikel"_s, u"Schraube M8"_s}, {u"Bestnr"_s, u"912-8"_s}, {u"LFirma"_s, u"Würth"_s},
-             {u"Preis"_s, 1234.5}, {u"Bestand"_s, 12}, {u"Barcode"_s, u"4000000000017"_s}},
+            {{u"Artikel"_s, u"Schraube M8"_s},
+             {u"Bestnr"_s, u"912-8"_s},
+             {u"LFirma"_s, u"Würth"_s},
+             {u"Preis"_s, 1234.5},
+             {u"Bestand"_s, 12},
+             {u"Barcode"_s, u"4000000000017"_s}},
             {{u"Artikel"_s, u"Mutter M8"_s}, {u"LFirma"_s, u"Würth"_s}, {u"Bestand"_s, 0}},
             {{u"Artikel"_s, u"Kugellager 6204"_s}, {u"LFirma"_s, u"SKF"_s}, {u"Bestand"_s, 4}},
         };
@@ -58,10 +62,11 @@ private slots:
         QStringList headers;
         for (int c = 0; c < model->columnCount(); ++c)
             headers.append(model->headerData(c, Qt::Horizontal).toString());
-        QCOMPARE(headers, (QStringList{QString(), u"Artikel"_s, u"Bestellnummer"_s, u"Gruppe"_s, u"Typ"_s,
-                                       u"Lieferant"_s, u"Notiz"_s, u"Platz"_s, u"Anlage"_s,
-                                       u"Inventar-Nr."_s, u"Preis"_s, u"Bestand"_s, u"Besteller"_s,
-                                       u"Barcode"_s}));
+        QCOMPARE(
+            headers,
+            (QStringList{QString(), u"Artikel"_s, u"Bestellnummer"_s, u"Gruppe"_s, u"Typ"_s,
+                         u"Lieferant"_s, u"Notiz"_s, u"Platz"_s, u"Anlage"_s, u"Inventar-Nr."_s,
+                         u"Preis"_s, u"Bestand"_s, u"Besteller"_s, u"Barcode"_s}));
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->index(1, ArticleGridModel::Artikel).data().toString(), u"Schraube M8"_s);
         const QString price = model->index(1, ArticleGridModel::Preis).data().toString();
@@ -118,7 +123,8 @@ private slots:
         QCOMPARE(m_run->host->currentPage(), korvo::core::Page::ArticleGrid);
         ArticleGridModel *model = m_run->grid().model();
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->index(0, ArticleGridModel::Artikel).data().toString(), u"Kugellager 6204"_s);
+        QCOMPARE(model->index(0, ArticleGridModel::Artikel).data().toString(),
+                 u"Kugellager 6204"_s);
         QTableView *view = m_run->grid().grid();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(model->index(2, ArticleGridModel::Artikel)).center());
@@ -139,20 +145,26 @@ private slots:
         QTest::addColumn<bool>("withdrawalThere");
         const QStringList later{u"Die Materialentnahme folgt in einer späteren Version."_s};
         const auto grid = korvo::core::Page::ArticleGrid, editor = korvo::core::Page::ArticleEditor;
-        QTest::newRow("hit list opens editor") << Mode::ArticleSearch << false << false << u"Schraube M8"_s << editor
-                                               << QStringList() << 0 << true;
-        QTest::newRow("inventory view: nothing") << Mode::ArticleSearch << true << false << u"Schraube M8"_s << grid
-                                                 << QStringList() << 0 << true;
-        QTest::newRow("being edited: nothing") << Mode::ArticleSearch << false << true << u"Schraube M8"_s << grid
-                                               << QStringList() << 0 << true;
-        QTest::newRow("withdrawal with stock") << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid
-                                               << QStringList() << 1 << true;
-        QTest::newRow("withdrawal without stock") << Mode::WithdrawalSearch << false << false << u"Mutter M8"_s << grid
-                                                  << QStringList{u"Bestand = 0 !"_s} << 0 << true;
-        QTest::newRow("withdrawal not there yet") << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid
-                                                  << later << 0 << false;
-        QTest::newRow("other mode: nothing") << Mode::Archive << false << false << u"Schraube M8"_s << grid
-                                             << QStringList() << 0 << true;
+        QTest::newRow("hit list opens editor")
+            << Mode::ArticleSearch << false << false << u"Schraube M8"_s << editor << QStringList()
+            << 0 << true;
+        QTest::newRow("inventory view: nothing")
+            << Mode::ArticleSearch << true << false << u"Schraube M8"_s << grid << QStringList()
+            << 0 << true;
+        QTest::newRow("being edited: nothing")
+            << Mode::ArticleSearch << false << true << u"Schraube M8"_s << grid << QStringList()
+            << 0 << true;
+        QTest::newRow("withdrawal with stock")
+            << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid << QStringList()
+            << 1 << true;
+        QTest::newRow("withdrawal without stock")
+            << Mode::WithdrawalSearch << false << false << u"Mutter M8"_s << grid
+            << QStringList{u"Bestand = 0 !"_s} << 0 << true;
+        QTest::newRow("withdrawal not there yet")
+            << Mode::WithdrawalSearch << false << false << u"Schraube M8"_s << grid << later << 0
+            << false;
+        QTest::newRow("other mode: nothing") << Mode::Archive << false << false << u"Schraube M8"_s
+                                             << grid << QStringList() << 0 << true;
     }
     void rowClick()
     {
@@ -239,22 +251,25 @@ private slots:
         QHeaderView *h = view->horizontalHeader();
         QCOMPARE(h->sectionSize(ArticleGridModel::Indicator), 20);
         // What a user reads first leads, each column whole within the grid.
-        const QList<int> leading = {ArticleGridModel::Artikel, ArticleGridModel::Bestand, ArticleGridModel::Preis,
-                                    ArticleGridModel::LFirma};
+        const QList<int> leading = {ArticleGridModel::Artikel, ArticleGridModel::Bestand,
+                                    ArticleGridModel::Preis, ArticleGridModel::LFirma};
         for (int i = 0; i < leading.size(); ++i) {
             const int column = leading.at(i);
             QCOMPARE(h->visualIndex(column), i + 1);
-            QVERIFY2(h->sectionViewportPosition(column) + h->sectionSize(column) <= view->viewport()->width(),
+            QVERIFY2(h->sectionViewportPosition(column) + h->sectionSize(column)
+                         <= view->viewport()->width(),
                      qPrintable(h->model()->headerData(column, Qt::Horizontal).toString()));
         }
         // The name is the widest column; numbers narrow, right-aligned, their header readable.
-        for (int column = ArticleGridModel::Artikel + 1; column < ArticleGridModel::ColumnCount; ++column)
+        for (int column = ArticleGridModel::Artikel + 1; column < ArticleGridModel::ColumnCount;
+             ++column)
             QVERIFY(h->sectionSize(ArticleGridModel::Artikel) > h->sectionSize(column));
         for (int column : {int(ArticleGridModel::Preis), int(ArticleGridModel::Bestand)}) {
             QVERIFY(h->sectionSize(column) <= 100);
             const QString caption = h->model()->headerData(column, Qt::Horizontal).toString();
             QVERIFY(h->sectionSize(column) > QFontMetrics(h->font()).horizontalAdvance(caption));
-            const auto align = view->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+            const auto align =
+                view->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
             QVERIFY(align & Qt::AlignRight);
         }
     }
@@ -274,7 +289,8 @@ private slots:
         QVERIFY(empty->isVisible());
         QCOMPARE(empty->text(), u"Keine Artikel gefunden"_s);
         // Centred over the grid.
-        const QRect grid(m_run->grid().grid()->mapTo(&m_run->grid(), QPoint()), m_run->grid().grid()->size());
+        const QRect grid(m_run->grid().grid()->mapTo(&m_run->grid(), QPoint()),
+                         m_run->grid().grid()->size());
         QVERIFY(grid.contains(empty->geometry().center()));
 
         // "*": every article; the empty text goes.
@@ -364,7 +380,8 @@ private slots:
 
     void checkPrices_marksAndListsWithoutDialog()
     {
-        m_run->browser->setDialogRunner([](app::SearchDialog &) { QFAIL("no dialog for the price check"); });
+        m_run->browser->setDialogRunner(
+            [](app::SearchDialog &) { QFAIL("no dialog for the price check"); });
         m_run->browser->checkPrices();
         QCOMPARE(m_run->session->dataCheck(), korvo::core::DataCheck::ArticlePricePlausibility);
         // Only "Schraube M8" (1234.50 x 1) is below 2000: nothing is marked, an empty list.

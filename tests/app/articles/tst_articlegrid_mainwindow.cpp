@@ -51,7 +51,8 @@ private slots:
         core::Cursor c(m_app->installation().database(), u"bank1"_s);
         QVERIFY(c.open());
         for (const QString &name : {u"Schraube M8"_s, u"Mutter M8"_s, u"Kugellager 6204"_s}) {
-            QVERIFY(c.append() && c.setValue(u"Artikel", name) && c.setValue(u"LFirma", u"Würth"_s));
+            QVERIFY(c.append() && c.setValue(u"Artikel", name)
+                    && c.setValue(u"LFirma", u"Würth"_s));
             QVERIFY(c.post());
         }
     }
@@ -97,8 +98,9 @@ private slots:
         m_ui.messages.clear();
         QVERIFY(!w.commands().trigger(Action::CheckPrices));
         QVERIFY(!w.commands().trigger(Action::ArticlesWithoutPrice));
-        QCOMPARE(m_ui.messageTexts(), (QStringList{u"Keine Berechtigung für diese Aktion !"_s,
-                                                   u"Keine Berechtigung für diese Aktion !"_s}));
+        QCOMPARE(m_ui.messageTexts(),
+                 (QStringList{u"Keine Berechtigung für diese Aktion !"_s,
+                              u"Keine Berechtigung für diese Aktion !"_s}));
         QCOMPARE(m_app->session().dataCheck(), korvo::core::DataCheck::None);
         QCOMPARE(w.currentPage(), korvo::core::Page::Desktop);
 

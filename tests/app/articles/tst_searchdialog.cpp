@@ -50,13 +50,24 @@ private slots:
         QVERIFY(m_run->isOk());
         const QList<QVariantMap> articles = {
             {{u"Artikel"_s, u"Schraube M8"_s}, {u"Bemerkung"_s, u"verzinkt"_s}},
-            {{u"Artikel"_s, u"Sensor A"_s}, {u"Datengruppe"_s, u"Sensoren"_s}, {u"Data1"_s, u"PNP"_s},
-             {u"Data2"_s, u"24V"_s}, {u"Data3"_s, u"M12"_s}},
-            {{u"Artikel"_s, u"Sensor B"_s}, {u"Datengruppe"_s, u"Sensoren"_s}, {u"Data1"_s, u"NPN"_s},
-             {u"Data2"_s, u"24V"_s}, {u"Data3"_s, u"M18"_s}, {u"Data4"_s, u" "_s}},
-            {{u"Artikel"_s, u"Sensor C"_s}, {u"Datengruppe"_s, u"Sensoren"_s}, {u"Data1"_s, u"PNP"_s},
-             {u"Data2"_s, u"12V"_s}, {u"Data3"_s, u"M12"_s}},
-            {{u"Artikel"_s, u"O-Ring"_s}, {u"Datengruppe"_s, u"Dichtungen"_s},
+            {{u"Artikel"_s, u"Sensor A"_s},
+             {u"Datengruppe"_s, u"Sensoren"_s},
+             {u"Data1"_s, u"PNP"_s},
+             {u"Data2"_s, u"24V"_s},
+             {u"Data3"_s, u"M12"_s}},
+            {{u"Artikel"_s, u"Sensor B"_s},
+             {u"Datengruppe"_s, u"Sensoren"_s},
+             {u"Data1"_s, u"NPN"_s},
+             {u"Data2"_s, u"24V"_s},
+             {u"Data3"_s, u"M18"_s},
+             {u"Data4"_s, u" "_s}},
+            {{u"Artikel"_s, u"Sensor C"_s},
+             {u"Datengruppe"_s, u"Sensoren"_s},
+             {u"Data1"_s, u"PNP"_s},
+             {u"Data2"_s, u"12V"_s},
+             {u"Data3"_s, u"M12"_s}},
+            {{u"Artikel"_s, u"O-Ring"_s},
+             {u"Datengruppe"_s, u"Dichtungen"_s},
              {u"Data1"_s, u"O'Ring 3\" NBR"_s}},
         };
         for (const QVariantMap &a : articles)
@@ -109,9 +120,10 @@ private slots:
         QCOMPARE(m_dialog->searchButton()->mapTo(m_dialog, QPoint()), search);
 
         const int secondBottom = m_dialog->secondTerm()->mapTo(m_dialog, QPoint()).y()
-                                 + m_dialog->secondTerm()->height();
+            + m_dialog->secondTerm()->height();
         QVERIFY2(search.y() - secondBottom < 2 * m_dialog->firstTerm()->height(),
-                 qPrintable(u"%1 px between the boxes and the buttons"_s.arg(search.y() - secondBottom)));
+                 qPrintable(
+                     u"%1 px between the boxes and the buttons"_s.arg(search.y() - secondBottom)));
 
         m_dialog->toggleTechnicalPage();
         const int technicalHeight = m_dialog->height();
@@ -239,7 +251,8 @@ private slots:
         QCOMPARE(items(page->valueList(2)), (QStringList{QString(), u"12V"_s, u"24V"_s}));
         QCOMPARE(items(page->valueList(3)), QStringList({QString(), u"M12"_s}));
         choose(page->valueList(2), u"24V"_s);
-        QCOMPARE(items(page->valueList(1)), (QStringList{QString(), u"NPN"_s, u"PNP"_s})); // chosen: kept
+        QCOMPARE(items(page->valueList(1)),
+                 (QStringList{QString(), u"NPN"_s, u"PNP"_s})); // chosen: kept
 
         QTest::mouseClick(m_dialog->searchButton(), Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
@@ -299,8 +312,8 @@ private slots:
             m_dialog->toggleSecondTerm();
             expected << m_dialog->firstTerm() << m_dialog->andButton() << m_dialog->secondTerm();
         }
-        expected << m_dialog->technicalButton() << m_dialog->searchButton() << m_dialog->cancelButton()
-                 << expected.first();
+        expected << m_dialog->technicalButton() << m_dialog->searchButton()
+                 << m_dialog->cancelButton() << expected.first();
         expected.first()->setFocus();
         QList<QWidget *> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {

@@ -67,8 +67,9 @@ struct Form
         binder.bind(u"Datengruppe"_s, fixed, FieldBinder::Choice::LeftToOwner);
         binder.bind(u"Memo"_s, memo);
         binder.bind(u"Gesperrt"_s, locked, u"J"_s, u"N"_s);
-        record = {{u"Artikel"_s, u"Relais 24V"_s}, {u"Preis"_s, u"1.5"_s}, {u"Gruppe"_s, u"Relais"_s},
-                  {u"Datengruppe"_s, u"C"_s}, {u"Memo"_s, u"Spule"_s}, {u"Gesperrt"_s, u"J"_s}};
+        record = {{u"Artikel"_s, u"Relais 24V"_s}, {u"Preis"_s, u"1.5"_s},
+                  {u"Gruppe"_s, u"Relais"_s},      {u"Datengruppe"_s, u"C"_s},
+                  {u"Memo"_s, u"Spule"_s},         {u"Gesperrt"_s, u"J"_s}};
         window.show();
         window.activateWindow();
     }

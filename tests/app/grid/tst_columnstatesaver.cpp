@@ -114,12 +114,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("no GRID section") << QByteArray("[OTHER]\nSETTINGS=9#1,1,1,1,1,1,1,1,1#0,1,2,3,4,5,6,7,8#1,1,1,1,1,1,1,1,1\n");
+        QTest::newRow("no GRID section") << QByteArray(
+            "[OTHER]\nSETTINGS=9#1,1,1,1,1,1,1,1,1#0,1,2,3,4,5,6,7,8#1,1,1,1,1,1,1,1,1\n");
         QTest::newRow("empty value") << QByteArray("[GRID]\nSETTINGS=\n");
         QTest::newRow("garbage") << QByteArray("[GRID]\nSETTINGS=\"hello#world\"\n");
         QTest::newRow("cut off") << QByteArray("[GRID]\nSETTINGS=\"9#10,20,30\"\n");
-        QTest::newRow("other column count") << QByteArray("[GRID]\nSETTINGS=\"3#20,128,64#0,1,2#1,1,0\"\n");
-        QTest::newRow("every column hidden") << QByteArray("[GRID]\nSETTINGS=\"9#1,1,1,1,1,1,1,1,1#0,1,2,3,4,5,6,7,8#0,0,0,0,0,0,0,0,0\"\n");
+        QTest::newRow("other column count")
+            << QByteArray("[GRID]\nSETTINGS=\"3#20,128,64#0,1,2#1,1,0\"\n");
+        QTest::newRow("every column hidden") << QByteArray(
+            "[GRID]\nSETTINGS=\"9#1,1,1,1,1,1,1,1,1#0,1,2,3,4,5,6,7,8#0,0,0,0,0,0,0,0,0\"\n");
         QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[GRID\x01=\x02", 12);
     }
     void damagedFile_givesDefaults()
@@ -140,7 +143,9 @@ private slots:
     void valueWithoutQuotes_isRead()
     {
         // As another program writes it: QSettings reads the commas as a list.
-        writeRaw(m_file, "[GRID]\r\nSETTINGS=9#30,31,32,33,34,35,36,37,38#0,1,2,3,4,5,6,7,8#1,1,1,1,1,1,1,1,0\r\n");
+        writeRaw(m_file,
+                 "[GRID]\r\nSETTINGS=9#30,31,32,33,34,35,36,37,38#0,1,2,3,4,5,6,7,8#1,1,1,1,1,1,1,"
+                 "1,0\r\n");
         Grid grid;
         ColumnStateSaver saver(grid.header(), m_file, setDefaults);
         QVERIFY(saver.restoreOnce());
@@ -154,7 +159,8 @@ private slots:
         ColumnStateSaver saver(grid.header(), m_file, setDefaults);
         saver.restoreOnce();
         grid.header().resizeSection(0, 222); // the user's change stays for the run
-        QVERIFY(ColumnStateSaver::writeFile(m_file, ColumnState::fromWidths(QList<int>(kColumns, 10))));
+        QVERIFY(
+            ColumnStateSaver::writeFile(m_file, ColumnState::fromWidths(QList<int>(kColumns, 10))));
         QVERIFY(!saver.restoreOnce());
         QCOMPARE(grid.header().sectionSize(0), 222);
     }
@@ -162,7 +168,8 @@ private slots:
     void save_intoMissingFolder_failsWithReason()
     {
         Grid grid;
-        ColumnStateSaver saver(grid.header(), m_dir->filePath(u"missing/grid12.ini"_s), setDefaults);
+        ColumnStateSaver saver(grid.header(), m_dir->filePath(u"missing/grid12.ini"_s),
+                               setDefaults);
         QString error;
         QVERIFY(!saver.save(&error));
         QVERIFY(error.contains(u"missing"_s));

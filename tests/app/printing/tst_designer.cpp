@@ -19,8 +19,8 @@
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGraphicsSceneDragDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -74,7 +74,8 @@ void TestDesigner::init()
     QVERIFY(m_report->load(core::ReportPlaces::builtIn(u"frVorschlag.fr3"_s)));
     sample::attachAll(*m_report);
     m_ui = std::make_unique<core::ScriptedUserInterface>();
-    m_window = std::make_unique<app::DesignerWindow>(*m_report, m_dir->filePath(u"local/frVorschlag.fr3"_s), *m_ui);
+    m_window = std::make_unique<app::DesignerWindow>(
+        *m_report, m_dir->filePath(u"local/frVorschlag.fr3"_s), *m_ui);
     m_window->resize(1300, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -224,7 +225,8 @@ void TestDesigner::mouse_handleResizesObject()
     view.ensureVisible(item);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(corner));
     QTest::mouseMove(view.viewport(), view.mapFromScene(corner + QPointF(-200, 50)));
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(corner + QPointF(-200, 50)));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {},
+                        view.mapFromScene(corner + QPointF(-200, 50)));
     QCoreApplication::processEvents();
     const core::ReportObject *after = doc.object(u"Title"_s);
     QCOMPARE(QPoint(after->x, after->y), QPoint(before.x, before.y));
@@ -236,7 +238,8 @@ void TestDesigner::drop_fromDataTreeCreatesFieldText()
 {
     app::DataTree &tree = m_window->dataTree();
     // Find the Artikel field of frxDBDataset1 and ask the tree for its drag data.
-    const QList<QTreeWidgetItem *> found = tree.findItems(u"Artikel"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem *> found =
+        tree.findItems(u"Artikel"_s, Qt::MatchExactly | Qt::MatchRecursive);
     QTreeWidgetItem *field = nullptr;
     for (QTreeWidgetItem *item : found) {
         if (item->parent() && item->parent()->text(0) == u"frxDBDataset1"_s)
@@ -355,14 +358,17 @@ void TestDesigner::propertyPanel_labelsBesideWholeFields()
     int rows = 0;
     for (QFormLayout *form : panel.findChildren<QFormLayout *>()) {
         for (int r = 0; r < form->rowCount(); ++r) {
-            QWidget *label = form->itemAt(r, QFormLayout::LabelRole) ? form->itemAt(r, QFormLayout::LabelRole)->widget()
-                                                                      : nullptr;
-            QWidget *field = form->itemAt(r, QFormLayout::FieldRole) ? form->itemAt(r, QFormLayout::FieldRole)->widget()
-                                                                      : nullptr;
+            QWidget *label = form->itemAt(r, QFormLayout::LabelRole)
+                ? form->itemAt(r, QFormLayout::LabelRole)->widget()
+                : nullptr;
+            QWidget *field = form->itemAt(r, QFormLayout::FieldRole)
+                ? form->itemAt(r, QFormLayout::FieldRole)->widget()
+                : nullptr;
             if (!field || !field->isVisible())
                 continue;
             ++rows;
-            const QString what = u"row %1 of %2"_s.arg(r).arg(QLatin1String(form->parentWidget()->metaObject()->className()));
+            const QString what = u"row %1 of %2"_s.arg(r).arg(
+                QLatin1String(form->parentWidget()->metaObject()->className()));
             // The field is whole inside its page, at least as wide as it asks to be.
             QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), qPrintable(what));
             QVERIFY2(field->width() >= field->minimumSizeHint().width(), qPrintable(what));
@@ -371,7 +377,8 @@ void TestDesigner::propertyPanel_labelsBesideWholeFields()
                 continue;
             // The label sits left of its field, on the field's first line, and is not cut.
             QVERIFY2(text->geometry().right() < field->geometry().left(), qPrintable(text->text()));
-            QVERIFY2(qAbs(text->geometry().top() - field->geometry().top()) < 12, qPrintable(text->text()));
+            QVERIFY2(qAbs(text->geometry().top() - field->geometry().top()) < 12,
+                     qPrintable(text->text()));
             QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->text()));
         }
     }

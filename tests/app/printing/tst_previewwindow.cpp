@@ -21,14 +21,13 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korvo;
 using namespace Qt::StringLiterals;
-
 
 class TestPreviewWindow final : public QObject
 {
@@ -95,8 +94,12 @@ void TestPreviewWindow::opens_withinTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
     QVERIFY2(available.contains(window.frameGeometry()),
-             qPrintable(u"%1x%2 at %3,%4 on %5x%6"_s.arg(window.width()).arg(window.height()).arg(window.x())
-                            .arg(window.y()).arg(available.width()).arg(available.height())));
+             qPrintable(u"%1x%2 at %3,%4 on %5x%6"_s.arg(window.width())
+                            .arg(window.height())
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(available.width())
+                            .arg(available.height())));
     // It uses the screen rather than a small fixed size.
     QVERIFY(window.height() >= available.height() * 3 / 4);
 }
@@ -129,8 +132,10 @@ void TestPreviewWindow::title_namesTheReport_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the template's title") << u"Bestellvorschläge"_s << u"Vorschau – Bestellvorschläge"_s;
-    QTest::newRow("no title: the file name without extension") << QString() << u"Vorschau – frVorschlag"_s;
+    QTest::newRow("the template's title")
+        << u"Bestellvorschläge"_s << u"Vorschau – Bestellvorschläge"_s;
+    QTest::newRow("no title: the file name without extension")
+        << QString() << u"Vorschau – frVorschlag"_s;
 }
 
 void TestPreviewWindow::title_namesTheReport()
@@ -270,15 +275,16 @@ void TestPreviewWindow::pageSetup_preparesAgainInLandscape()
 void TestPreviewWindow::reportMenu_listsEntriesAndOpensChosenTemplate()
 {
     using E = core::ReportMenuModel::Entry;
-    const QList<E> entries{{E::Kind::Template, u"Report Archiv (Übersicht)"_s, u"frArchiv.fr3"_s, true},
-                           {E::Kind::Separator, {}, {}, false},
-                           {E::Kind::Cancel, u"Abbrechen"_s, {}, false},
-                           {E::Kind::Separator, {}, {}, false},
-                           {E::Kind::Heading, u"Weitere Reportdateien:"_s, {}, false},
-                           {E::Kind::Template, u"meins.fr3"_s, u"meins.fr3"_s, false}};
+    const QList<E> entries{
+        {E::Kind::Template, u"Report Archiv (Übersicht)"_s, u"frArchiv.fr3"_s, true},
+        {E::Kind::Separator, {}, {}, false},
+        {E::Kind::Cancel, u"Abbrechen"_s, {}, false},
+        {E::Kind::Separator, {}, {}, false},
+        {E::Kind::Heading, u"Weitere Reportdateien:"_s, {}, false},
+        {E::Kind::Template, u"meins.fr3"_s, u"meins.fr3"_s, false}};
     QStringList chosen;
-    std::unique_ptr<QMenu> menu(app::ReportMenuBuilder::build(entries, nullptr,
-                                                              [&chosen](const QString &n) { chosen << n; }));
+    std::unique_ptr<QMenu> menu(app::ReportMenuBuilder::build(
+        entries, nullptr, [&chosen](const QString &n) { chosen << n; }));
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 6);
     QVERIFY(actions.at(1)->isSeparator());
@@ -305,7 +311,8 @@ void TestPreviewWindow::edit_designerSavesWhereTheShownTemplateBelongs()
         std::unique_ptr<app::PreviewWindow> preview = windows.createPreview(*m_report);
         QString savePath;
         QTimer::singleShot(0, qApp, [&savePath] {
-            if (auto *designer = qobject_cast<app::DesignerWindow *>(QApplication::activeModalWidget())) {
+            if (auto *designer =
+                    qobject_cast<app::DesignerWindow *>(QApplication::activeModalWidget())) {
                 savePath = designer->document().savePath();
                 designer->close();
             }

@@ -62,15 +62,19 @@ void TestReportWindows::init()
     QVERIFY2(m_db->open(m_home), qPrintable(m_db->lastError()));
     QVERIFY2(m_db->createInitialTables(), qPrintable(m_db->lastError()));
     QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s));
-    const QString insert = u"INSERT INTO bank1 (Artikel, Bestnr, HFirma, LFirma, Preis, Menge, Bestand, PE, BE) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    QVERIFY(m_db->execChange(insert, {u"Zahnriemen HTD 8M"_s, u"ZR-800"_s, u"Gates"_s, u"Antriebstechnik Weber"_s,
-                                      12.5, 3, 7, 1, 1}));
-    QVERIFY(m_db->execChange(insert, {u"Kugellager 6204 2RS"_s, u"6204-2RS"_s, u"SKF"_s, u"Lager Schmidt KG"_s,
-                                      420.0, 0, 25, 100, 1}));
-    QVERIFY(m_db->execChange(u"INSERT INTO rstand (Artikel, Bestnr, LFirma, Preis, Menge, LMenge, PE, BE) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                             {u"Keilriemen SPZ 1000"_s, u"SPZ1000"_s, u"Antriebstechnik Weber"_s, 8.0, 10, 4, 1, 1}));
+    const QString insert =
+        u"INSERT INTO bank1 (Artikel, Bestnr, HFirma, LFirma, Preis, Menge, Bestand, PE, BE) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    QVERIFY(m_db->execChange(insert,
+                             {u"Zahnriemen HTD 8M"_s, u"ZR-800"_s, u"Gates"_s,
+                              u"Antriebstechnik Weber"_s, 12.5, 3, 7, 1, 1}));
+    QVERIFY(m_db->execChange(insert,
+                             {u"Kugellager 6204 2RS"_s, u"6204-2RS"_s, u"SKF"_s,
+                              u"Lager Schmidt KG"_s, 420.0, 0, 25, 100, 1}));
+    QVERIFY(m_db->execChange(
+        u"INSERT INTO rstand (Artikel, Bestnr, LFirma, Preis, Menge, LMenge, PE, BE) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"Keilriemen SPZ 1000"_s, u"SPZ1000"_s, u"Antriebstechnik Weber"_s, 8.0, 10, 4, 1, 1}));
     m_report = std::make_unique<core::Report>();
     m_ui = std::make_unique<core::ScriptedUserInterface>();
 }
@@ -132,17 +136,20 @@ void TestReportWindows::designerPreview_listTemplateShowsDatabaseRows_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("proposals: the basket") << u"frVorschlag.fr3"_s << QStringList{u"Zahnriemen HTD 8M"_s};
+    QTest::newRow("proposals: the basket")
+        << u"frVorschlag.fr3"_s << QStringList{u"Zahnriemen HTD 8M"_s};
     QTest::newRow("backlog") << u"frRueckstandG.fr3"_s << QStringList{u"Keilriemen SPZ 1000"_s};
     QTest::newRow("inventory: articles in stock")
-        << u"frInventurliste.fr3"_s << QStringList{u"Zahnriemen HTD 8M"_s, u"Kugellager 6204 2RS"_s};
+        << u"frInventurliste.fr3"_s
+        << QStringList{u"Zahnriemen HTD 8M"_s, u"Kugellager 6204 2RS"_s};
 }
 
 void TestReportWindows::designerPreview_listTemplateShowsDatabaseRows()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, rows);
-    core::ReportService service(*m_report, *m_ui, core::ReportPlaces(m_home, m_dir->filePath(u"local/"_s)));
+    core::ReportService service(*m_report, *m_ui,
+                                core::ReportPlaces(m_home, m_dir->filePath(u"local/"_s)));
     service.setRunTimeData([this](const QString &templateName) {
         return core::ReportBatch::runTimeDataSets(templateName, *m_db, {u"Stk."_s});
     });
@@ -158,7 +165,8 @@ void TestReportWindows::designerPreview_listTemplateShowsDatabaseRows()
             return;
         designerOpened = true;
         QTimer::singleShot(0, qApp, [&shown] {
-            if (auto *preview = qobject_cast<app::PreviewWindow *>(QApplication::activeModalWidget())) {
+            if (auto *preview =
+                    qobject_cast<app::PreviewWindow *>(QApplication::activeModalWidget())) {
                 shown = preview->prepared();
                 preview->accept();
             }

@@ -114,8 +114,8 @@ void TestDesktopOpener::openWithDesktop_missing_showsCodeText_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("missing file") << u"fehlt.pdf"_s << 2 << u"Datei wurde nicht gefunden."_s;
-    QTest::newRow("file in a missing folder") << u"nirgends/fehlt.pdf"_s << 3
-                                              << u"Verzeichnis wurde nicht gefunden."_s;
+    QTest::newRow("file in a missing folder")
+        << u"nirgends/fehlt.pdf"_s << 3 << u"Verzeichnis wurde nicht gefunden."_s;
     QTest::newRow("missing folder") << u"Bilder/"_s << 3 << u"Verzeichnis wurde nicht gefunden."_s;
 }
 
@@ -150,11 +150,19 @@ void TestDesktopOpener::errorText_table_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << u"Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"_s;
-    QTest::newRow("5") << 5 << u"Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im Netz."_s;
+    QTest::newRow("0")
+        << 0
+        << u"Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"_s;
+    QTest::newRow("5")
+        << 5
+        << u"Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im Netz."_s;
     QTest::newRow("13") << 13 << u"Anwendung für MS-DOS 4.0."_s;
-    QTest::newRow("19") << 19 << u"Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen werden kann."_s;
-    QTest::newRow("20") << 20 << u"Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt."_s;
+    QTest::newRow("19")
+        << 19
+        << u"Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen werden kann."_s;
+    QTest::newRow("20")
+        << 20
+        << u"Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, war beschädigt."_s;
     QTest::newRow("1 has no text") << 1 << u"/pfad/datei.txt"_s;
     QTest::newRow("31 names what it could not open")
         << 31 << u"Kein Programm gefunden, das /pfad/datei.txt öffnen kann."_s;

@@ -280,13 +280,13 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
         QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
     }
     QVERIFY(!c.trigger(Action::Backlog));
-    for (const Action later : {Action::Settings, Action::CsvImport,
-                               Action::SupplierTurnover, Action::ProgramInfo, Action::OnlineSupport})
+    for (const Action later : {Action::Settings, Action::CsvImport, Action::SupplierTurnover,
+                               Action::ProgramInfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
     // The pages still to come are offered like every other later command, in the menu and
     // in the navigation: disabled with the tooltip, and no placeholder page opens.
-    for (const Action page : {Action::Archive, Action::Order, Action::Inventory,
-                              Action::StorageLabels}) {
+    for (const Action page :
+         {Action::Archive, Action::Order, Action::Inventory, Action::StorageLabels}) {
         QVERIFY(!c.actions(page).isEmpty());
         for (QAction *a : c.actions(page)) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
@@ -302,9 +302,9 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     // The scan field takes no input yet and says so.
     QVERIFY(!w.scanField()->isEnabled());
     QCOMPARE(w.scanField()->toolTip(), u"Folgt in einer späteren Version."_s);
-    for (const Action now : {Action::Overview, Action::Login, Action::DatabaseInfo,
-                             Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
-                             Action::ReportFiles, Action::PrinterSetup})
+    for (const Action now :
+         {Action::Overview, Action::Login, Action::DatabaseInfo, Action::LanguageEnglish,
+          Action::ShowHelp, Action::Manual, Action::ReportFiles, Action::PrinterSetup})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
     QCOMPARE(c.actions(Action::Overview).size(), 3);
@@ -399,14 +399,15 @@ void TestMainWindow::accessControl_loginAtStart_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("Produktion") << LoginButton::Production << u"p1"_s << 1 << u"   User: Produktion"_s;
-    QTest::newRow("Instandhaltung") << LoginButton::Maintenance << u"p2"_s << 5
-                                    << u"   User: Instandhaltung"_s;
+    QTest::newRow("Produktion") << LoginButton::Production << u"p1"_s << 1
+                                << u"   User: Produktion"_s;
+    QTest::newRow("Instandhaltung")
+        << LoginButton::Maintenance << u"p2"_s << 5 << u"   User: Instandhaltung"_s;
     QTest::newRow("Admin") << LoginButton::Admin << u"p3"_s << 9 << u"   User: Admin"_s;
-    QTest::newRow("Admin with master password") << LoginButton::Admin << u"meister"_s << 9
-                                                << u"   User: Admin"_s;
-    QTest::newRow("wrong password") << LoginButton::Admin << u"p1"_s << 0
-                                    << u"   Login fehlgeschlagen !"_s;
+    QTest::newRow("Admin with master password")
+        << LoginButton::Admin << u"meister"_s << 9 << u"   User: Admin"_s;
+    QTest::newRow("wrong password")
+        << LoginButton::Admin << u"p1"_s << 0 << u"   Login fehlgeschlagen !"_s;
 }
 
 void TestMainWindow::accessControl_loginAtStart()
@@ -456,7 +457,8 @@ void TestMainWindow::accessControl_refusesBelowLevel()
         qobject_cast<app::LoginDialog *>(modal)->button(LoginButton::Production)->click();
     });
     app::DesktopApp &d = startApp();
-    QCOMPARE(d.session().accessLevel(), korvo::core::AccessLevel::Production); // no password: logged in at once
+    QCOMPARE(d.session().accessLevel(),
+             korvo::core::AccessLevel::Production); // no password: logged in at once
     QVERIFY(m_ui.questions.isEmpty());
 
     app::CommandTable &c = d.mainWindow().commands();
@@ -707,8 +709,9 @@ void TestMainWindow::manual_missingFile_reportsNotFound()
     QVERIFY(d.mainWindow().commands().trigger(Action::Manual));
     // The message names the file it looked for.
     const QString manual = d.session().homeFolder() + u"Korvo_Bedienungsanleitung.pdf"_s;
-    QCOMPARE(m_ui.messageTexts(), QStringList{u"Bedienungsanleitung nicht gefunden:\n"_s
-                                              + QDir::toNativeSeparators(manual)});
+    QCOMPARE(
+        m_ui.messageTexts(),
+        QStringList{u"Bedienungsanleitung nicht gefunden:\n"_s + QDir::toNativeSeparators(manual)});
 }
 
 void TestMainWindow::close_no_keepsRunning()

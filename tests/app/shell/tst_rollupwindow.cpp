@@ -24,11 +24,13 @@ private slots:
 void TestRollupWindow::show_rendersComposedText()
 {
     RollupWindow rollup;
-    rollup.showNotice({Notice::Kind::ReportNotFound, u"Bestellung.fr3"_s, {}, Notice::Closing::Stays, false});
+    rollup.showNotice(
+        {Notice::Kind::ReportNotFound, u"Bestellung.fr3"_s, {}, Notice::Closing::Stays, false});
     QVERIFY(rollup.isVisible());
     QVERIFY(rollup.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(rollup.text().contains(u"<B><FONT color=\"#FF0000\">Korvo</FONT> Info"_s));
-    QVERIFY(rollup.text().contains(u"Report <FONT color=\"#0000FF\">Bestellung.fr3</FONT> nicht gefunden !"_s));
+    QVERIFY(rollup.text().contains(
+        u"Report <FONT color=\"#0000FF\">Bestellung.fr3</FONT> nicht gefunden !"_s));
     QVERIFY(rollup.text().contains(u":/korvo/icons/dialog-information.png"_s));
 }
 
@@ -38,8 +40,10 @@ void TestRollupWindow::closing_data()
     QTest::addColumn<RollupWindow::HideManner>("manner");
     QTest::addColumn<bool>("hidesItself");
     QTest::newRow("stays") << Notice::Closing::Stays << RollupWindow::HideManner::None << false;
-    QTest::newRow("slides out") << Notice::Closing::SlidesOut << RollupWindow::HideManner::SlideOut << true;
-    QTest::newRow("fades out") << Notice::Closing::FadesOut << RollupWindow::HideManner::FadeOut << true;
+    QTest::newRow("slides out") << Notice::Closing::SlidesOut << RollupWindow::HideManner::SlideOut
+                                << true;
+    QTest::newRow("fades out") << Notice::Closing::FadesOut << RollupWindow::HideManner::FadeOut
+                               << true;
 }
 
 void TestRollupWindow::closing()

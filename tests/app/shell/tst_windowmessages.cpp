@@ -36,39 +36,33 @@ void TestWindowMessages::texts_data()
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
 
-    QTest::newRow("overviewTitle") << Text(&app::messages::overviewTitle)
-        << u"Übersicht  -  Lieferanten, Artikel"_s
+    QTest::newRow("overviewTitle")
+        << Text(&app::messages::overviewTitle) << u"Übersicht  -  Lieferanten, Artikel"_s
         << u"Overview  -  suppliers, articles"_s;
-    QTest::newRow("desktopOrderPadTitle") << Text(&app::messages::desktopOrderPadTitle)
-        << u"Desktop  -  Bestellblock"_s
+    QTest::newRow("desktopOrderPadTitle")
+        << Text(&app::messages::desktopOrderPadTitle) << u"Desktop  -  Bestellblock"_s
         << u"Desktop  -  inventory"_s;
-    QTest::newRow("searchHitListTitle") << Text(&app::messages::searchHitListTitle)
-        << u"Suchanfrage  -  Trefferliste"_s
+    QTest::newRow("searchHitListTitle")
+        << Text(&app::messages::searchHitListTitle) << u"Suchanfrage  -  Trefferliste"_s
         << u"Search  -  hit list"_s;
     QTest::newRow("recordEditorTitle") << Text(&app::messages::recordEditorTitle)
-        << u"Datensatz  -  Editor"_s
-        << u"Dataset  -  editor"_s;
-    QTest::newRow("addressOverviewTitle") << Text(&app::messages::addressOverviewTitle)
-        << u"Adressen  -  Übersicht"_s
+                                       << u"Datensatz  -  Editor"_s << u"Dataset  -  editor"_s;
+    QTest::newRow("addressOverviewTitle")
+        << Text(&app::messages::addressOverviewTitle) << u"Adressen  -  Übersicht"_s
         << u"Addresses  -  overview"_s;
     QTest::newRow("addressDetailsTitle") << Text(&app::messages::addressDetailsTitle)
-        << u"Adressen  -  Anzeige"_s
-        << u"Addresses  -  details"_s;
+                                         << u"Adressen  -  Anzeige"_s << u"Addresses  -  details"_s;
     QTest::newRow("orderArticlesTitle") << Text(&app::messages::orderArticlesTitle)
-        << u"Artikel bestellen"_s
-        << u"Order articles"_s;
+                                        << u"Artikel bestellen"_s << u"Order articles"_s;
     QTest::newRow("databaseQueryTitle") << Text(&app::messages::databaseQueryTitle)
-        << u"Datenbank - Abfrage"_s
-        << u"Database - query"_s;
-    QTest::newRow("manualFileName") << Text(&app::messages::manualFileName)
-        << u"Korvo_Bedienungsanleitung.pdf"_s
+                                        << u"Datenbank - Abfrage"_s << u"Database - query"_s;
+    QTest::newRow("manualFileName")
+        << Text(&app::messages::manualFileName) << u"Korvo_Bedienungsanleitung.pdf"_s
         << u"Korvo_usermanual.pdf"_s;
-    QTest::newRow("helpContents") << Text(&app::messages::helpContents)
-        << u"Inhalt"_s
-        << u"Content"_s;
+    QTest::newRow("helpContents") << Text(&app::messages::helpContents) << u"Inhalt"_s
+                                  << u"Content"_s;
     QTest::newRow("quitProgramQuestion") << Text(&app::messages::quitProgramQuestion)
-        << u" Programm beenden ? "_s
-        << u" Quit program ?"_s;
+                                         << u" Programm beenden ? "_s << u" Quit program ?"_s;
 }
 
 void TestWindowMessages::texts()

@@ -73,23 +73,29 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("on");
-        const QStringList all = {u"Dietz"_s, u"Kunz"_s, u"Mahr"_s, u"Maier & Söhne"_s,
-                                 u"meier AG"_s, u"Müller GmbH"_s, u"Otto"_s, u"Xaver"_s,
-                                 u"Xylo"_s};
+        const QStringList all = {u"Dietz"_s,         u"Kunz"_s,     u"Mahr"_s,
+                                 u"Maier & Söhne"_s, u"meier AG"_s, u"Müller GmbH"_s,
+                                 u"Otto"_s,          u"Xaver"_s,    u"Xylo"_s};
         QTest::newRow("nothing chosen") << QStringList() << all << false;
         QTest::newRow("Alle") << QStringList{u"Alle"_s} << all << true;
         QTest::newRow("Kunden") << QStringList{u"Kunden"_s}
-                                << QStringList{u"Kunz"_s, u"Maier & Söhne"_s, u"meier AG"_s} << true;
+                                << QStringList{u"Kunz"_s, u"Maier & Söhne"_s, u"meier AG"_s}
+                                << true;
         QTest::newRow("Kunden, M: both cases")
-            << QStringList{u"Kunden"_s, u"M"_s} << QStringList{u"Maier & Söhne"_s, u"meier AG"_s} << true;
-        QTest::newRow("Lieferanten, M") << QStringList{u"Lieferanten"_s, u"M"_s}
-                                        << QStringList{u"Müller GmbH"_s} << true;
+            << QStringList{u"Kunden"_s, u"M"_s} << QStringList{u"Maier & Söhne"_s, u"meier AG"_s}
+            << true;
+        QTest::newRow("Lieferanten, M")
+            << QStringList{u"Lieferanten"_s, u"M"_s} << QStringList{u"Müller GmbH"_s} << true;
         QTest::newRow("Nicht zugeordnete: null and x")
-            << QStringList{u"Nicht zugeordnete"_s} << QStringList{u"Mahr"_s, u"Xaver"_s, u"Xylo"_s} << true;
-        QTest::newRow("Servicepartner") << QStringList{u"Servicepartner"_s} << QStringList{u"Otto"_s} << true;
-        QTest::newRow("Dienstleister") << QStringList{u"Dienstleister"_s} << QStringList{u"Dietz"_s} << true;
+            << QStringList{u"Nicht zugeordnete"_s} << QStringList{u"Mahr"_s, u"Xaver"_s, u"Xylo"_s}
+            << true;
+        QTest::newRow("Servicepartner")
+            << QStringList{u"Servicepartner"_s} << QStringList{u"Otto"_s} << true;
+        QTest::newRow("Dienstleister")
+            << QStringList{u"Dienstleister"_s} << QStringList{u"Dietz"_s} << true;
         QTest::newRow("Alle after Kunden") << QStringList{u"Kunden"_s, u"Alle"_s} << all << true;
-        QTest::newRow("letter alone") << QStringList{u"X"_s} << QStringList{u"Xaver"_s, u"Xylo"_s} << true;
+        QTest::newRow("letter alone")
+            << QStringList{u"X"_s} << QStringList{u"Xaver"_s, u"Xylo"_s} << true;
         QTest::newRow("category clears the letter")
             << QStringList{u"M"_s, u"Servicepartner"_s} << QStringList{u"Otto"_s} << true;
         QTest::newRow("letter keeps the category")
@@ -98,17 +104,22 @@ private slots:
         QTest::newRow("letter after star uses the remembered category")
             << QStringList{u"Kunden"_s, u"*"_s, u"M"_s}
             << QStringList{u"Maier & Söhne"_s, u"meier AG"_s} << true;
-        QTest::newRow("no match") << QStringList{u"Dienstleister"_s, u"Q"_s} << QStringList() << true;
+        QTest::newRow("no match") << QStringList{u"Dienstleister"_s, u"Q"_s} << QStringList()
+                                  << true;
     }
     void filter()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
         QFETCH(bool, on);
-        addAddresses({{u"Müller GmbH"_s, u"H"_s},     {u"meier AG"_s, u"K"_s},
-                      {u"Maier & Söhne"_s, u"K"_s},   {u"Kunz"_s, u"K"_s},
-                      {u"Xaver"_s, QVariant()},       {u"Xylo"_s, u"x"_s},
-                      {u"Otto"_s, u"S"_s},            {u"Dietz"_s, u"D"_s},
+        addAddresses({{u"Müller GmbH"_s, u"H"_s},
+                      {u"meier AG"_s, u"K"_s},
+                      {u"Maier & Söhne"_s, u"K"_s},
+                      {u"Kunz"_s, u"K"_s},
+                      {u"Xaver"_s, QVariant()},
+                      {u"Xylo"_s, u"x"_s},
+                      {u"Otto"_s, u"S"_s},
+                      {u"Dietz"_s, u"D"_s},
                       {u"Mahr"_s, QVariant()}});
 
         AddressFilter filter;
@@ -139,11 +150,16 @@ private slots:
         QTest::addColumn<QString>("categoryValue");
         QTest::addColumn<QString>("heading");
         QTest::newRow("Alle") << int(AddressCategory::All) << QString() << u"   Alle Adressen"_s;
-        QTest::newRow("Lieferanten") << int(AddressCategory::Suppliers) << u"H"_s << u"   Lieferanten Adressen"_s;
-        QTest::newRow("Servicepartner") << int(AddressCategory::ServicePartners) << u"S"_s << u"   Servicepartner Adressen"_s;
-        QTest::newRow("Kunden") << int(AddressCategory::Customers) << u"K"_s << u"   Kunden Adressen"_s;
-        QTest::newRow("Dienstleister") << int(AddressCategory::ServiceProviders) << u"D"_s << u"   Dienstleister Adressen"_s;
-        QTest::newRow("Nicht zugeordnete") << int(AddressCategory::Unassigned) << u"x"_s << u"   Nicht zugeordnete Adressen"_s;
+        QTest::newRow("Lieferanten")
+            << int(AddressCategory::Suppliers) << u"H"_s << u"   Lieferanten Adressen"_s;
+        QTest::newRow("Servicepartner")
+            << int(AddressCategory::ServicePartners) << u"S"_s << u"   Servicepartner Adressen"_s;
+        QTest::newRow("Kunden") << int(AddressCategory::Customers) << u"K"_s
+                                << u"   Kunden Adressen"_s;
+        QTest::newRow("Dienstleister")
+            << int(AddressCategory::ServiceProviders) << u"D"_s << u"   Dienstleister Adressen"_s;
+        QTest::newRow("Nicht zugeordnete")
+            << int(AddressCategory::Unassigned) << u"x"_s << u"   Nicht zugeordnete Adressen"_s;
     }
     void chooseCategory_setsFilterValueAndHeading()
     {
@@ -175,7 +191,8 @@ private slots:
         QVERIFY(again.open());
         QCOMPARE(again.count(), 2);
         AddressFilter filter;
-        QCOMPARE(korvo::core::locateSupplier(again, filter, *m_ui, u"o'brien \"werkzeug\"; drop"_s), SupplierLookup::Found);
+        QCOMPARE(korvo::core::locateSupplier(again, filter, *m_ui, u"o'brien \"werkzeug\"; drop"_s),
+                 SupplierLookup::Found);
         QCOMPARE(again.record().text(u"Lieferant"), name);
         QCOMPARE(again.record().text(u"Strasse"), u"Weg 1; \\ % _"_s);
         QCOMPARE(again.record().text(u"Memo"), memo);
@@ -190,13 +207,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("fields"); // Lieferant, Ansprechp, Strasse, PLZ, Ort, Email
         QTest::addColumn<QString>("block");
-        QTest::newRow("every field")
-            << QStringList{u"Lager AG"_s, u"Frau Roth"_s, u"Weg 1"_s, u"12345"_s, u"Ulm"_s, u"a@b.de"_s}
-            << u"Lager AG\rFrau Roth\rWeg 1\r\r12345 Ulm\r\ra@b.de\r"_s;
+        QTest::newRow("every field") << QStringList{u"Lager AG"_s, u"Frau Roth"_s, u"Weg 1"_s,
+                                                    u"12345"_s,    u"Ulm"_s,       u"a@b.de"_s}
+                                     << u"Lager AG\rFrau Roth\rWeg 1\r\r12345 Ulm\r\ra@b.de\r"_s;
         QTest::newRow("no contact and no e-mail")
             << QStringList{u"Lager AG"_s, QString(), u"Weg 1"_s, u"12345"_s, u"Ulm"_s, QString()}
             << u"Lager AG\rWeg 1\r\r12345 Ulm\r\r"_s;
-        QTest::newRow("only the name") << QStringList{u"Lager AG"_s, {}, {}, {}, {}, {}} << u"Lager AG\r"_s;
+        QTest::newRow("only the name")
+            << QStringList{u"Lager AG"_s, {}, {}, {}, {}, {}} << u"Lager AG\r"_s;
         QTest::newRow("town without post code")
             << QStringList{u"X"_s, {}, {}, {}, u"Ulm"_s, {}} << u"X\rUlm\r\r"_s;
     }
@@ -204,7 +222,8 @@ private slots:
     {
         QFETCH(QStringList, fields);
         QFETCH(QString, block);
-        const QStringList names = {u"Lieferant"_s, u"Ansprechp"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s, u"Email"_s};
+        const QStringList names = {u"Lieferant"_s, u"Ansprechp"_s, u"Strasse"_s,
+                                   u"PLZ"_s,       u"Ort"_s,       u"Email"_s};
         QVERIFY(m_cursor->append());
         for (int i = 0; i < names.size(); ++i)
             QVERIFY(m_cursor->setValue(names.at(i), fields.at(i)));
@@ -219,7 +238,8 @@ private slots:
         const QString longName = QString(60, u'N');
         r.setValue(u"Lieferant", longName);
         r.setValue(u"Strasse", QString(55, u'S'));
-        QCOMPARE(korvo::core::addressBlock(r), QString(50, u'N') + u'\r' + QString(50, u'S') + u"\r\r"_s);
+        QCOMPARE(korvo::core::addressBlock(r),
+                 QString(50, u'N') + u'\r' + QString(50, u'S') + u"\r\r"_s);
     }
 
     // --- export --------------------------------------------------------------------------
@@ -231,7 +251,8 @@ private slots:
         QTest::newRow("German") << u"Plz, Ort:"_s << QStringList{u"Plz"_s, u"Ort:"_s};
         QTest::newRow("slash") << u"Zip/City:"_s << QStringList{u"Zip"_s, u"City:"_s};
         QTest::newRow("blank") << u"Zip Town"_s << QStringList{u"Zip"_s, u"Town"_s};
-        QTest::newRow("semicolon, more separators") << u"A;B, C/D"_s << QStringList{u"A"_s, u"BCD"_s};
+        QTest::newRow("semicolon, more separators")
+            << u"A;B, C/D"_s << QStringList{u"A"_s, u"BCD"_s};
         QTest::newRow("no separator") << u"Anschrift"_s << QStringList{u"Plz"_s, u"Ort:"_s};
     }
     void splitPostcodeAndTown()
@@ -257,9 +278,10 @@ private slots:
 
         const auto text = addressexport::text(*m_cursor, AddressCaptions::current());
         QVERIFY(text);
-        QCOMPARE(*text, u"Firma:\tStrasse:\tPlz\tOrt:\tKundennummer:\t\r"
-                         "Alpha\t\t\t\t\t\t\r"
-                         "Beta\tHof 2\t01234\tAu\tK-9\t77\t\r"_s);
+        QCOMPARE(*text,
+                 u"Firma:\tStrasse:\tPlz\tOrt:\tKundennummer:\t\r"
+                 "Alpha\t\t\t\t\t\t\r"
+                 "Beta\tHof 2\t01234\tAu\tK-9\t77\t\r"_s);
     }
 
     void export_followsTheFilter()
@@ -304,11 +326,15 @@ private slots:
         QTest::addColumn<QString>("lfirma");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("found");
-        QTest::newRow("exact") << u"Müller GmbH"_s << int(SupplierLookup::Found) << u"Müller GmbH"_s;
-        QTest::newRow("prefix, other case") << u"MÜLL"_s << int(SupplierLookup::Found) << u"Müller GmbH"_s;
-        QTest::newRow("first of several in order") << u"M"_s << int(SupplierLookup::Found) << u"Mahr"_s;
+        QTest::newRow("exact") << u"Müller GmbH"_s << int(SupplierLookup::Found)
+                               << u"Müller GmbH"_s;
+        QTest::newRow("prefix, other case")
+            << u"MÜLL"_s << int(SupplierLookup::Found) << u"Müller GmbH"_s;
+        QTest::newRow("first of several in order")
+            << u"M"_s << int(SupplierLookup::Found) << u"Mahr"_s;
         QTest::newRow("unknown") << u"Zander"_s << int(SupplierLookup::NotFound) << QString();
-        QTest::newRow("list is one text") << u"Müller GmbH, Kunz"_s << int(SupplierLookup::NotFound) << QString();
+        QTest::newRow("list is one text")
+            << u"Müller GmbH, Kunz"_s << int(SupplierLookup::NotFound) << QString();
         QTest::newRow("empty") << QString() << int(SupplierLookup::NotFound) << QString();
         QTest::newRow("blank") << u" "_s << int(SupplierLookup::NotFound) << QString();
     }
@@ -338,7 +364,8 @@ private slots:
         addAddresses({{u"Kunz"_s, u"K"_s}});
         Cursor closed(*m_db, u"adress"_s);
         AddressFilter filter;
-        QCOMPARE(korvo::core::locateSupplier(closed, filter, *m_ui, u"kunz"_s), SupplierLookup::Found);
+        QCOMPARE(korvo::core::locateSupplier(closed, filter, *m_ui, u"kunz"_s),
+                 SupplierLookup::Found);
         QVERIFY(closed.isOpen());
     }
 
@@ -360,15 +387,33 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<Page>("returnPage");
         const PickerReturn editor = PickerReturn::ArticleEditorSupplier;
-        QTest::newRow("address book on its own") << Mode::AddressBook << editor << u"A"_s << u"x"_s << true << false << true << true << false << Page::Desktop;
-        QTest::newRow("order page") << Mode::Ordering << PickerReturn::OrderSupplier << u"A"_s << u"B"_s << true << false << false << false << true << Page::Order;
-        QTest::newRow("query page") << Mode::Archive << PickerReturn::QuerySupplier << u"A"_s << QString() << true << false << false << false << true << Page::Archive;
-        QTest::newRow("editor, empty field") << Mode::ArticleSearch << editor << u"A"_s << QString() << false << false << false << true << true << Page::ArticleEditor;
-        QTest::newRow("editor, filled, yes") << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << true << true << false << true << true << Page::ArticleEditor;
-        QTest::newRow("editor, filled, no") << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << false << true << false << true << false << Page::ArticleEditor;
-        QTest::newRow("new article picks") << Mode::NewArticleAddressPicker << editor << u"A"_s << QString() << true << false << false << true << true << Page::ArticleEditor;
-        QTest::newRow("address without name") << Mode::ArticleSearch << editor << QString() << u"Old"_s << true << false << false << false << false << Page::ArticleEditor;
-        QTest::newRow("no caller") << Mode::ArticleSearch << PickerReturn::None << u"A"_s << QString() << true << false << false << false << false << Page::Desktop;
+        QTest::newRow("address book on its own")
+            << Mode::AddressBook << editor << u"A"_s << u"x"_s << true << false << true << true
+            << false << Page::Desktop;
+        QTest::newRow("order page")
+            << Mode::Ordering << PickerReturn::OrderSupplier << u"A"_s << u"B"_s << true << false
+            << false << false << true << Page::Order;
+        QTest::newRow("query page")
+            << Mode::Archive << PickerReturn::QuerySupplier << u"A"_s << QString() << true << false
+            << false << false << true << Page::Archive;
+        QTest::newRow("editor, empty field")
+            << Mode::ArticleSearch << editor << u"A"_s << QString() << false << false << false
+            << true << true << Page::ArticleEditor;
+        QTest::newRow("editor, filled, yes")
+            << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << true << true << false << true
+            << true << Page::ArticleEditor;
+        QTest::newRow("editor, filled, no")
+            << Mode::ArticleSearch << editor << u"A"_s << u"Old"_s << false << true << false << true
+            << false << Page::ArticleEditor;
+        QTest::newRow("new article picks")
+            << Mode::NewArticleAddressPicker << editor << u"A"_s << QString() << true << false
+            << false << true << true << Page::ArticleEditor;
+        QTest::newRow("address without name")
+            << Mode::ArticleSearch << editor << QString() << u"Old"_s << true << false << false
+            << false << false << Page::ArticleEditor;
+        QTest::newRow("no caller")
+            << Mode::ArticleSearch << PickerReturn::None << u"A"_s << QString() << true << false
+            << false << false << false << Page::Desktop;
     }
     void decidePick()
     {
@@ -383,7 +428,8 @@ private slots:
         QFETCH(bool, write);
         QFETCH(korvo::core::Page, returnPage);
         m_ui->yesNoAnswers = {answer};
-        const PickDecision d = korvo::core::decidePick(mode, returnTo, lieferant, callerText, u"Frage"_s, *m_ui);
+        const PickDecision d =
+            korvo::core::decidePick(mode, returnTo, lieferant, callerText, u"Frage"_s, *m_ui);
         QCOMPARE(d.showAddressPage, showAddress);
         QCOMPARE(d.cancelAddressEdit, cancelEdit);
         QCOMPARE(d.writeName, write);

@@ -30,9 +30,10 @@ private slots:
     void header_captionsTabsAndCarriageReturn()
     {
         const ArticleClipboard clip(ArticleClipboard::Captions::current(m_config), u","_s);
-        QCOMPARE(clip.header(),
-                 u"Bestand \tPE\tArtikel:\tBestellnummer:\tTyp\tLieferant:\tBemerkungen\tLagerplatz\t"
-                 "Maschine\tIdentnummer\tPreis\tWert\r"_s);
+        QCOMPARE(
+            clip.header(),
+            u"Bestand \tPE\tArtikel:\tBestellnummer:\tTyp\tLieferant:\tBemerkungen\tLagerplatz\t"
+            "Maschine\tIdentnummer\tPreis\tWert\r"_s);
     }
 
     void line_data()
@@ -41,10 +42,10 @@ private slots:
         QTest::addColumn<QString>("decimalPoint");
         QTest::addColumn<QString>("expected");
 
-        const QVariantMap texts = {{u"Artikel"_s, u"Schraube"_s}, {u"Bestnr"_s, u"B-1"_s},
-                                   {u"HFirma"_s, u"Hersteller"_s}, {u"LFirma"_s, u"Würth"_s},
+        const QVariantMap texts = {{u"Artikel"_s, u"Schraube"_s},   {u"Bestnr"_s, u"B-1"_s},
+                                   {u"HFirma"_s, u"Hersteller"_s},  {u"LFirma"_s, u"Würth"_s},
                                    {u"Bemerkung"_s, u"verzinkt"_s}, {u"Lagerplatz"_s, u"R3"_s},
-                                   {u"Maschine"_s, u"Presse"_s}, {u"Identnummer"_s, u"ID7"_s}};
+                                   {u"Maschine"_s, u"Presse"_s},    {u"Identnummer"_s, u"ID7"_s}};
         auto with = [&texts](QVariantMap m) {
             for (auto it = texts.cbegin(); it != texts.cend(); ++it)
                 m.insert(it.key(), it.value());
@@ -58,24 +59,20 @@ private slots:
         QTest::newRow("metre, decimal point")
             << with({{u"Bestand"_s, 12}, {u"BE"_s, 2}, {u"Preis"_s, 1234.5}}) << u"."_s
             << u" 12\t m  \t"_s + middle + u"1234.50\t14814.00\t\r"_s;
-        QTest::newRow("per 100")
-            << with({{u"Bestand"_s, 250}, {u"PE"_s, 100}, {u"BE"_s, 3}, {u"Preis"_s, 12}}) << u","_s
-            << u"250\t\t"_s + middle + u"12,00\t30,00\t\r"_s;
-        QTest::newRow("wide stock")
-            << with({{u"Bestand"_s, 12345}, {u"Preis"_s, 0.01}}) << u","_s
-            << u"12345\t Stk\t"_s + middle + u" 0,01\t123,45\t\r"_s;
+        QTest::newRow("per 100") << with(
+            {{u"Bestand"_s, 250}, {u"PE"_s, 100}, {u"BE"_s, 3}, {u"Preis"_s, 12}})
+                                 << u","_s << u"250\t\t"_s + middle + u"12,00\t30,00\t\r"_s;
+        QTest::newRow("wide stock") << with({{u"Bestand"_s, 12345}, {u"Preis"_s, 0.01}}) << u","_s
+                                    << u"12345\t Stk\t"_s + middle + u" 0,01\t123,45\t\r"_s;
         QTest::newRow("value rounds half up")
             << with({{u"Bestand"_s, 1}, {u"Preis"_s, 0.005}}) << u","_s
             << u"  1\t Stk\t"_s + middle + u" 0,01\t 0,01\t\r"_s;
-        QTest::newRow("null price")
-            << with({{u"Bestand"_s, 3}, {u"Preis"_s, QVariant()}}) << u","_s
-            << u"  3\t Stk\t"_s + middle + u"0\t0\t\r"_s;
-        QTest::newRow("null stock")
-            << with({{u"Bestand"_s, QVariant()}, {u"Preis"_s, 2}}) << u","_s
-            << u"0\t Stk\t"_s + middle + u" 2,00\t0\t\r"_s;
-        QTest::newRow("PE 0")
-            << with({{u"Bestand"_s, 3}, {u"PE"_s, 0}, {u"Preis"_s, 2}}) << u","_s
-            << u"  3\t Stk\t"_s + middle + u" 2,00\t0\t\r"_s;
+        QTest::newRow("null price") << with({{u"Bestand"_s, 3}, {u"Preis"_s, QVariant()}}) << u","_s
+                                    << u"  3\t Stk\t"_s + middle + u"0\t0\t\r"_s;
+        QTest::newRow("null stock") << with({{u"Bestand"_s, QVariant()}, {u"Preis"_s, 2}}) << u","_s
+                                    << u"0\t Stk\t"_s + middle + u" 2,00\t0\t\r"_s;
+        QTest::newRow("PE 0") << with({{u"Bestand"_s, 3}, {u"PE"_s, 0}, {u"Preis"_s, 2}}) << u","_s
+                              << u"  3\t Stk\t"_s + middle + u" 2,00\t0\t\r"_s;
         QTest::newRow("empty texts, tab in a name")
             << QVariantMap{{u"Artikel"_s, u"A\tB"_s}, {u"Bestand"_s, 0}, {u"Preis"_s, 0}} << u","_s
             << u"  0\t Stk\tA B\t\t\t\t\t\t\t\t 0,00\t 0,00\t\r"_s;

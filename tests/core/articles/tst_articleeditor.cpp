@@ -36,9 +36,8 @@ private slots:
         m_session = std::make_unique<Session>();
         m_session->updateStrings();
         m_editor = std::make_unique<ArticleEditor>(*m_inst, *m_session, *m_ui);
-        m_editor->setInformationSink([this](const QString &title, const QStringList &) {
-            m_warnings.append(title);
-        });
+        m_editor->setInformationSink(
+            [this](const QString &title, const QStringList &) { m_warnings.append(title); });
         m_warnings.clear();
 
         Cursor a(m_inst->database(), u"adress"_s);
@@ -88,8 +87,10 @@ private slots:
     void save_completeArticle_isStoredAndGoesToDesktop()
     {
         startNew();
-        type({{u"Artikel", u"Kugellager 6204-2RS"_s}, {u"LFirma", u"Müller GmbH"_s},
-              {u"Preis", u"12,50"_s}, {u"Bestand", u"7"_s}});
+        type({{u"Artikel", u"Kugellager 6204-2RS"_s},
+              {u"LFirma", u"Müller GmbH"_s},
+              {u"Preis", u"12,50"_s},
+              {u"Bestand", u"7"_s}});
         const ArticleEditor::Outcome o = save();
         QCOMPARE(o.next, Next::Desktop);
         QVERIFY(m_ui->messages.isEmpty());
@@ -126,7 +127,8 @@ private slots:
         startNew();
         type({{u"Artikel", name}, {u"LFirma", u"Müller GmbH"_s}});
         const ArticleEditor::Outcome o = save();
-        QCOMPARE(m_ui->messageTexts(), QStringList{u"Datensatz nicht vollständig (Artikelname) !"_s});
+        QCOMPARE(m_ui->messageTexts(),
+                 QStringList{u"Datensatz nicht vollständig (Artikelname) !"_s});
         QCOMPARE(m_ui->messages.first().caption, u"Korvo Info:"_s);
         if (staysInEdit) {
             QCOMPARE(o.next, Next::Stay);
@@ -254,8 +256,13 @@ private slots:
     void copy_writesRememberedRecordOnly()
     {
         startNew();
-        type({{u"Artikel", u"Relais"_s}, {u"LFirma", u"Müller GmbH"_s}, {u"Gruppe", u"Elektronik"_s},
-              {u"Preis", u"4,20"_s}, {u"VPE", u"10"_s}, {u"BE", u"3"_s}, {u"Bestand", u"5"_s},
+        type({{u"Artikel", u"Relais"_s},
+              {u"LFirma", u"Müller GmbH"_s},
+              {u"Gruppe", u"Elektronik"_s},
+              {u"Preis", u"4,20"_s},
+              {u"VPE", u"10"_s},
+              {u"BE", u"3"_s},
+              {u"Bestand", u"5"_s},
               {u"Menge", u"2"_s}});
         QCOMPARE(save().next, Next::Desktop);
 
@@ -324,7 +331,8 @@ private slots:
         m_session->setAccessLevel(korvo::core::AccessLevel::Production);
         openExisting(u"Relais"_s, Mode::ArticleSearch);
         QVERIFY(m_editor->readOnly());
-        for (const char16_t *field : {u"Artikel", u"Preis", u"Bestand", u"LFirma", u"Data1", u"Memo"})
+        for (const char16_t *field :
+             {u"Artikel", u"Preis", u"Bestand", u"LFirma", u"Data1", u"Memo"})
             QVERIFY(!m_editor->setText(field, u"1"_s));
         QVERIFY(!m_editor->setPriceUnit(100));
         QVERIFY(m_editor->setText(u"Menge", u"4"_s));
@@ -486,7 +494,8 @@ private:
     {
         return m_editor->save(preis, vpe);
     }
-    void addArticle(const QString &artikel, const QString &lfirma, const QString &lagerplatz = QString())
+    void addArticle(const QString &artikel, const QString &lfirma,
+                    const QString &lagerplatz = QString())
     {
         Cursor c(m_inst->database(), u"bank1"_s);
         QVERIFY(c.open());

@@ -44,7 +44,8 @@ private slots:
         QTest::newRow("unreadable VPE counts as 1") << u"9999"_s << u"zehn"_s << 1 << false;
         QTest::newRow("price with letters counts as 0") << u"12abc"_s << u"20"_s << 1 << false;
         QTest::newRow("absurd price warns") << u"1e300"_s << u"1"_s << 1 << true;
-        QTest::newRow("absurd negative packing unit") << u"500"_s << u"-9223372036854775807"_s << 1 << false;
+        QTest::newRow("absurd negative packing unit")
+            << u"500"_s << u"-9223372036854775807"_s << 1 << false;
     }
     void priceWarning()
     {
@@ -59,9 +60,11 @@ private slots:
     {
         const QStringList lines = ar::priceWarningLines();
         QCOMPARE(ar::priceWarningTitle(), u"Eingabekontrolle"_s);
-        QCOMPARE(lines, (QStringList{QString(), QString(), u"   Bitte prüfen, ob nicht der Preis pro 100 Stk."_s,
-                                     QString(), u"   eingegeben werden muß !"_s, QString(), QString(),
-                                     u"   Zum Ändern Button \"Anzeige Details\" anklicken"_s}));
+        QCOMPARE(lines,
+                 (QStringList{QString(), QString(),
+                              u"   Bitte prüfen, ob nicht der Preis pro 100 Stk."_s, QString(),
+                              u"   eingegeben werden muß !"_s, QString(), QString(),
+                              u"   Zum Ändern Button \"Anzeige Details\" anklicken"_s}));
     }
 
     void missingTexts_data()
@@ -128,8 +131,10 @@ private slots:
         QTest::addColumn<bool>("backlog");
 
         QTest::newRow("ordered today") << today << today << true;
-        QTest::newRow("hand flag, recent order") << QDate(2000, 1, 30) << today.addDays(-364) << true;
-        QTest::newRow("hand flag, order 365 days ago") << QDate(2000, 1, 30) << today.addDays(-365) << false;
+        QTest::newRow("hand flag, recent order")
+            << QDate(2000, 1, 30) << today.addDays(-364) << true;
+        QTest::newRow("hand flag, order 365 days ago")
+            << QDate(2000, 1, 30) << today.addDays(-365) << false;
         QTest::newRow("flag removed by hand") << QDate(1999, 11, 30) << today << false;
         QTest::newRow("completely received") << QDate(1999, 1, 1) << today << false;
         QTest::newRow("no order date") << today << QDate() << false;
@@ -154,17 +159,17 @@ private slots:
 
         const QDate today(2024, 6, 15);
         const QString shortDate = QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat);
-        QTest::newRow("still in backlog") << QVariant(today) << QVariant(today) << QVariant(u"4"_s) << true
-                                          << u" Artikel noch im Rückstand ! "_s
+        QTest::newRow("still in backlog") << QVariant(today) << QVariant(today) << QVariant(u"4"_s)
+                                          << true << u" Artikel noch im Rückstand ! "_s
                                           << QLocale().toString(today, QLocale::ShortFormat);
-        QTest::newRow("delivery time") << QVariant(QDate(1999, 1, 1)) << QVariant(QDate(2024, 3, 1))
-                                       << QVariant(u"12"_s) << false
-                                       << u"Letzte Lieferzeit:    12  Tag(e)"_s << shortDate;
+        QTest::newRow("delivery time")
+            << QVariant(QDate(1999, 1, 1)) << QVariant(QDate(2024, 3, 1)) << QVariant(u"12"_s)
+            << false << u"Letzte Lieferzeit:    12  Tag(e)"_s << shortDate;
         QTest::newRow("never delivered") << QVariant() << QVariant() << QVariant() << false
                                          << u"Letzte Lieferzeit:     ?      "_s << u"unbekannt"_s;
-        QTest::newRow("long Auftrag cut to 25") << QVariant() << QVariant() << QVariant(u"12345678901234567890"_s)
-                                                << false << u"Letzte Lieferzeit:    12345678901234567890  Tag"_s
-                                                << u"unbekannt"_s;
+        QTest::newRow("long Auftrag cut to 25")
+            << QVariant() << QVariant() << QVariant(u"12345678901234567890"_s) << false
+            << u"Letzte Lieferzeit:    12345678901234567890  Tag"_s << u"unbekannt"_s;
     }
     void statusLine()
     {

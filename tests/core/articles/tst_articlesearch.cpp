@@ -54,9 +54,10 @@ private slots:
     // including names that differ only in case, umlauts, equal names and no name at all.
     void index_listsLikePredicateInCursorOrder()
     {
-        const QStringList names = {u"Zange"_s, u"zange"_s, u"Ölfilter"_s, u"Öse"_s, u"oese"_s,
-                                   u"Ärmel"_s, u"_Unterstrich"_s, u"[Klammer]"_s, u"10 Schrauben"_s,
-                                   u"9 Muttern"_s, u"Zange"_s, u"ZANGE"_s, u"éclair"_s, u"Eclair"_s};
+        const QStringList names = {
+            u"Zange"_s, u"zange"_s,        u"Ölfilter"_s,  u"Öse"_s,          u"oese"_s,
+            u"Ärmel"_s, u"_Unterstrich"_s, u"[Klammer]"_s, u"10 Schrauben"_s, u"9 Muttern"_s,
+            u"Zange"_s, u"ZANGE"_s,        u"éclair"_s,    u"Eclair"_s};
         for (const QString &n : names)
             QVERIFY(m_table->add(article(n, {{u"Bemerkung"_s, u"Lager A"_s}})) > 0);
         QVERIFY(m_table->add({{u"Bemerkung"_s, u"ohne Namen, Lager B"_s}}) > 0);
@@ -106,7 +107,8 @@ private slots:
         m_table->add(article(u"Bolzen M8"_s));
         m_table->add(article(u"Anker"_s, {{u"Barcode"_s, u"M8"_s}}));
         Database &db = m_table->db();
-        QVERIFY(db.execChange(u"UPDATE bank1 SET Maschine = 'M8 Presse' WHERE Artikel = 'Scheibe'"_s));
+        QVERIFY(
+            db.execChange(u"UPDATE bank1 SET Maschine = 'M8 Presse' WHERE Artikel = 'Scheibe'"_s));
 
         QVERIFY(c.refresh());
         QCOMPARE(m_table->names(), (QStringList{u"Anker"_s, u"Bolzen M8"_s, u"Scheibe"_s}));
@@ -124,8 +126,9 @@ private slots:
         const int rebuilds = m_search->index().rebuildCount();
 
         korvo::test::RawConnection other(m_table->file());
-        QVERIFY(other.exec({u"INSERT INTO bank1 (Artikel, LFirma) VALUES ('Mutter M8', 'X')"_s,
-                            u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
+        QVERIFY(other.exec(
+            {u"INSERT INTO bank1 (Artikel, LFirma) VALUES ('Mutter M8', 'X')"_s,
+             u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
         QVERIFY(m_table->cursor().refresh());
         QCOMPARE(m_table->names(), QStringList{u"Mutter M8"_s});
         QCOMPARE(m_search->index().rebuildCount(), rebuilds + 1);
@@ -150,25 +153,29 @@ private slots:
         QTest::addColumn<QStringList>("listed");
 
         const QString specials = u"FAPFAB1FA001xxJxddddd"_s, plain = u"FAPFAB1FA001xxxxddddd"_s;
-        const QStringList all = {u"Kugellager 6204-2RS"_s, u"Rohr 1/2\" verzinkt"_s, u"Schraube M8"_s};
-        const int search = int(ArticleSearch::Terms::Search), listAll = int(ArticleSearch::Terms::All),
+        const QStringList all = {u"Kugellager 6204-2RS"_s, u"Rohr 1/2\" verzinkt"_s,
+                                 u"Schraube M8"_s};
+        const int search = int(ArticleSearch::Terms::Search),
+                  listAll = int(ArticleSearch::Terms::All),
                   refused = int(ArticleSearch::Terms::OnlySpecials);
         QTest::newRow("star lists all") << plain << u"*"_s << QString() << listAll << all;
         QTest::newRow("empty lists all") << plain << QString() << u"egal"_s << listAll << all;
-        QTest::newRow("name part") << plain << u"schraube"_s << QString() << search
-                                   << QStringList{u"Schraube M8"_s};
-        QTest::newRow("quote in term") << plain << u"1/2\""_s << QString() << search
-                                       << QStringList{u"Rohr 1/2\" verzinkt"_s};
-        QTest::newRow("two terms") << plain << u"rohr"_s << u"zink"_s << search
-                                   << QStringList{u"Rohr 1/2\" verzinkt"_s};
-        QTest::newRow("second term elsewhere") << plain << u"schraube"_s << u"zink"_s << search
-                                               << QStringList{};
+        QTest::newRow("name part")
+            << plain << u"schraube"_s << QString() << search << QStringList{u"Schraube M8"_s};
+        QTest::newRow("quote in term")
+            << plain << u"1/2\""_s << QString() << search << QStringList{u"Rohr 1/2\" verzinkt"_s};
+        QTest::newRow("two terms")
+            << plain << u"rohr"_s << u"zink"_s << search << QStringList{u"Rohr 1/2\" verzinkt"_s};
+        QTest::newRow("second term elsewhere")
+            << plain << u"schraube"_s << u"zink"_s << search << QStringList{};
         QTest::newRow("SQL wildcard") << plain << u"%"_s << QString() << search << QStringList{};
         QTest::newRow("only blanks") << plain << u"   "_s << QString() << refused << all;
-        QTest::newRow("only specials with option") << specials << u"-/."_s << QString() << refused << all;
-        QTest::newRow("specials without option") << plain << u"-"_s << QString() << search
-                                                 << QStringList{u"Kugellager 6204-2RS"_s};
-        QTest::newRow("second term only specials") << specials << u"rohr"_s << u"--"_s << refused << all;
+        QTest::newRow("only specials with option")
+            << specials << u"-/."_s << QString() << refused << all;
+        QTest::newRow("specials without option")
+            << plain << u"-"_s << QString() << search << QStringList{u"Kugellager 6204-2RS"_s};
+        QTest::newRow("second term only specials")
+            << specials << u"rohr"_s << u"--"_s << refused << all;
     }
     void textSearch_terms()
     {
@@ -193,12 +200,14 @@ private slots:
         m_table->add(article(u"Schraube M8"_s));
         m_table->add(article(u"Mutter M8"_s));
         bool asked = false;
-        const auto outcome = m_search->run([&] {
-            asked = true;
-            QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
-            QVERIFY(m_session->filter().firstTerm.isEmpty());
-            m_search->textSearch(u"mutter"_s, QString());
-        }).outcome;
+        const auto outcome = m_search
+                                 ->run([&] {
+                                     asked = true;
+                                     QCOMPARE(m_session->mode(), korvo::core::Mode::ArticleSearch);
+                                     QVERIFY(m_session->filter().firstTerm.isEmpty());
+                                     m_search->textSearch(u"mutter"_s, QString());
+                                 })
+                                 .outcome;
         QVERIFY(asked);
         QCOMPARE(outcome, ArticleSearch::Outcome::Editor);
         QCOMPARE(m_table->cursor().record().text(u"Artikel"), u"Mutter M8"_s);
@@ -219,7 +228,8 @@ private slots:
     {
         m_table->add(article(u"Schraube M8"_s));
         m_session->filter().issueList = true;
-        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome, ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome,
+                 ArticleSearch::Outcome::Cancelled);
         QVERIFY(m_session->filter().searchCancelled);
         QVERIFY(m_session->filter().firstTerm.isEmpty());
         QVERIFY(!m_session->filter().issueList);
@@ -249,7 +259,8 @@ private slots:
         const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
         const qint64 lager = m_table->add(article(u"Kugellager"_s));
 
-        const ArticleSearch::Result hits = m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); });
+        const ArticleSearch::Result hits =
+            m_search->run([&] { m_search->textSearch(u"m8"_s, QString()); });
         QCOMPARE(hits.outcome, ArticleSearch::Outcome::Grid);
         QVERIFY(hits.list.ok());
         QCOMPARE(hits.list.keys, (QList<qint64>{mutter, schraube}));
@@ -257,12 +268,14 @@ private slots:
         QVERIFY(m_table->cursor().last());
         QCOMPARE(hits.list.keys, m_search->result().keys);
 
-        const ArticleSearch::Result one = m_search->run([&] { m_search->textSearch(u"kugel"_s, QString()); });
+        const ArticleSearch::Result one =
+            m_search->run([&] { m_search->textSearch(u"kugel"_s, QString()); });
         QCOMPARE(one.outcome, ArticleSearch::Outcome::Editor);
         QCOMPARE(one.list.keys, QList<qint64>{lager});
         QCOMPARE(m_table->cursor().currentKey(), lager);
 
-        const ArticleSearch::Result none = m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); });
+        const ArticleSearch::Result none =
+            m_search->run([&] { m_search->textSearch(u"nichts"_s, QString()); });
         QCOMPARE(none.outcome, ArticleSearch::Outcome::Grid);
         QVERIFY(none.list.ok());
         QVERIFY(none.list.keys.isEmpty());
@@ -297,7 +310,8 @@ private slots:
     void cancelledSearch_endsWithTheNextTerm()
     {
         m_table->add(article(u"Schraube M8"_s));
-        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome, ArticleSearch::Outcome::Cancelled);
+        QCOMPARE(m_search->run([&] { m_search->cancel(); }).outcome,
+                 ArticleSearch::Outcome::Cancelled);
         QVERIFY(m_search->isCancelled());
         QCOMPARE(m_search->run([&] { m_search->textSearch(u"m8"_s, u"schraube"_s); }).outcome,
                  ArticleSearch::Outcome::Editor);
@@ -339,17 +353,21 @@ private slots:
         m_session->setDataCheck(korvo::core::DataCheck::ArticlePricePlausibility);
         QList<int> progress;
         int total = 0;
-        QCOMPARE(m_search->run({}, [&](int done, int of) {
-                     progress.append(done);
-                     total = of;
-                 }).outcome,
+        QCOMPARE(m_search
+                     ->run({},
+                           [&](int done, int of) {
+                               progress.append(done);
+                               total = of;
+                           })
+                     .outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(total, 4);
         QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(m_table->names(), (QStringList{u"Alt markiert"_s, u"Teuer"_s}));
         // The excluded article keeps its marker.
         korvo::test::RawConnection raw(m_table->file());
-        QCOMPARE(raw.scalar(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Gesperrt'"_s).toString(), u"xxx"_s);
+        QCOMPARE(raw.scalar(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Gesperrt'"_s).toString(),
+                 u"xxx"_s);
     }
 
     void needsPriceCheck_data()
@@ -359,20 +377,29 @@ private slots:
         // FilterM 2000, Filter100 50.
         QTest::newRow("total over FilterM") << QVariantMap{{u"Preis"_s, 2000.01}} << true;
         QTest::newRow("total equal FilterM") << QVariantMap{{u"Preis"_s, 2000}} << false;
-        QTest::newRow("quantity counts") << QVariantMap{{u"Preis"_s, 1000}, {u"Menge"_s, 3}} << true;
-        QTest::newRow("Menge 0 counts as 1") << QVariantMap{{u"Preis"_s, 1500}, {u"Menge"_s, 0}} << false;
-        QTest::newRow("Menge null counts as 1") << QVariantMap{{u"Preis"_s, 2001}, {u"Menge"_s, QVariant()}} << true;
+        QTest::newRow("quantity counts")
+            << QVariantMap{{u"Preis"_s, 1000}, {u"Menge"_s, 3}} << true;
+        QTest::newRow("Menge 0 counts as 1")
+            << QVariantMap{{u"Preis"_s, 1500}, {u"Menge"_s, 0}} << false;
+        QTest::newRow("Menge null counts as 1")
+            << QVariantMap{{u"Preis"_s, 2001}, {u"Menge"_s, QVariant()}} << true;
         QTest::newRow("per 100") << QVariantMap{{u"Preis"_s, 150000}, {u"PE"_s, 100}} << false;
         QTest::newRow("per 100 over") << QVariantMap{{u"Preis"_s, 250000}, {u"PE"_s, 100}} << true;
         QTest::newRow("PE 0 as per piece") << QVariantMap{{u"Preis"_s, 2500}, {u"PE"_s, 0}} << true;
         QTest::newRow("VPE rule") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}} << true;
         QTest::newRow("VPE rule price 9") << QVariantMap{{u"Preis"_s, 9}, {u"VPE"_s, 50}} << false;
-        QTest::newRow("VPE below Filter100") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 49}} << false;
-        QTest::newRow("VPE rule per 100") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"PE"_s, 100}} << false;
-        QTest::newRow("xx in VPE rule") << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"Auftrag"_s, u"xx"_s}} << false;
-        QTest::newRow("xx over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xx"_s}} << false;
-        QTest::newRow("xxx over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xxx"_s}} << false;
-        QTest::newRow("delivery time over FilterM") << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"12"_s}} << true;
+        QTest::newRow("VPE below Filter100")
+            << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 49}} << false;
+        QTest::newRow("VPE rule per 100")
+            << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"PE"_s, 100}} << false;
+        QTest::newRow("xx in VPE rule")
+            << QVariantMap{{u"Preis"_s, 10}, {u"VPE"_s, 50}, {u"Auftrag"_s, u"xx"_s}} << false;
+        QTest::newRow("xx over FilterM")
+            << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xx"_s}} << false;
+        QTest::newRow("xxx over FilterM")
+            << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"xxx"_s}} << false;
+        QTest::newRow("delivery time over FilterM")
+            << QVariantMap{{u"Preis"_s, 3000}, {u"Auftrag"_s, u"12"_s}} << true;
         QTest::newRow("null price") << QVariantMap{{u"VPE"_s, 500}} << false;
     }
     void needsPriceCheck()

@@ -67,8 +67,10 @@ private slots:
         QCOMPARE(c.count(), 1);
 
         RawConnection raw(file());
-        QCOMPARE(raw.rows(u"SELECT PE, BE, Mindest, Nmenge, Bestand, LMenge, VPE, Menge, Preis, Bdatum, Bestnr FROM bank1"_s),
-                 QStringList{u"1|1|0|0|0|0|1|NULL|NULL|NULL|NULL"_s});
+        QCOMPARE(
+            raw.rows(
+                u"SELECT PE, BE, Mindest, Nmenge, Bestand, LMenge, VPE, Menge, Preis, Bdatum, Bestnr FROM bank1"_s),
+            QStringList{u"1|1|0|0|0|0|1|NULL|NULL|NULL|NULL"_s});
         // The table assigns Nr; the program never writes it.
         QVERIFY(c.edit());
         QVERIFY(!c.setValue(u"Nr", 99));
@@ -81,18 +83,24 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("stored"); // typeof|value as SQLite holds it
 
-        QTest::newRow("text cut to width") << u"Barcode"_s << QVariant(u"40012345678901234"_s) << u"text|4001234567890"_s;
+        QTest::newRow("text cut to width")
+            << u"Barcode"_s << QVariant(u"40012345678901234"_s) << u"text|4001234567890"_s;
         QTest::newRow("quotes and semicolons unchanged")
             << u"Bemerkung"_s << QVariant(u"O'Neil \"M6\"; DROP TABLE bank1; --"_s)
             << u"text|O'Neil \"M6\"; DROP TABLE bank1; --"_s;
         QTest::newRow("empty text is null") << u"Bestnr"_s << QVariant(QString()) << u"null|NULL"_s;
         QTest::newRow("price four places") << u"Preis"_s << QVariant(12.34567) << u"real|12.3457"_s;
-        QTest::newRow("price text with comma") << u"Preis"_s << QVariant(u"0,125"_s) << u"real|0.125"_s;
-        QTest::newRow("date as ISO text") << u"Bdatum"_s << QVariant(QDate(2024, 3, 5)) << u"text|2024-03-05"_s;
-        QTest::newRow("German date text") << u"LDatum"_s << QVariant(u"30.11.1999"_s) << u"text|1999-11-30"_s;
+        QTest::newRow("price text with comma")
+            << u"Preis"_s << QVariant(u"0,125"_s) << u"real|0.125"_s;
+        QTest::newRow("date as ISO text")
+            << u"Bdatum"_s << QVariant(QDate(2024, 3, 5)) << u"text|2024-03-05"_s;
+        QTest::newRow("German date text")
+            << u"LDatum"_s << QVariant(u"30.11.1999"_s) << u"text|1999-11-30"_s;
         QTest::newRow("number text") << u"Bestand"_s << QVariant(u" 17 "_s) << u"integer|17"_s;
-        QTest::newRow("memo not cut") << u"Memo"_s << QVariant(QString(500, u'x')) << u"text|"_s + QString(500, u'x');
-        QTest::newRow("umlauts cut by characters") << u"Komm"_s << QVariant(QString(60, u'ä')) << u"text|"_s + QString(50, u'ä');
+        QTest::newRow("memo not cut")
+            << u"Memo"_s << QVariant(QString(500, u'x')) << u"text|"_s + QString(500, u'x');
+        QTest::newRow("umlauts cut by characters")
+            << u"Komm"_s << QVariant(QString(60, u'ä')) << u"text|"_s + QString(50, u'ä');
     }
     void post_storesValuesInTheirForm()
     {
@@ -203,7 +211,11 @@ private slots:
     {
         QList<Article> articles;
         for (int i = 0; i < 150; ++i)
-            articles.append({u"%1teil %2"_s.arg(i % 2 ? u"b"_s : u"A"_s).arg(i, 3, 10, QLatin1Char('0')), {}, u"X"_s, 0});
+            articles.append(
+                {u"%1teil %2"_s.arg(i % 2 ? u"b"_s : u"A"_s).arg(i, 3, 10, QLatin1Char('0')),
+                 {},
+                 u"X"_s,
+                 0});
         articles.append({u"a-ende"_s, {}, u"X"_s, 0});
         addArticles(articles);
 
@@ -235,20 +247,24 @@ private slots:
         // Neighbouring rows differ in length, alphabet, type and nullness: a long pass
         // reuses its row buffer, and records a visitor keeps must not change afterwards.
         RawConnection raw(file());
-        QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Bestnr, Preis, Bestand, Bdatum, Memo) VALUES "
-                          "('Zylinderschraube mit Innensechskant', 'A1', 1.5, 3, '2024-02-29', 'kurz'), "
-                          "('Öl', NULL, 2, NULL, 'kein Datum', NULL), "
-                          "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
-                          "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
-                          "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
+        QVERIFY(raw.exec(
+            {u"INSERT INTO bank1 (Artikel, Bestnr, Preis, Bestand, Bdatum, Memo) VALUES "
+             "('Zylinderschraube mit Innensechskant', 'A1', 1.5, 3, '2024-02-29', 'kurz'), "
+             "('Öl', NULL, 2, NULL, 'kein Datum', NULL), "
+             "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
+             "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
+             "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
         const QList<QVariantList> expected = {
-            {u"Zylinderschraube mit Innensechskant"_s, u"A1"_s, 1.5, 3, QDate(2024, 2, 29), u"kurz"_s},
+            {u"Zylinderschraube mit Innensechskant"_s, u"A1"_s, 1.5, 3, QDate(2024, 2, 29),
+             u"kurz"_s},
             {u"Öl"_s, QVariant(), 2.0, QVariant(), u"kein Datum"_s, QVariant()},
             {u"x"_s, u"Größe 😀"_s, QVariant(), 7, QVariant(), u"Zeile 1\nZeile 2"_s},
-            {u"Näherungsschalter induktiv M12"_s, QVariant(), 0.0001, 0, QDate(1999, 11, 30), QVariant()},
+            {u"Näherungsschalter induktiv M12"_s, QVariant(), 0.0001, 0, QDate(1999, 11, 30),
+             QVariant()},
             {u"ab"_s, u"B"_s, 12.0, -4, QDate(2000, 1, 30), u"ä"_s},
         };
-        const QStringList fields = {u"Artikel"_s, u"Bestnr"_s, u"Preis"_s, u"Bestand"_s, u"Bdatum"_s, u"Memo"_s};
+        const QStringList fields = {u"Artikel"_s, u"Bestnr"_s, u"Preis"_s,
+                                    u"Bestand"_s, u"Bdatum"_s, u"Memo"_s};
         const auto matches = [&](const Record &r, int row) {
             for (int f = 0; f < fields.size(); ++f) {
                 const QVariant got = r.value(fields.at(f));
@@ -290,9 +306,12 @@ private slots:
         QTest::addColumn<QString>("lfirma"); // identifies the record found
 
         QTest::newRow("both") << u"Schraube"_s << QVariant(u"B2"_s) << true << u"Zwei"_s;
-        QTest::newRow("without Bestnr prefers the one without") << u"Schraube"_s << QVariant() << true << u"Ohne"_s;
-        QTest::newRow("empty Bestnr like null") << u"Schraube"_s << QVariant(u""_s) << true << u"Ohne"_s;
-        QTest::newRow("without Bestnr, none without: first") << u"Mutter"_s << QVariant() << true << u"M-Eins"_s;
+        QTest::newRow("without Bestnr prefers the one without")
+            << u"Schraube"_s << QVariant() << true << u"Ohne"_s;
+        QTest::newRow("empty Bestnr like null")
+            << u"Schraube"_s << QVariant(u""_s) << true << u"Ohne"_s;
+        QTest::newRow("without Bestnr, none without: first")
+            << u"Mutter"_s << QVariant() << true << u"M-Eins"_s;
         QTest::newRow("wrong Bestnr") << u"Schraube"_s << QVariant(u"B9"_s) << false << u"Start"_s;
         QTest::newRow("unknown") << u"Dübel"_s << QVariant() << false << u"Start"_s;
     }
@@ -321,7 +340,8 @@ private slots:
         Cursor a(*m_db, u"adress.db"_s);
         QCOMPARE(a.order(), Cursor::Order::LFirma);
         QVERIFY(a.open());
-        for (const QString &name : {u"Zander KG"_s, u"Öhler GmbH"_s, u"Müller & Söhne"_s, u"Maier"_s}) {
+        for (const QString &name :
+             {u"Zander KG"_s, u"Öhler GmbH"_s, u"Müller & Söhne"_s, u"Maier"_s}) {
             QVERIFY(a.append());
             QVERIFY(a.setValue(u"Lieferant", name));
             QVERIFY(a.post());
@@ -348,7 +368,9 @@ private slots:
 
         QVERIFY(c.setSqlFilter(SqlFilter().add(u"Menge"_s, SqlFilter::Op::Greater, 0)));
         QCOMPARE(c.count(), 3);
-        QVERIFY(c.setFilter([](const Record &r) { return r.text(u"LFirma").contains(u"huber"_s, Qt::CaseInsensitive); }));
+        QVERIFY(c.setFilter([](const Record &r) {
+            return r.text(u"LFirma").contains(u"huber"_s, Qt::CaseInsensitive);
+        }));
         QStringList names;
         QVERIFY(c.forEach([&](const Record &r) {
             names.append(r.text(u"Artikel"));
@@ -372,7 +394,8 @@ private slots:
         QCOMPARE(c.count(), 1);
         QCOMPARE(c.record().text(u"Artikel"), u"Kabelbinder"_s);
 
-        QVERIFY(c.setSqlFilter(SqlFilter().add(u"Artikel"_s, SqlFilter::Op::StartsWith, u"kab"_s)
+        QVERIFY(c.setSqlFilter(SqlFilter()
+                                   .add(u"Artikel"_s, SqlFilter::Op::StartsWith, u"kab"_s)
                                    .add(u"Bestnr"_s, SqlFilter::Op::NotEqual, u"K1"_s)));
         QCOMPARE(c.count(), 1);
         QVERIFY(c.clearFilter());
@@ -419,15 +442,23 @@ private slots:
         QVERIFY(c.setSqlFilter(SqlFilter().add(u"Menge"_s, SqlFilter::Op::Greater, 0)));
         QVERIFY(c.open());
         int copied = 0;
-        QVERIFY2(c.copyFilteredTo(u"rstand.db"_s, [](Record &line) {
-            line.setValue(u"Bdatum", QDate(2024, 5, 2));
-            line.setValue(u"Auftrag", u"EL/1000"_s);
-        }, &copied), qPrintable(c.lastError()));
+        QVERIFY2(c.copyFilteredTo(
+                     u"rstand.db"_s,
+                     [](Record &line) {
+                         line.setValue(u"Bdatum", QDate(2024, 5, 2));
+                         line.setValue(u"Auftrag", u"EL/1000"_s);
+                     },
+                     &copied),
+                 qPrintable(c.lastError()));
         QCOMPARE(copied, 2);
-        QCOMPARE(m_db->tableInfo(u"rstand"_s)->fieldNames(), m_db->tableInfo(u"bank1"_s)->fieldNames());
+        QCOMPARE(m_db->tableInfo(u"rstand"_s)->fieldNames(),
+                 m_db->tableInfo(u"bank1"_s)->fieldNames());
         RawConnection raw(file());
-        QCOMPARE(raw.rows(u"SELECT Artikel, Bestnr, Menge, Bdatum, Auftrag, PE FROM rstand ORDER BY Nr"_s),
-                 QStringList({u"Kabel|K1|5|2024-05-02|EL/1000|1"_s, u"Lampe|NULL|3|2024-05-02|EL/1000|1"_s}));
+        QCOMPARE(
+            raw.rows(
+                u"SELECT Artikel, Bestnr, Menge, Bdatum, Auftrag, PE FROM rstand ORDER BY Nr"_s),
+            QStringList(
+                {u"Kabel|K1|5|2024-05-02|EL/1000|1"_s, u"Lampe|NULL|3|2024-05-02|EL/1000|1"_s}));
 
         // Ordering the same articles again gives new backlog lines, not a key clash.
         QVERIFY(c.copyFilteredTo(u"rstand"_s, {}, &copied));
@@ -438,8 +469,10 @@ private slots:
         QVERIFY(r.open());
         QVERIFY(r.first());
         QVERIFY(r.copyCurrentTo(schema::archiveTable(2024)));
-        QCOMPARE(raw.rows(u"SELECT Artikel, Bestnr, Auftrag FROM arv2024"_s), QStringList{u"Kabel|K1|EL/1000"_s});
-        QCOMPARE(m_db->tableInfo(u"arv2024"_s)->fieldNames(), m_db->tableInfo(u"rstand"_s)->fieldNames());
+        QCOMPARE(raw.rows(u"SELECT Artikel, Bestnr, Auftrag FROM arv2024"_s),
+                 QStringList{u"Kabel|K1|EL/1000"_s});
+        QCOMPARE(m_db->tableInfo(u"arv2024"_s)->fieldNames(),
+                 m_db->tableInfo(u"rstand"_s)->fieldNames());
     }
 
     void copyFilteredTo_failureMidway_leavesNothing()
@@ -487,7 +520,8 @@ private slots:
     {
         addArticles({{u"A"_s, {}, u"X"_s, 0}, {u"B"_s, {}, u"X"_s, 0}});
         RawConnection raw(file());
-        QVERIFY(raw.exec({u"UPDATE bank1 SET Lagerplatz = CASE Artikel WHEN 'A' THEN 'R2' ELSE 'R1' END"_s}));
+        QVERIFY(raw.exec(
+            {u"UPDATE bank1 SET Lagerplatz = CASE Artikel WHEN 'A' THEN 'R2' ELSE 'R1' END"_s}));
         Cursor c(*m_db, u"bank1"_s);
         QVERIFY(c.setOrder(Cursor::Order::Lager));
         QVERIFY(!c.open());

@@ -54,7 +54,8 @@ private slots:
     void cleanup()
     {
         // A test may have made the folder read-only.
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_dir->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_dir.reset();
     }
 
@@ -66,7 +67,8 @@ private slots:
             QVERIFY(db.isNew());
             QVERIFY(!db.isReadOnly());
             QVERIFY2(db.createInitialTables(), qPrintable(db.lastError()));
-            QCOMPARE(db.tables(), QStringList({u"adress"_s, u"bank1"_s, u"historie"_s, u"mdocs"_s, u"tdata"_s}));
+            QCOMPARE(db.tables(),
+                     QStringList({u"adress"_s, u"bank1"_s, u"historie"_s, u"mdocs"_s, u"tdata"_s}));
             QVERIFY(!db.tableExists(u"rstand.db"_s));
         }
         Database again;
@@ -83,14 +85,38 @@ private slots:
         QVERIFY(db.createInitialTables());
 
         QStringList bank1 = {
-            u"Nr INTEGER"_s, u"Artikel VARCHAR(100)"_s, u"Bestnr VARCHAR(50)"_s, u"Gruppe VARCHAR(40)"_s,
-            u"HFirma VARCHAR(50)"_s, u"LFirma VARCHAR(120)"_s, u"Bemerkung VARCHAR(100)"_s, u"Preis REAL"_s,
-            u"Menge INTEGER"_s, u"LMenge INTEGER"_s, u"Bestand INTEGER"_s, u"Mindest INTEGER"_s,
-            u"Nmenge INTEGER"_s, u"PE INTEGER"_s, u"BE INTEGER"_s, u"Bdatum DATE"_s, u"LDatum DATE"_s,
-            u"Auftrag VARCHAR(20)"_s, u"VPE INTEGER"_s, u"Lagerplatz VARCHAR(50)"_s,
-            u"Maschine VARCHAR(50)"_s, u"Memo TEXT"_s, u"Besteller VARCHAR(50)"_s, u"KST VARCHAR(50)"_s,
-            u"Barcode VARCHAR(13)"_s, u"Bild VARCHAR(50)"_s, u"Komm VARCHAR(50)"_s, u"ALwer VARCHAR(50)"_s,
-            u"Startdatum DATE"_s, u"Enddatum DATE"_s, u"Identnummer VARCHAR(50)"_s, u"Link VARCHAR(120)"_s,
+            u"Nr INTEGER"_s,
+            u"Artikel VARCHAR(100)"_s,
+            u"Bestnr VARCHAR(50)"_s,
+            u"Gruppe VARCHAR(40)"_s,
+            u"HFirma VARCHAR(50)"_s,
+            u"LFirma VARCHAR(120)"_s,
+            u"Bemerkung VARCHAR(100)"_s,
+            u"Preis REAL"_s,
+            u"Menge INTEGER"_s,
+            u"LMenge INTEGER"_s,
+            u"Bestand INTEGER"_s,
+            u"Mindest INTEGER"_s,
+            u"Nmenge INTEGER"_s,
+            u"PE INTEGER"_s,
+            u"BE INTEGER"_s,
+            u"Bdatum DATE"_s,
+            u"LDatum DATE"_s,
+            u"Auftrag VARCHAR(20)"_s,
+            u"VPE INTEGER"_s,
+            u"Lagerplatz VARCHAR(50)"_s,
+            u"Maschine VARCHAR(50)"_s,
+            u"Memo TEXT"_s,
+            u"Besteller VARCHAR(50)"_s,
+            u"KST VARCHAR(50)"_s,
+            u"Barcode VARCHAR(13)"_s,
+            u"Bild VARCHAR(50)"_s,
+            u"Komm VARCHAR(50)"_s,
+            u"ALwer VARCHAR(50)"_s,
+            u"Startdatum DATE"_s,
+            u"Enddatum DATE"_s,
+            u"Identnummer VARCHAR(50)"_s,
+            u"Link VARCHAR(120)"_s,
             u"Datengruppe VARCHAR(40)"_s,
         };
         for (int i = 1; i <= 5; ++i)
@@ -102,9 +128,10 @@ private slots:
         QCOMPARE(info->keyField, 0);
         QVERIFY(info->autoIncrement);
 
-        QStringList adress = {u"Nummer"_s, u"Lieferant"_s, u"Ansprechp"_s, u"Strasse"_s, u"PLZ"_s, u"Ort"_s,
-                              u"Tel"_s, u"Fax"_s, u"Memo"_s, u"Email"_s, u"Kundennr"_s, u"Reservetext"_s,
-                              u"Reservenummer"_s, u"Mobil"_s, u"homepage"_s};
+        QStringList adress = {u"Nummer"_s,        u"Lieferant"_s, u"Ansprechp"_s, u"Strasse"_s,
+                              u"PLZ"_s,           u"Ort"_s,       u"Tel"_s,       u"Fax"_s,
+                              u"Memo"_s,          u"Email"_s,     u"Kundennr"_s,  u"Reservetext"_s,
+                              u"Reservenummer"_s, u"Mobil"_s,     u"homepage"_s};
         for (int i = 1; i <= 9; ++i)
             adress.append(u"user%1"_s.arg(i));
         adress << u"LieferantNr"_s << u"Zuordnung"_s;
@@ -112,7 +139,8 @@ private slots:
         QCOMPARE(db.tableInfo(u"adress"_s)->field(u"Zuordnung")->width, 1);
 
         QCOMPARE(declared(db.fields(u"historie"_s)),
-                 QStringList({u"DSnr INTEGER"_s, u"Startdatum DATE"_s, u"Enddatum DATE"_s, u"Name VARCHAR(50)"_s}));
+                 QStringList({u"DSnr INTEGER"_s, u"Startdatum DATE"_s, u"Enddatum DATE"_s,
+                              u"Name VARCHAR(50)"_s}));
         QCOMPARE(db.tableInfo(u"mdocs"_s)->fieldNames(), QStringList({u"Art_Nr"_s, u"Dokument"_s}));
         QCOMPARE(db.tableInfo(u"TDATA"_s)->fieldNames(),
                  QStringList({u"TGRUPPE"_s, u"TD1"_s, u"TD2"_s, u"TD3"_s, u"TD4"_s, u"TD5"_s}));
@@ -143,7 +171,8 @@ private slots:
         Database db;
         QVERIFY(db.open(m_dir->path()));
         QVERIFY(db.createInitialTables());
-        QCOMPARE(db.tableExists(name), !sql.isEmpty() && sql.compare(u"bank1"_s, Qt::CaseInsensitive) == 0);
+        QCOMPARE(db.tableExists(name),
+                 !sql.isEmpty() && sql.compare(u"bank1"_s, Qt::CaseInsensitive) == 0);
     }
 
     void fieldNames_ignoreCase()
@@ -174,7 +203,8 @@ private slots:
         QVERIFY2(db.lastError().contains(u"keine Korvo-Datenbank"_s), qPrintable(db.lastError()));
         QVERIFY(db.lastError().contains(Database::fileName()));
         QCOMPARE(fileHash(path), before);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{Database::fileName()});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{Database::fileName()});
     }
 
     void missingFolder_failsWithoutCreatingIt()
@@ -238,7 +268,8 @@ private slots:
             QVERIFY(!c.lastError().isEmpty());
             c.cancel();
         }
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_dir->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(fileHash(path), before);
     }
 

@@ -23,10 +23,10 @@ namespace {
 
 const QString kOldArticleColumns =
     u"Nr INTEGER PRIMARY KEY, Artikel CHARACTER(60), Bestnr CHARACTER(30), Gruppe CHARACTER(30), "
-    "HFirma CHARACTER(30), LFirma CHARACTER(80), Bemerkung CHARACTER(60), Preis NUMERIC, Menge INTEGER, "
+    "HFirma CHARACTER(30), LFirma CHARACTER(80), Bemerkung CHARACTER(60), Preis NUMERIC, Menge "
+    "INTEGER, "
     "LMenge INTEGER, Bestand INTEGER, Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, "
     "Bdatum DATE, LDatum DATE, Auftrag CHARACTER(20), VPE INTEGER"_s;
-
 
 } // namespace
 
@@ -78,14 +78,20 @@ private slots:
         // rstand 8.
         QCOMPARE(report.addedFields, 42);
         QVERIFY(report.missingTables.isEmpty());
-        QCOMPARE(upgradeMessages(report), QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
+        QCOMPARE(upgradeMessages(report),
+                 QStringList{u"Es wurden 42 Datenbankfelder hinzugefügt"_s});
 
         RawConnection raw(file());
-        QCOMPARE(raw.rows(u"SELECT Artikel, PE, BE, Preis FROM bank1 ORDER BY Nr"_s),
-                 QStringList({u"Nullpreis|1|1|1.5"_s, u"Ohne|1|1|NULL"_s, u"Hundert|100|5|12.5"_s}));
+        QCOMPARE(
+            raw.rows(u"SELECT Artikel, PE, BE, Preis FROM bank1 ORDER BY Nr"_s),
+            QStringList({u"Nullpreis|1|1|1.5"_s, u"Ohne|1|1|NULL"_s, u"Hundert|100|5|12.5"_s}));
         QCOMPARE(raw.rows(u"SELECT Lieferant, EMAIL, Zuordnung FROM adress"_s),
                  QStringList{u"Huber|info@huber.example|NULL"_s});
-        QCOMPARE(raw.scalar(u"SELECT count(*) FROM pragma_table_info('adress') WHERE upper(name) = 'EMAIL'"_s).toInt(), 1);
+        QCOMPARE(
+            raw.scalar(
+                   u"SELECT count(*) FROM pragma_table_info('adress') WHERE upper(name) = 'EMAIL'"_s)
+                .toInt(),
+            1);
         QCOMPARE(raw.rows(u"SELECT Artikel, Menge FROM rstand"_s), QStringList{u"Ohne|4"_s});
 
         const auto bank1 = db.tableInfo(u"bank1"_s);
@@ -98,7 +104,8 @@ private slots:
         // A second run finds nothing to add.
         const UpgradeReport again = upgrade.run();
         QVERIFY(again.upgraded());
-        QCOMPARE(upgradeMessages(again), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
+        QCOMPARE(upgradeMessages(again),
+                 QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
     }
 
     // rstand is created when first needed: a database without it is complete.
@@ -110,7 +117,8 @@ private slots:
         const UpgradeReport report = SchemaUpgrade(db).run();
         QVERIFY(report.upgraded());
         QVERIFY(report.missingTables.isEmpty());
-        QCOMPARE(upgradeMessages(report), QStringList{u"Es wurden 34 Datenbankfelder hinzugefügt"_s});
+        QCOMPARE(upgradeMessages(report),
+                 QStringList{u"Es wurden 34 Datenbankfelder hinzugefügt"_s});
         QVERIFY(db.tableInfo(u"bank1"_s)->contains(u"Data5"));
         QVERIFY(db.tableInfo(u"adress"_s)->contains(u"user9"));
         QVERIFY(!db.tableExists(u"rstand"_s));
@@ -126,7 +134,8 @@ private slots:
         const UpgradeReport report = SchemaUpgrade(db).run();
         QVERIFY(report.upgraded());
         QCOMPARE(report.addedFields, 0);
-        QCOMPARE(upgradeMessages(report), QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
+        QCOMPARE(upgradeMessages(report),
+                 QStringList{u"Die Datenbanken sind bereits auf dem neusten Stand"_s});
         RawConnection raw(file());
         QCOMPARE(raw.rows(u"SELECT PE, BE FROM bank1"_s), QStringList{u"1|1"_s});
     }
@@ -150,7 +159,8 @@ private slots:
         QVERIFY(!db.tableInfo(u"bank1"_s)->contains(u"Lagerplatz"));
         QVERIFY(!db.tableInfo(u"adress"_s)->contains(u"Kundennr"));
         RawConnection raw(file());
-        QCOMPARE(raw.rows(u"SELECT PE FROM bank1 ORDER BY Nr"_s), QStringList({u"0"_s, u"NULL"_s, u"100"_s}));
+        QCOMPARE(raw.rows(u"SELECT PE FROM bank1 ORDER BY Nr"_s),
+                 QStringList({u"0"_s, u"NULL"_s, u"100"_s}));
     }
 
     void createStorageIndex_createsOnce()
@@ -222,7 +232,8 @@ private slots:
         inst.loadConfiguration(Installation::Upgrade::Never);
         QVERIFY(inst.databaseOpen());
         QVERIFY(!inst.runUpgrade());
-        QVERIFY(m_ui->messageTexts().contains(u"Kann die Datenbank %1 nicht öffnen"_s.arg(listName)));
+        QVERIFY(
+            m_ui->messageTexts().contains(u"Kann die Datenbank %1 nicht öffnen"_s.arg(listName)));
         // The stamp is only ever written with the configuration.
         QVERIFY(!QFileInfo::exists(m_dir->filePath(u"bank6.cfg"_s)));
     }
@@ -255,8 +266,10 @@ private:
         RawConnection raw(file());
         QStringList sql = {
             u"CREATE TABLE bank1 ("_s + kOldArticleColumns + u')',
-            u"CREATE TABLE adress (Nummer INTEGER, Lieferant CHARACTER(40), Ansprechp CHARACTER(40), "
-            "Strasse CHARACTER(40), PLZ CHARACTER(8), Ort CHARACTER(40), Tel CHARACTER(25), Fax CHARACTER(25), "
+            u"CREATE TABLE adress (Nummer INTEGER, Lieferant CHARACTER(40), Ansprechp "
+            u"CHARACTER(40), "
+            "Strasse CHARACTER(40), PLZ CHARACTER(8), Ort CHARACTER(40), Tel CHARACTER(25), Fax "
+            "CHARACTER(25), "
             "EMAIL CHARACTER(60), Reservetext CHARACTER(40), Reservenummer INTEGER)"_s,
             u"INSERT INTO bank1 (Artikel, PE, BE, Preis) VALUES ('Nullpreis', 0, 0, 1.5)"_s,
             u"INSERT INTO bank1 (Artikel, PE, BE) VALUES ('Ohne', NULL, NULL)"_s,

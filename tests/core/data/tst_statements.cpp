@@ -58,7 +58,8 @@ private slots:
 
     void backlog_withoutRstand_isEmpty()
     {
-        QCOMPARE(m_sql->backlogSuppliers(QDate(2024, 1, 1), true), std::optional<QStringList>(QStringList()));
+        QCOMPARE(m_sql->backlogSuppliers(QDate(2024, 1, 1), true),
+                 std::optional<QStringList>(QStringList()));
         QVERIFY(m_sql->backlogLines()->isEmpty());
         QCOMPARE(m_sql->openQuantity(u"Kabel"_s, u"K1"_s), std::optional<qint64>(0));
     }
@@ -122,7 +123,8 @@ private slots:
     {
         QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s));
         QVERIFY(m_db->ensureTableLike(u"arv2024.db"_s, u"rstand.db"_s));
-        raw({u"INSERT INTO arv2024 (Artikel, Bestnr, LFirma, LMenge, Preis, PE, Bdatum, LDatum) VALUES "
+        raw({u"INSERT INTO arv2024 (Artikel, Bestnr, LFirma, LMenge, Preis, PE, Bdatum, LDatum) "
+             u"VALUES "
              "('Kabel', 'K1', 'Huber', 100, 12.5, 100, '2024-02-27', '2024-03-01'), "
              "('Lampe', 'L1', 'Licht AG', 2, 7.25, 1, '2024-03-01', '2024-03-15'), "
              "('Birne', 'B1', 'Licht AG', 3, 2, 1, '2023-12-20', '2024-01-05'), "
@@ -145,8 +147,8 @@ private slots:
         QCOMPARE(turnover->at(0).supplier, u"Licht AG"_s);
         QCOMPARE(turnover->at(0).total, Money::fromUnits(205000)); // 2 * 7.25 + 3 * 2
         QCOMPARE(turnover->at(1).total, Money::fromUnits(175000)); // 100 * 12.5 / 100 + 5
-        const auto ranged = m_sql->supplierTurnover(u"arv2024"_s, von, bis,
-                                                    std::pair{Money::fromUnits(0), Money::fromUnits(200000)});
+        const auto ranged = m_sql->supplierTurnover(
+            u"arv2024"_s, von, bis, std::pair{Money::fromUnits(0), Money::fromUnits(200000)});
         QCOMPARE(ranged->size(), 1);
         QCOMPARE(ranged->first().supplier, u"Huber"_s);
 
@@ -157,7 +159,8 @@ private slots:
 
     void articlePrices_byUnitPrice()
     {
-        raw({u"INSERT INTO bank1 (Artikel, Preis, PE) VALUES ('Hundert', 50, 100), ('Stück', 2, 1), "
+        raw({u"INSERT INTO bank1 (Artikel, Preis, PE) VALUES ('Hundert', 50, 100), ('Stück', 2, "
+             u"1), "
              "('Teuer', 90, 1), ('Kaputt', 5, 0)"_s});
         const auto prices = m_sql->articlePrices(Money::fromUnits(1000), Money::fromUnits(100000));
         QVERIFY(prices);
@@ -168,9 +171,11 @@ private slots:
 
     void distinctValues()
     {
-        raw({u"INSERT INTO bank1 (Artikel, Gruppe) VALUES ('a', 'motoren'), ('b', 'Kabel'), ('c', NULL), "
+        raw({u"INSERT INTO bank1 (Artikel, Gruppe) VALUES ('a', 'motoren'), ('b', 'Kabel'), ('c', "
+             u"NULL), "
              "('d', 'Kabel'), ('e', 'Antriebe')"_s});
-        QCOMPARE(*m_sql->distinctValues(u"gruppe"_s), QStringList({u"Antriebe"_s, u"Kabel"_s, u"motoren"_s}));
+        QCOMPARE(*m_sql->distinctValues(u"gruppe"_s),
+                 QStringList({u"Antriebe"_s, u"Kabel"_s, u"motoren"_s}));
         QVERIFY(!m_sql->distinctValues(u"Gruppe from bank1; --"_s));
         QVERIFY(!m_sql->distinctValues(u"Farbe"_s));
     }
@@ -181,11 +186,14 @@ private slots:
              "('m1', 'Motor', '0,75 kW', '400 V', 'B3'), ('m2', 'Motor', '1,5 kW', '400 V', 'B5'), "
              "('m3', 'Motor', '1,5 kW', '230 V', ' '), ('m4', 'Motor', '3 kW', '400 V', 'B3'), "
              "('p1', 'Pumpe', '9 kW', '400 V', 'X')"_s});
-        QCOMPARE(*m_sql->distinctDataValues(1, u"Motor"_s), QStringList({u"0,75 kW"_s, u"1,5 kW"_s, u"3 kW"_s}));
-        QCOMPARE(*m_sql->distinctDataValues(3, u"Motor"_s, {{2, u"400 V"_s}}), QStringList({u"B3"_s, u"B5"_s}));
+        QCOMPARE(*m_sql->distinctDataValues(1, u"Motor"_s),
+                 QStringList({u"0,75 kW"_s, u"1,5 kW"_s, u"3 kW"_s}));
+        QCOMPARE(*m_sql->distinctDataValues(3, u"Motor"_s, {{2, u"400 V"_s}}),
+                 QStringList({u"B3"_s, u"B5"_s}));
         QCOMPARE(*m_sql->distinctDataValues(1, u"Motor"_s, {{2, u"400 V"_s}, {3, u"B3"_s}}),
                  QStringList({u"0,75 kW"_s, u"3 kW"_s}));
-        QCOMPARE(*m_sql->distinctDataValues(3, u"Motor"_s, {{1, u"1,5 kW"_s}}), QStringList{u"B5"_s});
+        QCOMPARE(*m_sql->distinctDataValues(3, u"Motor"_s, {{1, u"1,5 kW"_s}}),
+                 QStringList{u"B5"_s});
         QVERIFY(!m_sql->distinctDataValues(6, u"Motor"_s));
     }
 
@@ -226,13 +234,15 @@ private slots:
         QCOMPARE(m_sql->withdrawOneByBarcode(u"4001"_s), std::optional<int>(1));
         QCOMPARE(m_sql->withdrawOneByBarcode(u"4001"_s), std::optional<int>(0));
         QCOMPARE(m_sql->withdrawOneByBarcode(u"4002"_s), std::optional<int>(0));
-        QCOMPARE(m_sql->setStoragePlaceByBarcode(u"4002"_s, QString(70, u'R')), std::optional<int>(1));
+        QCOMPARE(m_sql->setStoragePlaceByBarcode(u"4002"_s, QString(70, u'R')),
+                 std::optional<int>(1));
         const auto a = m_sql->articlesByBarcode(u"4001"_s);
         QVERIFY(a);
         QCOMPARE(a->size(), 1);
         QCOMPARE(a->first().integer(u"Menge"), 20);
         QCOMPARE(a->first().integer(u"Bestand"), 0);
-        QCOMPARE(m_sql->articlesByBarcode(u"4002"_s)->first().text(u"Lagerplatz"), QString(50, u'R'));
+        QCOMPARE(m_sql->articlesByBarcode(u"4002"_s)->first().text(u"Lagerplatz"),
+                 QString(50, u'R'));
         QVERIFY(m_sql->articlesByBarcode(u"9999"_s)->isEmpty());
     }
 
@@ -241,12 +251,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("mapped");
         QTest::newRow("plain") << u"select * from bank1.db"_s << u"select * from bank1"_s;
-        QTest::newRow("case and quotes") << u"UPDATE \"Bank1.DB\" SET PE = 1"_s << u"UPDATE Bank1 SET PE = 1"_s;
+        QTest::newRow("case and quotes")
+            << u"UPDATE \"Bank1.DB\" SET PE = 1"_s << u"UPDATE Bank1 SET PE = 1"_s;
         QTest::newRow("two tables") << u"insert into arv2024.db select * from rstand.db"_s
                                     << u"insert into arv2024 select * from rstand"_s;
-        QTest::newRow("text left alone") << u"update bank1.db set Bild = 'foto.db' where Artikel = 'it''s.db'"_s
-                                         << u"update bank1 set Bild = 'foto.db' where Artikel = 'it''s.db'"_s;
-        QTest::newRow("longer word") << u"select x.dbase from t x"_s << u"select x.dbase from t x"_s;
+        QTest::newRow("text left alone")
+            << u"update bank1.db set Bild = 'foto.db' where Artikel = 'it''s.db'"_s
+            << u"update bank1 set Bild = 'foto.db' where Artikel = 'it''s.db'"_s;
+        QTest::newRow("longer word")
+            << u"select x.dbase from t x"_s << u"select x.dbase from t x"_s;
     }
     void mapTableNames()
     {
@@ -258,10 +271,12 @@ private slots:
     void executeCommand_runsTheAdministratorsStatement()
     {
         raw({u"INSERT INTO bank1 (Artikel, Gruppe) VALUES ('a', NULL), ('b', NULL)"_s});
-        QCOMPARE(m_sql->executeCommand(u"update Bank1.DB set Gruppe = 'x.db' where Artikel = 'a'"_s),
-                 std::optional<int>(1));
+        QCOMPARE(
+            m_sql->executeCommand(u"update Bank1.DB set Gruppe = 'x.db' where Artikel = 'a'"_s),
+            std::optional<int>(1));
         RawConnection r(file());
-        QCOMPARE(r.rows(u"SELECT Gruppe FROM bank1 ORDER BY Nr"_s), QStringList({u"x.db"_s, u"NULL"_s}));
+        QCOMPARE(r.rows(u"SELECT Gruppe FROM bank1 ORDER BY Nr"_s),
+                 QStringList({u"x.db"_s, u"NULL"_s}));
         QVERIFY(!m_sql->executeCommand(u"update nichtda.db set x = 1"_s));
         QVERIFY(m_sql->lastError().contains(u"nichtda"_s));
     }

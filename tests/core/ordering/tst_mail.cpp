@@ -24,8 +24,8 @@ private slots:
         QTest::newRow("a umlaut") << u"ä"_s << u"%E4"_s;
         QTest::newRow("euro sign") << u"€"_s << u"%20AC"_s;
         QTest::newRow("code 127 stays") << u"\x7f"_s << u"\x7f"_s;
-        QTest::newRow("link characters stay") << u"mailto:a@b.de?subject=x&body=y/z"_s
-                                              << u"mailto:a@b.de?subject=x&body=y/z"_s;
+        QTest::newRow("link characters stay")
+            << u"mailto:a@b.de?subject=x&body=y/z"_s << u"mailto:a@b.de?subject=x&body=y/z"_s;
         QTest::newRow("whole link") << u"mailto:x@y.de?subject=Anfrage Müller"_s
                                     << u"mailto:x@y.de?subject=Anfrage%20M%FCller"_s;
         QTest::newRow("empty") << QString() << QString();

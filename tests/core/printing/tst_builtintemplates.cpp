@@ -49,9 +49,12 @@ void TestBuiltinTemplates::everyNamedTemplateIsBuiltIn()
                                 u"frLagerlabel1.fr3"_s, u"frLagerlabel2.fr3"_s})
         QVERIFY2(names.contains(name), qPrintable(name));
     // The label list and the order page pick templates by these parts of their names.
-    QVERIFY(std::any_of(names.cbegin(), names.cend(), [](const QString &n) { return n.contains(u"Barcode"_s); }));
-    QVERIFY(std::any_of(names.cbegin(), names.cend(), [](const QString &n) { return n.contains(u"Bestell"_s); }));
-    QVERIFY(std::any_of(names.cbegin(), names.cend(), [](const QString &n) { return n.contains(u"Bedarf"_s); }));
+    QVERIFY(std::any_of(names.cbegin(), names.cend(),
+                        [](const QString &n) { return n.contains(u"Barcode"_s); }));
+    QVERIFY(std::any_of(names.cbegin(), names.cend(),
+                        [](const QString &n) { return n.contains(u"Bestell"_s); }));
+    QVERIFY(std::any_of(names.cbegin(), names.cend(),
+                        [](const QString &n) { return n.contains(u"Bedarf"_s); }));
 }
 
 void TestBuiltinTemplates::roundTrip_keepsTemplateUnchanged_data()
@@ -83,29 +86,52 @@ void TestBuiltinTemplates::printsSampleData_data()
     QTest::addColumn<int>("pages");
 
     QTest::newRow("frVorschlag") << u"frVorschlag.fr3"_s
-        << QStringList{u"Bestellvorschläge"_s, u"Schütz 3RT2016 24V DC"_s, u"3RT2016-1BB41"_s,
-                       u"155,60 €"_s, u"Bestellwert gesamt"_s, u"4 Positionen"_s, u"Seite 1 von 1"_s} << 1;
-    QTest::newRow("frRueckstandG") << u"frRueckstandG.fr3"_s
-        << QStringList{u"Rückstände gesamt"_s, u"Näherungsschalter M12 PNP"_s, u"Wert der Rückstände"_s} << 1;
+                                 << QStringList{u"Bestellvorschläge"_s,  u"Schütz 3RT2016 24V DC"_s,
+                                                u"3RT2016-1BB41"_s,      u"155,60 €"_s,
+                                                u"Bestellwert gesamt"_s, u"4 Positionen"_s,
+                                                u"Seite 1 von 1"_s}
+                                 << 1;
+    QTest::newRow("frRueckstandG")
+        << u"frRueckstandG.fr3"_s
+        << QStringList{u"Rückstände gesamt"_s, u"Näherungsschalter M12 PNP"_s,
+                       u"Wert der Rückstände"_s}
+        << 1;
     QTest::newRow("frArchiv") << u"frArchiv.fr3"_s
-        << QStringList{u"Archiv"_s, u"EL/1042"_s, u"12.03.2024"_s, u"20.03.2024"_s} << 1;
-    QTest::newRow("frInventurliste") << u"frInventurliste.fr3"_s
+                              << QStringList{u"Archiv"_s, u"EL/1042"_s, u"12.03.2024"_s,
+                                             u"20.03.2024"_s}
+                              << 1;
+    QTest::newRow("frInventurliste")
+        << u"frInventurliste.fr3"_s
         << QStringList{u"Inventurliste"_s, u"R3-F12"_s, u"350 m"_s, u"Warenwert gesamt"_s} << 1;
     QTest::newRow("frArtikel") << u"frArtikel.fr3"_s
-        << QStringList{u"Artikeldatenblatt"_s, u"Schütz 3RT2016 24V DC"_s, u"Presse 4"_s, u"ID-101"_s,
-                       u"Preis je 1 Stk."_s, u"38,90 €"_s, u"Nur Originalteile verwenden."_s} << 1;
-    QTest::newRow("frRueckstand") << u"frRueckstand.fr3"_s
-        << QStringList{u"Erinnerung"_s, u"Elektro Müller GmbH"_s, u"z. Hd. Frau Krause"_s, u"45127 Essen"_s,
-                       u"4 offene Positionen"_s, u"Mit freundlichen Grüßen"_s} << 1;
-    QTest::newRow("frBestellung") << u"frBestellung.fr3"_s
-        << QStringList{u"Bestellung"_s, u"Nr. EL/1042"_s, u"Industriestraße 12"_s, u"Umbau Linie 3"_s,
-                       u"1.234,50 €"_s, u"Lieferung bitte an Tor 3."_s, u"Unterschrift"_s} << 1;
-    QTest::newRow("frBedarfsmeldung") << u"frBedarfsmeldung.fr3"_s
+                               << QStringList{u"Artikeldatenblatt"_s,
+                                              u"Schütz 3RT2016 24V DC"_s,
+                                              u"Presse 4"_s,
+                                              u"ID-101"_s,
+                                              u"Preis je 1 Stk."_s,
+                                              u"38,90 €"_s,
+                                              u"Nur Originalteile verwenden."_s}
+                               << 1;
+    QTest::newRow("frRueckstand")
+        << u"frRueckstand.fr3"_s
+        << QStringList{u"Erinnerung"_s,  u"Elektro Müller GmbH"_s, u"z. Hd. Frau Krause"_s,
+                       u"45127 Essen"_s, u"4 offene Positionen"_s, u"Mit freundlichen Grüßen"_s}
+        << 1;
+    QTest::newRow("frBestellung")
+        << u"frBestellung.fr3"_s
+        << QStringList{u"Bestellung"_s,    u"Nr. EL/1042"_s, u"Industriestraße 12"_s,
+                       u"Umbau Linie 3"_s, u"1.234,50 €"_s,  u"Lieferung bitte an Tor 3."_s,
+                       u"Unterschrift"_s}
+        << 1;
+    QTest::newRow("frBedarfsmeldung")
+        << u"frBedarfsmeldung.fr3"_s
         << QStringList{u"Bedarfsmeldung"_s, u"Angefordert von"_s, u"Huber"_s} << 1;
-    QTest::newRow("frLagerlabel1") << u"frLagerlabel1.fr3"_s << QStringList{u"Lager 2, Regal B / 3"_s} << 1;
-    QTest::newRow("frLagerlabel2") << u"frLagerlabel2.fr3"_s << QStringList{u"Lager 2, Regal B / 3"_s} << 1;
-    QTest::newRow("frEtikett_Barcode") << u"frEtikett_Barcode.fr3"_s
-        << QStringList{u"Schütz 3RT2016 24V DC"_s, u"R3-F12"_s} << 1;
+    QTest::newRow("frLagerlabel1")
+        << u"frLagerlabel1.fr3"_s << QStringList{u"Lager 2, Regal B / 3"_s} << 1;
+    QTest::newRow("frLagerlabel2")
+        << u"frLagerlabel2.fr3"_s << QStringList{u"Lager 2, Regal B / 3"_s} << 1;
+    QTest::newRow("frEtikett_Barcode")
+        << u"frEtikett_Barcode.fr3"_s << QStringList{u"Schütz 3RT2016 24V DC"_s, u"R3-F12"_s} << 1;
 }
 
 void TestBuiltinTemplates::printsSampleData()

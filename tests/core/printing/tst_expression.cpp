@@ -15,7 +15,10 @@ namespace {
 class FixedContext final : public ExpressionContext
 {
 public:
-    QVariantMap fields{{u"ARTIKEL"_s, u"Schütz"_s}, {u"MENGE"_s, 4}, {u"PREIS"_s, 2.5}, {u"PE"_s, QVariant()},
+    QVariantMap fields{{u"ARTIKEL"_s, u"Schütz"_s},
+                       {u"MENGE"_s, 4},
+                       {u"PREIS"_s, 2.5},
+                       {u"PE"_s, QVariant()},
                        {u"LFIRMA"_s, u"Müller"_s}};
     QList<QVariantMap> rows;
     QStringList asked;
@@ -91,9 +94,11 @@ void TestExpression::evaluate_data()
     QTest::newRow("division by zero prints empty") << u"d.Menge / 0"_s << QString();
     QTest::newRow("iif on null") << u"IIF(d.PE > 0, d.PE, 1)"_s << u"1"_s;
     QTest::newRow("iif on text") << u"IIF(d.LFirma = 'Müller', 'ja', 'nein')"_s << u"ja"_s;
-    QTest::newRow("and / or / not") << u"(d.Menge > 3) and not (d.Menge > 5) or false"_s << u"True"_s;
+    QTest::newRow("and / or / not")
+        << u"(d.Menge > 3) and not (d.Menge > 5) or false"_s << u"True"_s;
     QTest::newRow("div and mod") << u"17 div 5 * 10 + 17 mod 5"_s << u"32"_s;
-    QTest::newRow("string functions") << u"UPPER(COPY(d.Artikel, 1, 3)) + LOWER('XY') + TRIM('  a ')"_s << u"SCHxya"_s;
+    QTest::newRow("string functions")
+        << u"UPPER(COPY(d.Artikel, 1, 3)) + LOWER('XY') + TRIM('  a ')"_s << u"SCHxya"_s;
     QTest::newRow("round") << u"ROUND(2.345, 2)"_s << u"2,35"_s;
     QTest::newRow("unit name") << u"UNIT(2)"_s << u"m"_s;
     QTest::newRow("doubled quote in text") << u"'it''s'"_s << u"it's"_s;
@@ -165,13 +170,15 @@ void TestExpression::deepExpressions_areRefused_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("10000 parentheses") << QString(10000, u'(') + u'1' + QString(10000, u')') << false;
+    QTest::newRow("10000 parentheses")
+        << QString(10000, u'(') + u'1' + QString(10000, u')') << false;
     QTest::newRow("30000 chained +1") << u"1"_s + u" + 1"_s.repeated(30000) << false;
     QTest::newRow("100000 minus signs") << QString(100000, u'-') + u'1' << false;
     QTest::newRow("100000 plus signs") << QString(100000, u'+') + u'1' << false;
     QTest::newRow("100000 not") << u"not "_s.repeated(100000) + u"true"_s << false;
     QTest::newRow("nested calls") << u"ABS("_s.repeated(5000) + u'1' + QString(5000, u')') << false;
-    QTest::newRow("nested aggregates") << u"SUM("_s.repeated(5000) + u'1' + QString(5000, u')') << false;
+    QTest::newRow("nested aggregates")
+        << u"SUM("_s.repeated(5000) + u'1' + QString(5000, u')') << false;
     QTest::newRow("50 parentheses") << QString(50, u'(') + u'1' + QString(50, u')') << true;
     QTest::newRow("150 chained +1") << u"1"_s + u" + 1"_s.repeated(150) << true;
 }
@@ -236,22 +243,39 @@ void TestExpression::format_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("null") << QVariant() << int(F::Currency) << 2 << QString() << false << QString();
-    QTest::newRow("plain double") << QVariant(12.5) << int(F::None) << 2 << QString() << false << u"12,5"_s;
-    QTest::newRow("plain integer") << QVariant(qint64(1234567)) << int(F::None) << 2 << QString() << false << u"1234567"_s;
-    QTest::newRow("currency") << QVariant(1234.5) << int(F::Currency) << 2 << QString() << false << u"1.234,50 €"_s;
-    QTest::newRow("currency rounds half up") << QVariant(2.675) << int(F::Currency) << 2 << QString() << false << u"2,68 €"_s;
-    QTest::newRow("negative currency") << QVariant(-0.004) << int(F::Currency) << 2 << QString() << false << u"0,00 €"_s;
-    QTest::newRow("currency from text") << QVariant(u"7,5"_s) << int(F::Currency) << 2 << QString() << false << u"7,50 €"_s;
-    QTest::newRow("number with unit") << QVariant(3) << int(F::Number) << 0 << u"Stk."_s << false << u"3 Stk."_s;
-    QTest::newRow("number four places") << QVariant(0.12345) << int(F::Number) << 4 << QString() << false << u"0,1235"_s;
-    QTest::newRow("hidden zero") << QVariant(0.0) << int(F::Currency) << 2 << QString() << true << QString();
-    QTest::newRow("zero shown") << QVariant(0) << int(F::Currency) << 2 << QString() << false << u"0,00 €"_s;
-    QTest::newRow("text stays text") << QVariant(u"auf Anfrage"_s) << int(F::Currency) << 2 << QString() << false << u"auf Anfrage"_s;
-    QTest::newRow("iso date text") << QVariant(u"2024-03-12"_s) << int(F::Date) << 2 << QString() << false << u"12.03.2024"_s;
-    QTest::newRow("date pattern") << QVariant(QDate(2024, 3, 2)) << int(F::Date) << 2 << u"d. MMMM yyyy"_s << false << u"2. März 2024"_s;
-    QTest::newRow("plain date") << QVariant(QDate(2024, 3, 2)) << int(F::None) << 2 << QString() << false << u"02.03.2024"_s;
-    QTest::newRow("date time") << QVariant(QDateTime(QDate(2024, 3, 2), QTime(14, 5))) << int(F::DateTime) << 2 << QString() << false << u"02.03.2024 14:05"_s;
-    QTest::newRow("not a date") << QVariant(u"bald"_s) << int(F::Date) << 2 << QString() << false << u"bald"_s;
+    QTest::newRow("plain double") << QVariant(12.5) << int(F::None) << 2 << QString() << false
+                                  << u"12,5"_s;
+    QTest::newRow("plain integer")
+        << QVariant(qint64(1234567)) << int(F::None) << 2 << QString() << false << u"1234567"_s;
+    QTest::newRow("currency") << QVariant(1234.5) << int(F::Currency) << 2 << QString() << false
+                              << u"1.234,50 €"_s;
+    QTest::newRow("currency rounds half up")
+        << QVariant(2.675) << int(F::Currency) << 2 << QString() << false << u"2,68 €"_s;
+    QTest::newRow("negative currency")
+        << QVariant(-0.004) << int(F::Currency) << 2 << QString() << false << u"0,00 €"_s;
+    QTest::newRow("currency from text")
+        << QVariant(u"7,5"_s) << int(F::Currency) << 2 << QString() << false << u"7,50 €"_s;
+    QTest::newRow("number with unit")
+        << QVariant(3) << int(F::Number) << 0 << u"Stk."_s << false << u"3 Stk."_s;
+    QTest::newRow("number four places")
+        << QVariant(0.12345) << int(F::Number) << 4 << QString() << false << u"0,1235"_s;
+    QTest::newRow("hidden zero") << QVariant(0.0) << int(F::Currency) << 2 << QString() << true
+                                 << QString();
+    QTest::newRow("zero shown") << QVariant(0) << int(F::Currency) << 2 << QString() << false
+                                << u"0,00 €"_s;
+    QTest::newRow("text stays text") << QVariant(u"auf Anfrage"_s) << int(F::Currency) << 2
+                                     << QString() << false << u"auf Anfrage"_s;
+    QTest::newRow("iso date text")
+        << QVariant(u"2024-03-12"_s) << int(F::Date) << 2 << QString() << false << u"12.03.2024"_s;
+    QTest::newRow("date pattern") << QVariant(QDate(2024, 3, 2)) << int(F::Date) << 2
+                                  << u"d. MMMM yyyy"_s << false << u"2. März 2024"_s;
+    QTest::newRow("plain date") << QVariant(QDate(2024, 3, 2)) << int(F::None) << 2 << QString()
+                                << false << u"02.03.2024"_s;
+    QTest::newRow("date time") << QVariant(QDateTime(QDate(2024, 3, 2), QTime(14, 5)))
+                               << int(F::DateTime) << 2 << QString() << false
+                               << u"02.03.2024 14:05"_s;
+    QTest::newRow("not a date") << QVariant(u"bald"_s) << int(F::Date) << 2 << QString() << false
+                                << u"bald"_s;
 }
 
 void TestExpression::format()

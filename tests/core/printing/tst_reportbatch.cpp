@@ -51,17 +51,22 @@ void TestReportBatch::init()
     QVERIFY2(db.open(m_home), qPrintable(db.lastError()));
     QVERIFY2(db.createInitialTables(), qPrintable(db.lastError()));
     QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
-    const QString insert = u"INSERT INTO bank1 (Artikel, Bestnr, HFirma, LFirma, Preis, Menge, Bestand, PE, BE, Lagerplatz) "
+    const QString insert = u"INSERT INTO bank1 (Artikel, Bestnr, HFirma, LFirma, Preis, Menge, "
+                           u"Bestand, PE, BE, Lagerplatz) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    QVERIFY(db.execChange(insert, {u"Zahnriemen HTD 8M"_s, u"ZR-800"_s, u"Gates"_s, u"Antriebstechnik Weber"_s,
-                                   12.5, 3, 7, 1, 1, u"B2-04"_s}));
-    QVERIFY(db.execChange(insert, {u"Kugellager 6204 2RS"_s, u"6204-2RS"_s, u"SKF"_s, u"Lager Schmidt KG"_s,
-                                   420.0, 0, 25, 100, 1, u"A1-01"_s}));
-    QVERIFY(db.execChange(insert, {u"Hydrauliköl HLP 46"_s, u"HLP46"_s, u"Fuchs"_s, u"Öl Meyer"_s,
-                                   3.2, 0, 0, 1, 6, u"C0"_s}));
-    QVERIFY(db.execChange(u"INSERT INTO rstand (Artikel, Bestnr, LFirma, Preis, Menge, LMenge, PE, BE) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                          {u"Keilriemen SPZ 1000"_s, u"SPZ1000"_s, u"Antriebstechnik Weber"_s, 8.0, 10, 4, 1, 1}));
+    QVERIFY(db.execChange(insert,
+                          {u"Zahnriemen HTD 8M"_s, u"ZR-800"_s, u"Gates"_s,
+                           u"Antriebstechnik Weber"_s, 12.5, 3, 7, 1, 1, u"B2-04"_s}));
+    QVERIFY(db.execChange(insert,
+                          {u"Kugellager 6204 2RS"_s, u"6204-2RS"_s, u"SKF"_s, u"Lager Schmidt KG"_s,
+                           420.0, 0, 25, 100, 1, u"A1-01"_s}));
+    QVERIFY(db.execChange(insert,
+                          {u"Hydrauliköl HLP 46"_s, u"HLP46"_s, u"Fuchs"_s, u"Öl Meyer"_s, 3.2, 0,
+                           0, 1, 6, u"C0"_s}));
+    QVERIFY(db.execChange(
+        u"INSERT INTO rstand (Artikel, Bestnr, LFirma, Preis, Menge, LMenge, PE, BE) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"Keilriemen SPZ 1000"_s, u"SPZ1000"_s, u"Antriebstechnik Weber"_s, 8.0, 10, 4, 1, 1}));
 }
 
 void TestReportBatch::cleanup()
@@ -75,14 +80,18 @@ void TestReportBatch::batch_writesListWithDatabaseRows_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("proposals: the basket") << u"frVorschlag.fr3"_s
+    QTest::newRow("proposals: the basket")
+        << u"frVorschlag.fr3"_s
         << QStringList{u"Bestellvorschläge"_s, u"Zahnriemen HTD 8M"_s, u"3 Stk."_s, u"37,50 €"_s}
         << QStringList{u"Kugellager"_s, u"Keilriemen"_s};
-    QTest::newRow("backlog: open quantities") << u"frRueckstandG.fr3"_s
+    QTest::newRow("backlog: open quantities")
+        << u"frRueckstandG.fr3"_s
         << QStringList{u"Rückstände gesamt"_s, u"Keilriemen SPZ 1000"_s, u"6 Stk."_s, u"48,00 €"_s}
         << QStringList{u"Zahnriemen"_s};
-    QTest::newRow("inventory: articles in stock by name") << u"frInventurliste.fr3"_s
-        << QStringList{u"Inventurliste"_s, u"Kugellager 6204 2RS"_s, u"25 Stk."_s, u"105,00 €"_s, u"192,50 €"_s}
+    QTest::newRow("inventory: articles in stock by name")
+        << u"frInventurliste.fr3"_s
+        << QStringList{u"Inventurliste"_s, u"Kugellager 6204 2RS"_s, u"25 Stk."_s, u"105,00 €"_s,
+                       u"192,50 €"_s}
         << QStringList{u"Hydrauliköl"_s};
 }
 
@@ -106,8 +115,9 @@ void TestReportBatch::batch_ownTemplateInHomeWins()
 {
     QFile own(m_home + u"frVorschlag.fr3"_s);
     QVERIFY(own.open(QIODevice::WriteOnly));
-    own.write(R"(<report version="1"><band type="MasterData" height="50" dataset="Sofortbericht">)"
-              R"(<text width="1000" height="50">Eigene Liste: [Sofortbericht."Artikel"]</text></band></report>)");
+    own.write(
+        R"(<report version="1"><band type="MasterData" height="50" dataset="Sofortbericht">)"
+        R"(<text width="1000" height="50">Eigene Liste: [Sofortbericht."Artikel"]</text></band></report>)");
     own.close();
     const QString pdf = m_dir->filePath(u"own.pdf"_s);
     QCOMPARE(runReportBatch(m_home, u"frVorschlag.fr3"_s, pdf), 0);
@@ -123,10 +133,10 @@ void TestReportBatch::inventory_sortedAsOnTheDesktop_data()
 
     const QStringList byName{u"abdeckkappe M8"_s, u"Kugellager 6204 2RS"_s, u"Zahnriemen HTD 8M"_s};
     QTest::newRow("by name, letter case ignored") << false << true << byName << false;
-    QTest::newRow("by storage place") << true << true
-                                      << QStringList{u"Kugellager 6204 2RS"_s, u"Zahnriemen HTD 8M"_s,
-                                                     u"abdeckkappe M8"_s}
-                                      << false;
+    QTest::newRow("by storage place")
+        << true << true
+        << QStringList{u"Kugellager 6204 2RS"_s, u"Zahnriemen HTD 8M"_s, u"abdeckkappe M8"_s}
+        << false;
     QTest::newRow("storage place without index: by name, noted") << true << false << byName << true;
 }
 
@@ -147,7 +157,8 @@ void TestReportBatch::inventory_sortedAsOnTheDesktop()
     QList<std::shared_ptr<ReportDataSet>> dataSets;
     QString error;
     QString note;
-    QVERIFY2(ReportBatch::readDataSets(u"frInventurliste.fr3"_s, db, {}, &dataSets, &error, byStoragePlace, &note),
+    QVERIFY2(ReportBatch::readDataSets(u"frInventurliste.fr3"_s, db, {}, &dataSets, &error,
+                                       byStoragePlace, &note),
              qPrintable(error));
     QCOMPARE(dataSets.size(), 1);
     const ReportDataSet &articles = *dataSets.first();

@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ReportObject object(ReportObject::Kind kind, const QString &name, int x, int width, const QString &text)
+ReportObject object(ReportObject::Kind kind, const QString &name, int x, int width,
+                    const QString &text)
 {
     ReportObject o;
     o.kind = kind;
@@ -44,7 +45,8 @@ ReportTemplate csvTemplate()
     header.type = ReportBand::Type::ColumnHeader;
     header.height = 50;
     // Declared right to left: the CSV follows the page from left to right.
-    header.objects = {object(K::Text, u"H2"_s, 600, 300, u"Preis"_s), object(K::Text, u"H1"_s, 0, 600, u"Artikel"_s),
+    header.objects = {object(K::Text, u"H2"_s, 600, 300, u"Preis"_s),
+                      object(K::Text, u"H1"_s, 0, 600, u"Artikel"_s),
                       object(K::Line, u"Rule"_s, 0, 900, QString())};
     ReportBand data;
     data.type = ReportBand::Type::MasterData;
@@ -62,10 +64,12 @@ ReportTemplate csvTemplate()
 
 std::shared_ptr<MemoryDataSet> csvData(int rows = 3)
 {
-    QList<QVariantList> data{{u"Schütz; 24V"_s, 38.9}, {u"Kabel \"NYM\""_s, 0.64}, {u"Öl\nHLP 46"_s, 1234.5}};
+    QList<QVariantList> data{
+        {u"Schütz; 24V"_s, 38.9}, {u"Kabel \"NYM\""_s, 0.64}, {u"Öl\nHLP 46"_s, 1234.5}};
     for (int i = 3; i < rows; ++i)
         data << QVariantList{u"Artikel %1"_s.arg(i), 1.0};
-    return std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s}, data.mid(0, rows));
+    return std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s},
+                                           data.mid(0, rows));
 }
 
 } // namespace
@@ -218,16 +222,20 @@ void TestReportExport::barcode_printedCode128_scansBack()
 void TestReportExport::barcode_invalidData_printsErrorBoxOnce()
 {
     ReportTemplate t = csvTemplate();
-    ReportObject code = object(ReportObject::Kind::Barcode, u"Code"_s, 900, 300, u"[data.\"Artikel\"]"_s);
+    ReportObject code =
+        object(ReportObject::Kind::Barcode, u"Code"_s, 900, 300, u"[data.\"Artikel\"]"_s);
     code.barcodeType = u"EAN13"_s;
     t.bands[2].objects << code;
     Report report;
     report.setTemplate(t);
     auto data = std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s},
-                                                QList<QVariantList>{{u"kein EAN"_s, 1.0}, {u"kein EAN"_s, 2.0},
-                                                                    {u"4006381333931"_s, 3.0}, {QString(), 4.0}});
+                                                QList<QVariantList>{{u"kein EAN"_s, 1.0},
+                                                                    {u"kein EAN"_s, 2.0},
+                                                                    {u"4006381333931"_s, 3.0},
+                                                                    {QString(), 4.0}});
     report.setDataSet(data);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"barcode Code cannot encode \"kein EAN\""_s));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"barcode Code cannot encode \"kein EAN\""_s));
     const auto prepared = report.prepare();
     QCOMPARE(prepared->warnings.size(), 1);
     QList<PreparedItem::Kind> kinds;
@@ -267,7 +275,8 @@ void TestReportExport::picture_missingFile_isReportedAndPrintsNothing()
     Report report;
     report.setTemplate(t);
     report.setDataSet(csvData());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture \"gibtsnicht.png\" not found"_s));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"picture \"gibtsnicht.png\" not found"_s));
     const auto prepared = report.prepare();
     QCOMPARE(prepared->warnings.size(), 1);
     QImage image(210, 297, QImage::Format_RGB32);
@@ -283,11 +292,13 @@ void TestReportExport::picture_relativeName_isFoundInCurrentFolder()
     QVERIFY(photo.save(m_dir.filePath(u"pumpe.png"_s)));
 
     ReportTemplate t = csvTemplate();
-    ReportObject picture = object(ReportObject::Kind::Picture, u"Pic"_s, 0, 200, u"[data.\"Artikel\"]"_s);
+    ReportObject picture =
+        object(ReportObject::Kind::Picture, u"Pic"_s, 0, 200, u"[data.\"Artikel\"]"_s);
     t.bands[2].objects << picture;
     Report report;
     report.setTemplate(t);
-    report.setDataSet(std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s},
+    report.setDataSet(std::make_shared<MemoryDataSet>(u"data"_s,
+                                                      QStringList{u"Artikel"_s, u"Preis"_s},
                                                       QList<QVariantList>{{u"pumpe.png"_s, 1.0}}));
     const QString before = QDir::currentPath();
     QDir::setCurrent(m_dir.path());

@@ -22,7 +22,8 @@ ReportObject textObject(const QString &name, int x, int width, const QString &te
     return o;
 }
 
-ReportBand band(ReportBand::Type type, const QString &name, int height, QList<ReportObject> objects = {})
+ReportBand band(ReportBand::Type type, const QString &name, int height,
+                QList<ReportObject> objects = {})
 {
     ReportBand b;
     b.type = type;
@@ -57,8 +58,10 @@ std::shared_ptr<MemoryDataSet> rows(int count, const QString &supplier = {})
 {
     QList<QVariantList> data;
     for (int i = 1; i <= count; ++i)
-        data << QVariantList{u"Artikel %1"_s.arg(i), double(i), supplier.isEmpty() ? QVariant() : QVariant(supplier)};
-    return std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data);
+        data << QVariantList{u"Artikel %1"_s.arg(i), double(i),
+                             supplier.isEmpty() ? QVariant() : QVariant(supplier)};
+    return std::make_shared<MemoryDataSet>(
+        u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data);
 }
 
 int countBands(const PreparedPage &page, ReportBand::Type type)
@@ -109,7 +112,8 @@ void TestReportLayout::paging_repeatsHeadersAndFillsPages_data()
     QTest::addColumn<QString>("sum");
 
     QTest::newRow("one row") << 1 << QList<int>{1} << u"Summe 1 aus 1"_s;
-    QTest::newRow("rows and summary fill one page") << 50 << QList<int>{50} << u"Summe 1275 aus 50"_s;
+    QTest::newRow("rows and summary fill one page")
+        << 50 << QList<int>{50} << u"Summe 1275 aus 50"_s;
     // 51 rows and the summary do not fit together: the summary goes to page 2 alone.
     QTest::newRow("summary alone on page 2") << 51 << QList<int>{51, 0} << u"Summe 1326 aus 51"_s;
     QTest::newRow("one row on page 2") << 52 << QList<int>{51, 1} << u"Summe 1378 aus 52"_s;
@@ -135,7 +139,8 @@ void TestReportLayout::paging_repeatsHeadersAndFillsPages()
         // Column headers stand above rows; a page with the summary alone needs none.
         QCOMPARE(countBands(page, ReportBand::Type::ColumnHeader), rowsPerPage.at(p) > 0 ? 1 : 0);
         QCOMPARE(countBands(page, ReportBand::Type::MasterData), rowsPerPage.at(p));
-        QCOMPARE(itemText(page, u"PageNo"_s), u"Seite %1 von %2"_s.arg(p + 1).arg(rowsPerPage.size()));
+        QCOMPARE(itemText(page, u"PageNo"_s),
+                 u"Seite %1 von %2"_s.arg(p + 1).arg(rowsPerPage.size()));
         // Nothing runs into the page footer.
         for (const PreparedBand &b : page.bands) {
             if (b.type != ReportBand::Type::PageFooter)
@@ -164,21 +169,26 @@ void TestReportLayout::groups_printHeadersFootersAndGroupSums()
 {
     using T = ReportBand::Type;
     ReportTemplate t = listTemplate();
-    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 60,
-                             {textObject(u"Supplier"_s, 0, 800, u"Lieferant [data.\"LFirma\"] ([COUNT()])"_s)});
+    ReportBand header =
+        band(T::GroupHeader, u"GroupHeader1"_s, 60,
+             {textObject(u"Supplier"_s, 0, 800, u"Lieferant [data.\"LFirma\"] ([COUNT()])"_s)});
     header.condition = u"data.\"LFirma\""_s;
-    ReportBand footer = band(T::GroupFooter, u"GroupFooter1"_s, 60,
-                             {textObject(u"GroupSum"_s, 0, 800, u"[data.\"LFirma\"]: [SUM(data.\"Preis\")] ([COUNT()])"_s)});
+    ReportBand footer =
+        band(T::GroupFooter, u"GroupFooter1"_s, 60,
+             {textObject(u"GroupSum"_s, 0, 800,
+                         u"[data.\"LFirma\"]: [SUM(data.\"Preis\")] ([COUNT()])"_s)});
     t.bands.insert(2, header);
     t.bands.insert(4, footer);
 
     QList<QVariantList> data;
-    const QStringList suppliers{u"Alpha"_s, u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Gamma"_s, u"Gamma"_s};
+    const QStringList suppliers{u"Alpha"_s, u"Alpha"_s, u"Beta"_s,
+                                u"Gamma"_s, u"Gamma"_s, u"Gamma"_s};
     for (int i = 0; i < suppliers.size(); ++i)
         data << QVariantList{u"A%1"_s.arg(i), double(i + 1), suppliers.at(i)};
     Report report;
     report.setTemplate(t);
-    report.setDataSet(std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data));
+    report.setDataSet(std::make_shared<MemoryDataSet>(
+        u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data));
     const auto prepared = report.prepare();
     QCOMPARE(prepared->pageCount(), 1);
 
@@ -188,9 +198,11 @@ void TestReportLayout::groups_printHeadersFootersAndGroupSums()
             sequence << b.items.first().text;
     }
     // Headers count their group ahead, footers sum it.
-    QCOMPARE(sequence, (QStringList{u"Lieferant Alpha (2)"_s, u"A0"_s, u"A1"_s, u"Alpha: 3 (2)"_s,
-                                    u"Lieferant Beta (1)"_s, u"A2"_s, u"Beta: 3 (1)"_s,
-                                    u"Lieferant Gamma (3)"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"Gamma: 15 (3)"_s}));
+    QCOMPARE(
+        sequence,
+        (QStringList{u"Lieferant Alpha (2)"_s, u"A0"_s, u"A1"_s, u"Alpha: 3 (2)"_s,
+                     u"Lieferant Beta (1)"_s, u"A2"_s, u"Beta: 3 (1)"_s, u"Lieferant Gamma (3)"_s,
+                     u"A3"_s, u"A4"_s, u"A5"_s, u"Gamma: 15 (3)"_s}));
     QCOMPARE(itemText(prepared->pages.first(), u"Sum"_s), u"Summe 21 aus 6"_s);
 }
 
@@ -198,7 +210,8 @@ void TestReportLayout::groupReprint_repeatsHeaderOnContinuedPage()
 {
     using T = ReportBand::Type;
     ReportTemplate t = listTemplate();
-    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 50, {textObject(u"Supplier"_s, 0, 800, u"[data.\"LFirma\"]"_s)});
+    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 50,
+                             {textObject(u"Supplier"_s, 0, 800, u"[data.\"LFirma\"]"_s)});
     header.condition = u"[data.\"LFirma\"]"_s;
     header.reprintOnNewPage = true;
     t.bands.insert(2, header);
@@ -219,7 +232,8 @@ void TestReportLayout::keepTogether_movesWholeGroupToNextPage()
 {
     using T = ReportBand::Type;
     ReportTemplate t = listTemplate();
-    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 50, {textObject(u"Supplier"_s, 0, 800, u"[data.\"LFirma\"]"_s)});
+    ReportBand header = band(T::GroupHeader, u"GroupHeader1"_s, 50,
+                             {textObject(u"Supplier"_s, 0, 800, u"[data.\"LFirma\"]"_s)});
     header.condition = u"data.\"LFirma\""_s;
     header.keepTogether = true;
     t.bands.insert(2, header);
@@ -233,7 +247,8 @@ void TestReportLayout::keepTogether_movesWholeGroupToNextPage()
         data << QVariantList{u"B%1"_s.arg(i), 1.0, u"Beta"_s};
     Report report;
     report.setTemplate(t);
-    report.setDataSet(std::make_shared<MemoryDataSet>(u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data));
+    report.setDataSet(std::make_shared<MemoryDataSet>(
+        u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data));
     const auto prepared = report.prepare();
     QCOMPARE(prepared->pageCount(), 2);
     QCOMPARE(countBands(prepared->pages.at(0), T::MasterData), 40);
@@ -250,8 +265,9 @@ void TestReportLayout::columnFooter_sumsRowsOfItsPage()
 {
     using T = ReportBand::Type;
     ReportTemplate t = listTemplate();
-    t.bands.insert(3, band(T::ColumnFooter, u"ColumnFooter1"_s, 50,
-                           {textObject(u"PageSum"_s, 0, 800, u"Übertrag [SUM(data.\"Preis\")]"_s)}));
+    t.bands.insert(3,
+                   band(T::ColumnFooter, u"ColumnFooter1"_s, 50,
+                        {textObject(u"PageSum"_s, 0, 800, u"Übertrag [SUM(data.\"Preis\")]"_s)}));
     Report report;
     report.setTemplate(t);
     report.setDataSet(rows(60));
@@ -283,7 +299,9 @@ void TestReportLayout::autoHeight_growsBandAndShiftsObjectsBelow()
     report.setTemplate(t);
     report.setDataSet(std::make_shared<MemoryDataSet>(
         u"data"_s, QStringList{u"Artikel"_s},
-        QList<QVariantList>{{u"kurz"_s}, {u"ein sehr langer Artikelname, der in einer schmalen Spalte umbrechen muss"_s}}));
+        QList<QVariantList>{
+            {u"kurz"_s},
+            {u"ein sehr langer Artikelname, der in einer schmalen Spalte umbrechen muss"_s}}));
     const auto prepared = report.prepare();
     const QList<PreparedBand> &bands = prepared->pages.first().bands;
     QCOMPARE(bands.size(), 2);
@@ -303,9 +321,11 @@ void TestReportLayout::condition_skipsBandWhenEmpty()
 {
     using T = ReportBand::Type;
     ReportTemplate t;
-    ReportBand note = band(T::ReportSummary, u"Note"_s, 80, {textObject(u"NoteText"_s, 0, 800, u"[Zusatztext]"_s)});
+    ReportBand note = band(T::ReportSummary, u"Note"_s, 80,
+                           {textObject(u"NoteText"_s, 0, 800, u"[Zusatztext]"_s)});
     note.condition = u"[Zusatztext]"_s;
-    t.bands = {band(T::ReportTitle, u"Title"_s, 100, {textObject(u"T"_s, 0, 800, u"Titel"_s)}), note};
+    t.bands = {band(T::ReportTitle, u"Title"_s, 100, {textObject(u"T"_s, 0, 800, u"Titel"_s)}),
+               note};
 
     Report report;
     report.setTemplate(t);

@@ -23,7 +23,7 @@ class RecordingFrontend final : public ReportFrontend
 public:
     QStringList previews;
     QStringList previewFolders;
-    QStringList designs;   // template title | save path
+    QStringList designs; // template title | save path
 
     void showPreview(Report &report) override
     {
@@ -97,7 +97,8 @@ void TestReportService::cleanup()
     QDir::setCurrent(m_startFolder);
 }
 
-void TestReportService::writeTemplate(const QString &folder, const QString &name, const QString &title)
+void TestReportService::writeTemplate(const QString &folder, const QString &name,
+                                      const QString &title)
 {
     ReportTemplate t = ReportTemplate::blank();
     t.title = title;
@@ -106,17 +107,21 @@ void TestReportService::writeTemplate(const QString &folder, const QString &name
 
 void TestReportService::loadReport_countsPlacesAndLastWins_data()
 {
-    QTest::addColumn<QStringList>("places"); // where the file lies: program, report, local, broken:<place>
+    QTest::addColumn<QStringList>(
+        "places"); // where the file lies: program, report, local, broken:<place>
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("winner");
 
     QTest::newRow("program and local") << QStringList{u"program"_s, u"local"_s} << 2 << u"local"_s;
     QTest::newRow("Report folder only") << QStringList{u"report"_s} << 1 << u"report"_s;
-    QTest::newRow("all three") << QStringList{u"program"_s, u"report"_s, u"local"_s} << 3 << u"local"_s;
-    QTest::newRow("program and Report folder") << QStringList{u"program"_s, u"report"_s} << 2 << u"report"_s;
-    QTest::newRow("unreadable in local") << QStringList{u"program"_s, u"broken:local"_s} << 1 << u"program"_s;
-    QTest::newRow("unreadable in two") << QStringList{u"broken:program"_s, u"report"_s, u"broken:local"_s}
-                                       << 1 << u"report"_s;
+    QTest::newRow("all three") << QStringList{u"program"_s, u"report"_s, u"local"_s} << 3
+                               << u"local"_s;
+    QTest::newRow("program and Report folder")
+        << QStringList{u"program"_s, u"report"_s} << 2 << u"report"_s;
+    QTest::newRow("unreadable in local")
+        << QStringList{u"program"_s, u"broken:local"_s} << 1 << u"program"_s;
+    QTest::newRow("unreadable in two")
+        << QStringList{u"broken:program"_s, u"report"_s, u"broken:local"_s} << 1 << u"report"_s;
 }
 
 void TestReportService::loadReport_countsPlacesAndLastWins()
@@ -124,8 +129,8 @@ void TestReportService::loadReport_countsPlacesAndLastWins()
     QFETCH(QStringList, places);
     QFETCH(int, count);
     QFETCH(QString, winner);
-    const QMap<QString, QString> folders{{u"program"_s, m_program}, {u"report"_s, m_program + u"Report/"_s},
-                                         {u"local"_s, m_local}};
+    const QMap<QString, QString> folders{
+        {u"program"_s, m_program}, {u"report"_s, m_program + u"Report/"_s}, {u"local"_s, m_local}};
     for (const QString &place : places) {
         if (place.startsWith(u"broken:"_s)) {
             QFile f(folders.value(place.mid(7)) + u"frTest.fr3"_s);
@@ -159,7 +164,8 @@ void TestReportService::loadReport_missingEverywhere_notifiesAndKeepsTemplate()
     f.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"frKaputt.fr3 cannot be read"_s));
     QCOMPARE(m_service->loadReport(u"frKaputt.fr3"_s), 0);
-    QCOMPARE(m_ui->notices, (QList<Notice::Kind>{Notice::Kind::ReportNotFound, Notice::Kind::ReportNotFound}));
+    QCOMPARE(m_ui->notices,
+             (QList<Notice::Kind>{Notice::Kind::ReportNotFound, Notice::Kind::ReportNotFound}));
 }
 
 void TestReportService::loadReport_builtInIsLastPlace()
@@ -216,14 +222,15 @@ void TestReportService::articlePrintout_usesPictureFolderThenProgramFolder()
 
     QVERIFY(m_service->printArticle(bildpfad));
     QCOMPARE(m_frontend.previews.size(), 1);
-    QCOMPARE(m_frontend.previewFolders.first(), inPictures ? QDir(pictures).canonicalPath() : before);
+    QCOMPARE(m_frontend.previewFolders.first(),
+             inPictures ? QDir(pictures).canonicalPath() : before);
     QCOMPARE(QDir::currentPath(), QDir(m_program).canonicalPath());
 }
 
 void TestReportService::menu_fixedEntriesThenFoundFilesWithoutDuplicates()
 {
     writeTemplate(m_program, u"frBestellung_Muster.fr3"_s, u"a"_s);
-    writeTemplate(m_program + u"Report/"_s, u"FRARTIKEL.FR3"_s, u"b"_s);     // a fixed one
+    writeTemplate(m_program + u"Report/"_s, u"FRARTIKEL.FR3"_s, u"b"_s);           // a fixed one
     writeTemplate(m_program + u"Report/"_s, u"frBestellung_Muster.fr3"_s, u"c"_s); // twice
     writeTemplate(m_local, u"zzLokal.fr3"_s, u"d"_s);
     QFile notes(m_local + u"notiz.txt"_s);

@@ -154,7 +154,8 @@ void TestTemplateXml::write_leavesDefaultsOut()
 
 void TestTemplateXml::minimalFile_takesDefaults()
 {
-    const auto t = TemplateXml::read(wrap(R"(<band type="masterdata" height="40" dataset="x"><text width="10" height="5">a</text></band>)"));
+    const auto t = TemplateXml::read(wrap(
+        R"(<band type="masterdata" height="40" dataset="x"><text width="10" height="5">a</text></band>)"));
     QVERIFY(t);
     QCOMPARE(t->page, PageSetup());
     QCOMPARE(t->fontFamily, u"Arial"_s);
@@ -171,19 +172,31 @@ void TestTemplateXml::malformed_isRefusedWithReason_data()
     QTest::newRow("empty file") << QByteArray() << u"line"_s;
     QTest::newRow("not xml") << QByteArray("Object: TfrxReport\n  Version = 4.0") << u"line 1"_s;
     QTest::newRow("other root") << QByteArray("<TfrxReport Version=\"4.0\"/>") << u"root element"_s;
-    QTest::newRow("cut off") << QByteArray("<report version=\"1\"><band type=\"MasterData\" height=\"5\">") << u"line 1"_s;
+    QTest::newRow("cut off") << QByteArray(
+        "<report version=\"1\"><band type=\"MasterData\" height=\"5\">")
+                             << u"line 1"_s;
     QTest::newRow("newer version") << QByteArray("<report version=\"9\"/>") << u"version 9"_s;
     QTest::newRow("unknown band") << wrap(R"(<band type="Databand" height="5"/>)") << u"Databand"_s;
-    QTest::newRow("unknown object") << wrap(R"(<band type="PageHeader"><memo/></band>)") << u"memo"_s;
-    QTest::newRow("bad number") << wrap(R"(<band type="PageHeader"><text x="zehn"/></band>)") << u"zehn"_s;
-    QTest::newRow("bad colour") << wrap(R"(<band type="PageHeader"><text color="blau-ish"/></band>)") << u"color"_s;
-    QTest::newRow("bad alignment") << wrap(R"(<band type="PageHeader"><text halign="middle"/></band>)") << u"halign"_s;
-    QTest::newRow("negative size") << wrap(R"(<band type="PageHeader"><text width="-5"/></band>)") << u"negative"_s;
-    QTest::newRow("margins eat the page") << wrap(R"(<page paper="A4" margin-left="1500" margin-right="700"/>)") << u"margins"_s;
-    QTest::newRow("absurd page") << wrap(R"(<page width="10000000" height="10000000"/>)") << u"larger than 5 m"_s;
-    QTest::newRow("page just too long") << wrap(R"(<page width="2100" height="50001"/>)") << u"larger than 5 m"_s;
+    QTest::newRow("unknown object")
+        << wrap(R"(<band type="PageHeader"><memo/></band>)") << u"memo"_s;
+    QTest::newRow("bad number") << wrap(R"(<band type="PageHeader"><text x="zehn"/></band>)")
+                                << u"zehn"_s;
+    QTest::newRow("bad colour") << wrap(
+        R"(<band type="PageHeader"><text color="blau-ish"/></band>)")
+                                << u"color"_s;
+    QTest::newRow("bad alignment")
+        << wrap(R"(<band type="PageHeader"><text halign="middle"/></band>)") << u"halign"_s;
+    QTest::newRow("negative size")
+        << wrap(R"(<band type="PageHeader"><text width="-5"/></band>)") << u"negative"_s;
+    QTest::newRow("margins eat the page")
+        << wrap(R"(<page paper="A4" margin-left="1500" margin-right="700"/>)") << u"margins"_s;
+    QTest::newRow("absurd page") << wrap(R"(<page width="10000000" height="10000000"/>)")
+                                 << u"larger than 5 m"_s;
+    QTest::newRow("page just too long")
+        << wrap(R"(<page width="2100" height="50001"/>)") << u"larger than 5 m"_s;
     QTest::newRow("unknown element") << wrap(R"(<script>x</script>)") << u"script"_s;
-    QTest::newRow("element inside text") << wrap(R"(<band type="PageHeader"><text><b>x</b></text></band>)") << u"line"_s;
+    QTest::newRow("element inside text")
+        << wrap(R"(<band type="PageHeader"><text><b>x</b></text></band>)") << u"line"_s;
 }
 
 void TestTemplateXml::malformed_isRefusedWithReason()

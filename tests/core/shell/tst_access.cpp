@@ -152,7 +152,8 @@ void TestAccess::login_data()
     QTest::newRow("production wrong case") << LoginButton::Production << u"PROD"_s << false;
     QTest::newRow("production cancelled") << LoginButton::Production << QString() << false;
     QTest::newRow("maintenance right") << LoginButton::Maintenance << u"wart"_s << true;
-    QTest::newRow("maintenance with production password") << LoginButton::Maintenance << u"prod"_s << false;
+    QTest::newRow("maintenance with production password")
+        << LoginButton::Maintenance << u"prod"_s << false;
     QTest::newRow("admin right") << LoginButton::Admin << u"chef"_s << true;
     QTest::newRow("admin master password") << LoginButton::Admin << u"meister"_s << true;
     QTest::newRow("admin wrong") << LoginButton::Admin << u"wart"_s << false;

@@ -72,13 +72,14 @@ void TestConfigIni::noFile_defaults()
 
 void TestConfigIni::databaseFolderValuesWin()
 {
-    writeIni(m_home, "[Access]\nEnabled=true\nMasterPassword=haus1\n"
-                     "[Labels]\nNumBcode=120\n[Update]\nUrl=http://127.0.0.1/Update.inf\n");
+    writeIni(m_home,
+             "[Access]\nEnabled=true\nMasterPassword=haus1\n"
+             "[Labels]\nNumBcode=120\n[Update]\nUrl=http://127.0.0.1/Update.inf\n");
     writeIni(m_db, "[Access]\nMasterPassword=\n[Labels]\nNumBcode=4711\n");
     KorvoIni ini;
     ini.read(m_home, m_db.chopped(1));
-    QVERIFY(ini.accessControl);                              // only in the home file
-    QCOMPARE(ini.masterPassword, QString());       // emptied there: disabled
+    QVERIFY(ini.accessControl);              // only in the home file
+    QCOMPARE(ini.masterPassword, QString()); // emptied there: disabled
     QCOMPARE(ini.NumBcode, 4711);
     QCOMPARE(ini.updateUrl, u"http://127.0.0.1/Update.inf"_s);
 }

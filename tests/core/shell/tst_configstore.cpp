@@ -42,14 +42,16 @@ QStringList workshopFile()
                                      u"Kleinteile bis 5 €"_s};
     for (int i = 0; i < 40; ++i)
         l << costCentres.value(i);
-    const QStringList groups = {u"Batterien"_s, u"Beleuchtung"_s, u"EDV"_s, u"Elektronik"_s,
-                                u"Installation"_s, u"Kabel"_s, u"Klemmen"_s, u"Steckverbinder"_s,
-                                u"Sicherungen"_s, u"Verschraubungen"_s, u"Werkzeug"_s,
-                                u"Zeitrelais"_s, u"Pneumatik"_s};
+    const QStringList groups = {u"Batterien"_s,       u"Beleuchtung"_s,    u"EDV"_s,
+                                u"Elektronik"_s,      u"Installation"_s,   u"Kabel"_s,
+                                u"Klemmen"_s,         u"Steckverbinder"_s, u"Sicherungen"_s,
+                                u"Verschraubungen"_s, u"Werkzeug"_s,       u"Zeitrelais"_s,
+                                u"Pneumatik"_s};
     for (int i = 0; i < 40; ++i)
         l << groups.value(i);
-    for (const char *n : {"1650", "500", "1650", "550", "1650", "600", "1650", "650", "1650",
-                          "700", "200", "1300", "200", "1350", "200", "1400", "0", "0", "0", "0"})
+    for (const char *n :
+         {"1650", "500",  "1650", "550",  "1650", "600",  "1650", "650", "1650", "700",
+          "200",  "1300", "200",  "1350", "200",  "1400", "0",    "0",   "0",    "0"})
         l << QString::fromLatin1(n);
     l << u"Instandhaltung"_s << u"0461 555-120"_s << u"0461 555-129"_s << QString() << QString();
     l << u"X1"_s << u"Bemerkungen"_s << u"Lagerort"_s << u"100"_s << u"1500"_s << u"2600"_s;
@@ -274,10 +276,12 @@ void TestConfigStore::fileEndingEarly_keepsValuesOfMissingLines_data()
     // Values before loading: FStrX 77, Feld7 "Regal"; the file has 1650, "Lagerort", 2.
     QTest::newRow("after 130") << 130 << QString() << 77 << u"Regal"_s << u"Bemerkungen"_s << 1;
     QTest::newRow("after 155") << 155 << QString() << 1650 << u"Regal"_s << u"Bemerkungen"_s << 1;
-    QTest::newRow("after 156, inside a block") << 156 << QString() << 1650 << u"Regal"_s
-                                               << u"Bemerkungen"_s << 1;
-    QTest::newRow("after 164") << 164 << QString() << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 1;
-    QTest::newRow("after 185") << 185 << u"2018"_s << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 1;
+    QTest::newRow("after 156, inside a block")
+        << 156 << QString() << 1650 << u"Regal"_s << u"Bemerkungen"_s << 1;
+    QTest::newRow("after 164") << 164 << QString() << 1650 << u"Lagerort"_s << u"Bemerkungen"_s
+                               << 1;
+    QTest::newRow("after 185") << 185 << u"2018"_s << 1650 << u"Lagerort"_s << u"Bemerkungen"_s
+                               << 1;
     QTest::newRow("complete") << 186 << u"2018"_s << 1650 << u"Lagerort"_s << u"Bemerkungen"_s << 2;
 }
 
@@ -314,7 +318,8 @@ void TestConfigStore::oldFile_savedWithAll186LinesAndStamp()
     const std::optional<QStringList> saved = textfile::readLines(homeFile());
     QVERIFY(saved);
     QCOMPARE(saved->size(), 186);
-    QCOMPARE(saved->mid(40, 6), QStringList({u"45"_s, u"1650"_s, u"450"_s, u"45"_s, u"45"_s, u"45"_s}));
+    QCOMPARE(saved->mid(40, 6),
+             QStringList({u"45"_s, u"1650"_s, u"450"_s, u"45"_s, u"45"_s, u"45"_s}));
     QCOMPARE(saved->at(164), u"2018"_s);
     QCOMPARE(saved->mid(179, 2), QStringList({u"0"_s, u"0"_s}));
     QCOMPARE(saved->at(173), u"1"_s);
@@ -331,10 +336,10 @@ void TestConfigStore::captionRules_data()
 
     QTest::newRow("all empty") << QString() << QString() << QString() << u"Sonstiges"_s
                                << u"Hersteller"_s << u"Identnummer"_s;
-    QTest::newRow("Feld10 equals Feld9") << u"Maschine"_s << u"Typ"_s << u"Typ"_s << u"Maschine"_s
-                                         << u"Typ"_s << u"Identnummer"_s;
-    QTest::newRow("Feld10 equals defaulted Feld9") << u"M"_s << QString() << u"Hersteller"_s
-                                                   << u"M"_s << u"Hersteller"_s << u"Identnummer"_s;
+    QTest::newRow("Feld10 equals Feld9")
+        << u"Maschine"_s << u"Typ"_s << u"Typ"_s << u"Maschine"_s << u"Typ"_s << u"Identnummer"_s;
+    QTest::newRow("Feld10 equals defaulted Feld9")
+        << u"M"_s << QString() << u"Hersteller"_s << u"M"_s << u"Hersteller"_s << u"Identnummer"_s;
     QTest::newRow("all set") << u"Anlage"_s << u"Marke"_s << u"Seriennr."_s << u"Anlage"_s
                              << u"Marke"_s << u"Seriennr."_s;
 }
@@ -362,8 +367,8 @@ void TestConfigStore::listLines_cutTo40AndEmptyLinesSkipped()
     QCOMPARE(fifty.size(), 50);
     for (int i = 50; i < 130; ++i)
         lines[i].clear();
-    lines[52] = fifty;        // line 53
-    lines[89] = u"Letzte"_s;  // line 90
+    lines[52] = fifty;               // line 53
+    lines[89] = u"Letzte"_s;         // line 90
     lines[90 + 39] = u"Gruppe 40"_s; // line 130
     writeFile(homeFile(), lines);
     load();
@@ -411,13 +416,13 @@ void TestConfigStore::eformatOtherThanPoOrLa_becomesPo()
 void TestConfigStore::lineWithoutNumber_keepsValueAndReadsOn()
 {
     QStringList lines = workshopFile();
-    lines[0] = u"abc"_s;        // AufX
-    lines[19] = u"12x"_s;       // AufVar
-    lines[40] = QString();      // Rwarn and its repetitions
+    lines[0] = u"abc"_s;   // AufX
+    lines[19] = u"12x"_s;  // AufVar
+    lines[40] = QString(); // Rwarn and its repetitions
     lines[43] = lines[44] = lines[45] = u"x"_s;
-    lines[130] = u"1,5"_s;      // FStrX
-    lines[173] = u"deutsch"_s;  // Sprache
-    lines[185] = u" "_s;        // Esystem
+    lines[130] = u"1,5"_s;     // FStrX
+    lines[173] = u"deutsch"_s; // Sprache
+    lines[185] = u" "_s;       // Esystem
     writeFile(homeFile(), lines);
     m_config->Rwarn = 14;
     load();
@@ -444,8 +449,10 @@ void TestConfigStore::rwarn_lastLineReadWins_data()
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("expected");
     QTest::newRow("all equal") << QStringList{u"21"_s, u"21"_s, u"21"_s, u"21"_s} << 186 << 21;
-    QTest::newRow("line 46 differs") << QStringList{u"21"_s, u"21"_s, u"21"_s, u"60"_s} << 186 << 60;
-    QTest::newRow("line 44 differs") << QStringList{u"21"_s, u"45"_s, u"x"_s, QString()} << 186 << 45;
+    QTest::newRow("line 46 differs")
+        << QStringList{u"21"_s, u"21"_s, u"21"_s, u"60"_s} << 186 << 60;
+    QTest::newRow("line 44 differs")
+        << QStringList{u"21"_s, u"45"_s, u"x"_s, QString()} << 186 << 45;
     QTest::newRow("only line 41") << QStringList{u"21"_s, u"x"_s, u"x"_s, u"x"_s} << 186 << 21;
     QTest::newRow("file ends at 45") << QStringList{u"21"_s, u"33"_s, u"34"_s, u"99"_s} << 45 << 34;
 }
@@ -475,16 +482,21 @@ void TestConfigStore::fontFallback_data()
 
     const QColor black(Qt::black);
     QTest::newRow("default") << u"Arial"_s << u"clblack"_s << u"10"_s << false << black;
-    QTest::newRow("name any case") << u"Arial"_s << u"CLRED"_s << u"12"_s << false << QColor(255, 0, 0);
-    QTest::newRow("system text colour") << u"Arial"_s << u"clWindowText"_s << u"10"_s << false << black;
-    QTest::newRow("decimal TColor") << u"Arial"_s << u"16711680"_s << u"10"_s << false << QColor(0, 0, 255);
-    QTest::newRow("hex TColor") << u"Arial"_s << u"$000080FF"_s << u"10"_s << false << QColor(255, 128, 0);
-    QTest::newRow("family not installed here") << u"Korvo Hausschrift Pro"_s << u"clNavy"_s
-                                               << u"9"_s << false << QColor(0, 0, 128);
+    QTest::newRow("name any case")
+        << u"Arial"_s << u"CLRED"_s << u"12"_s << false << QColor(255, 0, 0);
+    QTest::newRow("system text colour")
+        << u"Arial"_s << u"clWindowText"_s << u"10"_s << false << black;
+    QTest::newRow("decimal TColor")
+        << u"Arial"_s << u"16711680"_s << u"10"_s << false << QColor(0, 0, 255);
+    QTest::newRow("hex TColor") << u"Arial"_s << u"$000080FF"_s << u"10"_s << false
+                                << QColor(255, 128, 0);
+    QTest::newRow("family not installed here")
+        << u"Korvo Hausschrift Pro"_s << u"clNavy"_s << u"9"_s << false << QColor(0, 0, 128);
     QTest::newRow("unknown colour") << u"Arial"_s << u"blau"_s << u"10"_s << true << black;
     QTest::newRow("unknown cl name") << u"Arial"_s << u"clBlau"_s << u"10"_s << true << black;
     QTest::newRow("clNone") << u"Arial"_s << u"536870911"_s << u"10"_s << true << black;
-    QTest::newRow("system colour number") << u"Arial"_s << u"-16777208"_s << u"10"_s << true << black;
+    QTest::newRow("system colour number")
+        << u"Arial"_s << u"-16777208"_s << u"10"_s << true << black;
     QTest::newRow("size 0") << u"Verdana"_s << u"clRed"_s << u"0"_s << true << black;
     QTest::newRow("negative size") << u"Verdana"_s << u"clRed"_s << u"-8"_s << true << black;
     QTest::newRow("no family") << u"  "_s << u"clRed"_s << u"10"_s << true << black;
@@ -534,20 +546,20 @@ void TestConfigStore::folders_data()
     QTest::addColumn<QString>("wantPfadDoc");
 
     // "<home>" stands for the Korvo home.
-    QTest::newRow("defaults, German") << QString() << u"1"_s << QString() << QString() << u"<home>"_s
-                                      << u"<home>Bilder/"_s << u"<home>Dokumente/"_s;
-    QTest::newRow("defaults, English") << QString() << u"2"_s << QString() << QString()
-                                       << u"<home>"_s << u"<home>pictures/"_s << u"<home>Dokumente/"_s;
-    QTest::newRow("folders without separator") << u"/srv/korvo"_s << u"1"_s << u"/srv/bilder"_s
-                                               << u"/srv/doku"_s << u"/srv/korvo/"_s
-                                               << u"/srv/bilder/"_s << u"/srv/doku/"_s;
-    QTest::newRow("server address") << u"postgresql://db.werk.local/korvo"_s << u"1"_s
-                                    << u"/srv/bilder/"_s << u"/srv/doku/"_s
-                                    << u"postgresql://db.werk.local/korvo"_s << u"/srv/bilder/"_s
-                                    << u"/srv/doku/"_s;
-    QTest::newRow("old Windows folders") << u"C:\\Daten"_s << u"1"_s << u"C:\\Daten\\Bilder"_s
-                                         << u"C:\\Daten\\Doku"_s << u"C:\\Daten\\"_s
-                                         << u"C:\\Daten\\Bilder\\"_s << u"C:\\Daten\\Doku\\"_s;
+    QTest::newRow("defaults, German") << QString() << u"1"_s << QString() << QString()
+                                      << u"<home>"_s << u"<home>Bilder/"_s << u"<home>Dokumente/"_s;
+    QTest::newRow("defaults, English")
+        << QString() << u"2"_s << QString() << QString() << u"<home>"_s << u"<home>pictures/"_s
+        << u"<home>Dokumente/"_s;
+    QTest::newRow("folders without separator")
+        << u"/srv/korvo"_s << u"1"_s << u"/srv/bilder"_s << u"/srv/doku"_s << u"/srv/korvo/"_s
+        << u"/srv/bilder/"_s << u"/srv/doku/"_s;
+    QTest::newRow("server address")
+        << u"postgresql://db.werk.local/korvo"_s << u"1"_s << u"/srv/bilder/"_s << u"/srv/doku/"_s
+        << u"postgresql://db.werk.local/korvo"_s << u"/srv/bilder/"_s << u"/srv/doku/"_s;
+    QTest::newRow("old Windows folders")
+        << u"C:\\Daten"_s << u"1"_s << u"C:\\Daten\\Bilder"_s << u"C:\\Daten\\Doku"_s
+        << u"C:\\Daten\\"_s << u"C:\\Daten\\Bilder\\"_s << u"C:\\Daten\\Doku\\"_s;
 }
 
 void TestConfigStore::folders()
@@ -634,19 +646,22 @@ void TestConfigStore::orderCounter_data()
     QTest::addColumn<int>("aufVar");
 
     // bank6.cfg line 20 holds 2417; an empty column means no file.
-    QTest::newRow("both: database folder's wins") << QByteArray("3001\r\n") << QByteArray("3105\r\n") << 3105;
+    QTest::newRow("both: database folder's wins")
+        << QByteArray("3001\r\n") << QByteArray("3105\r\n") << 3105;
     QTest::newRow("home only") << QByteArray("3001\r\n") << QByteArray() << 3001;
     QTest::newRow("database folder only") << QByteArray() << QByteArray("3105") << 3105;
     QTest::newRow("none") << QByteArray() << QByteArray() << 2417;
     QTest::newRow("no number") << QByteArray("abc\r\n") << QByteArray() << 2417;
-    QTest::newRow("no number in the second") << QByteArray("3001\r\n") << QByteArray("x\r\n") << 3001;
+    QTest::newRow("no number in the second")
+        << QByteArray("3001\r\n") << QByteArray("x\r\n") << 3001;
     // A counter that cannot be read is never lowered: the highest number either file shows.
     QTest::newRow("letter after the number") << QByteArray("3234x\r\n") << QByteArray() << 3234;
     QTest::newRow("thousands separator") << QByteArray("3.234\r\n") << QByteArray() << 3234;
     QTest::newRow("NULs") << QByteArray(8, '\0') << QByteArray() << 2417;
     QTest::newRow("empty line") << QByteArray("\r\n") << QByteArray() << 2417;
     QTest::newRow("lower but broken") << QByteArray("1234x\r\n") << QByteArray() << 2417;
-    QTest::newRow("readable and lower: as written") << QByteArray("1000\r\n") << QByteArray() << 1000;
+    QTest::newRow("readable and lower: as written")
+        << QByteArray("1000\r\n") << QByteArray() << 1000;
 }
 
 void TestConfigStore::orderCounter()
@@ -661,7 +676,7 @@ void TestConfigStore::orderCounter()
     load();
     QTEST(m_config->AufVar, "aufVar");
     const bool broken = (!homeNum.isEmpty() && !homeNum.trimmed().toInt())
-                        || (!sharedNum.isEmpty() && !sharedNum.trimmed().toInt());
+        || (!sharedNum.isEmpty() && !sharedNum.trimmed().toInt());
     QCOMPARE(m_store->unreadableCounter().isEmpty(), !broken);
 }
 
@@ -698,7 +713,8 @@ void TestConfigStore::unreadableFile_neverOverwritten()
     if (asFolder) {
         QVERIFY(QFileInfo(homeFile()).isDir());
     } else {
-        QVERIFY(QFile::setPermissions(homeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(
+            QFile::setPermissions(homeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readBytes(homeFile()), original);
     }
 }

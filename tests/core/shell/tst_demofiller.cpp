@@ -34,7 +34,8 @@ private slots:
         QCOMPARE(db.count(u"historie"_s).value_or(-1), 2);
 
         // The loan history points at the lent article by its Nr.
-        auto q = db.exec(u"SELECT DISTINCT h.DSnr, b.ALwer FROM historie h JOIN bank1 b ON b.Nr = h.DSnr"_s);
+        auto q = db.exec(
+            u"SELECT DISTINCT h.DSnr, b.ALwer FROM historie h JOIN bank1 b ON b.Nr = h.DSnr"_s);
         QVERIFY(q && q->next());
         QCOMPARE(q->value(1).toString(), u"Herr Yilmaz"_s);
 

@@ -22,7 +22,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_fixture = std::make_unique<korvo::test::DatabaseFixture>(korvo::test::DatabaseFixture::Tables::None);
+        m_fixture = std::make_unique<korvo::test::DatabaseFixture>(
+            korvo::test::DatabaseFixture::Tables::None);
         QVERIFY(m_fixture->isOk());
         m_db = &m_fixture->db();
     }
@@ -39,8 +40,9 @@ private slots:
         Cursor addresses(*m_db, u"adress.db"_s);
         QVERIFY(!openArticleTable(articles, ui));
         QVERIFY(!openAddressTable(addresses, ui));
-        QCOMPARE(ui.messageTexts(), QStringList({u"Datenbank \"bank1.db\" nicht gefunden!"_s,
-                                                 u"Datenbank \"adress.db\" nicht gefunden!"_s}));
+        QCOMPARE(ui.messageTexts(),
+                 QStringList({u"Datenbank \"bank1.db\" nicht gefunden!"_s,
+                              u"Datenbank \"adress.db\" nicht gefunden!"_s}));
         QCOMPARE(ui.messages.first().caption, u"Korvo Info:"_s);
         QVERIFY(!articles.isOpen());
 
@@ -84,7 +86,8 @@ private slots:
     {
         QFETCH(qint64, count);
         QFETCH(QString, text);
-        QCOMPARE(korvo::core::infoCount(count < 0 ? std::nullopt : std::optional<qint64>(count)), text);
+        QCOMPARE(korvo::core::infoCount(count < 0 ? std::nullopt : std::optional<qint64>(count)),
+                 text);
     }
 
     void databaseInfo_countsAndUnclearTables()
@@ -92,15 +95,17 @@ private slots:
         QVERIFY(m_db->createInitialTables());
         QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s));
         RawConnection raw(m_fixture->file());
-        QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Menge) VALUES ('a', 1), ('b', 0), ('c', 2)"_s,
-                          u"INSERT INTO rstand (Artikel) VALUES ('a')"_s}));
+        QVERIFY(
+            raw.exec({u"INSERT INTO bank1 (Artikel, Menge) VALUES ('a', 1), ('b', 0), ('c', 2)"_s,
+                      u"INSERT INTO rstand (Artikel) VALUES ('a')"_s}));
         ScriptedUserInterface ui;
         Cursor articles(*m_db, u"bank1"_s);
         QVERIFY(articles.setSqlFilter(SqlFilter().add(u"Menge"_s, SqlFilter::Op::Greater, 0)));
         const QStringList lines = databaseInfoLines(*m_db, articles, ui);
-        QCOMPARE(lines, QStringList({u"  "_s, u"  "_s, u"   Datenbankeinträge :\t    3"_s, u"  "_s,
-                                     u"   Rückstandseinträge :\t    1"_s, u"  "_s,
-                                     u"   Archiveinträge :\t\tunklar"_s}));
+        QCOMPARE(lines,
+                 QStringList({u"  "_s, u"  "_s, u"   Datenbankeinträge :\t    3"_s, u"  "_s,
+                              u"   Rückstandseinträge :\t    1"_s, u"  "_s,
+                              u"   Archiveinträge :\t\tunklar"_s}));
         QVERIFY(!articles.isFiltered()); // switched off for good
         QVERIFY(ui.messages.isEmpty());
     }

@@ -60,7 +60,8 @@ private slots:
                                  << PrintOutput::Standard;
         QTest::newRow("all on") << u"FAPFAB2FA101GJJJddddd"_s << true << true << true << true
                                 << PrintOutput::CustomerSpecific;
-        QTest::newRow("empty") << QString() << false << false << false << false << PrintOutput::Standard;
+        QTest::newRow("empty") << QString() << false << false << false << false
+                               << PrintOutput::Standard;
     }
     void otherPositions()
     {

@@ -72,8 +72,8 @@ void TestSession::updateStrings_followsLanguage_data()
     QTest::newRow("German") << 1 << u"Stk."_s << u"Frage"_s << u"Datensatz wirklich löschen ?"_s;
     QTest::newRow("English") << 2 << u"pcs."_s << u"Question"_s << u"Delete dataset, really ?"_s;
     // The user language has no message texts: German shows.
-    QTest::newRow("User falls back to German") << 3 << u"Stk."_s << u"Frage"_s
-                                               << u"Datensatz wirklich löschen ?"_s;
+    QTest::newRow("User falls back to German")
+        << 3 << u"Stk."_s << u"Frage"_s << u"Datensatz wirklich löschen ?"_s;
 }
 
 void TestSession::updateStrings_followsLanguage()
@@ -115,7 +115,8 @@ void TestSession::setAccessLevel_signals()
     session.setAccessLevel(korvo::core::AccessLevel::Maintenance);
     QCOMPARE(session.accessLevel(), korvo::core::AccessLevel::Maintenance);
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first().first().value<korvo::core::AccessLevel>(), korvo::core::AccessLevel::Maintenance);
+    QCOMPARE(spy.first().first().value<korvo::core::AccessLevel>(),
+             korvo::core::AccessLevel::Maintenance);
 }
 
 // The order-form window's layout file is named after the mode ("grid5" + number + ".ini"):

@@ -55,9 +55,13 @@ void TestTextFile::encode_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("umlauts and euro") << u"Grüße 5 €"_s << QByteArray("Gr\xFC\xDF" "e 5 \x80");
+    QTest::newRow("umlauts and euro") << u"Grüße 5 €"_s
+                                      << QByteArray("Gr\xFC\xDF"
+                                                    "e 5 \x80");
     QTest::newRow("typographic quotes") << u"„Zitat“"_s << QByteArray("\x84Zitat\x93");
-    QTest::newRow("no code: one ? each") << u"Łódź"_s << QByteArray("?\xF3" "d?");
+    QTest::newRow("no code: one ? each") << u"Łódź"_s
+                                         << QByteArray("?\xF3"
+                                                       "d?");
     QTest::newRow("outside the BMP: one ?") << u"a😀b"_s << QByteArray("a?b");
 }
 
@@ -75,9 +79,11 @@ void TestTextFile::decode_data()
     QTest::newRow("ASCII") << QByteArray("Werkstatt 4711") << u"Werkstatt 4711"_s;
     QTest::newRow("Windows-1252") << QByteArray("M\xFCller \x80") << u"Müller €"_s;
     QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller \xE2\x82\xAC") << u"Müller €"_s;
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBFM\xC3\xBCller")
-                                                << u"Müller"_s;
-    QTest::newRow("byte-order mark, ASCII") << QByteArray("\xEF\xBB\xBF" "abc") << u"abc"_s;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBFM\xC3\xBCller") << u"Müller"_s;
+    QTest::newRow("byte-order mark, ASCII") << QByteArray("\xEF\xBB\xBF"
+                                                          "abc")
+                                            << u"abc"_s;
     QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("abc\xC3") << u"abcÃ"_s;
 }
 
@@ -95,8 +101,8 @@ void TestTextFile::splitLines_data()
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("CR LF, final break") << u"a\r\nb\r\n"_s << QStringList({u"a"_s, u"b"_s});
     QTest::newRow("no final break") << u"a\r\nb"_s << QStringList({u"a"_s, u"b"_s});
-    QTest::newRow("empty lines kept") << u"a\r\n\r\n\r\nb\r\n"_s
-                                      << QStringList({u"a"_s, QString(), QString(), u"b"_s});
+    QTest::newRow("empty lines kept")
+        << u"a\r\n\r\n\r\nb\r\n"_s << QStringList({u"a"_s, QString(), QString(), u"b"_s});
     QTest::newRow("only a break") << u"\r\n"_s << QStringList({QString()});
     QTest::newRow("LF and lone CR") << u"a\nb\rc"_s << QStringList({u"a"_s, u"b"_s, u"c"_s});
 }
@@ -124,7 +130,8 @@ void TestTextFile::writeLines_crlfWindows1252()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("M\xFCller\r\n\r\n5 \x80\r\n"));
-    QCOMPARE(textfile::readLines(path), std::optional(QStringList({u"Müller"_s, QString(), u"5 €"_s})));
+    QCOMPARE(textfile::readLines(path),
+             std::optional(QStringList({u"Müller"_s, QString(), u"5 €"_s})));
 }
 
 void TestTextFile::writeLines_replacesWholeFile()
@@ -170,8 +177,10 @@ void TestTextFile::tabCell_data()
     QTest::newRow("plain") << u"Müller & Söhne"_s << u"Müller & Söhne"_s;
     QTest::newRow("tab and line breaks") << u"a\tb\r\nc"_s << u"a b  c"_s;
     QTest::newRow("NUL") << u"Lager"_s + QChar(0) + u"6204"_s << u"Lager 6204"_s;
-    QTest::newRow("other controls") << u"a"_s + QChar(0x01) + u"b"_s + QChar(0x1B) + QChar(0x1F) << u"a b  "_s;
-    QTest::newRow("DEL and C1 stay") << u"a"_s + QChar(0x7F) + QChar(0x85) << u"a"_s + QChar(0x7F) + QChar(0x85);
+    QTest::newRow("other controls")
+        << u"a"_s + QChar(0x01) + u"b"_s + QChar(0x1B) + QChar(0x1F) << u"a b  "_s;
+    QTest::newRow("DEL and C1 stay")
+        << u"a"_s + QChar(0x7F) + QChar(0x85) << u"a"_s + QChar(0x7F) + QChar(0x85);
 }
 
 void TestTextFile::tabCell()
