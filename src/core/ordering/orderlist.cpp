@@ -249,9 +249,17 @@ KeyedResult listOrderLines(Database &db, const QString &table, const OrderListFi
     const auto lines = readOrderLines(db, table, &error, filter.mode() == OrderListMode::Order);
     if (!lines)
         return KeyedResult::failure(error);
+    // A table that lacks Besteller, Komm or KST is compared as an archive of 2008 or earlier.
+    OrderListFilter effective = filter;
+    if (const auto info = db.tableInfo(table)) {
+        for (const auto field : {u"Besteller", u"Komm", u"KST"}) {
+            if (info->indexOf(QStringView(field)) < 0)
+                effective.setLegacyArchive(true);
+        }
+    }
     KeyedResult result;
     for (const OrderLine &line : *lines) {
-        if (filter.accepts(line))
+        if (effective.accepts(line))
             result.keys.append(line.key);
     }
     return result;

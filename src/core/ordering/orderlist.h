@@ -111,7 +111,8 @@ private:
 // basketOnly reads only the lines with Menge > 0, all that the order form can list.
 std::optional<QList<OrderLine>> readOrderLines(Database &db, const QString &table,
                                                QString *error = nullptr, bool basketOnly = false);
-// The keys of the lines the filter accepts, in list order.
+// The keys of the lines the filter accepts, in list order. A table without Besteller, Komm or
+// KST is taken as an archive of 2008 or earlier (see setLegacyArchive).
 KeyedResult listOrderLines(Database &db, const QString &table, const OrderListFilter &filter);
 // The accepted lines themselves.
 QList<OrderLine> acceptedLines(const QList<OrderLine> &lines, const OrderListFilter &filter);

@@ -183,6 +183,28 @@ private slots:
         QVERIFY(!listOrderLines(table.db(), u"rstand"_s, OrderListFilter::forOrder(u"x"_s)).ok());
     }
 
+    // An archive table of 2008 lacks Besteller, Komm and KST: its lines have no delivery date
+    // to compare, so the date range of the archive query lists none of them.
+    void listOrderLines_oldArchiveWithoutRequesterFields()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        QVERIFY(table.db().ensureTableLike(u"arv2024"_s, u"bank1"_s));
+        RawConnection raw(table.file());
+        QVERIFY(raw.exec({u"CREATE TABLE arv2008 (Artikel VARCHAR(100), LFirma VARCHAR(120),"
+                          " Menge INTEGER, LMenge INTEGER, LDatum DATE, Auftrag VARCHAR(20))"_s,
+                          u"INSERT INTO arv2008 VALUES ('a', 'AB', 2, 2, '2008-05-01', 'EL/7')"_s,
+                          u"INSERT INTO arv2024 (Artikel, LFirma, Menge, LMenge, LDatum)"
+                          " VALUES ('a', 'AB', 2, 2, '2024-05-01')"_s}));
+        OrderListFilter filter(OrderListMode::Archive);
+        filter.setSupplier(u"AB"_s);
+        filter.setDateRange(QDate(2000, 1, 1), QDate(2030, 1, 1));
+        QCOMPARE(listOrderLines(table.db(), u"arv2024"_s, filter).keys.size(), 1);
+        const KeyedResult old = listOrderLines(table.db(), u"arv2008"_s, filter);
+        QVERIFY(old.ok());
+        QVERIFY(old.keys.isEmpty());
+    }
+
     void holdBack_twoLinesReleasedOnClose()
     {
         ArticleTable table;
