@@ -124,9 +124,11 @@ public:
     // marker that other steps rely on ("xx" temporary order record, "xxx" excluded, "n"
     // held back) are never marked: the mark would wipe it.
     static bool needsPriceCheck(const Record &article, int filterM, int filter100);
-    // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article the rule picks, in one transaction,
-    // going through every article; progress per article. The number of articles marked (already
-    // marked ones count), or nullopt (lastError) when it failed; nothing is then written.
+    // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article of the table the
+    // rule picks: the rule as SQL statements in one transaction; progress at the start and
+    // at the end. The last article newly marked becomes the cursor's current one. The number
+    // of articles marked (already marked ones count), or nullopt (lastError) when it failed;
+    // nothing is then written.
     std::optional<int> markPrices(const Progress &progress = {});
 
 private:

@@ -362,7 +362,9 @@ private slots:
                      .outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(total, 4);
-        QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+        // The bar opens at the first article and ends full.
+        QCOMPARE(progress.first(), 1);
+        QCOMPARE(progress.last(), 4);
         QCOMPARE(m_table->names(), (QStringList{u"Alt markiert"_s, u"Teuer"_s}));
         // The excluded article keeps its marker.
         korvo::test::RawConnection raw(m_table->file());
@@ -410,6 +412,54 @@ private slots:
         QVERIFY(nr > 0);
         QVERIFY(m_table->cursor().locate(u"Nr"_s, nr));
         QCOMPARE(ArticleSearch::needsPriceCheck(m_table->cursor().record(), 2000, 50), marked);
+    }
+
+    // The pass marks in SQL what the rule picks article by article, also for values another
+    // tool stored in a form Korvo would not write (fractions in whole-number fields, a price
+    // as text with a decimal comma, empty texts, negative and huge numbers) and for prices
+    // at the limits, where rounding to ten-thousandths decides.
+    void markPrices_marksWhatTheRulePicks()
+    {
+        m_config.FilterM = 2000;
+        m_config.Filter100 = 50;
+        korvo::test::RawConnection raw(m_table->file());
+        QVERIFY(raw.exec(
+            {u"INSERT INTO bank1 (Artikel, Preis, Menge, PE, VPE, Auftrag) VALUES "
+             "('a', 2000, 1, 1, 1, NULL), ('b', 2000.00004, NULL, 1, 1, NULL), "
+             "('c', 2000.00005, 0, 1, 1, ''), ('d', 1000, 2.5, 1, 1, NULL), "
+             "('e', 1000, 2.4, NULL, 1, NULL), ('f', 2500, 1, -3, 1, 'n'), "
+             "('g', 2500, 1, 0, 1, 'xx '), ('h', 9.00005, 1, 1, 50, NULL), "
+             "('i', 9.00004, 1, 1, 50, '12'), ('j', 9.5, 1, 1, 49.5, NULL), "
+             "('k', 9.5, 1, 2, 500, NULL), ('l', '2000,5', 1, 1, 1, NULL), "
+             "('m', '', 5, 1, 100, NULL), ('n', ' 9,5 ', 1, 1, 50, NULL), "
+             "('o', 0, 9, 1, 100, NULL), ('p', -5000, 1, 1, 1, NULL), "
+             "('q', 0.0001, 9223372036854775807, 1, 1, NULL), "
+             "('r', 100000000, 2000000000, 1, 1, 'a1x2y3'), ('s', 200000, 1, 100, 1, 'XX'), "
+             "('t', 2000.01, 1, 1.4, 1, NULL), ('u', 4000.02, 1, 1.5, 1, NULL), "
+             "('v', NULL, 100, 1, 100, NULL), ('w', 2001, '1', '1', '60', NULL)"_s}));
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.refresh());
+        QHash<qint64, bool> expected;
+        int expectedCount = 0;
+        for (int i = 0; i < c.count(); ++i) {
+            const Record r = c.recordAt(i);
+            expected.insert(r.key(), ArticleSearch::needsPriceCheck(r, 2000, 50));
+            expectedCount += expected.value(r.key()) ? 1 : 0;
+        }
+        QVERIFY(expectedCount > 5 && expectedCount < c.count() - 5);
+
+        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
+        QVERIFY(c.refresh());
+        for (int i = 0; i < c.count(); ++i) {
+            const Record r = c.recordAt(i);
+            const bool marked = r.text(u"Auftrag") == ArticleFacts::kPriceCheckMark;
+            if (marked != expected.value(r.key()))
+                QFAIL(qPrintable(u"%1: marked %2, the rule says %3"_s.arg(
+                    r.text(u"Artikel"), marked ? u"yes"_s : u"no"_s,
+                    expected.value(r.key()) ? u"yes"_s : u"no"_s)));
+        }
+        // A second pass finds the same articles and writes nothing new.
+        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
     }
 
     void markPrices_failureWritesNothing()
