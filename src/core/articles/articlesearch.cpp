@@ -3,6 +3,7 @@
 #include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/forwardquery.h"
 #include "core/data/record.h"
 #include "core/data/transaction.h"
 #include "core/shell/config.h"
@@ -270,8 +271,6 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     const QString condition = priceCheckCondition(d);
     const QVariantList limits = {qint64(m_config.FilterM) * 10000, m_config.Filter100};
     const QString mark(ArticleFacts::kPriceCheckMark);
-    const QString unmarked = u" AND ("_s + d.quote(u"Auftrag"_s) + u" IS NULL OR "_s
-        + d.quote(u"Auftrag"_s) + u" <> ?)"_s;
     const int total = m_articles.count();
     if (progress)
         progress(std::min(1, total), total);
@@ -285,26 +284,47 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     Transaction transaction(db);
     if (!transaction.isActive())
         return failed(transaction);
+    // One pass finds the articles the rule picks; those not yet marked get the mark by key.
+    const QString key = d.keyExpression(m_articles.layout());
     int marked = 0;
-    if (auto q = db.exec(u"SELECT count(*) FROM "_s + table + u" WHERE "_s + condition, limits);
-        q && q->next())
-        marked = q->value(0).toInt();
-    else
-        return failed(transaction);
-    QSet<qint64> changed;
-    if (auto q = db.exec(u"SELECT "_s + d.keyExpression(m_articles.layout()) + u" FROM "_s + table
-                             + u" WHERE "_s + condition + unmarked,
-                         limits + QVariantList{mark})) {
-        while (q->next())
-            changed.insert(q->value(0).toLongLong());
-    } else {
-        return failed(transaction);
+    QList<qint64> unmarkedKeys;
+    {
+        ForwardQuery picked(db,
+                            u"SELECT "_s + key + u", CASE WHEN "_s + d.quote(u"Auftrag"_s)
+                                + u" = ? THEN 1 ELSE 0 END FROM "_s + table + u" WHERE "_s
+                                + condition,
+                            QVariantList{mark} + limits);
+        if (!picked.isValid()) {
+            db.setLastError(picked.lastError());
+            return failed(transaction);
+        }
+        while (picked.next()) {
+            ++marked;
+            if (picked.integer(1) == 0)
+                unmarkedKeys.append(picked.integer(0));
+        }
+        if (!picked.lastError().isEmpty()) {
+            db.setLastError(picked.lastError());
+            return failed(transaction);
+        }
     }
-    if (!db.execChange(u"UPDATE "_s + table + u" SET "_s + d.quote(u"Auftrag"_s) + u" = ? WHERE "_s
-                           + condition + unmarked,
-                       QVariantList{mark} + limits + QVariantList{mark})
-        || !transaction.commit())
+    constexpr qsizetype kChunk = 500;
+    for (qsizetype start = 0; start < unmarkedKeys.size(); start += kChunk) {
+        const qsizetype end = std::min(unmarkedKeys.size(), start + kChunk);
+        QVariantList values{mark};
+        QString marks;
+        for (qsizetype i = start; i < end; ++i) {
+            values.append(unmarkedKeys.at(i));
+            marks += i == start ? u"?"_s : u",?"_s;
+        }
+        if (!db.execChange(u"UPDATE "_s + table + u" SET "_s + d.quote(u"Auftrag"_s)
+                               + u" = ? WHERE "_s + key + u" IN ("_s + marks + u')',
+                           values))
+            return failed(transaction);
+    }
+    if (!transaction.commit())
         return failed(transaction);
+    const QSet<qint64> changed(unmarkedKeys.cbegin(), unmarkedKeys.cend());
     // The cursor reads the marks; as with marking one by one, the last article marked in
     // list order is the current one.
     if (!changed.isEmpty() && m_articles.refresh()) {
