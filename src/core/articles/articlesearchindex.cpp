@@ -68,8 +68,6 @@ void ArticleSearchIndex::invalidate()
 {
     m_entries = {};
     m_text = {};
-    m_spareEntries = {};
-    m_spareText = {};
     m_valid = false;
 }
 
@@ -197,14 +195,9 @@ bool ArticleSearchIndex::rebuild()
     if (matchesArtiklOrder())
         m_changes.start();
     std::vector<Fresh> fresh;
-    if (!readEntries(QString(), {}, &fresh))
+    if (!readEntries(QString(), {}, &fresh, true))
         return false;
     merge(std::move(fresh));
-    // Touch the spare memory now, while the user waits for the first search anyway.
-    m_spareEntries.resize(m_entries.size() + 64);
-    m_spareEntries.clear();
-    m_spareText.assign(m_text.size() + 16384, '\0');
-    m_spareText.clear();
     m_valid = true;
     return true;
 }
@@ -233,18 +226,19 @@ bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
 
 void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
 {
-    std::sort(fresh.begin(), fresh.end(),
-              [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); });
+    const auto inOrder = [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); };
+    if (!std::is_sorted(fresh.begin(), fresh.end(), inOrder))
+        std::sort(fresh.begin(), fresh.end(), inOrder);
     std::size_t size = 0;
     for (const Entry &e : m_entries)
         size += std::size_t(e.end - e.start);
     for (const Fresh &f : fresh)
         size += std::size_t(f.text.size());
 
-    std::vector<Entry> &entries = m_spareEntries;
-    std::string &text = m_spareText;
-    entries.clear();
-    text.clear();
+    // New memory for the merged index: keeping the previous one for the next merge would
+    // double the memory of the index.
+    std::vector<Entry> entries;
+    std::string text;
     entries.reserve(m_entries.size() + fresh.size());
     text.reserve(size);
     auto take = [&](Entry &&e, const char *data, std::size_t length) {
@@ -264,14 +258,12 @@ void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
             ++add;
         }
     }
-    std::swap(m_entries, m_spareEntries);
-    std::swap(m_text, m_spareText);
-    // Moved-from entries; the memory stays for the next merge.
-    m_spareEntries.clear();
+    m_entries = std::move(entries);
+    m_text = std::move(text);
 }
 
 bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariantList &values,
-                                     std::vector<Fresh> *out)
+                                     std::vector<Fresh> *out, bool inListOrder)
 {
     const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
     if (!table)
@@ -298,6 +290,8 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
     sql += u" FROM "_s + d.quote(table->name);
     if (!keyCondition.isEmpty())
         sql += u" WHERE "_s + key + keyCondition;
+    if (inListOrder)
+        sql += u" ORDER BY "_s + d.orderNoCase(d.quote(artikel->name)) + u", "_s + key;
 
     const int n = int(layout->fields.size());
     const std::shared_ptr<const TableInfo> shared = layout;

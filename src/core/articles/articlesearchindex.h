@@ -81,16 +81,15 @@ private:
 
     bool rebuild();
     bool applyChanges(const QList<qint64> &changed);
-    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out);
+    // inListOrder: read in the order of the article list (the engine walks the index Artikl),
+    // so that merging need not sort.
+    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out,
+                     bool inListOrder = false);
     bool fail(const QString &text);
 
     Database &m_db;
     std::vector<Entry> m_entries;
     std::string m_text;
-    // The memory of the previous layout, kept for the next merge: fresh memory costs a page
-    // fault per page, which on some machines takes longer than the whole merge.
-    std::vector<Entry> m_spareEntries;
-    std::string m_spareText;
     bool m_valid = false;
     bool m_withoutSpecials = false;
     ChangeTracker m_changes;
