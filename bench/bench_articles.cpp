@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -203,6 +204,21 @@ int main(int argc, char **argv)
                 pass.wall, pass.cpu, marked);
     korvo::bench::figure("price_marking_pass", pass.wall, "ms", 150);
 
+    {
+        // The desktop reads the index in the background once its window is up; a search
+        // after that finds it ready.
+        ArticleSearch fresh(articles, config, session, ui);
+        fresh.index().prepareInBackground(false);
+        QThread::msleep(3000);
+        const Timing prepared = timed([&] {
+            fresh.textSearch(u"schraube"_s, QString());
+            fillGrid(model, fresh.result());
+        });
+        std::printf("first search with the index read in the background: %7.1f ms wall, %7.1f ms "
+                    "CPU\n",
+                    prepared.wall, prepared.cpu);
+        korvo::bench::figure("first_search_after_background_read", prepared.wall, "ms", 50);
+    }
     std::printf(
         "goals: search under 50 ms (worst mean CPU %.1f ms), memory under 150 MiB (%.0f MiB)\n",
         worst, peak);

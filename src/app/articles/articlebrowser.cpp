@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace korvo::app {
 
@@ -33,6 +34,13 @@ ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &
 {
     m_grid = own(new ArticleGridPage(
         *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
+    // Once the window is up the search index is read in the background, so that the first
+    // search finds it ready.
+    QTimer::singleShot(0, this, [this] {
+        if (m_installation.databaseOpen())
+            m_search->index().prepareInBackground(
+                m_installation.config().optionFlags().searchWithoutSpecials);
+    });
 }
 
 ArticleBrowser::~ArticleBrowser()

@@ -5,6 +5,7 @@
 #include "core/data/record.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -66,13 +67,55 @@ bool ArticleSearchIndex::matchesArtiklOrder() const
 
 void ArticleSearchIndex::invalidate()
 {
+    if (m_background.valid())
+        m_background.get(); // read before the reason to forget it
     m_entries = {};
     m_text = {};
     m_valid = false;
 }
 
+void ArticleSearchIndex::prepareInBackground(bool withoutSpecials)
+{
+    if (m_valid || m_background.valid() || !matchesArtiklOrder()
+        || m_db.dialect().engine() != Dialect::Engine::Sqlite || m_db.location().isEmpty())
+        return;
+    // Changes through this connection from now on are noted; the background connection
+    // sees the table as it is when it starts reading, or later.
+    if (!m_changes.start())
+        return;
+    const QString folder = QFileInfo(m_db.location()).absolutePath();
+    m_background = std::async(std::launch::async, [folder, withoutSpecials] {
+        Prepared p;
+        p.withoutSpecials = withoutSpecials;
+        Database db;
+        QString error;
+        std::vector<Fresh> fresh;
+        p.ok = db.open(folder, Database::OpenMode::ExistingOnly)
+            && readRows(db, withoutSpecials, QString(), {}, &fresh, true, &error);
+        if (p.ok)
+            mergeInto(&p.entries, &p.text, std::move(fresh));
+        return p;
+    });
+}
+
+bool ArticleSearchIndex::takePrepared(bool withoutSpecials)
+{
+    if (!m_background.valid())
+        return false;
+    Prepared p = m_background.get();
+    if (!p.ok || p.withoutSpecials != withoutSpecials || m_valid)
+        return false;
+    ++m_rebuilds;
+    m_withoutSpecials = withoutSpecials;
+    m_entries = std::move(p.entries);
+    m_text = std::move(p.text);
+    m_valid = true;
+    return true;
+}
+
 bool ArticleSearchIndex::update(bool withoutSpecials)
 {
+    takePrepared(withoutSpecials);
     if (!m_valid || withoutSpecials != m_withoutSpecials || !matchesArtiklOrder()) {
         m_withoutSpecials = withoutSpecials;
         return rebuild();
@@ -226,49 +269,69 @@ bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
 
 void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
 {
+    mergeInto(&m_entries, &m_text, std::move(fresh));
+}
+
+void ArticleSearchIndex::mergeInto(std::vector<Entry> *entries, std::string *text,
+                                   std::vector<Fresh> fresh)
+{
     const auto inOrder = [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); };
     if (!std::is_sorted(fresh.begin(), fresh.end(), inOrder))
         std::sort(fresh.begin(), fresh.end(), inOrder);
     std::size_t size = 0;
-    for (const Entry &e : m_entries)
+    for (const Entry &e : *entries)
         size += std::size_t(e.end - e.start);
     for (const Fresh &f : fresh)
         size += std::size_t(f.text.size());
 
     // New memory for the merged index: keeping the previous one for the next merge would
     // double the memory of the index.
-    std::vector<Entry> entries;
-    std::string text;
-    entries.reserve(m_entries.size() + fresh.size());
-    text.reserve(size);
+    std::vector<Entry> merged;
+    std::string mergedText;
+    merged.reserve(entries->size() + fresh.size());
+    mergedText.reserve(size);
     auto take = [&](Entry &&e, const char *data, std::size_t length) {
-        e.start = qsizetype(text.size());
-        text.append(data, length);
-        e.end = qsizetype(text.size());
-        entries.push_back(std::move(e));
+        e.start = qsizetype(mergedText.size());
+        mergedText.append(data, length);
+        e.end = qsizetype(mergedText.size());
+        merged.push_back(std::move(e));
     };
-    auto old = m_entries.begin();
+    auto old = entries->begin();
     auto add = fresh.begin();
-    while (old != m_entries.end() || add != fresh.end()) {
-        if (add == fresh.end() || (old != m_entries.end() && before(*old, add->entry))) {
-            take(std::move(*old), m_text.data() + old->start, std::size_t(old->end - old->start));
+    while (old != entries->end() || add != fresh.end()) {
+        if (add == fresh.end() || (old != entries->end() && before(*old, add->entry))) {
+            take(std::move(*old), text->data() + old->start, std::size_t(old->end - old->start));
             ++old;
         } else {
             take(std::move(add->entry), add->text.constData(), std::size_t(add->text.size()));
             ++add;
         }
     }
-    m_entries = std::move(entries);
-    m_text = std::move(text);
+    *entries = std::move(merged);
+    *text = std::move(mergedText);
 }
 
 bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariantList &values,
                                      std::vector<Fresh> *out, bool inListOrder)
 {
-    const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
+    QString error;
+    if (!readRows(m_db, m_withoutSpecials, keyCondition, values, out, inListOrder, &error))
+        return fail(error);
+    return true;
+}
+
+bool ArticleSearchIndex::readRows(Database &db, bool withoutSpecials, const QString &keyCondition,
+                                  const QVariantList &values, std::vector<Fresh> *out,
+                                  bool inListOrder, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        *error = text;
+        return false;
+    };
+    const std::optional<TableInfo> table = db.tableInfo(u"bank1"_s);
     if (!table)
-        return fail(m_db.lastError());
-    const Dialect &d = m_db.dialect();
+        return fail(db.lastError());
+    const Dialect &d = db.dialect();
 
     // A record of just the fields the facts are made of (an old table may lack some).
     auto layout = std::make_shared<TableInfo>();
@@ -303,14 +366,14 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
         f.entry.key = nr;
         f.entry.artikelNull = isNull;
         f.entry.order = nocaseKey(r.value(artikelAt).toString());
-        f.entry.facts = ArticleFacts::from(r, at, m_withoutSpecials);
+        f.entry.facts = ArticleFacts::from(r, at, withoutSpecials);
         // The text goes into the buffer; the entry keeps the rest.
         f.text = f.entry.facts.text.toUtf8();
         f.entry.facts.text = QString();
         out->push_back(std::move(f));
     };
 
-    ForwardQuery rows(m_db, sql, values);
+    ForwardQuery rows(db, sql, values);
     if (!rows.isValid())
         return fail(rows.lastError());
     while (rows.next()) {

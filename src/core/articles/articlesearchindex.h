@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     // Whether the index gives the order of a cursor on bank1 ordered by Artikl (the
     // engine's own text order is reproduced where the dialect allows it).
     bool matchesArtiklOrder() const;
+
+    // Starts reading the whole index on a connection of its own in the background (SQLite),
+    // so that the first search finds it ready; update() takes it, waiting for it if need
+    // be, and then reads what this connection changed meanwhile. Nothing happens when the
+    // index is valid or already being read.
+    void prepareInBackground(bool withoutSpecials);
 
     // Brings the index up to date for the normalisation of withoutSpecials. False
     // (lastError) when the table cannot be read; the index is then empty.
@@ -78,6 +85,18 @@ private:
     ArticleFacts factsWithText(const Entry &e) const;
     // Merges the current entries with fresh ones (both in order) into a new buffer.
     void merge(std::vector<Fresh> fresh);
+    static void mergeInto(std::vector<Entry> *entries, std::string *text, std::vector<Fresh> fresh);
+
+    // What the background reading gives.
+    struct Prepared
+    {
+        std::vector<Entry> entries;
+        std::string text;
+        bool withoutSpecials = false;
+        bool ok = false;
+    };
+    // Takes a finished or running background reading; true when it became the index.
+    bool takePrepared(bool withoutSpecials);
 
     bool rebuild();
     bool applyChanges(const QList<qint64> &changed);
@@ -85,6 +104,9 @@ private:
     // so that merging need not sort.
     bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out,
                      bool inListOrder = false);
+    static bool readRows(Database &db, bool withoutSpecials, const QString &where,
+                         const QVariantList &values, std::vector<Fresh> *out, bool inListOrder,
+                         QString *error);
     bool fail(const QString &text);
 
     Database &m_db;
@@ -95,6 +117,7 @@ private:
     ChangeTracker m_changes;
     int m_rebuilds = 0;
     QString m_lastError;
+    std::future<Prepared> m_background; // last member: waited for before the others go
 };
 
 } // namespace korvo::core

@@ -116,6 +116,26 @@ private slots:
         QCOMPARE(m_search->index().size(), 4);
     }
 
+    // Read in the background on a connection of its own, the index still lists what this
+    // connection changed while it was read, in one read of the table.
+    void index_preparedInBackground_keepsChangesMadeMeanwhile()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
+        m_search->index().prepareInBackground(false);
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.locate(u"Nr"_s, mutter));
+        QVERIFY(c.edit() && c.setValue(u"Artikel", u"Mutter M10"_s) && c.post());
+        m_table->add(article(u"Bolzen M8"_s));
+
+        m_session->filter().firstTerm = u"M8"_s;
+        m_session->filter().secondTerm.reset();
+        QVERIFY(m_search->listMatches().ok());
+        QCOMPARE(m_table->names(), (QStringList{u"Bolzen M8"_s, u"Schraube M8"_s}));
+        QCOMPARE(m_search->index().rebuildCount(), 1);
+        QCOMPARE(m_search->index().size(), 3);
+    }
+
     void index_rereadsAfterChangesOfAnotherConnection()
     {
         m_table->add(article(u"Schraube M8"_s));
