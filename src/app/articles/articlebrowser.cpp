@@ -34,9 +34,9 @@ ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &
 {
     m_grid = own(new ArticleGridPage(
         *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
-    // Once the window is up the search index is read in the background, so that the first
-    // search finds it ready.
-    QTimer::singleShot(0, this, [this] {
+    // Soon after the window is up the search index is read in the background, so that the
+    // first search finds it ready (not at once: the start itself has the cores first).
+    QTimer::singleShot(500, this, [this] {
         if (m_installation.databaseOpen())
             m_search->index().prepareInBackground(
                 m_installation.config().optionFlags().searchWithoutSpecials);

@@ -39,7 +39,11 @@ ArticleSearchIndex::ArticleSearchIndex(Database &db)
     , m_changes(db, u"bank1"_s)
 { }
 
-ArticleSearchIndex::~ArticleSearchIndex() = default;
+ArticleSearchIndex::~ArticleSearchIndex()
+{
+    // A reading still under way stops at the next row.
+    m_cancel->store(true);
+}
 
 bool ArticleSearchIndex::fail(const QString &text)
 {
@@ -67,8 +71,11 @@ bool ArticleSearchIndex::matchesArtiklOrder() const
 
 void ArticleSearchIndex::invalidate()
 {
-    if (m_background.valid())
-        m_background.get(); // read before the reason to forget it
+    if (m_background.valid()) {
+        m_cancel->store(true);
+        m_background.get();
+        m_cancel = std::make_shared<std::atomic<bool>>(false);
+    }
     m_entries = {};
     m_text = {};
     m_valid = false;
@@ -84,14 +91,14 @@ void ArticleSearchIndex::prepareInBackground(bool withoutSpecials)
     if (!m_changes.start())
         return;
     const QString folder = QFileInfo(m_db.location()).absolutePath();
-    m_background = std::async(std::launch::async, [folder, withoutSpecials] {
+    m_background = std::async(std::launch::async, [folder, withoutSpecials, cancel = m_cancel] {
         Prepared p;
         p.withoutSpecials = withoutSpecials;
         Database db;
         QString error;
         std::vector<Fresh> fresh;
         p.ok = db.open(folder, Database::OpenMode::ExistingOnly)
-            && readRows(db, withoutSpecials, QString(), {}, &fresh, true, &error);
+            && readRows(db, withoutSpecials, QString(), {}, &fresh, true, &error, cancel.get());
         if (p.ok)
             mergeInto(&p.entries, &p.text, std::move(fresh));
         return p;
@@ -322,7 +329,7 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
 
 bool ArticleSearchIndex::readRows(Database &db, bool withoutSpecials, const QString &keyCondition,
                                   const QVariantList &values, std::vector<Fresh> *out,
-                                  bool inListOrder, QString *error)
+                                  bool inListOrder, QString *error, const std::atomic<bool> *cancel)
 {
     const auto fail = [error](const QString &text) {
         *error = text;
@@ -377,6 +384,8 @@ bool ArticleSearchIndex::readRows(Database &db, bool withoutSpecials, const QStr
     if (!rows.isValid())
         return fail(rows.lastError());
     while (rows.next()) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return fail(u"cancelled"_s);
         for (int i = 0; i < n; ++i)
             r.setValue(i, rows.value(i + 2, shared->fields.at(i)));
         add(rows.integer(0), rows.integer(1) != 0);

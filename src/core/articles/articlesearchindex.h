@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +108,7 @@ private:
                      bool inListOrder = false);
     static bool readRows(Database &db, bool withoutSpecials, const QString &where,
                          const QVariantList &values, std::vector<Fresh> *out, bool inListOrder,
-                         QString *error);
+                         QString *error, const std::atomic<bool> *cancel = nullptr);
     bool fail(const QString &text);
 
     Database &m_db;
@@ -117,6 +119,7 @@ private:
     ChangeTracker m_changes;
     int m_rebuilds = 0;
     QString m_lastError;
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     std::future<Prepared> m_background; // last member: waited for before the others go
 };
 
