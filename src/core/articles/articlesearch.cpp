@@ -54,10 +54,18 @@ KeyedResult ArticleSearch::list(const std::optional<ArticleFilter> &filter)
     // index Artikl): the search index is read when a search first needs it.
     if (filter && usesIndex()) {
         const bool withoutSpecials = filter->withoutSpecials();
+        const bool oneSearch = m_singleSearch && !filter->state().technicalSearch
+            && !filter->othersOn() && !filter->state().firstTerm.isEmpty();
         // The source holds the index, so the cursor may outlive this object; the cursor asks
         // it again whenever it reads its set again (after an edit, a refresh).
-        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials](
-                                         QString *error) -> std::optional<QList<qint64>> {
+        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials,
+                                      oneSearch](QString *error) -> std::optional<QList<qint64>> {
+            if (oneSearch) {
+                std::optional<QList<qint64>> keys = index->keysOfOneSearch(*filter);
+                if (!keys && error)
+                    *error = index->lastError();
+                return keys;
+            }
             if (!index->update(withoutSpecials)) {
                 if (error)
                     *error = index->lastError();

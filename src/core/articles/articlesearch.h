@@ -44,6 +44,10 @@ public:
     Session &session() { return m_session; }
     ArticleSearchIndex &index() { return *m_index; }
 
+    // The process searches once (a batch command): a text search then reads just the
+    // articles that may hold its terms instead of the whole search index. Same lists.
+    void setSingleSearch(bool single) { m_singleSearch = single; }
+
     // The filter of the session's current state and settings.
     ArticleFilter currentFilter() const;
     // The articles of the session's current state (read now: change it and call again for
@@ -146,6 +150,7 @@ private:
     KeyedResult m_result;
     bool m_listsAll = true;
     QString m_lastError;
+    bool m_singleSearch = false;
 };
 
 } // namespace korvo::core

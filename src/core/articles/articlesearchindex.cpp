@@ -173,6 +173,85 @@ QList<qint64> ArticleSearchIndex::allKeys() const
     return keys;
 }
 
+namespace {
+
+// A LIKE pattern (escaped with a backslash) that a field holds when its normalised search
+// text holds term: a letter other than ASCII may differ in case there, so it matches any one.
+QString containsPattern(const QString &term)
+{
+    QString pattern = u"%"_s;
+    for (const QChar c : term) {
+        if (c.unicode() >= 0x80)
+            pattern += u'_';
+        else
+            pattern += Dialect::escapeLike(QString(c));
+    }
+    return pattern + u'%';
+}
+
+} // namespace
+
+std::optional<QList<qint64>> ArticleSearchIndex::keysOfOneSearch(const ArticleFilter &filter)
+{
+    const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
+    if (!table) {
+        fail(m_db.lastError());
+        return std::nullopt;
+    }
+    const Dialect &d = m_db.dialect();
+    const bool withoutSpecials = filter.withoutSpecials();
+    // The searched fields as the search sees them, but for the letters' case.
+    QStringList searched;
+    QString barcode;
+    const QStringList sources = ArticleFacts::sourceFields();
+    for (int i = 0; i <= ArticleFacts::FieldCount; ++i) {
+        const FieldInfo *f = table->field(sources.at(i));
+        if (!f)
+            continue;
+        QString expr = u"replace("_s + d.quote(f->name) + u", ' ', '')"_s;
+        if (withoutSpecials) {
+            for (const char *special : {",", "-", ".", "/", ":", ";", "_"})
+                expr = u"replace("_s + expr + u", '"_s + QLatin1String(special) + u"', '')"_s;
+        }
+        if (i < ArticleFacts::FieldCount)
+            searched.append(expr);
+        else
+            barcode = expr;
+    }
+    QString condition;
+    QVariantList values;
+    auto anyField = [&](const QString &term, bool withBarcode) -> QString {
+        QStringList terms;
+        QStringList fields = searched;
+        if (withBarcode && !barcode.isEmpty())
+            fields.append(barcode);
+        for (const QString &expr : std::as_const(fields)) {
+            terms.append(d.likeNoCase(expr, u"?"_s));
+            values.append(containsPattern(term));
+        }
+        return u"("_s + (terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s)) + u')';
+    };
+    condition = anyField(filter.state().firstTerm, true);
+    if (!filter.secondTerm().isEmpty())
+        condition += u" AND "_s + anyField(filter.secondTerm(), false);
+
+    const QString key = d.keyExpression(*table);
+    std::vector<Fresh> fresh;
+    QString error;
+    if (!readRows(m_db, withoutSpecials,
+                  u" IN (SELECT "_s + key + u" FROM "_s + d.quote(table->name) + u" WHERE "_s
+                      + condition + u')',
+                  values, &fresh, true, &error)) {
+        fail(error);
+        return std::nullopt;
+    }
+    ArticleSearchIndex candidates(m_db);
+    candidates.m_withoutSpecials = withoutSpecials;
+    mergeInto(&candidates.m_entries, &candidates.m_text, std::move(fresh));
+    candidates.m_valid = true;
+    return candidates.keys(filter);
+}
+
 ArticleFacts ArticleSearchIndex::factsWithText(const Entry &e) const
 {
     ArticleFacts f = e.facts;

@@ -55,6 +55,11 @@ public:
     std::optional<QList<qint64>> keys(const ArticleFilter &filter);
     // The Nr of every article, in Artikl order (after update()).
     QList<qint64> allKeys() const;
+    // The same as keys(filter) after update(), for one text search without other criteria:
+    // only the articles an SQL condition finds (every hit meets it: the term in a searched
+    // field with spaces and specials taken out) are read, not the whole index; for a
+    // process that searches once. nullopt (lastError) when the table cannot be read.
+    std::optional<QList<qint64>> keysOfOneSearch(const ArticleFilter &filter);
 
     int size() const { return int(m_entries.size()); }
     // How often the whole table was read (for tests and benchmarks).

@@ -164,6 +164,69 @@ private slots:
         QCOMPARE(m_table->names(), QStringList{u"Lager 6204 2RS"_s});
     }
 
+    // A process that searches once reads just the candidate articles: the same list as the
+    // whole index gives, also where the stored text differs from the term in spaces,
+    // specials, the case of umlauts and other letters, holds LIKE's own signs, or where only
+    // the barcode or only the second field matches.
+    void singleSearch_listsLikeTheIndex_data()
+    {
+        QTest::addColumn<QString>("drArt");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString specials = u"FAPFAB1FA001xxJxddddd"_s, plain = u"FAPFAB1FA001xxxxddddd"_s;
+        QTest::newRow("spaces in the stored text") << plain << u"m8x30"_s << QString();
+        QTest::newRow("umlaut in other case") << plain << u"öl"_s << QString();
+        QTest::newRow("other letter, other case") << plain << u"ÉCLAIR"_s << QString();
+        QTest::newRow("specials kept") << plain << u"6204-2rs"_s << QString();
+        QTest::newRow("specials left out") << specials << u"6204-2rs"_s << QString();
+        QTest::newRow("specials left out, stored without") << specials << u"62042RS"_s << QString();
+        QTest::newRow("percent sign") << plain << u"50%"_s << QString();
+        QTest::newRow("underscore") << plain << u"a_b"_s << QString();
+        QTest::newRow("backslash") << plain << u"back\\sl"_s << QString();
+        QTest::newRow("barcode only") << plain << u"4000000012345"_s << QString();
+        QTest::newRow("barcode part is no hit") << plain << u"400000001234"_s << QString();
+        QTest::newRow("two terms") << plain << u"lager"_s << u"skf"_s;
+        QTest::newRow("second term in another field") << plain << u"m8"_s << u"regal"_s;
+        QTest::newRow("excluded article") << plain << u"gesperrt"_s << QString();
+        QTest::newRow("nothing") << plain << u"gibtsnicht"_s << QString();
+    }
+    void singleSearch_listsLikeTheIndex()
+    {
+        QFETCH(QString, drArt);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QList<QVariantMap> articles = {
+            article(u"Schraube M 8 x 30"_s, {{u"Bemerkung"_s, u"Regal 5"_s}}),
+            article(u"Mutter m8X30"_s),
+            article(u"Ölfilter"_s),
+            article(u"Motoröl 5W30"_s),
+            article(u"öse"_s, {{u"Bestnr"_s, u"ÖL-12"_s}}),
+            article(u"éclair"_s),
+            article(u"Eclair"_s),
+            article(u"Lager 6204-2RS"_s, {{u"HFirma"_s, u"SKF"_s}}),
+            article(u"Lager 62042RS"_s, {{u"LFirma"_s, u"Lager & Antrieb KG"_s}}),
+            article(u"Rabatt 50% ab"_s),
+            article(u"Rabatt 500 ab"_s),
+            article(u"a_b teil"_s),
+            article(u"aXb teil"_s),
+            article(u"back\\slash"_s),
+            article(u"Anker"_s, {{u"Barcode"_s, u"4000000012345"_s}}),
+            article(u"Anker M8 gesperrt"_s, {{u"Auftrag"_s, u"xxx"_s}}),
+            article(u"Kabel"_s, {{u"Maschine"_s, u"Presse M8"_s}, {u"Lagerplatz"_s, u"Regal 1"_s}}),
+        };
+        for (const QVariantMap &a : articles)
+            QVERIFY(m_table->add(a) > 0);
+        m_config.DrArt = drArt;
+
+        QVERIFY(m_search->textSearch(first, second) == ArticleSearch::Terms::Search);
+        const QStringList byIndex = m_table->names();
+        ArticleSearch single(m_table->cursor(), m_config, *m_session, *m_ui);
+        single.setSingleSearch(true);
+        QVERIFY(single.textSearch(first, second) == ArticleSearch::Terms::Search);
+        QCOMPARE(m_table->names(), byIndex);
+        QCOMPARE(single.index().size(), 0); // the whole index was not read
+    }
+
     void textSearch_terms_data()
     {
         QTest::addColumn<QString>("drArt");
