@@ -86,7 +86,8 @@ void ArticleBrowser::searchArticles()
                 m_progress->show();
                 sinceRepaint.start();
             }
-            // The bar moves with every article; repainting is kept to a few times a second.
+            // The pass reports its start and its end; repainting is kept to a few times a
+            // second.
             if (done == total || sinceRepaint.elapsed() > 50) {
                 m_progress->setValue(done);
                 sinceRepaint.restart();
