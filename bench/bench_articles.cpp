@@ -3,7 +3,7 @@
 // 50 ms (one display frame, 16 ms, is the aim). Also the first search of a run (which
 // reads the search index), a search after an edit, the filter predicate that reads every
 // record (for comparison), the plausibility pass, and the memory with 100,000 articles
-// listed (goal: under 200 MB).
+// listed (goal: under 150 MiB).
 //
 //   bench_articles [runs] [folder]
 //
@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +111,7 @@ int main(int argc, char **argv)
     const Timing first = timed([&] { searchFor(u"schraube"_s, QString()); });
     std::printf("first search of the run (reads the index): %7.1f ms wall, %7.1f ms CPU, %d hits\n",
                 first.wall, first.cpu, hits);
+    korvo::bench::figure("first_search_cpu", first.cpu, "ms", 50);
 
     struct Case
     {
@@ -200,9 +202,27 @@ int main(int argc, char **argv)
     const Timing pass = timed([&] { marked = search.markPrices().value_or(-1); });
     std::printf("plausibility marking pass:               %7.1f ms wall, %7.1f ms CPU, %d marked\n",
                 pass.wall, pass.cpu, marked);
+    korvo::bench::figure("price_marking_pass", pass.wall, "ms", 150);
 
+    {
+        // The desktop reads the index in the background once its window is up; a search
+        // after that finds it ready.
+        ArticleSearch fresh(articles, config, session, ui);
+        fresh.index().prepareInBackground(false);
+        QThread::msleep(3000);
+        const Timing prepared = timed([&] {
+            fresh.textSearch(u"schraube"_s, QString());
+            fillGrid(model, fresh.result());
+        });
+        std::printf("first search with the index read in the background: %7.1f ms wall, %7.1f ms "
+                    "CPU\n",
+                    prepared.wall, prepared.cpu);
+        korvo::bench::figure("first_search_after_background_read", prepared.wall, "ms", 50);
+    }
     std::printf(
-        "goals: search under 50 ms (worst mean CPU %.1f ms), memory under 200 MB (%.0f MB)\n",
+        "goals: search under 50 ms (worst mean CPU %.1f ms), memory under 150 MiB (%.0f MiB)\n",
         worst, peak);
-    return worst < 50.0 && peak < 200.0 ? 0 : 2;
+    korvo::bench::figure("warm_search_worst_cpu", worst, "ms", 50);
+    korvo::bench::figure("memory_all_listed_peak", peak, "MiB", 150);
+    return worst < 50.0 && peak < 150.0 ? 0 : 2;
 }

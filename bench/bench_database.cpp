@@ -118,5 +118,6 @@ int main(int argc, char **argv)
                        "open + read all, all fields (cursor first/next):", nullptr)))
         return 1;
     std::printf("goal: first line under 300 ms\n");
+    korvo::bench::figure("open_read_all_articles", mean, "ms", 300);
     return mean < 300.0 ? 0 : 2;
 }

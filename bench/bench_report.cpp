@@ -1,5 +1,7 @@
-// Report engine figures: a 1,000-row list prepared and written as PDF (goal < 500 ms), and
+// Report engine figures: a 1,000-row list prepared and written as PDF (goal < 50 ms), and
 // the preview of a one-page order opened and painted (goal < 100 ms). Median of the runs.
+
+#include "benchdata.h"
 
 #include "app/printing/previewpageview.h"
 #include "app/printing/previewwindow.h"
@@ -102,8 +104,9 @@ int main(int argc, char *argv[])
         bytes = QFileInfo(file).size();
     }
     std::printf("1000-row list: %d pages, PDF %lld KB\n", pages, bytes / 1024);
-    std::printf("  prepare %.1f ms + PDF %.1f ms = %.1f ms (median of %d; goal < 500 ms)\n",
+    std::printf("  prepare %.1f ms + PDF %.1f ms = %.1f ms (median of %d; goal < 50 ms)\n",
                 median(prepareMs), median(pdfMs), median(totalMs), runs);
+    bench::figure("report_list_1000_rows_pdf", median(totalMs), "ms", 50);
 
     // Preview of a one-page order: prepared, window shown and the page painted.
     core::ScriptedUserInterface ui;
@@ -138,5 +141,6 @@ int main(int argc, char *argv[])
     }
     std::printf("one-page order preview opened: %.1f ms (median of %d; goal < 100 ms)\n",
                 median(previewMs), runs);
+    bench::figure("preview_one_page_order", median(previewMs), "ms", 100);
     return 0;
 }

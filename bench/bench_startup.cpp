@@ -1,5 +1,5 @@
 // Time from process start to the main window shown, on a database of 100,000 articles.
-// Goal: under 500 ms.
+// Goal: within twice the start of a bare Qt window measured the same way (and under 500 ms).
 //
 //   bench_startup [runs] [folder]
 //
@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "benchdata.h"
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -66,12 +67,64 @@ int runChild(int argc, char *argv[], const QString &home)
     return 0;
 }
 
+// The child of the comparison: a bare Qt window, shown the same way.
+int runBareChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// Median wall time (ms) of runs child starts with these arguments; CPU median in cpuMedian.
+// Negative when a child did not show its window.
+qint64 measureStarts(const QProcessEnvironment &env, const QStringList &arguments, int runs,
+                     const char *label, double *cpuMedian)
+{
+    QList<qint64> times;
+    QList<double> cpuTimes;
+    for (int run = 0; run < runs; ++run) {
+        const double cpu0 = childrenCpuMs();
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        bool shown = false;
+        while (!shown && child.waitForReadyRead(30000))
+            shown = child.readAll().contains("shown");
+        const qint64 ms = timer.elapsed();
+        child.waitForFinished(30000);
+        if (!shown) {
+            std::fprintf(stderr, "%s, run %d: the window was not shown\n", label, run + 1);
+            return -1;
+        }
+        // The child quits right after the window is shown: its CPU time is the start-up's.
+        const double cpu = childrenCpuMs() - cpu0;
+        times.append(ms);
+        cpuTimes.append(cpu);
+        std::printf("%s, run %d: %lld ms wall, %.0f ms CPU\n", label, run + 1, ms, cpu);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    *cpuMedian = cpuTimes.at(cpuTimes.size() / 2);
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 2 && std::strcmp(argv[1], "--bare-child") == 0)
+        return runBareChild(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
@@ -85,38 +138,18 @@ int main(int argc, char *argv[])
     if (!env.contains(u"DISPLAY"_s) && !env.contains(u"WAYLAND_DISPLAY"_s))
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
 
-    QList<qint64> times;
-    QList<double> cpuTimes;
-    for (int run = 0; run < runs; ++run) {
-        const double cpu0 = childrenCpuMs();
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(QCoreApplication::applicationFilePath(), {u"--child"_s, home});
-        bool shown = false;
-        while (!shown && child.waitForReadyRead(30000))
-            shown = child.readAll().contains("shown");
-        const qint64 ms = timer.elapsed();
-        child.waitForFinished(30000);
-        if (!shown) {
-            std::fprintf(stderr, "run %d: the main window was not shown\n", run + 1);
-            return 1;
-        }
-        // The child quits right after the window is shown: its CPU time is the start-up's.
-        const double cpu = childrenCpuMs() - cpu0;
-        times.append(ms);
-        cpuTimes.append(cpu);
-        std::printf("run %d: %lld ms wall, %.0f ms CPU\n", run + 1, ms, cpu);
-    }
+    double bareCpu = 0, cpu = 0;
+    const qint64 bare = measureStarts(env, {u"--bare-child"_s}, runs, "bare Qt window", &bareCpu);
+    const qint64 median = measureStarts(env, {u"--child"_s, home}, runs, "Korvo", &cpu);
+    if (bare < 0 || median < 0)
+        return 1;
     // On a machine busy with other work the wall time also counts the waiting for a core.
-    std::sort(times.begin(), times.end());
-    std::sort(cpuTimes.begin(), cpuTimes.end());
-    const qint64 median = times.at(times.size() / 2);
-    std::printf(
-        "process start to main window shown, %d articles: median %lld ms wall (best %lld ms), "
-        "median %.0f ms CPU (goal < 500 ms)\n",
-        kArticles, median, times.first(), cpuTimes.at(cpuTimes.size() / 2));
+    std::printf("process start to main window shown, %d articles: median %lld ms wall, median "
+                "%.0f ms CPU; a bare Qt window: median %lld ms wall, %.0f ms CPU (goal: within "
+                "2x, under 500 ms)\n",
+                kArticles, median, cpu, bare, bareCpu);
+    bench::figure("startup_main_window", double(median), "ms", 500);
+    bench::figure("startup_bare_qt_window", double(bare), "ms", 0);
+    bench::figure("startup_main_window_cpu", cpu, "ms", 2 * bareCpu);
     return 0;
 }

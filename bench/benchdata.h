@@ -128,6 +128,15 @@ struct Timing
     double cpu = 0;
 };
 
+// One figure for scripts/bench.sh --json: a line "@figure {...}" that the script collects
+// (name, value, unit, goal), so that every run can be compared with the last.
+inline void figure(const char *name, double value, const char *unit, double goal)
+{
+    std::printf("@figure {\"name\": \"%s\", \"value\": %.1f, \"unit\": \"%s\", \"goal\": %.1f}\n",
+                name, value, unit, goal);
+    std::fflush(stdout);
+}
+
 inline Timing timed(const std::function<void()> &work)
 {
     QElapsedTimer timer;

@@ -1,15 +1,48 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark under bench/ (not part of the tests). Pass a name to run
-# one, e.g. scripts/bench.sh bench_database.
+# one, e.g. scripts/bench.sh bench_database. With --json the figures alone go to standard
+# output as a JSON array, one object per figure (name, value, unit, goal), so that a run
+# can be compared with the last; the benchmarks' own lines go to standard error.
+# Measure with a Release build: KORVO_BUILD_TYPE=Release KORVO_BUILD_DIR=build-release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+json=false
+only=""
+for arg in "$@"; do
+  case "$arg" in
+    --json) json=true ;;
+    *) only="$arg" ;;
+  esac
+done
 bash scripts/build.sh >/dev/null
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 dir="${KORVO_BUILD_DIR:-build}/bench"
+figures=()
 for b in "$dir"/bench_*; do
   [ -x "$b" ] || continue
   name="$(basename "$b")"
-  if [ $# -gt 0 ] && [ "$1" != "$name" ]; then continue; fi
-  echo "== $name"
-  "$b"
+  if [ -n "$only" ] && [ "$only" != "$name" ]; then continue; fi
+  if ! $json; then
+    echo "== $name"
+    "$b" | grep -v '^@figure ' || true
+    continue
+  fi
+  echo "== $name" >&2
+  # A benchmark that misses its goal still gives its figures.
+  while IFS= read -r line; do
+    if [[ "$line" == "@figure "* ]]; then
+      figures+=("${line#@figure }")
+    else
+      echo "$line" >&2
+    fi
+  done < <("$b" || true)
 done
+if $json; then
+  echo "["
+  for i in "${!figures[@]}"; do
+    sep=","
+    [ "$i" -eq $((${#figures[@]} - 1)) ] && sep=""
+    echo "  ${figures[$i]}$sep"
+  done
+  echo "]"
+fi

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace korvo::app {
 
@@ -33,6 +34,13 @@ ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &
 {
     m_grid = own(new ArticleGridPage(
         *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
+    // Soon after the window is up the search index is read in the background, so that the
+    // first search finds it ready (not at once: the start itself has the cores first).
+    QTimer::singleShot(500, this, [this] {
+        if (m_installation.databaseOpen())
+            m_search->index().prepareInBackground(
+                m_installation.config().optionFlags().searchWithoutSpecials);
+    });
 }
 
 ArticleBrowser::~ArticleBrowser()
@@ -78,7 +86,8 @@ void ArticleBrowser::searchArticles()
                 m_progress->show();
                 sinceRepaint.start();
             }
-            // The bar moves with every article; repainting is kept to a few times a second.
+            // The pass reports its start and its end; repainting is kept to a few times a
+            // second.
             if (done == total || sinceRepaint.elapsed() > 50) {
                 m_progress->setValue(done);
                 sinceRepaint.restart();

@@ -115,6 +115,7 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
         return 1;
     core::Session session;
     core::ArticleSearch search(inst.articles(), inst.config(), session, inst.ui());
+    search.setSingleSearch(true);
     if (!search.begin())
         return 1;
     if (search.textSearch(cl.firstTerm, cl.secondTerm)

@@ -3,11 +3,17 @@
 
 #include "core/articles/articlemessages.h"
 #include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/forwardquery.h"
 #include "core/data/record.h"
 #include "core/shell/config.h"
 #include "core/shell/shellmessages.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -15,10 +21,8 @@ namespace korvo::core {
 
 namespace {
 
-QString cellText(const Record &article, QStringView field)
-{
-    return textfile::tabCell(article.text(field));
-}
+constexpr QStringView kCellFields[8] = {u"Artikel",   u"Bestnr",     u"HFirma",   u"LFirma",
+                                        u"Bemerkung", u"Lagerplatz", u"Maschine", u"Identnummer"};
 
 QString caption(const char *text)
 {
@@ -74,28 +78,43 @@ QString ArticleClipboard::amount(__int128 units) const
     return text.rightJustified(5, u' ');
 }
 
+ArticleClipboard::Columns ArticleClipboard::Columns::of(const Record &article)
+{
+    Columns at{};
+    at.bestand = article.indexOf(u"Bestand");
+    at.be = article.indexOf(u"BE");
+    at.pe = article.indexOf(u"PE");
+    at.preis = article.indexOf(u"Preis");
+    for (int i = 0; i < 8; ++i)
+        at.cells[i] = article.indexOf(kCellFields[i]);
+    return at;
+}
+
 QString ArticleClipboard::line(const Record &article) const
+{
+    return line(article, Columns::of(article));
+}
+
+QString ArticleClipboard::line(const Record &article, const Columns &at) const
 {
     QString text;
     auto cell = [&text](const QString &value) { text += value + u'\t'; };
 
-    cell(article.isNull(u"Bestand")
+    cell(article.isNull(at.bestand)
              ? u"0"_s
-             : QString::number(article.integer(u"Bestand")).rightJustified(3, u' '));
-    const qint64 be = article.integer(u"BE");
+             : QString::number(article.integer(at.bestand)).rightJustified(3, u' '));
+    const qint64 be = article.integer(at.be);
     cell(be == 1 ? messages::piecesCell() : be == 2 ? messages::metresCell() : QString());
-    for (QStringView field : {u"Artikel", u"Bestnr", u"HFirma", u"LFirma", u"Bemerkung",
-                              u"Lagerplatz", u"Maschine", u"Identnummer"}) {
-        cell(cellText(article, field));
-    }
-    const bool noPrice = article.isNull(u"Preis");
-    const __int128 preis = article.money(u"Preis").units();
+    for (const int field : at.cells)
+        cell(textfile::tabCell(article.text(field)));
+    const bool noPrice = article.isNull(at.preis);
+    const __int128 preis = article.money(at.preis).units();
     cell(noPrice ? u"0"_s : amount(preis));
-    const qint64 pe = article.integer(u"PE");
-    if (noPrice || article.isNull(u"Bestand") || article.isNull(u"PE") || pe == 0)
+    const qint64 pe = article.integer(at.pe);
+    if (noPrice || article.isNull(at.bestand) || article.isNull(at.pe) || pe == 0)
         cell(u"0"_s);
     else
-        cell(amount(preis * article.integer(u"Bestand") / pe));
+        cell(amount(preis * article.integer(at.bestand) / pe));
     return text + u'\r';
 }
 
@@ -104,12 +123,63 @@ std::optional<QString> ArticleClipboard::text(Cursor &articles) const
     if (!articles.isOpen())
         return std::nullopt;
     QString result = header();
-    const int n = articles.count();
-    for (int i = 0; i < n; ++i) {
-        const Record article = articles.recordAt(i);
-        if (!article.isValid())
+    // Only the fields a line shows are read, in blocks, and the lines made in the set's
+    // order; an article another workstation deleted meanwhile stays an empty line.
+    Database &db = articles.database();
+    const Dialect &d = db.dialect();
+    const TableInfo &table = articles.layout();
+    auto narrow = std::make_shared<TableInfo>();
+    narrow->name = table.name;
+    for (QStringView name : {u"Bestand", u"BE", u"PE", u"Preis"}) {
+        if (const FieldInfo *f = table.field(name))
+            narrow->fields.append(*f);
+    }
+    for (QStringView name : kCellFields) {
+        if (const FieldInfo *f = table.field(name))
+            narrow->fields.append(*f);
+    }
+    const std::shared_ptr<const TableInfo> layout = narrow;
+    const Columns at = Columns::of(Record(layout));
+    QString columns = d.keyExpression(table);
+    for (const FieldInfo &f : layout->fields)
+        columns += u", "_s + d.quote(f.name);
+    const QString select = u"SELECT "_s + columns + u" FROM "_s + d.quote(table.name) + u" WHERE "_s
+        + d.keyExpression(table) + u" IN ("_s;
+
+    constexpr qsizetype kBlock = 500;
+    const QList<qint64> keys = articles.keys();
+    QHash<qint64, Record> block;
+    for (qsizetype start = 0; start < keys.size(); start += kBlock) {
+        const qsizetype end = std::min(keys.size(), start + kBlock);
+        QVariantList values;
+        QString marks;
+        for (qsizetype i = start; i < end; ++i) {
+            values.append(keys.at(i));
+            marks += i == start ? u"?"_s : u",?"_s;
+        }
+        block.clear();
+        ForwardQuery rows(db, select + marks + u')', values);
+        if (!rows.isValid())
             return std::nullopt;
-        result += line(article);
+        while (rows.next()) {
+            Record r(layout);
+            r.setKey(rows.integer(0));
+            for (int i = 0; i < layout->fields.size(); ++i)
+                r.setValue(i, rows.value(i + 1, layout->fields.at(i)));
+            block.insert(r.key(), r);
+        }
+        if (!rows.lastError().isEmpty())
+            return std::nullopt;
+        for (qsizetype i = start; i < end; ++i) {
+            const auto it = block.constFind(keys.at(i));
+            if (it != block.constEnd()) {
+                result += line(*it, at);
+            } else {
+                Record gone(layout);
+                gone.setKey(keys.at(i));
+                result += line(gone, at);
+            }
+        }
     }
     return result;
 }

@@ -45,6 +45,15 @@ public:
     QString amount(__int128 tenThousandths) const;
 
 private:
+    // The positions of the fields a line shows, looked up once per layout.
+    struct Columns
+    {
+        int bestand, be, pe, preis;
+        int cells[8]; // Artikel ... Identnummer
+        static Columns of(const Record &article);
+    };
+    QString line(const Record &article, const Columns &at) const;
+
     Captions m_captions;
     QString m_decimalPoint;
 };

@@ -3,6 +3,7 @@
 #include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/forwardquery.h"
 #include "core/data/record.h"
 #include "core/data/transaction.h"
 #include "core/shell/config.h"
@@ -11,6 +12,8 @@
 #include "core/shell/userinterface.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -47,20 +50,27 @@ KeyedResult ArticleSearch::list(const std::optional<ArticleFilter> &filter)
 {
     m_listsAll = !filter;
     bool ok = false;
-    if (usesIndex()) {
-        const bool withoutSpecials =
-            filter ? filter->withoutSpecials() : m_config.optionFlags().searchWithoutSpecials;
+    // Every article comes straight from the table in the same order (the engine walks the
+    // index Artikl): the search index is read when a search first needs it.
+    if (filter && usesIndex()) {
+        const bool withoutSpecials = filter->withoutSpecials();
+        const bool oneSearch = m_singleSearch && !filter->state().technicalSearch
+            && !filter->othersOn() && !filter->state().firstTerm.isEmpty();
         // The source holds the index, so the cursor may outlive this object; the cursor asks
         // it again whenever it reads its set again (after an edit, a refresh).
-        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials](
-                                         QString *error) -> std::optional<QList<qint64>> {
+        ok = m_articles.setKeySource([index = m_index, filter, withoutSpecials,
+                                      oneSearch](QString *error) -> std::optional<QList<qint64>> {
+            if (oneSearch) {
+                std::optional<QList<qint64>> keys = index->keysOfOneSearch(*filter);
+                if (!keys && error)
+                    *error = index->lastError();
+                return keys;
+            }
             if (!index->update(withoutSpecials)) {
                 if (error)
                     *error = index->lastError();
                 return std::nullopt;
             }
-            if (!filter)
-                return index->allKeys();
             std::optional<QList<qint64>> keys = index->keys(*filter);
             if (!keys && error)
                 *error = index->lastError();
@@ -150,7 +160,7 @@ bool ArticleSearch::begin()
     // Started from the inventory view, the hit list would also hold every article of the
     // inventory terms, and its rows would not open.
     state.inventoryView = false;
-    // The first list of a run reads the search index: the busy cursor meanwhile.
+    // Opening the table may take a moment: the busy cursor meanwhile.
     m_ui.setBusy(true);
     const bool listed = listAll().ok();
     const bool open = m_articles.isOpen() || m_articles.open();
@@ -234,44 +244,108 @@ bool ArticleSearch::needsPriceCheck(const Record &article, int filterM, int filt
     return article.integer(u"VPE") >= filter100 && pe == 1 && preis > Money::fromUnits(9 * 10000);
 }
 
+namespace {
+
+// needsPriceCheck() as an SQL condition on bank1; the first value bound is FilterM in
+// ten-thousandths, the second Filter100.
+QString priceCheckCondition(const Dialect &d)
+{
+    const QString units = d.moneyUnits(d.quote(u"Preis"_s));
+    const QString menge = d.integerValue(d.quote(u"Menge"_s));
+    const QString pe = d.integerValue(d.quote(u"PE"_s));
+    const QString quantity = u"(CASE WHEN "_s + menge + u" = 0 THEN 1 ELSE "_s + menge + u" END)"_s;
+    const QString perUnits = u"(CASE WHEN "_s + pe + u" < 1 THEN 1 ELSE "_s + pe + u" END)"_s;
+    return units + u" IS NOT NULL AND COALESCE("_s + d.quote(u"Auftrag"_s)
+        + u", '') NOT IN ('xx', 'xxx', 'n') AND ("_s + units + u" * "_s + quantity + u" > ? * "_s
+        + perUnits + u" OR ("_s + d.integerValue(d.quote(u"VPE"_s)) + u" >= ? AND "_s + perUnits
+        + u" = 1 AND "_s + units + u" > 90000))"_s;
+}
+
+} // namespace
+
 std::optional<int> ArticleSearch::markPrices(const Progress &progress)
 {
     if (!openArticleTable(m_articles, m_ui)) {
         fail(m_articles.lastError());
         return std::nullopt;
     }
-    if (!listAll().ok())
-        return std::nullopt;
-    Database &db = m_articles.database();
-    Transaction transaction(db);
-    if (!transaction.isActive()) {
-        fail(db.lastError());
+    if (m_articles.state() != Cursor::State::Browse && !m_articles.post()) {
+        fail(m_articles.lastError());
         return std::nullopt;
     }
+    Database &db = m_articles.database();
+    const Dialect &d = db.dialect();
+    const QString table = d.quote(m_articles.layout().name);
+    const QString condition = priceCheckCondition(d);
+    const QVariantList limits = {qint64(m_config.FilterM) * 10000, m_config.Filter100};
     const QString mark(ArticleFacts::kPriceCheckMark);
     const int total = m_articles.count();
+    if (progress)
+        progress(std::min(1, total), total);
+
+    // Set-based: the rule is one condition, the marks one statement.
+    auto failed = [&](Transaction &transaction) -> std::optional<int> {
+        fail(db.lastError());
+        transaction.rollback();
+        return std::nullopt;
+    };
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return failed(transaction);
+    // One pass finds the articles the rule picks; those not yet marked get the mark by key.
+    const QString key = d.keyExpression(m_articles.layout());
     int marked = 0;
-    bool ok = true;
-    for (int i = 0; i < total && ok; ++i) {
-        const Record article = m_articles.recordAt(i);
-        if (needsPriceCheck(article, m_config.FilterM, m_config.Filter100)) {
+    QList<qint64> unmarkedKeys;
+    {
+        ForwardQuery picked(db,
+                            u"SELECT "_s + key + u", CASE WHEN "_s + d.quote(u"Auftrag"_s)
+                                + u" = ? THEN 1 ELSE 0 END FROM "_s + table + u" WHERE "_s
+                                + condition,
+                            QVariantList{mark} + limits);
+        if (!picked.isValid()) {
+            db.setLastError(picked.lastError());
+            return failed(transaction);
+        }
+        while (picked.next()) {
             ++marked;
-            if (article.text(u"Auftrag") != mark) {
-                ok = m_articles.moveTo(i) && m_articles.edit()
-                    && m_articles.setValue(u"Auftrag", mark) && m_articles.post();
+            if (picked.integer(1) == 0)
+                unmarkedKeys.append(picked.integer(0));
+        }
+        if (!picked.lastError().isEmpty()) {
+            db.setLastError(picked.lastError());
+            return failed(transaction);
+        }
+    }
+    constexpr qsizetype kChunk = 500;
+    for (qsizetype start = 0; start < unmarkedKeys.size(); start += kChunk) {
+        const qsizetype end = std::min(unmarkedKeys.size(), start + kChunk);
+        QVariantList values{mark};
+        QString marks;
+        for (qsizetype i = start; i < end; ++i) {
+            values.append(unmarkedKeys.at(i));
+            marks += i == start ? u"?"_s : u",?"_s;
+        }
+        if (!db.execChange(u"UPDATE "_s + table + u" SET "_s + d.quote(u"Auftrag"_s)
+                               + u" = ? WHERE "_s + key + u" IN ("_s + marks + u')',
+                           values))
+            return failed(transaction);
+    }
+    if (!transaction.commit())
+        return failed(transaction);
+    const QSet<qint64> changed(unmarkedKeys.cbegin(), unmarkedKeys.cend());
+    // The cursor reads the marks; as with marking one by one, the last article marked in
+    // list order is the current one.
+    if (!changed.isEmpty() && m_articles.refresh()) {
+        const QList<qint64> keys = m_articles.keys();
+        for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+            if (changed.contains(keys.at(i))) {
+                m_articles.moveTo(int(i));
+                break;
             }
         }
-        if (progress)
-            progress(i + 1, total);
     }
-    if (!ok || !transaction.commit()) {
-        fail(m_articles.lastError().isEmpty() ? db.lastError() : m_articles.lastError());
-        m_articles.cancel();
-        transaction.rollback();
-        // The cursor may still hold the marks that were rolled back.
-        m_articles.refresh();
-        return std::nullopt;
-    }
+    if (progress)
+        progress(total, total);
     return marked;
 }
 

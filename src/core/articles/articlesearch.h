@@ -44,6 +44,10 @@ public:
     Session &session() { return m_session; }
     ArticleSearchIndex &index() { return *m_index; }
 
+    // The process searches once (a batch command): a text search then reads just the
+    // articles that may hold its terms instead of the whole search index. Same lists.
+    void setSingleSearch(bool single) { m_singleSearch = single; }
+
     // The filter of the session's current state and settings.
     ArticleFilter currentFilter() const;
     // The articles of the session's current state (read now: change it and call again for
@@ -124,9 +128,11 @@ public:
     // marker that other steps rely on ("xx" temporary order record, "xxx" excluded, "n"
     // held back) are never marked: the mark would wipe it.
     static bool needsPriceCheck(const Record &article, int filterM, int filter100);
-    // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article the rule picks, in one transaction,
-    // going through every article; progress per article. The number of articles marked (already
-    // marked ones count), or nullopt (lastError) when it failed; nothing is then written.
+    // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article of the table the
+    // rule picks: the rule as SQL statements in one transaction; progress at the start and
+    // at the end. The last article newly marked becomes the cursor's current one. The number
+    // of articles marked (already marked ones count), or nullopt (lastError) when it failed;
+    // nothing is then written.
     std::optional<int> markPrices(const Progress &progress = {});
 
 private:
@@ -144,6 +150,7 @@ private:
     KeyedResult m_result;
     bool m_listsAll = true;
     QString m_lastError;
+    bool m_singleSearch = false;
 };
 
 } // namespace korvo::core

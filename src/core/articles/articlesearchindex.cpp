@@ -5,6 +5,7 @@
 #include "core/data/record.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -38,7 +39,11 @@ ArticleSearchIndex::ArticleSearchIndex(Database &db)
     , m_changes(db, u"bank1"_s)
 { }
 
-ArticleSearchIndex::~ArticleSearchIndex() = default;
+ArticleSearchIndex::~ArticleSearchIndex()
+{
+    // A reading still under way stops at the next row.
+    m_cancel->store(true);
+}
 
 bool ArticleSearchIndex::fail(const QString &text)
 {
@@ -66,15 +71,58 @@ bool ArticleSearchIndex::matchesArtiklOrder() const
 
 void ArticleSearchIndex::invalidate()
 {
+    if (m_background.valid()) {
+        m_cancel->store(true);
+        m_background.get();
+        m_cancel = std::make_shared<std::atomic<bool>>(false);
+    }
     m_entries = {};
     m_text = {};
-    m_spareEntries = {};
-    m_spareText = {};
     m_valid = false;
+}
+
+void ArticleSearchIndex::prepareInBackground(bool withoutSpecials)
+{
+    if (m_valid || m_background.valid() || !matchesArtiklOrder()
+        || m_db.dialect().engine() != Dialect::Engine::Sqlite || m_db.location().isEmpty())
+        return;
+    // Changes through this connection from now on are noted; the background connection
+    // sees the table as it is when it starts reading, or later.
+    if (!m_changes.start())
+        return;
+    const QString folder = QFileInfo(m_db.location()).absolutePath();
+    m_background = std::async(std::launch::async, [folder, withoutSpecials, cancel = m_cancel] {
+        Prepared p;
+        p.withoutSpecials = withoutSpecials;
+        Database db;
+        QString error;
+        std::vector<Fresh> fresh;
+        p.ok = db.open(folder, Database::OpenMode::ExistingOnly)
+            && readRows(db, withoutSpecials, QString(), {}, &fresh, true, &error, cancel.get());
+        if (p.ok)
+            mergeInto(&p.entries, &p.text, std::move(fresh));
+        return p;
+    });
+}
+
+bool ArticleSearchIndex::takePrepared(bool withoutSpecials)
+{
+    if (!m_background.valid())
+        return false;
+    Prepared p = m_background.get();
+    if (!p.ok || p.withoutSpecials != withoutSpecials || m_valid)
+        return false;
+    ++m_rebuilds;
+    m_withoutSpecials = withoutSpecials;
+    m_entries = std::move(p.entries);
+    m_text = std::move(p.text);
+    m_valid = true;
+    return true;
 }
 
 bool ArticleSearchIndex::update(bool withoutSpecials)
 {
+    takePrepared(withoutSpecials);
     if (!m_valid || withoutSpecials != m_withoutSpecials || !matchesArtiklOrder()) {
         m_withoutSpecials = withoutSpecials;
         return rebuild();
@@ -123,6 +171,85 @@ QList<qint64> ArticleSearchIndex::allKeys() const
     for (const Entry &e : m_entries)
         keys.append(e.key);
     return keys;
+}
+
+namespace {
+
+// A LIKE pattern (escaped with a backslash) that a field holds when its normalised search
+// text holds term: a letter other than ASCII may differ in case there, so it matches any one.
+QString containsPattern(const QString &term)
+{
+    QString pattern = u"%"_s;
+    for (const QChar c : term) {
+        if (c.unicode() >= 0x80)
+            pattern += u'_';
+        else
+            pattern += Dialect::escapeLike(QString(c));
+    }
+    return pattern + u'%';
+}
+
+} // namespace
+
+std::optional<QList<qint64>> ArticleSearchIndex::keysOfOneSearch(const ArticleFilter &filter)
+{
+    const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
+    if (!table) {
+        fail(m_db.lastError());
+        return std::nullopt;
+    }
+    const Dialect &d = m_db.dialect();
+    const bool withoutSpecials = filter.withoutSpecials();
+    // The searched fields as the search sees them, but for the letters' case.
+    QStringList searched;
+    QString barcode;
+    const QStringList sources = ArticleFacts::sourceFields();
+    for (int i = 0; i <= ArticleFacts::FieldCount; ++i) {
+        const FieldInfo *f = table->field(sources.at(i));
+        if (!f)
+            continue;
+        QString expr = u"replace("_s + d.quote(f->name) + u", ' ', '')"_s;
+        if (withoutSpecials) {
+            for (const char *special : {",", "-", ".", "/", ":", ";", "_"})
+                expr = u"replace("_s + expr + u", '"_s + QLatin1String(special) + u"', '')"_s;
+        }
+        if (i < ArticleFacts::FieldCount)
+            searched.append(expr);
+        else
+            barcode = expr;
+    }
+    QString condition;
+    QVariantList values;
+    auto anyField = [&](const QString &term, bool withBarcode) -> QString {
+        QStringList terms;
+        QStringList fields = searched;
+        if (withBarcode && !barcode.isEmpty())
+            fields.append(barcode);
+        for (const QString &expr : std::as_const(fields)) {
+            terms.append(d.likeNoCase(expr, u"?"_s));
+            values.append(containsPattern(term));
+        }
+        return u"("_s + (terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s)) + u')';
+    };
+    condition = anyField(filter.state().firstTerm, true);
+    if (!filter.secondTerm().isEmpty())
+        condition += u" AND "_s + anyField(filter.secondTerm(), false);
+
+    const QString key = d.keyExpression(*table);
+    std::vector<Fresh> fresh;
+    QString error;
+    if (!readRows(m_db, withoutSpecials,
+                  u" IN (SELECT "_s + key + u" FROM "_s + d.quote(table->name) + u" WHERE "_s
+                      + condition + u')',
+                  values, &fresh, true, &error)) {
+        fail(error);
+        return std::nullopt;
+    }
+    ArticleSearchIndex candidates(m_db);
+    candidates.m_withoutSpecials = withoutSpecials;
+    mergeInto(&candidates.m_entries, &candidates.m_text, std::move(fresh));
+    candidates.m_valid = true;
+    return candidates.keys(filter);
 }
 
 ArticleFacts ArticleSearchIndex::factsWithText(const Entry &e) const
@@ -197,14 +324,9 @@ bool ArticleSearchIndex::rebuild()
     if (matchesArtiklOrder())
         m_changes.start();
     std::vector<Fresh> fresh;
-    if (!readEntries(QString(), {}, &fresh))
+    if (!readEntries(QString(), {}, &fresh, true))
         return false;
     merge(std::move(fresh));
-    // Touch the spare memory now, while the user waits for the first search anyway.
-    m_spareEntries.resize(m_entries.size() + 64);
-    m_spareEntries.clear();
-    m_spareText.assign(m_text.size() + 16384, '\0');
-    m_spareText.clear();
     m_valid = true;
     return true;
 }
@@ -233,50 +355,69 @@ bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
 
 void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
 {
-    std::sort(fresh.begin(), fresh.end(),
-              [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); });
+    mergeInto(&m_entries, &m_text, std::move(fresh));
+}
+
+void ArticleSearchIndex::mergeInto(std::vector<Entry> *entries, std::string *text,
+                                   std::vector<Fresh> fresh)
+{
+    const auto inOrder = [](const Fresh &a, const Fresh &b) { return before(a.entry, b.entry); };
+    if (!std::is_sorted(fresh.begin(), fresh.end(), inOrder))
+        std::sort(fresh.begin(), fresh.end(), inOrder);
     std::size_t size = 0;
-    for (const Entry &e : m_entries)
+    for (const Entry &e : *entries)
         size += std::size_t(e.end - e.start);
     for (const Fresh &f : fresh)
         size += std::size_t(f.text.size());
 
-    std::vector<Entry> &entries = m_spareEntries;
-    std::string &text = m_spareText;
-    entries.clear();
-    text.clear();
-    entries.reserve(m_entries.size() + fresh.size());
-    text.reserve(size);
+    // New memory for the merged index: keeping the previous one for the next merge would
+    // double the memory of the index.
+    std::vector<Entry> merged;
+    std::string mergedText;
+    merged.reserve(entries->size() + fresh.size());
+    mergedText.reserve(size);
     auto take = [&](Entry &&e, const char *data, std::size_t length) {
-        e.start = qsizetype(text.size());
-        text.append(data, length);
-        e.end = qsizetype(text.size());
-        entries.push_back(std::move(e));
+        e.start = qsizetype(mergedText.size());
+        mergedText.append(data, length);
+        e.end = qsizetype(mergedText.size());
+        merged.push_back(std::move(e));
     };
-    auto old = m_entries.begin();
+    auto old = entries->begin();
     auto add = fresh.begin();
-    while (old != m_entries.end() || add != fresh.end()) {
-        if (add == fresh.end() || (old != m_entries.end() && before(*old, add->entry))) {
-            take(std::move(*old), m_text.data() + old->start, std::size_t(old->end - old->start));
+    while (old != entries->end() || add != fresh.end()) {
+        if (add == fresh.end() || (old != entries->end() && before(*old, add->entry))) {
+            take(std::move(*old), text->data() + old->start, std::size_t(old->end - old->start));
             ++old;
         } else {
             take(std::move(add->entry), add->text.constData(), std::size_t(add->text.size()));
             ++add;
         }
     }
-    std::swap(m_entries, m_spareEntries);
-    std::swap(m_text, m_spareText);
-    // Moved-from entries; the memory stays for the next merge.
-    m_spareEntries.clear();
+    *entries = std::move(merged);
+    *text = std::move(mergedText);
 }
 
 bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariantList &values,
-                                     std::vector<Fresh> *out)
+                                     std::vector<Fresh> *out, bool inListOrder)
 {
-    const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
+    QString error;
+    if (!readRows(m_db, m_withoutSpecials, keyCondition, values, out, inListOrder, &error))
+        return fail(error);
+    return true;
+}
+
+bool ArticleSearchIndex::readRows(Database &db, bool withoutSpecials, const QString &keyCondition,
+                                  const QVariantList &values, std::vector<Fresh> *out,
+                                  bool inListOrder, QString *error, const std::atomic<bool> *cancel)
+{
+    const auto fail = [error](const QString &text) {
+        *error = text;
+        return false;
+    };
+    const std::optional<TableInfo> table = db.tableInfo(u"bank1"_s);
     if (!table)
-        return fail(m_db.lastError());
-    const Dialect &d = m_db.dialect();
+        return fail(db.lastError());
+    const Dialect &d = db.dialect();
 
     // A record of just the fields the facts are made of (an old table may lack some).
     auto layout = std::make_shared<TableInfo>();
@@ -298,6 +439,8 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
     sql += u" FROM "_s + d.quote(table->name);
     if (!keyCondition.isEmpty())
         sql += u" WHERE "_s + key + keyCondition;
+    if (inListOrder)
+        sql += u" ORDER BY "_s + d.orderNoCase(d.quote(artikel->name)) + u", "_s + key;
 
     const int n = int(layout->fields.size());
     const std::shared_ptr<const TableInfo> shared = layout;
@@ -309,17 +452,19 @@ bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariant
         f.entry.key = nr;
         f.entry.artikelNull = isNull;
         f.entry.order = nocaseKey(r.value(artikelAt).toString());
-        f.entry.facts = ArticleFacts::from(r, at, m_withoutSpecials);
+        f.entry.facts = ArticleFacts::from(r, at, withoutSpecials);
         // The text goes into the buffer; the entry keeps the rest.
         f.text = f.entry.facts.text.toUtf8();
         f.entry.facts.text = QString();
         out->push_back(std::move(f));
     };
 
-    ForwardQuery rows(m_db, sql, values);
+    ForwardQuery rows(db, sql, values);
     if (!rows.isValid())
         return fail(rows.lastError());
     while (rows.next()) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return fail(u"cancelled"_s);
         for (int i = 0; i < n; ++i)
             r.setValue(i, rows.value(i + 2, shared->fields.at(i)));
         add(rows.integer(0), rows.integer(1) != 0);

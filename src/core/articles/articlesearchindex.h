@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,12 @@ public:
     // engine's own text order is reproduced where the dialect allows it).
     bool matchesArtiklOrder() const;
 
+    // Starts reading the whole index on a connection of its own in the background (SQLite),
+    // so that the first search finds it ready; update() takes it, waiting for it if need
+    // be, and then reads what this connection changed meanwhile. Nothing happens when the
+    // index is valid or already being read.
+    void prepareInBackground(bool withoutSpecials);
+
     // Brings the index up to date for the normalisation of withoutSpecials. False
     // (lastError) when the table cannot be read; the index is then empty.
     bool update(bool withoutSpecials);
@@ -46,6 +55,11 @@ public:
     std::optional<QList<qint64>> keys(const ArticleFilter &filter);
     // The Nr of every article, in Artikl order (after update()).
     QList<qint64> allKeys() const;
+    // The same as keys(filter) after update(), for one text search without other criteria:
+    // only the articles an SQL condition finds (every hit meets it: the term in a searched
+    // field with spaces and specials taken out) are read, not the whole index; for a
+    // process that searches once. nullopt (lastError) when the table cannot be read.
+    std::optional<QList<qint64>> keysOfOneSearch(const ArticleFilter &filter);
 
     int size() const { return int(m_entries.size()); }
     // How often the whole table was read (for tests and benchmarks).
@@ -78,24 +92,40 @@ private:
     ArticleFacts factsWithText(const Entry &e) const;
     // Merges the current entries with fresh ones (both in order) into a new buffer.
     void merge(std::vector<Fresh> fresh);
+    static void mergeInto(std::vector<Entry> *entries, std::string *text, std::vector<Fresh> fresh);
+
+    // What the background reading gives.
+    struct Prepared
+    {
+        std::vector<Entry> entries;
+        std::string text;
+        bool withoutSpecials = false;
+        bool ok = false;
+    };
+    // Takes a finished or running background reading; true when it became the index.
+    bool takePrepared(bool withoutSpecials);
 
     bool rebuild();
     bool applyChanges(const QList<qint64> &changed);
-    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out);
+    // inListOrder: read in the order of the article list (the engine walks the index Artikl),
+    // so that merging need not sort.
+    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out,
+                     bool inListOrder = false);
+    static bool readRows(Database &db, bool withoutSpecials, const QString &where,
+                         const QVariantList &values, std::vector<Fresh> *out, bool inListOrder,
+                         QString *error, const std::atomic<bool> *cancel = nullptr);
     bool fail(const QString &text);
 
     Database &m_db;
     std::vector<Entry> m_entries;
     std::string m_text;
-    // The memory of the previous layout, kept for the next merge: fresh memory costs a page
-    // fault per page, which on some machines takes longer than the whole merge.
-    std::vector<Entry> m_spareEntries;
-    std::string m_spareText;
     bool m_valid = false;
     bool m_withoutSpecials = false;
     ChangeTracker m_changes;
     int m_rebuilds = 0;
     QString m_lastError;
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+    std::future<Prepared> m_background; // last member: waited for before the others go
 };
 
 } // namespace korvo::core

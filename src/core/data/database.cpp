@@ -192,6 +192,13 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
                             .arg(QDir::toNativeSeparators(path), engine));
         }
     }
+    {
+        // A page cache that holds a workshop's article table (the default holds 2 MiB):
+        // reading records in list order jumps between the table's pages. The cache is
+        // dropped whenever another connection changes the file.
+        QSqlQuery pragma(m_db);
+        pragma.exec(u"PRAGMA cache_size=-32768"_s);
+    }
     if (!readOnly) {
         // Rollback journal: WAL does not work on network file systems.
         QSqlQuery pragma(m_db);
@@ -420,7 +427,20 @@ bool Database::createInitialTables()
         if (!exec(m_dialect.createTable(table)))
             return false;
     }
-    return t.commit();
+    return createStandardIndexes() && t.commit();
+}
+
+bool Database::createStandardIndexes()
+{
+    for (const schema::IndexEntry &index : schema::standardIndexes()) {
+        const std::optional<TableInfo> table =
+            tableExists(index.table) ? tableInfo(index.table) : std::nullopt;
+        if (!table || !table->contains(index.column))
+            continue;
+        if (!exec(m_dialect.createIndex(index.name, table->name, index.column, index.noCase)))
+            return false;
+    }
+    return true;
 }
 
 bool Database::ensureTableLike(const QString &target, const QString &source)

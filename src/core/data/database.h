@@ -54,6 +54,9 @@ public:
     // The empty tables of a new installation: bank1, adress, historie, mdocs, tdata.
     // Existing tables are left as they are. One transaction.
     bool createInitialTables();
+    // The standard indexes (schema::standardIndexes()) of the tables that exist and have the
+    // column; existing indexes are left as they are.
+    bool createStandardIndexes();
 
     bool tableExists(const QString &table);
     // The layout of a table as it is in the database; nullopt (lastError) when the name

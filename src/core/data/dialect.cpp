@@ -119,6 +119,33 @@ QString Dialect::orderNoCase(const QString &expr) const
     return expr + u" COLLATE NOCASE"_s;
 }
 
+QString Dialect::integerValue(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return u"COALESCE(CAST(round("_s + expr + u") AS BIGINT), 0)"_s;
+    // SQLite keeps whatever was stored: a REAL is rounded, a text read as a number.
+    return u"COALESCE(CAST(CASE WHEN typeof("_s + expr + u") = 'real' THEN round("_s + expr
+        + u") ELSE "_s + expr + u" END AS INTEGER), 0)"_s;
+}
+
+QString Dialect::moneyUnits(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return u"round("_s + expr + u" * 10000)"_s;
+    return u"(CASE WHEN "_s + expr + u" IS NULL OR "_s + expr
+        + u" = '' THEN NULL ELSE CAST(round(CASE WHEN typeof("_s + expr
+        + u") = 'text' THEN CAST(replace(trim("_s + expr + u"), ',', '.') AS REAL) ELSE "_s + expr
+        + u" END * 10000) AS INTEGER) END)"_s;
+}
+
+QString Dialect::createIndex(const QString &index, const QString &table, const QString &column,
+                             bool noCase) const
+{
+    const QString term = noCase ? orderNoCase(quote(column)) : quote(column);
+    return u"CREATE INDEX IF NOT EXISTS "_s + quote(index) + u" ON "_s + quote(table) + u" ("_s
+        + term + u')';
+}
+
 QString Dialect::tableExistsQuery() const
 {
     if (m_engine == Engine::Postgres)

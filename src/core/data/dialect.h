@@ -50,6 +50,16 @@ public:
     static QString escapeLike(const QString &text);
     // ORDER BY term for a text expression, ignoring case.
     QString orderNoCase(const QString &expr) const;
+    // A whole-number field as Korvo reads it (Record::integer): null and empty give 0, a
+    // fraction is rounded half away from zero.
+    QString integerValue(const QString &expr) const;
+    // A price field in ten-thousandths as Korvo reads it (Money::fromVariant, also from a
+    // text with a decimal comma); null for an empty field (Record::isNull).
+    QString moneyUnits(const QString &expr) const;
+    // CREATE INDEX unless it exists, on one column; with noCase in the order of
+    // orderNoCase(), so that the engine walks the index instead of sorting the table.
+    QString createIndex(const QString &index, const QString &table, const QString &column,
+                        bool noCase) const;
     // The order of orderNoCase() is that of the UTF-8 bytes with only the ASCII letters
     // folded (SQLite's NOCASE), which code outside the engine can reproduce.
     bool noCaseOrderIsAsciiFold() const { return m_engine == Engine::Sqlite; }

@@ -44,7 +44,12 @@ const QVariant &Record::value(QStringView field) const
 
 bool Record::isNull(QStringView field) const
 {
-    const QVariant &v = value(field);
+    return isNull(indexOf(field));
+}
+
+bool Record::isNull(int i) const
+{
+    const QVariant &v = value(i);
     if (v.isNull())
         return true;
     return v.typeId() == QMetaType::QString && v.toString().isEmpty();
@@ -52,7 +57,12 @@ bool Record::isNull(QStringView field) const
 
 QString Record::text(QStringView field) const
 {
-    const QVariant &v = value(field);
+    return text(indexOf(field));
+}
+
+QString Record::text(int i) const
+{
+    const QVariant &v = value(i);
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::QDate)
@@ -62,7 +72,12 @@ QString Record::text(QStringView field) const
 
 qint64 Record::integer(QStringView field) const
 {
-    const QVariant &v = value(field);
+    return integer(indexOf(field));
+}
+
+qint64 Record::integer(int i) const
+{
+    const QVariant &v = value(i);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::Double)
@@ -72,7 +87,12 @@ qint64 Record::integer(QStringView field) const
 
 Money Record::money(QStringView field) const
 {
-    return Money::fromVariant(value(field));
+    return money(indexOf(field));
+}
+
+Money Record::money(int i) const
+{
+    return Money::fromVariant(value(i));
 }
 
 QDate Record::date(QStringView field) const

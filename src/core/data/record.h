@@ -36,6 +36,11 @@ public:
     Money money(QStringView field) const;
     // A QDate, or date text in ISO or dd.MM.yyyy form; invalid when unreadable.
     QDate date(QStringView field) const;
+    // The same by position (indexOf() once for a long pass; -1 reads as null).
+    bool isNull(int i) const;
+    QString text(int i) const;
+    qint64 integer(int i) const;
+    Money money(int i) const;
 
     // Sets a value as given; the table's rules (width, rounding) apply when it is written.
     // False for a field the table does not have.

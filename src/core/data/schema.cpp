@@ -220,4 +220,12 @@ QStringList storageIndexFields()
     return {u"Bemerkung"_s, u"Lagerplatz"_s, u"Maschine"_s};
 }
 
+QList<IndexEntry> standardIndexes()
+{
+    return {
+        {u"Artikl"_s, u"bank1"_s, u"Artikel"_s, true},
+        {u"Barcode"_s, u"bank1"_s, u"Barcode"_s, false},
+    };
+}
+
 } // namespace korvo::core::schema

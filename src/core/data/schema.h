@@ -48,4 +48,15 @@ const QList<UpgradeEntry> &upgradeList();
 // Fields the index Lager may cover, in the order they appear in it.
 QStringList storageIndexFields();
 
+// The indexes bank1 always has, created with the tables and by the upgrade: the order of
+// the article list (Artikl, by Artikel without regard to case) and the barcode lookup.
+struct IndexEntry
+{
+    QString name;
+    QString table;
+    QString column;
+    bool noCase = false;
+};
+QList<IndexEntry> standardIndexes();
+
 } // namespace korvo::core::schema

@@ -65,6 +65,8 @@ UpgradeReport SchemaUpgrade::run()
         if (!statements.repairPriceUnits() || !statements.repairQuantityUnits())
             return failed(report, m_db.lastError());
     }
+    if (!m_db.createStandardIndexes())
+        return failed(report, m_db.lastError());
     if (!transaction.commit())
         return failed(report, m_db.lastError());
 

@@ -48,9 +48,19 @@ QString infoCount(std::optional<qint64> count)
 
 QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
 {
+    // The article filter is switched off for good. A closed cursor stays closed: the
+    // engine counts the records without the list being read.
     std::optional<qint64> articleCount;
-    if (openArticleTable(articles, ui) && articles.clearFilter())
-        articleCount = articles.count();
+    if (articles.isOpen()) {
+        if (articles.clearFilter())
+            articleCount = articles.count();
+    } else {
+        articles.clearFilter();
+        if (db.tableExists(articles.tableName()))
+            articleCount = db.count(articles.tableName());
+        if (!articleCount)
+            ui.showWarning(messages::articleDatabaseMissing());
+    }
     const std::optional<qint64> backlog = db.count(u"rstand"_s);
     const std::optional<qint64> archive = db.count(u"archiv"_s);
 

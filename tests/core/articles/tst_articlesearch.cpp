@@ -116,6 +116,26 @@ private slots:
         QCOMPARE(m_search->index().size(), 4);
     }
 
+    // Read in the background on a connection of its own, the index still lists what this
+    // connection changed while it was read, in one read of the table.
+    void index_preparedInBackground_keepsChangesMadeMeanwhile()
+    {
+        m_table->add(article(u"Schraube M8"_s));
+        const qint64 mutter = m_table->add(article(u"Mutter M8"_s));
+        m_search->index().prepareInBackground(false);
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.locate(u"Nr"_s, mutter));
+        QVERIFY(c.edit() && c.setValue(u"Artikel", u"Mutter M10"_s) && c.post());
+        m_table->add(article(u"Bolzen M8"_s));
+
+        m_session->filter().firstTerm = u"M8"_s;
+        m_session->filter().secondTerm.reset();
+        QVERIFY(m_search->listMatches().ok());
+        QCOMPARE(m_table->names(), (QStringList{u"Bolzen M8"_s, u"Schraube M8"_s}));
+        QCOMPARE(m_search->index().rebuildCount(), 1);
+        QCOMPARE(m_search->index().size(), 3);
+    }
+
     void index_rereadsAfterChangesOfAnotherConnection()
     {
         m_table->add(article(u"Schraube M8"_s));
@@ -142,6 +162,69 @@ private slots:
         m_config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
         QCOMPARE(m_search->textSearch(u"6204-2RS"_s, QString()), ArticleSearch::Terms::Search);
         QCOMPARE(m_table->names(), QStringList{u"Lager 6204 2RS"_s});
+    }
+
+    // A process that searches once reads just the candidate articles: the same list as the
+    // whole index gives, also where the stored text differs from the term in spaces,
+    // specials, the case of umlauts and other letters, holds LIKE's own signs, or where only
+    // the barcode or only the second field matches.
+    void singleSearch_listsLikeTheIndex_data()
+    {
+        QTest::addColumn<QString>("drArt");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString specials = u"FAPFAB1FA001xxJxddddd"_s, plain = u"FAPFAB1FA001xxxxddddd"_s;
+        QTest::newRow("spaces in the stored text") << plain << u"m8x30"_s << QString();
+        QTest::newRow("umlaut in other case") << plain << u"öl"_s << QString();
+        QTest::newRow("other letter, other case") << plain << u"ÉCLAIR"_s << QString();
+        QTest::newRow("specials kept") << plain << u"6204-2rs"_s << QString();
+        QTest::newRow("specials left out") << specials << u"6204-2rs"_s << QString();
+        QTest::newRow("specials left out, stored without") << specials << u"62042RS"_s << QString();
+        QTest::newRow("percent sign") << plain << u"50%"_s << QString();
+        QTest::newRow("underscore") << plain << u"a_b"_s << QString();
+        QTest::newRow("backslash") << plain << u"back\\sl"_s << QString();
+        QTest::newRow("barcode only") << plain << u"4000000012345"_s << QString();
+        QTest::newRow("barcode part is no hit") << plain << u"400000001234"_s << QString();
+        QTest::newRow("two terms") << plain << u"lager"_s << u"skf"_s;
+        QTest::newRow("second term in another field") << plain << u"m8"_s << u"regal"_s;
+        QTest::newRow("excluded article") << plain << u"gesperrt"_s << QString();
+        QTest::newRow("nothing") << plain << u"gibtsnicht"_s << QString();
+    }
+    void singleSearch_listsLikeTheIndex()
+    {
+        QFETCH(QString, drArt);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QList<QVariantMap> articles = {
+            article(u"Schraube M 8 x 30"_s, {{u"Bemerkung"_s, u"Regal 5"_s}}),
+            article(u"Mutter m8X30"_s),
+            article(u"Ölfilter"_s),
+            article(u"Motoröl 5W30"_s),
+            article(u"öse"_s, {{u"Bestnr"_s, u"ÖL-12"_s}}),
+            article(u"éclair"_s),
+            article(u"Eclair"_s),
+            article(u"Lager 6204-2RS"_s, {{u"HFirma"_s, u"SKF"_s}}),
+            article(u"Lager 62042RS"_s, {{u"LFirma"_s, u"Lager & Antrieb KG"_s}}),
+            article(u"Rabatt 50% ab"_s),
+            article(u"Rabatt 500 ab"_s),
+            article(u"a_b teil"_s),
+            article(u"aXb teil"_s),
+            article(u"back\\slash"_s),
+            article(u"Anker"_s, {{u"Barcode"_s, u"4000000012345"_s}}),
+            article(u"Anker M8 gesperrt"_s, {{u"Auftrag"_s, u"xxx"_s}}),
+            article(u"Kabel"_s, {{u"Maschine"_s, u"Presse M8"_s}, {u"Lagerplatz"_s, u"Regal 1"_s}}),
+        };
+        for (const QVariantMap &a : articles)
+            QVERIFY(m_table->add(a) > 0);
+        m_config.DrArt = drArt;
+
+        QVERIFY(m_search->textSearch(first, second) == ArticleSearch::Terms::Search);
+        const QStringList byIndex = m_table->names();
+        ArticleSearch single(m_table->cursor(), m_config, *m_session, *m_ui);
+        single.setSingleSearch(true);
+        QVERIFY(single.textSearch(first, second) == ArticleSearch::Terms::Search);
+        QCOMPARE(m_table->names(), byIndex);
+        QCOMPARE(single.index().size(), 0); // the whole index was not read
     }
 
     void textSearch_terms_data()
@@ -362,7 +445,9 @@ private slots:
                      .outcome,
                  ArticleSearch::Outcome::Grid);
         QCOMPARE(total, 4);
-        QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+        // The bar opens at the first article and ends full.
+        QCOMPARE(progress.first(), 1);
+        QCOMPARE(progress.last(), 4);
         QCOMPARE(m_table->names(), (QStringList{u"Alt markiert"_s, u"Teuer"_s}));
         // The excluded article keeps its marker.
         korvo::test::RawConnection raw(m_table->file());
@@ -410,6 +495,54 @@ private slots:
         QVERIFY(nr > 0);
         QVERIFY(m_table->cursor().locate(u"Nr"_s, nr));
         QCOMPARE(ArticleSearch::needsPriceCheck(m_table->cursor().record(), 2000, 50), marked);
+    }
+
+    // The pass marks in SQL what the rule picks article by article, also for values another
+    // tool stored in a form Korvo would not write (fractions in whole-number fields, a price
+    // as text with a decimal comma, empty texts, negative and huge numbers) and for prices
+    // at the limits, where rounding to ten-thousandths decides.
+    void markPrices_marksWhatTheRulePicks()
+    {
+        m_config.FilterM = 2000;
+        m_config.Filter100 = 50;
+        korvo::test::RawConnection raw(m_table->file());
+        QVERIFY(raw.exec(
+            {u"INSERT INTO bank1 (Artikel, Preis, Menge, PE, VPE, Auftrag) VALUES "
+             "('a', 2000, 1, 1, 1, NULL), ('b', 2000.00004, NULL, 1, 1, NULL), "
+             "('c', 2000.00005, 0, 1, 1, ''), ('d', 1000, 2.5, 1, 1, NULL), "
+             "('e', 1000, 2.4, NULL, 1, NULL), ('f', 2500, 1, -3, 1, 'n'), "
+             "('g', 2500, 1, 0, 1, 'xx '), ('h', 9.00005, 1, 1, 50, NULL), "
+             "('i', 9.00004, 1, 1, 50, '12'), ('j', 9.5, 1, 1, 49.5, NULL), "
+             "('k', 9.5, 1, 2, 500, NULL), ('l', '2000,5', 1, 1, 1, NULL), "
+             "('m', '', 5, 1, 100, NULL), ('n', ' 9,5 ', 1, 1, 50, NULL), "
+             "('o', 0, 9, 1, 100, NULL), ('p', -5000, 1, 1, 1, NULL), "
+             "('q', 0.0001, 9223372036854775807, 1, 1, NULL), "
+             "('r', 100000000, 2000000000, 1, 1, 'a1x2y3'), ('s', 200000, 1, 100, 1, 'XX'), "
+             "('t', 2000.01, 1, 1.4, 1, NULL), ('u', 4000.02, 1, 1.5, 1, NULL), "
+             "('v', NULL, 100, 1, 100, NULL), ('w', 2001, '1', '1', '60', NULL)"_s}));
+        Cursor &c = m_table->cursor();
+        QVERIFY(c.refresh());
+        QHash<qint64, bool> expected;
+        int expectedCount = 0;
+        for (int i = 0; i < c.count(); ++i) {
+            const Record r = c.recordAt(i);
+            expected.insert(r.key(), ArticleSearch::needsPriceCheck(r, 2000, 50));
+            expectedCount += expected.value(r.key()) ? 1 : 0;
+        }
+        QVERIFY(expectedCount > 5 && expectedCount < c.count() - 5);
+
+        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
+        QVERIFY(c.refresh());
+        for (int i = 0; i < c.count(); ++i) {
+            const Record r = c.recordAt(i);
+            const bool marked = r.text(u"Auftrag") == ArticleFacts::kPriceCheckMark;
+            if (marked != expected.value(r.key()))
+                QFAIL(qPrintable(u"%1: marked %2, the rule says %3"_s.arg(
+                    r.text(u"Artikel"), marked ? u"yes"_s : u"no"_s,
+                    expected.value(r.key()) ? u"yes"_s : u"no"_s)));
+        }
+        // A second pass finds the same articles and writes nothing new.
+        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
     }
 
     void markPrices_failureWritesNothing()

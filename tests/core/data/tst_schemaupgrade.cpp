@@ -163,6 +163,41 @@ private slots:
                  QStringList({u"0"_s, u"NULL"_s, u"100"_s}));
     }
 
+    // The article list's order and the barcode lookup walk an index instead of reading and
+    // sorting the whole table, in a new database and in an upgraded old one (which had
+    // neither the index nor the field Barcode).
+    void articleIndexes_serveTheListOrderAndBarcodeLookup_data()
+    {
+        QTest::addColumn<bool>("old");
+        QTest::newRow("new database") << false;
+        QTest::newRow("upgraded old database") << true;
+    }
+    void articleIndexes_serveTheListOrderAndBarcodeLookup()
+    {
+        QFETCH(bool, old);
+        if (old)
+            makeOldDatabase(true);
+        Database db;
+        QVERIFY(db.open(m_dir->path()));
+        if (old)
+            QVERIFY(SchemaUpgrade(db).run().upgraded());
+        else
+            QVERIFY(db.createInitialTables());
+        const Dialect &d = db.dialect();
+        auto plan = [&](const QString &sql) {
+            return RawConnection(file()).rows(u"EXPLAIN QUERY PLAN "_s + sql).join(u'\n');
+        };
+        const QString listOrder = plan(u"SELECT Nr FROM bank1 ORDER BY "_s
+                                       + d.orderNoCase(d.quote(u"Artikel"_s)) + u", Nr"_s);
+        QVERIFY2(listOrder.contains(u"INDEX Artikl"_s), qPrintable(listOrder));
+        QVERIFY2(!listOrder.contains(u"TEMP B-TREE"_s), qPrintable(listOrder));
+        const QString barcode = plan(u"SELECT Nr FROM bank1 WHERE Barcode = '4000000012345'"_s);
+        QVERIFY2(barcode.contains(u"INDEX Barcode"_s), qPrintable(barcode));
+        // Running the upgrade again leaves them as they are.
+        QVERIFY(SchemaUpgrade(db).run().upgraded());
+        QVERIFY(db.indexExists(u"Artikl"_s) && db.indexExists(u"Barcode"_s));
+    }
+
     void createStorageIndex_createsOnce()
     {
         Database db;
