@@ -58,7 +58,9 @@ public:
     // without regard to case).
     QString tableExistsQuery() const;  // -> one row when it exists
     QString tableNameQuery() const;    // -> the stored name
-    QString columnsQuery() const;      // -> rows name, type, pk in table order
+    QString columnsQuery() const;      // -> rows name, type, pk, serial in table order
+    // The column type as columnsQuery() reports it, in the form Korvo declares types.
+    QString declaredType(const QString &reported) const;
     QString tableSqlQuery() const;     // -> the CREATE statement (SQLite) or nothing
     QString indexExistsQuery() const;  // -> one row when it exists
     QString indexColumnsQuery() const; // -> column names in index order

@@ -18,6 +18,7 @@
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
 using korvo::test::RawConnection;
+using korvo::test::ScratchDatabase;
 using korvo::test::WithoutFileOverride;
 
 namespace {
@@ -45,17 +46,24 @@ class TestDatabase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        m_place = std::make_unique<ScratchDatabase>();
+        QVERIFY(m_place->isOk());
     }
     void cleanup()
     {
         // A test may have made the folder read-only.
         QFile::setPermissions(m_dir->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_place.reset();
         m_dir.reset();
     }
 
@@ -63,7 +71,7 @@ private slots:
     {
         {
             Database db;
-            QVERIFY2(db.open(m_dir->path()), qPrintable(db.lastError()));
+            QVERIFY2(db.open(location()), qPrintable(db.lastError()));
             QVERIFY(db.isNew());
             QVERIFY(!db.isReadOnly());
             QVERIFY2(db.createInitialTables(), qPrintable(db.lastError()));
@@ -72,16 +80,18 @@ private slots:
             QVERIFY(!db.tableExists(u"rstand.db"_s));
         }
         Database again;
-        QVERIFY(again.open(m_dir->path(), Database::OpenMode::ExistingOnly));
+        QVERIFY(again.open(location(), Database::OpenMode::ExistingOnly));
         QVERIFY(!again.isNew());
-        RawConnection raw(m_dir->filePath(Database::fileName()));
+        if (korvo::test::onServer())
+            return;
+        RawConnection raw(rawLocation());
         QCOMPARE(raw.scalar(u"PRAGMA journal_mode"_s).toString(), u"delete"_s);
     }
 
     void initialTables_haveSpecifiedFieldsAndTypes()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
 
         QStringList bank1 = {
@@ -121,6 +131,10 @@ private slots:
         };
         for (int i = 1; i <= 5; ++i)
             bank1.append(u"Data%1 VARCHAR(40)"_s.arg(i));
+        if (korvo::test::onServer()) {
+            bank1.replaceInStrings(u" INTEGER"_s, u" BIGINT"_s);
+            bank1.replaceInStrings(u" REAL"_s, u" NUMERIC(15,4)"_s);
+        }
         QCOMPARE(declared(db.fields(u"bank1.db"_s)), bank1);
 
         const auto info = db.tableInfo(u"bank1"_s);
@@ -138,8 +152,9 @@ private slots:
         QCOMPARE(db.tableInfo(u"Adress.db"_s)->fieldNames(), adress);
         QCOMPARE(db.tableInfo(u"adress"_s)->field(u"Zuordnung")->width, 1);
 
+        const QString integer = korvo::test::onServer() ? u"BIGINT"_s : u"INTEGER"_s;
         QCOMPARE(declared(db.fields(u"historie"_s)),
-                 QStringList({u"DSnr INTEGER"_s, u"Startdatum DATE"_s, u"Enddatum DATE"_s,
+                 QStringList({u"DSnr "_s + integer, u"Startdatum DATE"_s, u"Enddatum DATE"_s,
                               u"Name VARCHAR(50)"_s}));
         QCOMPARE(db.tableInfo(u"mdocs"_s)->fieldNames(), QStringList({u"Art_Nr"_s, u"Dokument"_s}));
         QCOMPARE(db.tableInfo(u"TDATA"_s)->fieldNames(),
@@ -169,7 +184,7 @@ private slots:
         QCOMPARE(schema::sqlTableName(name), sql);
 
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         QCOMPARE(db.tableExists(name),
                  !sql.isEmpty() && sql.compare(u"bank1"_s, Qt::CaseInsensitive) == 0);
@@ -178,7 +193,7 @@ private slots:
     void fieldNames_ignoreCase()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         const auto info = db.tableInfo(u"bank1"_s);
         QVERIFY(info);
@@ -190,6 +205,7 @@ private slots:
 
     void notADatabase_failsAndLeavesFileAlone()
     {
+        KORVO_SQLITE_ONLY("a file that is no database");
         const QString path = m_dir->filePath(Database::fileName());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -198,7 +214,7 @@ private slots:
         const QByteArray before = fileHash(path);
 
         Database db;
-        QVERIFY(!db.open(m_dir->path()));
+        QVERIFY(!db.open(location()));
         QVERIFY(!db.isOpen());
         QVERIFY2(db.lastError().contains(u"keine Korvo-Datenbank"_s), qPrintable(db.lastError()));
         QVERIFY(db.lastError().contains(Database::fileName()));
@@ -209,6 +225,7 @@ private slots:
 
     void missingFolder_failsWithoutCreatingIt()
     {
+        KORVO_SQLITE_ONLY("the database folder");
         const QString folder = m_dir->filePath(u"nicht/da"_s);
         Database db;
         QVERIFY(!db.open(folder));
@@ -218,6 +235,7 @@ private slots:
 
     void existingOnly_withoutFile_fails()
     {
+        KORVO_SQLITE_ONLY("no file yet");
         Database db;
         QVERIFY(!db.open(m_dir->path(), Database::OpenMode::ExistingOnly));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(Database::fileName())));
@@ -225,22 +243,24 @@ private slots:
 
     void readOnlyFolder_newDatabase_failsClearly()
     {
+        KORVO_SQLITE_ONLY("folder permissions");
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         WithoutFileOverride restricted;
         if (!restricted.isActive())
             QSKIP("cannot give up the right to write anywhere");
         Database db;
-        QVERIFY(!db.open(m_dir->path()));
+        QVERIFY(!db.open(location()));
         QVERIFY2(db.lastError().contains(u"schreibgeschützt"_s), qPrintable(db.lastError()));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(Database::fileName())));
     }
 
     void readOnlyDatabase_opensForReading()
     {
+        KORVO_SQLITE_ONLY("file permissions");
         const QString path = m_dir->filePath(Database::fileName());
         {
             Database db;
-            QVERIFY(db.open(m_dir->path()));
+            QVERIFY(db.open(location()));
             QVERIFY(db.createInitialTables());
             Cursor c(db, u"bank1.db"_s);
             QVERIFY(c.open());
@@ -256,7 +276,7 @@ private slots:
             if (!restricted.isActive())
                 QSKIP("cannot give up the right to write anywhere");
             Database db;
-            QVERIFY2(db.open(m_dir->path()), qPrintable(db.lastError()));
+            QVERIFY2(db.open(location()), qPrintable(db.lastError()));
             QVERIFY(db.isReadOnly());
             Cursor c(db, u"bank1"_s);
             QVERIFY(c.open());
@@ -275,11 +295,12 @@ private slots:
 
     void severalDatabases_workSideBySide()
     {
-        QTemporaryDir other;
+        ScratchDatabase other;
+        QVERIFY(other.isOk());
         auto first = std::make_unique<Database>();
         Database second;
-        QVERIFY(first->open(m_dir->path()));
-        QVERIFY(second.open(other.path()));
+        QVERIFY(first->open(location()));
+        QVERIFY(second.open(other.location()));
         QVERIFY(first->createInitialTables());
         QVERIFY(second.exec(u"CREATE TABLE eigene (x INTEGER)"_s));
         QVERIFY(first->tableExists(u"bank1"_s));
@@ -292,7 +313,7 @@ private slots:
     void transactions_nestAndRollBack()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         {
             Transaction outer(db);
@@ -313,14 +334,14 @@ private slots:
             QVERIFY(db.exec(u"INSERT INTO tdata (TGRUPPE) VALUES (?)"_s, {u"Ventile"_s}));
         }
         QCOMPARE(db.transactionDepth(), 0);
-        RawConnection raw(m_dir->filePath(Database::fileName()));
+        RawConnection raw(rawLocation());
         QCOMPARE(raw.rows(u"SELECT TGRUPPE FROM tdata ORDER BY 1"_s), QStringList{u"Motoren"_s});
     }
 
     void ensureTableLike_copiesStructureOnce()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         QVERIFY2(db.ensureTableLike(u"rstand.db"_s, u"bank1.db"_s), qPrintable(db.lastError()));
         const auto rstand = db.tableInfo(u"rstand"_s);
@@ -341,7 +362,19 @@ private slots:
     }
 
 private:
+    // Where the database of a test goes: on SQLite the folder m_dir.
+    QString location() const
+    {
+        return korvo::test::onServer() ? m_place->location() : m_dir->path();
+    }
+    QString rawLocation() const
+    {
+        return korvo::test::onServer() ? m_place->location()
+                                       : m_dir->filePath(Database::fileName());
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScratchDatabase> m_place;
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)
