@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,19 @@ inline bool openServerConnection(QSqlDatabase &db, const QString &address)
     db.setDatabaseName(url.path().mid(1));
     db.setUserName(url.userName());
     return db.open();
+}
+
+// Makes the installation in home use the test's database: on the server through korvo.ini's
+// [Database] Server (what a workshop's administrator sets); on SQLite home is the database
+// folder already.
+inline bool useServerDatabase(const QString &home, const QString &address)
+{
+    if (!onServer())
+        return true;
+    QSettings ini(home + QStringLiteral("/korvo.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Database/Server"), address);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
 }
 
 // A place for one Korvo database of its own: a temporary folder on SQLite, a database made

@@ -249,6 +249,9 @@ std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (m_dialect.engine() == Dialect::Engine::Postgres) {
+        // Forward-only makes the driver fetch row by row, and the next statement on the
+        // connection would throw the rest of the rows away; the whole result it is.
+        q.setForwardOnly(false);
         // The driver would PREPARE, EXECUTE and DEALLOCATE each statement (three round
         // trips, and no PREPARE of BEGIN or CREATE); the values go in as the driver's own
         // literals instead, in one simple query.
@@ -573,8 +576,12 @@ QStringList Database::indexColumns(const QString &index)
     if (!schema::isIdentifier(index))
         return columns;
     if (auto q = exec(m_dialect.indexColumnsQuery(), {index})) {
-        while (q->next())
-            columns.append(q->value(0).toString());
+        while (q->next()) {
+            const QString column = q->value(0).toString();
+            columns.append(m_dialect.engine() == Dialect::Engine::Postgres
+                               ? schema::fieldSpelling(column)
+                               : column);
+        }
     }
     return columns;
 }

@@ -112,6 +112,11 @@ QString Dialect::escapeLike(const QString &text)
     return out;
 }
 
+QString Dialect::ascending(const QString &expr) const
+{
+    return m_engine == Engine::Postgres ? expr + u" NULLS FIRST"_s : expr;
+}
+
 QString Dialect::orderNoCase(const QString &expr) const
 {
     if (m_engine == Engine::Postgres)
@@ -146,7 +151,7 @@ QString Dialect::columnsQuery() const
                "AND n.nspname = current_schema() "
                "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
                "LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum "
-               "WHERE c.relkind IN ('r', 'p') AND lower(c.relname) = lower(?) "
+               "WHERE c.relkind IN ('r', 'p', 'v') AND lower(c.relname) = lower(?) "
                "AND a.attname <> 'korvo_key' ORDER BY a.attnum"_s;
     }
     return u"SELECT name, type, pk, 0 FROM pragma_table_info(?) ORDER BY cid"_s;

@@ -48,6 +48,8 @@ public:
     // '%', '_' and '\' with '\' (see escapeLike).
     QString likeNoCase(const QString &expr, const QString &placeholder) const;
     static QString escapeLike(const QString &text);
+    // ORDER BY term in ascending order with nulls first, as SQLite sorts them.
+    QString ascending(const QString &expr) const;
     // ORDER BY term for a text expression, ignoring case.
     QString orderNoCase(const QString &expr) const;
     // The order of orderNoCase() is that of the UTF-8 bytes with only the ASCII letters

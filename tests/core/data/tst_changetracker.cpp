@@ -21,30 +21,37 @@ class TestChangeTracker : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_place = std::make_unique<korvo::test::ScratchDatabase>();
+        QVERIFY(m_place->isOk());
         m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
+        QVERIFY(m_db->open(m_place->location()));
         QVERIFY(m_db->createInitialTables());
         QVERIFY(m_db->exec(u"INSERT INTO bank1 (Nr, Artikel) VALUES (1, 'Lager'), (2, 'Kabel')"_s));
     }
     void cleanup()
     {
         m_db.reset();
-        m_dir.reset();
+        m_place.reset();
     }
 
     void notStarted_isUntrusted()
     {
         ChangeTracker tracker(*m_db, u"bank1"_s);
-        QVERIFY(tracker.available());
+        QCOMPARE(tracker.available(), !korvo::test::onServer());
         QVERIFY(!tracker.takeChanges());
     }
 
     void ownChanges_areNotedOnce()
     {
+        if (korvo::test::onServer())
+            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         QCOMPARE(taken(tracker), QList<qint64>{});
@@ -58,6 +65,8 @@ private slots:
     // Two trackers on one connection keep their own logs.
     void twoTrackers_eachTakeTheirOwn()
     {
+        if (korvo::test::onServer())
+            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker first(*m_db, u"bank1"_s);
         ChangeTracker second(*m_db, u"bank1"_s);
         QVERIFY(first.start());
@@ -69,10 +78,12 @@ private slots:
 
     void otherConnectionsCommit_makesTheLogUntrusted()
     {
+        if (korvo::test::onServer())
+            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         {
-            RawConnection other(m_dir->filePath(Database::fileName()));
+            RawConnection other(m_place->rawLocation());
             QVERIFY(other.exec({u"UPDATE bank1 SET Artikel = 'fremd' WHERE Nr = 1"_s}));
         }
         QVERIFY(!tracker.takeChanges());
@@ -83,10 +94,24 @@ private slots:
 
     void tableMadeAnew_makesTheLogUntrusted()
     {
+        if (korvo::test::onServer())
+            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         QVERIFY(m_db->exec(u"DROP TABLE bank1"_s));
         QVERIFY(m_db->exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY, Artikel TEXT)"_s));
+        QVERIFY(!tracker.takeChanges());
+    }
+
+    // The change log rides on SQLite's temporary triggers; on the server it is never
+    // trusted, so the article index always rereads.
+    void server_neverTrustsTheLog()
+    {
+        if (!korvo::test::onServer())
+            QSKIP("the server's behaviour");
+        ChangeTracker tracker(*m_db, u"bank1"_s);
+        QVERIFY(!tracker.start());
+        QVERIFY(m_db->exec(u"UPDATE bank1 SET Artikel = 'x' WHERE Nr = 2"_s));
         QVERIFY(!tracker.takeChanges());
     }
 
@@ -99,7 +124,7 @@ private:
         return keys;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<korvo::test::ScratchDatabase> m_place;
     std::unique_ptr<Database> m_db;
 };
 
