@@ -94,8 +94,10 @@ QString Dialect::upper(const QString &expr) const
 
 QString Dialect::likeNoCase(const QString &expr, const QString &placeholder) const
 {
+    // Folding under the "C" collation touches ASCII letters only, as SQLite's LIKE does.
     if (m_engine == Engine::Postgres)
-        return expr + u" ILIKE "_s + placeholder + u" ESCAPE '\\'"_s;
+        return u"lower(CAST("_s + expr + u" AS TEXT) COLLATE \"C\") LIKE lower("_s + placeholder
+            + u" COLLATE \"C\") ESCAPE '\\'"_s;
     // SQLite's LIKE ignores the case of ASCII letters by default.
     return expr + u" LIKE "_s + placeholder + u" ESCAPE '\\'"_s;
 }
@@ -119,8 +121,10 @@ QString Dialect::ascending(const QString &expr) const
 
 QString Dialect::orderNoCase(const QString &expr) const
 {
+    // lower() under the "C" collation folds ASCII letters only and orders by the UTF-8
+    // bytes: SQLite's NOCASE.
     if (m_engine == Engine::Postgres)
-        return u"lower("_s + expr + u')';
+        return u"lower("_s + expr + u" COLLATE \"C\")"_s;
     return expr + u" COLLATE NOCASE"_s;
 }
 

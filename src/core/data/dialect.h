@@ -53,8 +53,8 @@ public:
     // ORDER BY term for a text expression, ignoring case.
     QString orderNoCase(const QString &expr) const;
     // The order of orderNoCase() is that of the UTF-8 bytes with only the ASCII letters
-    // folded (SQLite's NOCASE), which code outside the engine can reproduce.
-    bool noCaseOrderIsAsciiFold() const { return m_engine == Engine::Sqlite; }
+    // folded (SQLite's NOCASE), which code outside the engine can reproduce; on both engines.
+    bool noCaseOrderIsAsciiFold() const { return true; }
 
     // Queries with one bound parameter (a table or index name as stored; compared
     // without regard to case).

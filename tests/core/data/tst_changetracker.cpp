@@ -44,14 +44,12 @@ private slots:
     void notStarted_isUntrusted()
     {
         ChangeTracker tracker(*m_db, u"bank1"_s);
-        QCOMPARE(tracker.available(), !korvo::test::onServer());
+        QVERIFY(tracker.available());
         QVERIFY(!tracker.takeChanges());
     }
 
     void ownChanges_areNotedOnce()
     {
-        if (korvo::test::onServer())
-            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         QCOMPARE(taken(tracker), QList<qint64>{});
@@ -65,8 +63,6 @@ private slots:
     // Two trackers on one connection keep their own logs.
     void twoTrackers_eachTakeTheirOwn()
     {
-        if (korvo::test::onServer())
-            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker first(*m_db, u"bank1"_s);
         ChangeTracker second(*m_db, u"bank1"_s);
         QVERIFY(first.start());
@@ -78,40 +74,46 @@ private slots:
 
     void otherConnectionsCommit_makesTheLogUntrusted()
     {
-        if (korvo::test::onServer())
-            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         {
             RawConnection other(m_place->rawLocation());
             QVERIFY(other.exec({u"UPDATE bank1 SET Artikel = 'fremd' WHERE Nr = 1"_s}));
         }
-        QVERIFY(!tracker.takeChanges());
+        // SQLite cannot tell what another connection changed; the server's log can.
+        if (korvo::test::onServer())
+            QCOMPARE(taken(tracker), QList<qint64>{1});
+        else
+            QVERIFY(!tracker.takeChanges());
         // Started again, it trusts the log once more.
         QVERIFY(tracker.start());
         QCOMPARE(taken(tracker), QList<qint64>{});
     }
 
+    // On the server a transaction may note its change before the tracker looks and commit
+    // after it, with an entry below the last one read: it must still be taken.
+    void lateCommit_isStillTaken()
+    {
+        if (!korvo::test::onServer())
+            QSKIP("SQLite notes no other connection's changes");
+        ChangeTracker tracker(*m_db, u"bank1"_s);
+        QVERIFY(tracker.start());
+        RawConnection slow(m_place->rawLocation());
+        RawConnection quick(m_place->rawLocation());
+        QVERIFY(slow.exec({u"BEGIN"_s, u"UPDATE bank1 SET Artikel = 'spät' WHERE Nr = 1"_s}));
+        QVERIFY(quick.exec({u"UPDATE bank1 SET Artikel = 'schnell' WHERE Nr = 2"_s}));
+        QCOMPARE(taken(tracker), QList<qint64>{2});
+        QVERIFY(slow.exec({u"COMMIT"_s}));
+        QVERIFY(taken(tracker).contains(1));
+        QVERIFY(!taken(tracker).contains(1)); // the transaction has ended: taken once more at most
+    }
+
     void tableMadeAnew_makesTheLogUntrusted()
     {
-        if (korvo::test::onServer())
-            QSKIP("no change log on the server (see server_neverTrustsTheLog)");
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         QVERIFY(m_db->exec(u"DROP TABLE bank1"_s));
         QVERIFY(m_db->exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY, Artikel TEXT)"_s));
-        QVERIFY(!tracker.takeChanges());
-    }
-
-    // The change log rides on SQLite's temporary triggers; on the server it is never
-    // trusted, so the article index always rereads.
-    void server_neverTrustsTheLog()
-    {
-        if (!korvo::test::onServer())
-            QSKIP("the server's behaviour");
-        ChangeTracker tracker(*m_db, u"bank1"_s);
-        QVERIFY(!tracker.start());
-        QVERIFY(m_db->exec(u"UPDATE bank1 SET Artikel = 'x' WHERE Nr = 2"_s));
         QVERIFY(!tracker.takeChanges());
     }
 
