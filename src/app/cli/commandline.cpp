@@ -59,6 +59,17 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return cl;
             }
             cl.reportName = arguments.at(++i);
+        } else if (arg == "--copy-database"_L1) {
+            setCommand(Command::CopyDatabase);
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
+                || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --copy-database needs a target: a folder or a "
+                           "postgresql:// address"_s;
+                return cl;
+            }
+            cl.copyTarget = arguments.at(++i);
+        } else if (arg == "--replace"_L1) {
+            cl.replace = true;
         } else if (arg == "--pdf"_L1) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
                 || arguments.at(i + 1).startsWith("--"_L1)) {
@@ -74,7 +85,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commands > 1 && cl.command != Command::Help) {
         cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
-                   "--list-articles, --report, --help, --version"_s;
+                   "--list-articles, --report, --copy-database, --help, --version"_s;
+    } else if (cl.replace && cl.command != Command::CopyDatabase && cl.command != Command::Help) {
+        cl.error = u"korvo: --replace belongs to --copy-database TARGET"_s;
     } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --report needs --pdf FILE, the PDF file to write"_s;
     } else if (cl.command != Command::Report && cl.command != Command::Help
@@ -119,6 +132,11 @@ QString CommandLine::helpText()
            "                  of that name in DIR, DIR/Report/ or the local folder is used\n"
            "                  as by the desktop program, else the built-in one; FILE \"-\"\n"
            "                  writes the PDF to standard output\n"
+           "  --copy-database TARGET [--replace]\n"
+           "                  copy every table of the installation's database to TARGET, a\n"
+           "                  folder (korvo.sqlite) or a postgresql://[user@]host[:port]/db\n"
+           "                  address, in one transaction; a target that already holds\n"
+           "                  tables is only overwritten with --replace\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

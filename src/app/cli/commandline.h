@@ -18,6 +18,7 @@ struct CommandLine
         ExportAddresses,
         ListArticles,
         Report,
+        CopyDatabase,
     };
 
     Command command = Command::Desktop;
@@ -26,6 +27,8 @@ struct CommandLine
     QString secondTerm;
     QString reportName; // --report NAME --pdf FILE
     QString pdfFile;
+    QString copyTarget; // --copy-database TARGET [--replace]
+    bool replace = false;
     QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);
