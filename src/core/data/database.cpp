@@ -273,6 +273,7 @@ std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &
         q.addBindValue(v);
     if (!q.exec()) {
         m_lastError = errorText(q);
+        m_conflict = m_conflict || isLocked(q.lastError());
         return std::nullopt;
     }
     return q;
@@ -280,6 +281,8 @@ std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &
 
 void Database::noteServerError(const QSqlError &error)
 {
+    const QString state = error.nativeErrorCode();
+    m_conflict = m_conflict || state == "40001"_L1 || state == "40P01"_L1;
     // SQLSTATE class 08: connection exception; 57P01..57P03: the server shut down or
     // restarts. libpq reports a broken socket without a code.
     const QString code = error.nativeErrorCode();
@@ -370,6 +373,8 @@ std::optional<int> Database::execChange(const QString &sql, const QVariantList &
 
 bool Database::begin()
 {
+    if (m_depth == 0)
+        m_conflict = false;
     const QString sql = m_depth == 0 ? m_dialect.beginTransaction() : m_dialect.savepoint(m_depth);
     if (!exec(sql))
         return false;

@@ -97,6 +97,10 @@ public:
     // What the user is told about where the data is: the folder's file, or the server.
     QString displayName() const;
 
+    // The last failure was a conflict with another transaction (PostgreSQL 40001, 40P01;
+    // SQLite busy or locked): running the whole transaction again may succeed.
+    bool lastErrorIsConflict() const { return m_conflict; }
+
     void setLastError(const QString &text) { m_lastError = text; }
     // The engine's text of a failed query.
     static QString errorText(const QSqlQuery &query);
@@ -118,6 +122,7 @@ private:
     bool m_new = false;
     bool m_readOnly = false;
     bool m_connectionLost = false;
+    bool m_conflict = false;
     int m_depth = 0;
 };
 
