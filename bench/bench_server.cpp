@@ -22,10 +22,13 @@
 #include "support/testbackend.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
@@ -53,6 +56,23 @@ bool addArchive(const QString &folder)
                    {kArchiveLines, kArticles})
                .has_value()
         && t.commit();
+}
+
+// CPU time of the server process that serves db's connection (same machine): on a busy
+// machine wall times mostly count the waiting for a core.
+double serverCpuMs(Database &db)
+{
+    auto q = db.exec(u"SELECT pg_backend_pid()"_s);
+    if (!q || !q->next())
+        return 0;
+    QFile f(u"/proc/%1/stat"_s.arg(q->value(0).toLongLong()));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    if (fields.size() < 15)
+        return 0;
+    return (fields.at(13).toDouble() + fields.at(14).toDouble()) * 1000.0
+        / double(sysconf(_SC_CLK_TCK));
 }
 
 struct SearchTimes
@@ -117,30 +137,36 @@ int main(int argc, char **argv)
             return 1;
         DatabaseCopy copy(source, target);
         bool ok = false;
+        const double server0 = serverCpuMs(target);
         const Timing t = timed([&] { ok = copy.run(DatabaseCopy::Existing::Refuse); });
+        const double serverCpu = serverCpuMs(target) - server0;
         if (!ok) {
             std::fprintf(stderr, "copy failed: %s\n", qPrintable(copy.lastError()));
             return 1;
         }
-        std::printf("copy to the server: %lld rows in %.0f ms (cpu %.0f ms; goal < 20000 ms)\n",
-                    copy.rowsCopied(), t.wall, t.cpu);
+        std::printf("copy to the server: %lld rows in %.0f ms (cpu: Korvo %.0f ms, server %.0f "
+                    "ms; goal < 20000 ms)\n",
+                    copy.rowsCopied(), t.wall, t.cpu, serverCpu);
     }
 
     for (int r = 0; r < 3; ++r) {
         qint64 rows = 0;
+        double serverCpu = 0;
         const Timing t = timed([&] {
             Database db;
             if (!db.open(server.location()))
                 return;
+            const double server0 = serverCpuMs(db);
             Cursor c(db, u"bank1"_s);
             c.forEach([&](const Record &) {
                 ++rows;
                 return true;
             });
+            serverCpu = serverCpuMs(db) - server0;
         });
-        std::printf("open + read all articles on the server: %lld in %.0f ms (cpu %.0f ms; "
-                    "goal < 600 ms)\n",
-                    rows, t.wall, t.cpu);
+        std::printf("open + read all articles on the server: %lld in %.0f ms (cpu: Korvo %.0f "
+                    "ms, server %.0f ms; goal < 600 ms)\n",
+                    rows, t.wall, t.cpu, serverCpu);
     }
 
     const SearchTimes lite = searchOn(folder, runs);

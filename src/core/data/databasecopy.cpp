@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvo::core {
@@ -25,8 +27,9 @@ bool isInternal(const QString &table)
     return t.startsWith("sqlite_"_L1) || t == "korvo_changes"_L1;
 }
 
-// Rows per INSERT: fewer statements, within SQLite's limit of bound values.
-constexpr int kRowsPerStatement = 200;
+// Rows per INSERT: fewer statements, within SQLite's limit of 32766 bound values.
+constexpr int kRowsPerStatement = 500;
+constexpr int kValuesPerStatement = 30000;
 
 } // namespace
 
@@ -152,7 +155,8 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
     row += u')';
 
     QVariantList values;
-    values.reserve(columns * kRowsPerStatement);
+    const int rowsPerStatement = std::max(1, std::min(kRowsPerStatement, kValuesPerStatement / columns));
+    values.reserve(columns * rowsPerStatement);
     int pending = 0;
     qint64 done = 0;
     qint64 highestKey = 0;
@@ -185,7 +189,7 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
         }
         if (keyColumn >= 0)
             highestKey = std::max(highestKey, q->value(keyColumn).toLongLong());
-        if (++pending == kRowsPerStatement && !flush())
+        if (++pending == rowsPerStatement && !flush())
             return false;
     }
     if (!flush())

@@ -30,10 +30,14 @@ ServerAddress ServerAddress::parse(const QString &text)
     ServerAddress a;
     const QString t = text.trimmed();
     const QUrl url(t, QUrl::StrictMode);
+    // Messages repeat the address without anything that might be a password.
+    const QString shown = url.isValid()
+        ? url.toDisplayString(QUrl::RemovePassword | QUrl::RemoveQuery)
+        : t.section(u'@', -1);
     if (!looksLikeServerAddress(t) || !url.isValid() || url.host().isEmpty()) {
         a.error = tr("%1 ist keine gültige Serveradresse (postgresql://Benutzer@Server:Port/"
                      "Datenbank).")
-                      .arg(t);
+                      .arg(shown);
         return a;
     }
     if (!url.password().isEmpty()) {
@@ -46,7 +50,7 @@ ServerAddress ServerAddress::parse(const QString &text)
     a.port = url.port(0);
     a.database = url.path().mid(1);
     if (a.database.isEmpty() || a.database.contains(u'/')) {
-        a.error = tr("Die Serveradresse %1 nennt keine Datenbank.").arg(t);
+        a.error = tr("Die Serveradresse %1 nennt keine Datenbank.").arg(shown);
         return a;
     }
     const QUrlQuery query(url);
@@ -57,7 +61,7 @@ ServerAddress ServerAddress::parse(const QString &text)
             a.sslMode = value;
             continue;
         }
-        a.error = tr("Die Serveradresse %1 enthält die unbekannte Angabe %2.").arg(t, key);
+        a.error = tr("Die Serveradresse %1 enthält die unbekannte Angabe %2.").arg(shown, key);
         return a;
     }
     return a;

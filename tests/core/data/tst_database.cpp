@@ -1,6 +1,10 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/schema.h"
+#include "core/data/serveraddress.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "support/scripteduserinterface.h"
 #include "core/data/transaction.h"
 
 #include "core/data/datatesthelpers.h"
@@ -359,6 +363,83 @@ private slots:
         QVERIFY(!db.ensureTableLike(u"arv2024"_s, u"archiv"_s));
         QVERIFY(db.tableExists(u"bank1"_s));
         QVERIFY(!db.tableExists(u"arv2024"_s));
+    }
+
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");   // part of the refusal; empty when accepted
+        QTest::addColumn<QString>("options"); // connection options, when accepted
+        QTest::addColumn<QString>("shown");
+        const QString plain = u"connect_timeout=10;keepalives=1;keepalives_idle=60"_s;
+        QTest::newRow("full") << u"postgresql://lager@db.werk.example:5433/korvo"_s << QString()
+                              << plain << u"PostgreSQL-Server db.werk.example:5433, Datenbank korvo"_s;
+        QTest::newRow("short scheme, no user, no port")
+            << u" postgres://db/werkstatt "_s << QString() << plain
+            << u"PostgreSQL-Server db, Datenbank werkstatt"_s;
+        QTest::newRow("sslmode passed on")
+            << u"postgresql://db/korvo?sslmode=verify-full"_s << QString()
+            << plain + u";sslmode=verify-full"_s << u"PostgreSQL-Server db, Datenbank korvo"_s;
+        QTest::newRow("password refused") << u"postgresql://lager:geheim@db/korvo"_s
+                                          << u"~/.pgpass"_s << QString() << QString();
+        QTest::newRow("password as parameter refused")
+            << u"postgresql://db/korvo?password=geheim"_s << u"password"_s << QString()
+            << QString();
+        QTest::newRow("unknown sslmode") << u"postgresql://db/korvo?sslmode=maybe"_s
+                                         << u"sslmode"_s << QString() << QString();
+        QTest::newRow("no database") << u"postgresql://db/"_s << u"keine Datenbank"_s
+                                     << QString() << QString();
+        QTest::newRow("no host") << u"postgresql:///korvo"_s << u"keine gültige"_s << QString()
+                                 << QString();
+        QTest::newRow("a folder") << u"/srv/korvo"_s << u"keine gültige"_s << QString()
+                                  << QString();
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QFETCH(QString, options);
+        QFETCH(QString, shown);
+        const ServerAddress a = ServerAddress::parse(text);
+        if (!error.isEmpty()) {
+            QVERIFY(!a.isValid());
+            QVERIFY2(a.error.contains(error), qPrintable(a.error));
+            QVERIFY(!a.error.contains(u"geheim"_s));
+            Database db;
+            QVERIFY(!db.open(text) || !ServerAddress::looksLikeServerAddress(text));
+            return;
+        }
+        QVERIFY2(a.isValid(), qPrintable(a.error));
+        QCOMPARE(a.connectOptions(), options);
+        QCOMPARE(a.displayName(), shown);
+    }
+
+    // Pfad holding the server's address: the installation opens it, a new database gets
+    // its tables, and the address is all that goes into bank6.cfg.
+    void installation_pfadNamesTheDatabase()
+    {
+        QTemporaryDir home;
+        ScriptedUserInterface ui;
+        Language language;
+        {
+            Installation inst(Paths(home.path()), ui, language);
+            inst.loadConfiguration(Installation::Upgrade::Never);
+            inst.config().Pfad = location();
+            QVERIFY(inst.configStore().save());
+        }
+        Installation inst(Paths(home.path()), ui, language);
+        inst.loadConfiguration(Installation::Upgrade::Never);
+        QVERIFY2(inst.databaseOpen(), qPrintable(ui.messageTexts().join(u'\n')));
+        QCOMPARE(inst.database().location(), korvo::test::onServer()
+                                                  ? location()
+                                                  : QDir(location()).filePath(Database::fileName()));
+        QCOMPARE(inst.database().tables(),
+                 QStringList({u"adress"_s, u"bank1"_s, u"historie"_s, u"mdocs"_s, u"tdata"_s}));
+        QVERIFY(inst.openArticleTable());
+        QVERIFY2(inst.databaseDescription().contains(korvo::test::onServer()
+                                                         ? u"PostgreSQL-Server 127.0.0.1:"_s
+                                                         : Database::fileName()),
+                 qPrintable(inst.databaseDescription()));
     }
 
 private:
