@@ -37,6 +37,8 @@ function(korvo_add_server_variant name)
   set_tests_properties(${name}_pg PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;KORVO_TEST_BACKEND=postgres"
     TIMEOUT 300
+    # Run by hand without a server: shown as skipped (never in CI, where it fails).
+    SKIP_REGULAR_EXPRESSION "SKIP +: [A-Za-z_:()]+ KORVO_TEST_PG is not set"
     LABELS "${labels};pg")
 endfunction()
 
