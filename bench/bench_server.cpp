@@ -171,8 +171,8 @@ int main(int argc, char **argv)
 
     const SearchTimes lite = searchOn(folder, runs);
     const SearchTimes pg = searchOn(server.location(), runs);
-    std::printf("article search, SQLite: first %.0f ms, then %.1f ms (%d hits)\n",
-                lite.first.wall, lite.following, lite.hits);
+    std::printf("article search, SQLite: first %.0f ms, then %.1f ms (%d hits)\n", lite.first.wall,
+                lite.following, lite.hits);
     std::printf("article search, server: first %.0f ms, then %.1f ms (%d hits); "
                 "%.2fx SQLite (goal <= 2x)\n",
                 pg.first.wall, pg.following, pg.hits,

@@ -6,10 +6,10 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,23 +55,23 @@ inline QString serverUnavailableReason()
 
 // In initTestCase(): a server test without a server fails with the reason; only a developer
 // running ctest by hand (no KORVO_TEST_PG, not in CI) gets a skip.
-#define KORVO_REQUIRE_TEST_BACKEND()                                                              \
-    do {                                                                                          \
-        const QString korvoReason = korvo::test::serverUnavailableReason();                      \
-        if (!korvoReason.isEmpty()) {                                                             \
-            if (qEnvironmentVariableIsEmpty("KORVO_TEST_PG")                                      \
-                && qEnvironmentVariableIsEmpty("KORVO_TEST_PG_ERROR")                             \
-                && qEnvironmentVariableIsEmpty("CI"))                                             \
-                QSKIP(qPrintable(korvoReason));                                                   \
-            QFAIL(qPrintable(korvoReason));                                                       \
-        }                                                                                         \
+#define KORVO_REQUIRE_TEST_BACKEND()                                                               \
+    do {                                                                                           \
+        const QString korvoReason = korvo::test::serverUnavailableReason();                        \
+        if (!korvoReason.isEmpty()) {                                                              \
+            if (qEnvironmentVariableIsEmpty("KORVO_TEST_PG")                                       \
+                && qEnvironmentVariableIsEmpty("KORVO_TEST_PG_ERROR")                              \
+                && qEnvironmentVariableIsEmpty("CI"))                                              \
+                QSKIP(qPrintable(korvoReason));                                                    \
+            QFAIL(qPrintable(korvoReason));                                                        \
+        }                                                                                          \
     } while (false)
 
 // A test that is about the SQLite file itself (permissions, a damaged file, the journal).
-#define KORVO_SQLITE_ONLY(why)                                                                    \
-    do {                                                                                          \
-        if (korvo::test::onServer())                                                              \
-            QSKIP("a property of the SQLite database file: " why);                                \
+#define KORVO_SQLITE_ONLY(why)                                                                     \
+    do {                                                                                           \
+        if (korvo::test::onServer())                                                               \
+            QSKIP("a property of the SQLite database file: " why);                                 \
     } while (false)
 
 // Opens a plain Qt connection on a postgresql:// address the way libpq takes it (the test

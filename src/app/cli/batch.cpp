@@ -145,8 +145,8 @@ int copyDatabase(core::Installation &inst, const CommandLine &cl)
         printLine(stderr, u"korvo: "_s + target.lastError());
         return 1;
     }
-    const bool newFile = target.isNew()
-        && target.dialect().engine() == core::Dialect::Engine::Sqlite;
+    const bool newFile =
+        target.isNew() && target.dialect().engine() == core::Dialect::Engine::Sqlite;
     core::DatabaseCopy copy(inst.database(), target);
     QString shownTable;
     qint64 shownRows = 0;

@@ -83,11 +83,11 @@ bool ChangeTracker::startOnServer()
     const QString key = d.keyExpression(*table);
     // One log for all workstations, made by the first; entries older than a day are of no
     // use to anyone.
-    auto present = m_db.exec(
-        u"SELECT (SELECT count(*) FROM pg_proc WHERE proname = 'korvo_note_change'), "
-        "(SELECT count(*) FROM pg_trigger WHERE tgname = 'korvo_log' "
-        "AND tgrelid = to_regclass(?))"_s,
-        {table->name.toLower()});
+    auto present =
+        m_db.exec(u"SELECT (SELECT count(*) FROM pg_proc WHERE proname = 'korvo_note_change'), "
+                  "(SELECT count(*) FROM pg_trigger WHERE tgname = 'korvo_log' "
+                  "AND tgrelid = to_regclass(?))"_s,
+                  {table->name.toLower()});
     if (!present || !present->next())
         return false;
     const bool haveFunction = present->value(0).toInt() > 0;

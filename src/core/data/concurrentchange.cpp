@@ -51,8 +51,8 @@ std::optional<qint64> addToField(Database &db, const QString &table, const QStri
     if (!q)
         return std::nullopt;
     if (!q->next()) {
-        db.setLastError(QCoreApplication::translate("Database", "Der Datensatz %1 existiert nicht.")
-                            .arg(key));
+        db.setLastError(
+            QCoreApplication::translate("Database", "Der Datensatz %1 existiert nicht.").arg(key));
         return std::nullopt;
     }
     return q->value(0).toLongLong();

@@ -82,8 +82,7 @@ bool DatabaseCopy::run(Existing existing, const Progress &progress)
         bool replaced = false;
         for (const QString &s : std::as_const(tables))
             replaced = replaced || s.compare(table, Qt::CaseInsensitive) == 0;
-        if (replaced
-            && !m_target.exec(u"DROP TABLE "_s + m_target.dialect().quote(table)))
+        if (replaced && !m_target.exec(u"DROP TABLE "_s + m_target.dialect().quote(table)))
             return fail(m_target.lastError());
     }
     for (const QString &table : std::as_const(tables)) {
@@ -121,8 +120,8 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
             created.autoIncrement = true;
     }
     if (!m_target.exec(to.createTable(created)))
-        return fail(tr("Die Tabelle %1 kann nicht angelegt werden: %2")
-                        .arg(table, m_target.lastError()));
+        return fail(
+            tr("Die Tabelle %1 kann nicht angelegt werden: %2").arg(table, m_target.lastError()));
 
     // Source columns: the hidden key first when there is no key field, so that it keeps
     // its values (the order of mdocs' documents hangs on it).
@@ -140,9 +139,9 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
     const std::optional<qint64> total = m_source.count(table);
     if (!total)
         return fail(m_source.lastError());
-    auto q = m_source.exec(u"SELECT "_s + selected.join(u", "_s) + u" FROM "_s
-                           + from.quote(layout->name) + u" ORDER BY "_s
-                           + from.keyExpression(*layout));
+    auto q =
+        m_source.exec(u"SELECT "_s + selected.join(u", "_s) + u" FROM "_s + from.quote(layout->name)
+                      + u" ORDER BY "_s + from.keyExpression(*layout));
     if (!q)
         return fail(m_source.lastError());
 
@@ -155,7 +154,8 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
     row += u')';
 
     QVariantList values;
-    const int rowsPerStatement = std::max(1, std::min(kRowsPerStatement, kValuesPerStatement / columns));
+    const int rowsPerStatement =
+        std::max(1, std::min(kRowsPerStatement, kValuesPerStatement / columns));
     values.reserve(columns * rowsPerStatement);
     int pending = 0;
     qint64 done = 0;

@@ -61,12 +61,12 @@ public:
     QString tableExistsQuery() const;  // -> one row when it exists
     QString tableNameQuery() const;    // -> the stored name
     QString columnsQuery() const;      // -> rows name, type, pk, serial in table order
-    // The column type as columnsQuery() reports it, in the form Korvo declares types.
-    QString declaredType(const QString &reported) const;
     QString tableSqlQuery() const;     // -> the CREATE statement (SQLite) or nothing
     QString indexExistsQuery() const;  // -> one row when it exists
     QString indexColumnsQuery() const; // -> column names in index order
     QString tableListQuery() const;    // no parameter: all table names
+    // The column type as columnsQuery() reports it, in the form Korvo declares types.
+    QString declaredType(const QString &reported) const;
 
     QString beginTransaction() const;
     QString savepoint(int level) const;

@@ -254,9 +254,8 @@ std::optional<QStringList> Statements::distinctValues(const QString &field, bool
     QString sql = u"SELECT "_s + c + u" FROM "_s + d.quote(info->name) + u" GROUP BY "_s + c;
     if (ordered)
         sql += u" ORDER BY "_s
-            + d.ascending(f->kind == FieldKind::Text || f->kind == FieldKind::Memo
-                              ? d.orderNoCase(c)
-                              : c);
+            + d.ascending(
+                f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(c) : c);
     auto q = m_db.exec(sql);
     if (!q)
         return std::nullopt;

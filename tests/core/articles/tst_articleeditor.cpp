@@ -8,11 +8,10 @@
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
 #include "support/scripteduserinterface.h"
+#include "support/testbackend.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "support/testbackend.h"
-
 #include <QTest>
 
 #include <memory>

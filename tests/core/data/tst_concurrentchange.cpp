@@ -148,8 +148,9 @@ private slots:
             if (!addToField(db, u"bank1"_s, u"Bestand"_s, 2, -1))
                 return false;
             if (++ran <= conflicts) {
-                return db.exec(u"DO $$ BEGIN RAISE EXCEPTION 'Konflikt' USING ERRCODE = "
-                               "'serialization_failure'; END $$"_s)
+                return db
+                    .exec(u"DO $$ BEGIN RAISE EXCEPTION 'Konflikt' USING ERRCODE = "
+                          "'serialization_failure'; END $$"_s)
                     .has_value();
             }
             return true;
@@ -164,8 +165,9 @@ private slots:
         ran = 0;
         QVERIFY(!runWithRetry(db, [&] {
             ++ran;
-            return db.exec(u"DO $$ BEGIN RAISE EXCEPTION 'Konflikt' USING ERRCODE = "
-                           "'deadlock_detected'; END $$"_s)
+            return db
+                .exec(u"DO $$ BEGIN RAISE EXCEPTION 'Konflikt' USING ERRCODE = "
+                      "'deadlock_detected'; END $$"_s)
                 .has_value();
         }));
         QCOMPARE(ran, 1);

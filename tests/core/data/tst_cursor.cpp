@@ -267,10 +267,11 @@ private slots:
             {u"INSERT INTO bank1 (Artikel, Bestnr, Preis, Bestand, Bdatum, Memo) VALUES "
              "('Zylinderschraube mit Innensechskant', 'A1', 1.5, 3, '2024-02-29', 'kurz'), "
              "('Öl', NULL, 2, NULL, "_s
-             + noDate + u", NULL), "
-             "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
-             "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
-             "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
+             + noDate
+             + u", NULL), "
+               "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
+               "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
+               "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
         const QList<QVariantList> expected = {
             {u"Zylinderschraube mit Innensechskant"_s, u"A1"_s, 1.5, 3, QDate(2024, 2, 29),
              u"kurz"_s},

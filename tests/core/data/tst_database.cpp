@@ -2,10 +2,10 @@
 #include "core/data/database.h"
 #include "core/data/schema.h"
 #include "core/data/serveraddress.h"
+#include "core/data/transaction.h"
 #include "core/shell/installation.h"
 #include "core/shell/language.h"
 #include "support/scripteduserinterface.h"
-#include "core/data/transaction.h"
 
 #include "core/data/datatesthelpers.h"
 #include "support/databasefixture.h"
@@ -373,22 +373,22 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QString plain = u"connect_timeout=10;keepalives=1;keepalives_idle=60"_s;
         QTest::newRow("full") << u"postgresql://lager@db.werk.example:5433/korvo"_s << QString()
-                              << plain << u"PostgreSQL-Server db.werk.example:5433, Datenbank korvo"_s;
+                              << plain
+                              << u"PostgreSQL-Server db.werk.example:5433, Datenbank korvo"_s;
         QTest::newRow("short scheme, no user, no port")
             << u" postgres://db/werkstatt "_s << QString() << plain
             << u"PostgreSQL-Server db, Datenbank werkstatt"_s;
         QTest::newRow("sslmode passed on")
             << u"postgresql://db/korvo?sslmode=verify-full"_s << QString()
             << plain + u";sslmode=verify-full"_s << u"PostgreSQL-Server db, Datenbank korvo"_s;
-        QTest::newRow("password refused") << u"postgresql://lager:geheim@db/korvo"_s
-                                          << u"~/.pgpass"_s << QString() << QString();
-        QTest::newRow("password as parameter refused")
-            << u"postgresql://db/korvo?password=geheim"_s << u"password"_s << QString()
-            << QString();
-        QTest::newRow("unknown sslmode") << u"postgresql://db/korvo?sslmode=maybe"_s
-                                         << u"sslmode"_s << QString() << QString();
-        QTest::newRow("no database") << u"postgresql://db/"_s << u"keine Datenbank"_s
-                                     << QString() << QString();
+        QTest::newRow("password refused")
+            << u"postgresql://lager:geheim@db/korvo"_s << u"~/.pgpass"_s << QString() << QString();
+        QTest::newRow("password as parameter refused") << u"postgresql://db/korvo?password=geheim"_s
+                                                       << u"password"_s << QString() << QString();
+        QTest::newRow("unknown sslmode")
+            << u"postgresql://db/korvo?sslmode=maybe"_s << u"sslmode"_s << QString() << QString();
+        QTest::newRow("no database")
+            << u"postgresql://db/"_s << u"keine Datenbank"_s << QString() << QString();
         QTest::newRow("no host") << u"postgresql:///korvo"_s << u"keine gültige"_s << QString()
                                  << QString();
         QTest::newRow("a folder") << u"/srv/korvo"_s << u"keine gültige"_s << QString()
@@ -430,9 +430,9 @@ private slots:
         Installation inst(Paths(home.path()), ui, language);
         inst.loadConfiguration(Installation::Upgrade::Never);
         QVERIFY2(inst.databaseOpen(), qPrintable(ui.messageTexts().join(u'\n')));
-        QCOMPARE(inst.database().location(), korvo::test::onServer()
-                                                  ? location()
-                                                  : QDir(location()).filePath(Database::fileName()));
+        QCOMPARE(inst.database().location(),
+                 korvo::test::onServer() ? location()
+                                         : QDir(location()).filePath(Database::fileName()));
         QCOMPARE(inst.database().tables(),
                  QStringList({u"adress"_s, u"bank1"_s, u"historie"_s, u"mdocs"_s, u"tdata"_s}));
         QVERIFY(inst.openArticleTable());

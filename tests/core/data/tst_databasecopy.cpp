@@ -37,10 +37,10 @@ QStringList dump(Database &db)
             for (int i = 0; i < info->fields.size(); ++i) {
                 const FieldInfo &f = info->fields.at(i);
                 const QVariant v = f.fromStorage(q->value(i + 1));
-                QString text = v.isNull() ? u"NULL"_s
+                QString text = v.isNull()            ? u"NULL"_s
                     : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
-                    : f.kind == FieldKind::Decimal ? QString::number(v.toDouble(), 'f', 4)
-                                                   : v.toString();
+                    : f.kind == FieldKind::Decimal   ? QString::number(v.toDouble(), 'f', 4)
+                                                     : v.toString();
                 line.append(f.name + u'=' + text);
             }
             out.append(line.join(u'|'));

@@ -107,8 +107,12 @@ private slots:
         Cursor articles(*m_db, u"bank1"_s);
         QVERIFY(articles.setSqlFilter(SqlFilter().add(u"Menge"_s, SqlFilter::Op::Greater, 0)));
         const QStringList lines = databaseInfoLines(*m_db, articles, ui);
-        QStringList expected = {u"  "_s, u"  "_s, u"   Datenbankeinträge :\t    3"_s, u"  "_s,
-                                u"   Rückstandseinträge :\t    1"_s, u"  "_s,
+        QStringList expected = {u"  "_s,
+                                u"  "_s,
+                                u"   Datenbankeinträge :\t    3"_s,
+                                u"  "_s,
+                                u"   Rückstandseinträge :\t    1"_s,
+                                u"  "_s,
                                 u"   Archiveinträge :\t\tunklar"_s};
         // On a server the last line names it (never with a password).
         if (korvo::test::onServer()) {
