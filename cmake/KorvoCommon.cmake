@@ -29,6 +29,19 @@ function(korvo_add_test source)
     LABELS "${ARG_LABEL}")
 endfunction()
 
+# korvo_add_server_variant(<test>): the same test executable once more as <test>_pg, on the
+# PostgreSQL server whose address scripts/test.sh exports in KORVO_TEST_PG.
+function(korvo_add_server_variant name)
+  add_test(NAME ${name}_pg COMMAND ${name})
+  get_test_property(${name} LABELS labels)
+  set_tests_properties(${name}_pg PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;KORVO_TEST_BACKEND=postgres"
+    TIMEOUT 300
+    # Run by hand without a server: shown as skipped (never in CI, where it fails).
+    SKIP_REGULAR_EXPRESSION "SKIP +: [A-Za-z_:()]+ KORVO_TEST_PG is not set"
+    LABELS "${labels};pg")
+endfunction()
+
 # Precompiled headers: the Qt headers every translation unit includes are parsed once per
 # kind of target. Tests and benchmarks reuse the header of a small object library that is
 # built with the same settings and libraries as they are.

@@ -1,10 +1,12 @@
 #pragma once
 
-// The database the core tests work on: a Korvo database in a temporary folder, a plain second
-// connection to its file, and an open article table on top of it.
+// The database the core tests work on: a Korvo database in a temporary folder (or, for the
+// <name>_pg tests, a fresh database on the test PostgreSQL server), a plain second connection
+// to it, and an open article table on top of it.
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "support/testbackend.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -21,8 +23,8 @@
 
 namespace korvo::test {
 
-// A database in a folder of its own, opened; with the tables of a new installation unless
-// asked for none. Folder and file are removed with the object.
+// A database of its own (see ScratchDatabase), opened; with the tables of a new installation
+// unless asked for none. Removed with the object.
 class DatabaseFixture final
 {
 public:
@@ -33,7 +35,7 @@ public:
 
     explicit DatabaseFixture(Tables tables = Tables::Initial)
     {
-        m_ok = m_dir.isValid() && m_db.open(m_dir.path());
+        m_ok = m_place.isOk() && m_db.open(m_place.location());
         if (m_ok && tables == Tables::Initial)
             m_ok = m_db.createInitialTables();
         if (!m_ok)
@@ -43,27 +45,35 @@ public:
     DatabaseFixture &operator=(const DatabaseFixture &) = delete;
 
     bool isOk() const { return m_ok; }
-    QString folder() const { return m_dir.path(); }
-    // The database file, for a second connection.
-    QString file() const { return m_dir.filePath(core::Database::fileName()); }
+    // A temporary folder of the test; on SQLite the database folder.
+    QString folder() const { return m_place.folder(); }
+    // What Database::open() takes: the folder or the server address.
+    QString location() const { return m_place.location(); }
+    // The database file (or server address), for a second connection.
+    QString file() const { return m_place.rawLocation(); }
     core::Database &db() { return m_db; }
 
 private:
-    QTemporaryDir m_dir;
+    ScratchDatabase m_place;
     core::Database m_db;
     bool m_ok = false;
 };
 
-// A plain second connection to a database file, the way another tool (or another
-// workstation) would open it. Removed with the object.
+// A plain second connection to a database file or server database, the way another tool
+// (or another workstation) would open it. Removed with the object.
 class RawConnection final
 {
 public:
-    explicit RawConnection(const QString &file)
+    explicit RawConnection(const QString &fileOrAddress)
         : m_name(QStringLiteral("raw-%1").arg(++counter()))
     {
+        if (fileOrAddress.startsWith(QLatin1String("postgresql://"))) {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+            openServerConnection(db, fileOrAddress);
+            return;
+        }
         auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
+        db.setDatabaseName(fileOrAddress);
         db.open();
     }
     ~RawConnection()
@@ -138,6 +148,7 @@ public:
 
     bool isOk() const { return m_ok; }
     QString folder() const { return m_database.folder(); }
+    QString location() const { return m_database.location(); }
     QString file() const { return m_database.file(); }
     core::Database &db() { return m_database.db(); }
     core::Cursor &cursor() { return *m_cursor; }

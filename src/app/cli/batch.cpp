@@ -7,6 +7,7 @@
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/databasecopy.h"
 #include "core/data/datamessages.h"
 #include "core/printing/reportbatch.h"
 #include "core/shell/demofiller.h"
@@ -18,6 +19,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -137,6 +139,48 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
 
 } // namespace
 
+int copyDatabase(core::Installation &inst, const CommandLine &cl)
+{
+    if (!inst.databaseOpen())
+        return 1;
+    core::Database target;
+    if (!target.open(cl.copyTarget)) {
+        printLine(stderr, u"korvo: "_s + target.lastError());
+        return 1;
+    }
+    const bool newFile =
+        target.isNew() && target.dialect().engine() == core::Dialect::Engine::Sqlite;
+    core::DatabaseCopy copy(inst.database(), target);
+    QString shownTable;
+    qint64 shownRows = 0;
+    const bool ok = copy.run(
+        cl.replace ? core::DatabaseCopy::Existing::Replace : core::DatabaseCopy::Existing::Refuse,
+        [&](const QString &table, qint64 done, qint64 total) {
+            // One line that is rewritten: the table and how far it is.
+            if (table == shownTable && done != total && done - shownRows < 5000)
+                return;
+            shownTable = table;
+            shownRows = done;
+            print(stderr, u"\r%1: %2 / %3 "_s.arg(table).arg(done).arg(total));
+        });
+    if (!shownTable.isEmpty())
+        print(stderr, u"\n"_s);
+    if (!ok) {
+        const QString file = target.location();
+        target.close();
+        // A database file this command made and could not fill goes again.
+        if (newFile)
+            QFile::remove(file);
+        printLine(stderr, u"korvo: "_s + copy.lastError());
+        return 1;
+    }
+    printLine(stdout,
+              u"%1 tables, %2 rows copied to %3"_s.arg(copy.tablesCopied().size())
+                  .arg(copy.rowsCopied())
+                  .arg(target.displayName()));
+    return 0;
+}
+
 bool needsGuiApplication(const CommandLine &cl)
 {
     return cl.command == CommandLine::Command::Report
@@ -174,6 +218,7 @@ int runBatch(const CommandLine &cl)
     core::ConsoleUserInterface ui(cl.command == CommandLine::Command::Upgrade ? stdout : stderr);
     core::Installation inst(paths, ui, language);
     inst.setReadOnlyRun(cl.command == CommandLine::Command::DbInfo
+                        || cl.command == CommandLine::Command::CopyDatabase
                         || cl.command == CommandLine::Command::ExportAddresses
                         || cl.command == CommandLine::Command::ListArticles);
     inst.loadConfiguration(core::Installation::Upgrade::Never);
@@ -195,6 +240,8 @@ int runBatch(const CommandLine &cl)
         return checkReorder(inst);
     case CommandLine::Command::Order:
         return executeOrderBatch(inst, cl);
+    case CommandLine::Command::CopyDatabase:
+        return copyDatabase(inst, cl);
     default:
         return 2;
     }

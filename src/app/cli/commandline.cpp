@@ -83,6 +83,17 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             else
                 cl.remark = value;
             orderOptions = true;
+        } else if (arg == "--copy-database"_L1) {
+            setCommand(Command::CopyDatabase);
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
+                || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --copy-database needs a target: a folder or a "
+                           "postgresql:// address"_s;
+                return cl;
+            }
+            cl.copyTarget = arguments.at(++i);
+        } else if (arg == "--replace"_L1) {
+            cl.replace = true;
         } else if (arg == "--pdf"_L1) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
                 || arguments.at(i + 1).startsWith("--"_L1)) {
@@ -98,7 +109,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commands > 1 && cl.command != Command::Help) {
         cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
-                   "--list-articles, --report, --help, --version"_s;
+                   "--list-articles, --report, --check-reorder, --order, --copy-database, --help, "
+                   "--version"_s;
+    } else if (cl.replace && cl.command != Command::CopyDatabase && cl.command != Command::Help) {
+        cl.error = u"korvo: --replace belongs to --copy-database TARGET"_s;
     } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --report needs --pdf FILE, the PDF file to write"_s;
     } else if (cl.command != Command::Report && cl.command != Command::Order
@@ -156,6 +170,11 @@ QString CommandLine::helpText()
            "                  standard output, the number then goes to standard error);\n"
            "                  the requester defaults to the settings' requester, the cost\n"
            "                  centre is cut at \"(\" or \"-\"\n"
+           "  --copy-database TARGET [--replace]\n"
+           "                  copy every table of the installation's database to TARGET, a\n"
+           "                  folder (korvo.sqlite) or a postgresql://[user@]host[:port]/db\n"
+           "                  address, in one transaction; a target that already holds\n"
+           "                  tables is only overwritten with --replace\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

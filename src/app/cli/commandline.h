@@ -22,6 +22,7 @@ struct CommandLine
         Report,
         CheckReorder,
         Order,
+        CopyDatabase,
     };
 
     Command command = Command::Desktop;
@@ -34,6 +35,8 @@ struct CommandLine
     std::optional<QString> requester; // --requester NAME (default: the setting werS)
     QString costCentre;               // --cost-centre TEXT, as typed
     QString remark;                   // --remark TEXT
+    QString copyTarget; // --copy-database TARGET [--replace]
+    bool replace = false;
     QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);

@@ -2,7 +2,10 @@
 
 #include "core/data/database.h"
 
+#include <QSet>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 #include <atomic>
 
@@ -29,14 +32,16 @@ ChangeTracker::ChangeTracker(Database &db, const QString &table)
 
 bool ChangeTracker::available() const
 {
-    return m_db.dialect().engine() == Dialect::Engine::Sqlite;
+    return true;
 }
 
 bool ChangeTracker::start()
 {
     m_started = false;
-    if (!available())
-        return false;
+    if (m_db.dialect().engine() == Dialect::Engine::Postgres) {
+        m_started = startOnServer();
+        return m_started;
+    }
     // The log starts empty before the table is read: a change made meanwhile is read then
     // and noted again, which does no harm.
     if (!install())
@@ -48,7 +53,11 @@ bool ChangeTracker::start()
 
 std::optional<QList<qint64>> ChangeTracker::takeChanges()
 {
-    if (!m_started || !triggersPresent())
+    if (!m_started)
+        return std::nullopt;
+    if (m_db.dialect().engine() == Dialect::Engine::Postgres)
+        return takeFromServer();
+    if (!triggersPresent())
         return std::nullopt;
     const std::optional<qint64> version = dataVersion();
     if (!version || *version != m_dataVersion)
@@ -62,6 +71,100 @@ std::optional<QList<qint64>> ChangeTracker::takeChanges()
     q.reset();
     if (!keys.isEmpty() && !m_db.exec(u"DELETE FROM temp."_s + m_logTable))
         return std::nullopt;
+    return keys;
+}
+
+bool ChangeTracker::startOnServer()
+{
+    const std::optional<TableInfo> table = m_db.tableInfo(m_table);
+    if (!table)
+        return false;
+    const Dialect &d = m_db.dialect();
+    const QString key = d.keyExpression(*table);
+    // One log for all workstations, made by the first; entries older than a day are of no
+    // use to anyone.
+    auto present =
+        m_db.exec(u"SELECT (SELECT count(*) FROM pg_proc WHERE proname = 'korvo_note_change'), "
+                  "(SELECT count(*) FROM pg_trigger WHERE tgname = 'korvo_log' "
+                  "AND tgrelid = to_regclass(?))"_s,
+                  {table->name.toLower()});
+    if (!present || !present->next())
+        return false;
+    const bool haveFunction = present->value(0).toInt() > 0;
+    const bool haveTrigger = present->value(1).toInt() > 0;
+    present.reset();
+    QStringList statements = {
+        u"CREATE TABLE IF NOT EXISTS korvo_changes (id BIGSERIAL PRIMARY KEY, "
+        "tablename TEXT NOT NULL, nr BIGINT NOT NULL, xid BIGINT NOT NULL DEFAULT "
+        "txid_current(), noted TIMESTAMPTZ NOT NULL DEFAULT now())"_s,
+    };
+    if (!haveFunction) {
+        statements.append(
+            u"CREATE OR REPLACE FUNCTION korvo_note_change() RETURNS trigger LANGUAGE plpgsql "
+            "AS $$ BEGIN "
+            "IF TG_OP <> 'INSERT' THEN INSERT INTO korvo_changes (tablename, nr) "
+            "VALUES (TG_TABLE_NAME, (to_jsonb(OLD) ->> TG_ARGV[0])::bigint); END IF; "
+            "IF TG_OP <> 'DELETE' THEN INSERT INTO korvo_changes (tablename, nr) "
+            "VALUES (TG_TABLE_NAME, (to_jsonb(NEW) ->> TG_ARGV[0])::bigint); END IF; "
+            "RETURN NULL; END $$"_s);
+    }
+    if (!haveTrigger) {
+        statements.append(u"CREATE OR REPLACE TRIGGER korvo_log AFTER INSERT OR UPDATE OR DELETE "
+                          "ON "_s
+                          + d.quote(table->name)
+                          + u" FOR EACH ROW EXECUTE FUNCTION korvo_note_change('"_s
+                          + QString(key).remove(u'"').toLower() + u"')"_s);
+    }
+    statements.append(u"DELETE FROM korvo_changes WHERE noted < now() - interval '1 day'"_s);
+    for (const QString &sql : std::as_const(statements)) {
+        if (!m_db.exec(sql))
+            return false;
+    }
+    // Taken before the table is read: what changes while it is read is read again later.
+    auto q = m_db.exec(u"SELECT coalesce(max(id), 0), "
+                       "txid_snapshot_xmin(txid_current_snapshot()) FROM korvo_changes"_s);
+    if (!q || !q->next())
+        return false;
+    m_lastEntry = q->value(0).toLongLong();
+    m_oldestRunning = q->value(1).toLongLong();
+    return true;
+}
+
+std::optional<QList<qint64>> ChangeTracker::takeFromServer()
+{
+    const QString table = m_db.resolveTable(m_table);
+    if (table.isEmpty())
+        return std::nullopt;
+    // The table made anew has no trigger; entries removed before they were read leave a gap.
+    auto q = m_db.exec(
+        u"SELECT (SELECT count(*) FROM pg_trigger WHERE tgname = 'korvo_log' "
+        "AND tgrelid = to_regclass(?)), (SELECT coalesce(min(id), 0) FROM korvo_changes), "
+        "txid_snapshot_xmin(txid_current_snapshot())"_s,
+        {table.toLower()});
+    if (!q || !q->next() || q->value(0).toInt() != 1)
+        return std::nullopt;
+    const qint64 oldest = q->value(1).toLongLong();
+    if (oldest > m_lastEntry + 1 && m_lastEntry > 0)
+        return std::nullopt;
+    const qint64 oldestRunning = q->value(2).toLongLong();
+    // Entries of transactions that were still running at the last look may have ids below
+    // the last one read: they are read again, which does no harm.
+    q = m_db.exec(u"SELECT id, nr FROM korvo_changes WHERE tablename = ? AND "
+                  "(id > ? OR xid >= ?) ORDER BY id"_s,
+                  {table.toLower(), m_lastEntry, m_oldestRunning});
+    if (!q)
+        return std::nullopt;
+    QList<qint64> keys;
+    QSet<qint64> seen;
+    while (q->next()) {
+        m_lastEntry = std::max(m_lastEntry, q->value(0).toLongLong());
+        const qint64 key = q->value(1).toLongLong();
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            keys.append(key);
+        }
+    }
+    m_oldestRunning = oldestRunning;
     return keys;
 }
 

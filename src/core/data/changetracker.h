@@ -10,13 +10,14 @@ namespace korvo::core {
 
 class Database;
 
-// Notes the keys of the records of one table that this connection inserts, changes or
-// deletes, so that a copy kept in memory can read just those again. A change committed by
-// another connection (another workstation) cannot be noted: then takeChanges() says the
-// log cannot be trusted and the caller reads the whole table.
+// Notes the keys of the records of one table that are inserted, changed or deleted, so that
+// a copy kept in memory can read just those again.
 //
-// Available on SQLite only (temporary triggers of the connection and its data version);
-// on other engines available() is false and the caller reads the table every time.
+// On SQLite only this connection's changes can be noted (temporary triggers of the
+// connection and its data version): a change committed by another connection (another
+// workstation) makes takeChanges() say the log cannot be trusted, and the caller reads the
+// whole table. On PostgreSQL a trigger writes every connection's changes into the table
+// korvo_changes, so the changes of other workstations are noted as well.
 class ChangeTracker final
 {
 public:
@@ -34,6 +35,8 @@ public:
     std::optional<QList<qint64>> takeChanges();
 
 private:
+    bool startOnServer();
+    std::optional<QList<qint64>> takeFromServer();
     bool install();
     bool triggersPresent();
     std::optional<qint64> dataVersion();
@@ -44,6 +47,10 @@ private:
     QStringList m_triggers; // insert, update, delete
     bool m_started = false;
     qint64 m_dataVersion = -1;
+    // Server: the last log entry read, and the oldest transaction still running then (its
+    // entries may still appear below m_lastEntry).
+    qint64 m_lastEntry = 0;
+    qint64 m_oldestRunning = 0;
 };
 
 } // namespace korvo::core

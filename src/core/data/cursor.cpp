@@ -116,9 +116,9 @@ bool Cursor::buildQueryParts()
         if (!f)
             return fail(tr("Die Tabelle %1 hat kein Feld %2.").arg(t.name, name));
         const QString column = d.quote(f->name);
-        terms.append(f->kind == FieldKind::Text || f->kind == FieldKind::Memo
-                         ? d.orderNoCase(column)
-                         : column);
+        terms.append(d.ascending(f->kind == FieldKind::Text || f->kind == FieldKind::Memo
+                                     ? d.orderNoCase(column)
+                                     : column));
     }
     terms.append(m_keyExpr);
     m_orderBy = terms.join(u", "_s);

@@ -1,13 +1,16 @@
 #include "core/data/database.h"
 
 #include "core/data/schema.h"
+#include "core/data/serveraddress.h"
 #include "core/data/transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QUrl>
 
 #include <atomic>
@@ -112,6 +115,7 @@ void Database::closeConnection()
 void Database::close()
 {
     closeConnection();
+    m_connectionLost = false;
     m_depth = 0;
     m_new = false;
     m_readOnly = false;
@@ -123,8 +127,7 @@ bool Database::open(const QString &location, OpenMode mode)
     close();
     m_lastError.clear();
     const QString loc = location.trimmed();
-    if (loc.startsWith("postgresql://"_L1, Qt::CaseInsensitive)
-        || loc.startsWith("postgres://"_L1, Qt::CaseInsensitive))
+    if (ServerAddress::looksLikeServerAddress(loc))
         return openPostgres(loc);
     return openSqlite(loc, mode);
 }
@@ -213,40 +216,62 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
 bool Database::openPostgres(const QString &address)
 {
     m_dialect = Dialect(Dialect::Engine::Postgres);
-    const QUrl url(address);
-    if (!url.isValid() || url.host().isEmpty())
-        return fail(tr("Die Adresse %1 ist keine gültige Datenbankadresse.").arg(address));
+    const ServerAddress server = ServerAddress::parse(address);
+    if (!server.isValid())
+        return fail(server.error);
     if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s))
         return fail(tr("Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert."));
     m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
-    m_db.setHostName(url.host());
-    if (url.port() > 0)
-        m_db.setPort(url.port());
-    QString name = url.path();
-    if (name.startsWith(u'/'))
-        name.remove(0, 1);
-    m_db.setDatabaseName(name);
-    if (!url.userName().isEmpty())
-        m_db.setUserName(url.userName());
-    // The password comes from libpq's ~/.pgpass.
+    m_db.setHostName(server.host);
+    if (server.port > 0)
+        m_db.setPort(server.port);
+    m_db.setDatabaseName(server.database);
+    if (!server.user.isEmpty())
+        m_db.setUserName(server.user);
+    m_db.setConnectOptions(server.connectOptions());
+    // No password here: libpq reads ~/.pgpass (or PGPASSFILE) itself.
     if (!m_db.open()) {
-        const QString engine = m_db.lastError().text();
+        const QString engine = m_db.lastError().text().trimmed();
         closeConnection();
-        return fail(tr("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(address, engine));
+        return fail(tr("Die Datenbank auf dem %1 kann nicht geöffnet werden: %2")
+                        .arg(server.displayName(), engine));
     }
-    m_location = address;
+    m_location = address.trimmed();
     m_new = tables().isEmpty();
     return true;
 }
 
 std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &values)
 {
+    if (m_connectionLost) {
+        // Statements of a transaction the server has already thrown away must not run
+        // on a new connection as if nothing had happened.
+        if (m_depth > 0 || !reconnect())
+            return std::nullopt;
+    }
     if (!isOpen()) {
         m_lastError = tr("Die Datenbank ist nicht geöffnet.");
         return std::nullopt;
     }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    if (m_dialect.engine() == Dialect::Engine::Postgres) {
+        // Forward-only makes the driver fetch row by row, and the next statement on the
+        // connection would throw the rest of the rows away; the whole result it is.
+        q.setForwardOnly(false);
+        // The driver would PREPARE, EXECUTE and DEALLOCATE each statement (three round
+        // trips, and no PREPARE of BEGIN or CREATE); the values go in as the driver's own
+        // literals instead, in one simple query.
+        const std::optional<QString> text = withLiterals(sql, values);
+        if (!text)
+            return std::nullopt;
+        if (!q.exec(*text)) {
+            m_lastError = errorText(q);
+            noteServerError(q.lastError());
+            return std::nullopt;
+        }
+        return q;
+    }
     if (!q.prepare(sql)) {
         m_lastError = errorText(q);
         return std::nullopt;
@@ -255,9 +280,94 @@ std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &
         q.addBindValue(v);
     if (!q.exec()) {
         m_lastError = errorText(q);
+        m_conflict = m_conflict || isLocked(q.lastError());
         return std::nullopt;
     }
     return q;
+}
+
+void Database::noteServerError(const QSqlError &error)
+{
+    const QString state = error.nativeErrorCode();
+    m_conflict = m_conflict || state == "40001"_L1 || state == "40P01"_L1;
+    // SQLSTATE class 08: connection exception; 57P01..57P03: the server shut down or
+    // restarts. libpq reports a broken socket without a code.
+    const QString code = error.nativeErrorCode();
+    const QString text = error.text();
+    const bool lost = code.startsWith("08"_L1) || code.startsWith("57P"_L1)
+        || (code.isEmpty()
+            && (text.contains("server closed the connection"_L1)
+                || text.contains("no connection to the server"_L1)
+                || text.contains("connection to server"_L1)
+                || text.contains("terminating connection"_L1)));
+    if (!lost)
+        return;
+    m_connectionLost = true;
+    m_lastError = tr("Die Verbindung zum Datenbankserver (%1) ist unterbrochen; die letzte "
+                     "Änderung wurde nicht gespeichert. Korvo verbindet sich bei der nächsten "
+                     "Aktion neu.\n%2")
+                      .arg(displayName(), text.trimmed());
+}
+
+bool Database::reconnect()
+{
+    const QString address = m_location;
+    const bool wasNew = m_new;
+    closeConnection();
+    m_connectionLost = false;
+    if (!openPostgres(address)) {
+        // Stay "lost": the next action tries again.
+        m_connectionLost = true;
+        m_location = address;
+        return false;
+    }
+    m_new = wasNew;
+    return true;
+}
+
+QString Database::displayName() const
+{
+    if (m_dialect.engine() == Dialect::Engine::Postgres)
+        return ServerAddress::parse(m_location).displayName();
+    return QDir::toNativeSeparators(m_location);
+}
+
+std::optional<QString> Database::withLiterals(const QString &sql, const QVariantList &values)
+{
+    if (values.isEmpty())
+        return sql;
+    QString out;
+    out.reserve(sql.size() + values.size() * 8);
+    qsizetype next = 0;
+    QChar quote; // inside '...' or "...": a '?' there is text
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            if (next >= values.size()) {
+                next = -1;
+                break;
+            }
+            const QVariant &v = values.at(next++);
+            if (v.isNull()) {
+                out += "NULL"_L1;
+            } else {
+                QSqlField field(QString(), v.metaType());
+                field.setValue(v);
+                out += m_db.driver()->formatValue(field);
+            }
+            continue;
+        }
+        out += c;
+    }
+    if (next != values.size()) {
+        m_lastError = tr("Die Anzahl der Werte passt nicht zur Anweisung: %1").arg(sql);
+        return std::nullopt;
+    }
+    return out;
 }
 
 std::optional<int> Database::execChange(const QString &sql, const QVariantList &values)
@@ -270,6 +380,8 @@ std::optional<int> Database::execChange(const QString &sql, const QVariantList &
 
 bool Database::begin()
 {
+    if (m_depth == 0)
+        m_conflict = false;
     const QString sql = m_depth == 0 ? m_dialect.beginTransaction() : m_dialect.savepoint(m_depth);
     if (!exec(sql))
         return false;
@@ -292,6 +404,11 @@ bool Database::rollback()
 {
     if (m_depth <= 0)
         return fail(tr("Es ist keine Transaktion offen."));
+    if (m_connectionLost) {
+        // The server ended the transaction with the connection.
+        --m_depth;
+        return false;
+    }
     const QString error = m_lastError; // keep the reason for the rollback
     bool ok = true;
     if (m_depth == 1) {
@@ -363,13 +480,19 @@ std::optional<TableInfo> Database::tableInfo(const QString &table)
     info.name = name;
     int pkCount = 0;
     int pkIndex = -1;
+    const bool server = m_dialect.engine() == Dialect::Engine::Postgres;
+    bool serialKey = false;
     while (q->next()) {
-        const QString field = q->value(0).toString();
-        FieldInfo f = FieldInfo::fromDeclaredType(field, q->value(1).toString());
+        QString field = q->value(0).toString();
+        if (server)
+            field = schema::fieldSpelling(field);
+        FieldInfo f =
+            FieldInfo::fromDeclaredType(field, m_dialect.declaredType(q->value(1).toString()));
         if (q->value(2).toInt() > 0) {
             f.primaryKey = true;
             ++pkCount;
             pkIndex = info.fields.size();
+            serialKey = q->value(3).toInt() > 0;
         }
         info.fields.append(f);
     }
@@ -392,7 +515,10 @@ std::optional<TableInfo> Database::tableInfo(const QString &table)
                 == 0)) {
         info.keyField = pkIndex;
         info.fields[pkIndex].autoKey = true;
-        if (auto s = exec(m_dialect.tableSqlQuery(), {name}); s && s->next())
+        // A sequence never hands out a number twice.
+        if (server)
+            info.autoIncrement = serialKey;
+        else if (auto s = exec(m_dialect.tableSqlQuery(), {name}); s && s->next())
             info.autoIncrement =
                 s->value(0).toString().contains("AUTOINCREMENT"_L1, Qt::CaseInsensitive);
     }
@@ -475,8 +601,12 @@ QStringList Database::indexColumns(const QString &index)
     if (!schema::isIdentifier(index))
         return columns;
     if (auto q = exec(m_dialect.indexColumnsQuery(), {index})) {
-        while (q->next())
-            columns.append(q->value(0).toString());
+        while (q->next()) {
+            const QString column = q->value(0).toString();
+            columns.append(m_dialect.engine() == Dialect::Engine::Postgres
+                               ? schema::fieldSpelling(column)
+                               : column);
+        }
     }
     return columns;
 }

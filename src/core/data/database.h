@@ -4,6 +4,7 @@
 #include "core/data/tableinfo.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -92,6 +93,17 @@ public:
     // The SQL name of a table as stored (its letter case), validated. Empty when invalid.
     QString resolveTable(const QString &table);
 
+    // The connection to the server broke (server restarted, network gone). Every statement
+    // fails with a clear message until the open transactions are rolled back; the next
+    // statement after that connects anew.
+    bool connectionLost() const { return m_connectionLost; }
+    // What the user is told about where the data is: the folder's file, or the server.
+    QString displayName() const;
+
+    // The last failure was a conflict with another transaction (PostgreSQL 40001, 40P01;
+    // SQLite busy or locked): running the whole transaction again may succeed.
+    bool lastErrorIsConflict() const { return m_conflict; }
+
     void setLastError(const QString &text) { m_lastError = text; }
     // The engine's text of a failed query.
     static QString errorText(const QSqlQuery &query);
@@ -101,6 +113,9 @@ private:
     bool openSqlite(const QString &folder, OpenMode mode);
     bool openPostgres(const QString &address);
     void closeConnection();
+    std::optional<QString> withLiterals(const QString &sql, const QVariantList &values);
+    void noteServerError(const QSqlError &error);
+    bool reconnect();
 
     QString m_connectionName;
     QSqlDatabase m_db;
@@ -109,6 +124,8 @@ private:
     QString m_lastError;
     bool m_new = false;
     bool m_readOnly = false;
+    bool m_connectionLost = false;
+    bool m_conflict = false;
     int m_depth = 0;
 };
 

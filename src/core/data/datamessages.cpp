@@ -56,6 +56,11 @@ QString archiveEntriesLabel()
     return QCoreApplication::translate("Main", "   Archiveinträge :", "archiveEntriesLabel");
 }
 
+QString databaseServerLabel()
+{
+    return QCoreApplication::translate("Main", "   Datenbankserver :", "databaseServerLabel");
+}
+
 QString countUnclear()
 {
     return QCoreApplication::translate("Main", "unklar", "countUnclear");

@@ -16,5 +16,6 @@ QString articleEntriesLabel(); // "   Datenbankeinträge :"
 QString backlogEntriesLabel(); // "   Rückstandseinträge :"
 QString archiveEntriesLabel(); // "   Archiveinträge :"
 QString countUnclear();        // "unklar"
+QString databaseServerLabel(); // "   Datenbankserver :"
 
 } // namespace korvo::core::messages

@@ -94,8 +94,10 @@ QString Dialect::upper(const QString &expr) const
 
 QString Dialect::likeNoCase(const QString &expr, const QString &placeholder) const
 {
+    // Folding under the "C" collation touches ASCII letters only, as SQLite's LIKE does.
     if (m_engine == Engine::Postgres)
-        return expr + u" ILIKE "_s + placeholder + u" ESCAPE '\\'"_s;
+        return u"lower(CAST("_s + expr + u" AS TEXT) COLLATE \"C\") LIKE lower("_s + placeholder
+            + u" COLLATE \"C\") ESCAPE '\\'"_s;
     // SQLite's LIKE ignores the case of ASCII letters by default.
     return expr + u" LIKE "_s + placeholder + u" ESCAPE '\\'"_s;
 }
@@ -112,10 +114,17 @@ QString Dialect::escapeLike(const QString &text)
     return out;
 }
 
+QString Dialect::ascending(const QString &expr) const
+{
+    return m_engine == Engine::Postgres ? expr + u" NULLS FIRST"_s : expr;
+}
+
 QString Dialect::orderNoCase(const QString &expr) const
 {
+    // lower() under the "C" collation folds ASCII letters only and orders by the UTF-8
+    // bytes: SQLite's NOCASE.
     if (m_engine == Engine::Postgres)
-        return u"lower("_s + expr + u')';
+        return u"lower("_s + expr + u" COLLATE \"C\")"_s;
     return expr + u" COLLATE NOCASE"_s;
 }
 
@@ -163,20 +172,33 @@ QString Dialect::tableNameQuery() const
 QString Dialect::columnsQuery() const
 {
     if (m_engine == Engine::Postgres) {
-        return u"SELECT c.column_name, "
-               "CASE WHEN c.character_maximum_length IS NOT NULL "
-               "THEN c.data_type || '(' || c.character_maximum_length || ')' ELSE c.data_type END, "
-               "CASE WHEN EXISTS (SELECT 1 FROM information_schema.table_constraints t "
-               "JOIN information_schema.key_column_usage k ON k.constraint_name = "
-               "t.constraint_name "
-               "AND k.table_schema = t.table_schema "
-               "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = c.table_schema "
-               "AND t.table_name = c.table_name AND k.column_name = c.column_name) THEN 1 ELSE 0 "
-               "END "
-               "FROM information_schema.columns c WHERE c.table_schema = current_schema() "
-               "AND lower(c.table_name) = lower(?) ORDER BY c.ordinal_position"_s;
+        // The catalog rather than information_schema: it is asked on every cursor open and
+        // is many times faster. The hidden key is not a field.
+        return u"SELECT a.attname, format_type(a.atttypid, a.atttypmod), "
+               "CASE WHEN EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = c.oid "
+               "AND i.indisprimary AND a.attnum = ANY(i.indkey)) THEN 1 ELSE 0 END, "
+               "CASE WHEN pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%' THEN 1 ELSE 0 END "
+               "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+               "AND n.nspname = current_schema() "
+               "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+               "LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum "
+               "WHERE c.relkind IN ('r', 'p', 'v') AND lower(c.relname) = lower(?) "
+               "AND a.attname <> 'korvo_key' ORDER BY a.attnum"_s;
     }
-    return u"SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"_s;
+    return u"SELECT name, type, pk, 0 FROM pragma_table_info(?) ORDER BY cid"_s;
+}
+
+QString Dialect::declaredType(const QString &reported) const
+{
+    if (m_engine != Engine::Postgres)
+        return reported;
+    // format_type() names: "character varying(50)", "numeric(15,4)", "bigint", "date".
+    QString t = reported.trimmed();
+    if (t.startsWith("character varying"_L1))
+        t.replace(0, 17, u"VARCHAR"_s);
+    else if (t.startsWith("timestamp"_L1))
+        t = u"TIMESTAMP"_s;
+    return t.toUpper();
 }
 
 QString Dialect::tableSqlQuery() const

@@ -48,6 +48,8 @@ public:
     // '%', '_' and '\' with '\' (see escapeLike).
     QString likeNoCase(const QString &expr, const QString &placeholder) const;
     static QString escapeLike(const QString &text);
+    // ORDER BY term in ascending order with nulls first, as SQLite sorts them.
+    QString ascending(const QString &expr) const;
     // ORDER BY term for a text expression, ignoring case.
     QString orderNoCase(const QString &expr) const;
     // A whole-number field as Korvo reads it (Record::integer): null and empty give 0, a
@@ -61,18 +63,20 @@ public:
     QString createIndex(const QString &index, const QString &table, const QString &column,
                         bool noCase) const;
     // The order of orderNoCase() is that of the UTF-8 bytes with only the ASCII letters
-    // folded (SQLite's NOCASE), which code outside the engine can reproduce.
-    bool noCaseOrderIsAsciiFold() const { return m_engine == Engine::Sqlite; }
+    // folded (SQLite's NOCASE), which code outside the engine can reproduce; on both engines.
+    bool noCaseOrderIsAsciiFold() const { return true; }
 
     // Queries with one bound parameter (a table or index name as stored; compared
     // without regard to case).
     QString tableExistsQuery() const;  // -> one row when it exists
     QString tableNameQuery() const;    // -> the stored name
-    QString columnsQuery() const;      // -> rows name, type, pk in table order
+    QString columnsQuery() const;      // -> rows name, type, pk, serial in table order
     QString tableSqlQuery() const;     // -> the CREATE statement (SQLite) or nothing
     QString indexExistsQuery() const;  // -> one row when it exists
     QString indexColumnsQuery() const; // -> column names in index order
     QString tableListQuery() const;    // no parameter: all table names
+    // The column type as columnsQuery() reports it, in the form Korvo declares types.
+    QString declaredType(const QString &reported) const;
 
     QString beginTransaction() const;
     QString savepoint(int level) const;

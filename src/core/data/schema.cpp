@@ -1,5 +1,6 @@
 #include "core/data/schema.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -213,6 +214,21 @@ const QList<UpgradeEntry> &upgradeList()
         return l;
     }();
     return list;
+}
+
+QString fieldSpelling(const QString &name)
+{
+    static const QHash<QString, QString> known = [] {
+        QHash<QString, QString> h;
+        for (const TableInfo &t : initialTables()) {
+            for (const FieldInfo &f : t.fields)
+                h.insert(f.name.toLower(), f.name);
+        }
+        for (const UpgradeEntry &e : upgradeList())
+            h.insert(e.field.name.toLower(), e.field.name);
+        return h;
+    }();
+    return known.value(name.toLower(), name);
 }
 
 QStringList storageIndexFields()

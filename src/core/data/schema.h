@@ -45,6 +45,10 @@ struct UpgradeEntry
 // The 43 entries, in the order they are processed.
 const QList<UpgradeEntry> &upgradeList();
 
+// The spelling Korvo gives a field name ("ldatum" -> "LDatum"); names it does not know stay
+// as they are. PostgreSQL stores unquoted names in lower case.
+QString fieldSpelling(const QString &name);
+
 // Fields the index Lager may cover, in the order they appear in it.
 QStringList storageIndexFields();
 

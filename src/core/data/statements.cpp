@@ -250,10 +250,12 @@ std::optional<QStringList> Statements::distinctValues(const QString &field, bool
     }
     const Dialect &d = m_db.dialect();
     const QString c = d.quote(f->name);
-    QString sql = u"SELECT DISTINCT "_s + c + u" FROM "_s + d.quote(info->name);
+    // GROUP BY rather than DISTINCT: PostgreSQL orders a DISTINCT only by what it selects.
+    QString sql = u"SELECT "_s + c + u" FROM "_s + d.quote(info->name) + u" GROUP BY "_s + c;
     if (ordered)
         sql += u" ORDER BY "_s
-            + (f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(c) : c);
+            + d.ascending(
+                f->kind == FieldKind::Text || f->kind == FieldKind::Memo ? d.orderNoCase(c) : c);
     auto q = m_db.exec(sql);
     if (!q)
         return std::nullopt;
@@ -277,7 +279,7 @@ std::optional<QStringList> Statements::distinctDataValues(int n, const QString &
         sql += u" AND Data"_s + QString::number(it.key()) + u" = ?"_s;
         values.append(it.value());
     }
-    sql += u" ORDER BY "_s + data;
+    sql += u" ORDER BY "_s + m_db.dialect().ascending(data);
     auto q = m_db.exec(sql, values);
     if (!q)
         return std::nullopt;
@@ -286,7 +288,8 @@ std::optional<QStringList> Statements::distinctDataValues(int n, const QString &
 
 std::optional<QStringList> Statements::technicalGroups()
 {
-    auto q = m_db.exec(u"SELECT TGRUPPE FROM tdata ORDER BY TGRUPPE"_s);
+    auto q = m_db.exec(u"SELECT TGRUPPE FROM tdata ORDER BY "_s
+                       + m_db.dialect().ascending(u"TGRUPPE"_s));
     if (!q)
         return std::nullopt;
     return column(q);

@@ -137,6 +137,11 @@ void Installation::continueUnreadableCounter()
             .arg(m_config.AufVar);
 }
 
+QString Installation::databaseDescription() const
+{
+    return m_database->displayName();
+}
+
 QStringList Installation::databaseInfoLines()
 {
     return korvo::core::databaseInfoLines(*m_database, articles(), m_ui);

@@ -67,6 +67,9 @@ public:
 
     // The database information lines (the text of the information window).
     QStringList databaseInfoLines();
+    // Where the data is, for the status line: the database file, or "PostgreSQL-Server
+    // host:port, Datenbank name" (never a password).
+    QString databaseDescription() const;
     // The schema upgrade, its messages shown, then the configuration saved with the stamp
     // "2018". False (and no stamp) when a statement failed, a main table is missing, or
     // bank6.cfg / auftrag.num could not be written (configStore().writeError() says why).

@@ -66,7 +66,7 @@ QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
 
     const QString blanks = u"  "_s;
     const QString tab = u"\t"_s;
-    return {
+    QStringList lines = {
         blanks,
         blanks,
         messages::articleEntriesLabel() + tab + infoCount(articleCount),
@@ -75,6 +75,10 @@ QStringList databaseInfoLines(Database &db, Cursor &articles, UserInterface &ui)
         blanks,
         messages::archiveEntriesLabel() + tab + tab + infoCount(archive),
     };
+    // Several workstations may share a server: say which one this is.
+    if (db.dialect().engine() == Dialect::Engine::Postgres)
+        lines << blanks << messages::databaseServerLabel() + tab + db.displayName();
+    return lines;
 }
 
 } // namespace korvo::core

@@ -8,6 +8,7 @@
 #include "core/shell/paths.h"
 #include "core/shell/session.h"
 #include "support/scripteduserinterface.h"
+#include "support/testbackend.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,10 +25,17 @@ class TestArticleEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
+        m_place = std::make_unique<korvo::test::ScratchDatabase>();
+        QVERIFY(m_place->isOk());
+        QVERIFY(korvo::test::useServerDatabase(m_dir->path(), m_place->location()));
         m_ui = std::make_unique<ScriptedUserInterface>();
         m_language = std::make_unique<Language>();
         m_inst = std::make_unique<Installation>(Paths(m_dir->path()), *m_ui, *m_language);
@@ -55,6 +63,7 @@ private slots:
         m_inst.reset();
         m_language.reset();
         m_ui.reset();
+        m_place.reset();
         m_dir.reset();
     }
 
@@ -515,6 +524,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<korvo::test::ScratchDatabase> m_place;
     std::unique_ptr<ScriptedUserInterface> m_ui;
     std::unique_ptr<Language> m_language;
     std::unique_ptr<Installation> m_inst;

@@ -33,7 +33,11 @@ class TestArticleSearch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void init()
     {
@@ -151,7 +155,9 @@ private slots:
              u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
         QVERIFY(m_table->cursor().refresh());
         QCOMPARE(m_table->names(), QStringList{u"Mutter M8"_s});
-        QCOMPARE(m_search->index().rebuildCount(), rebuilds + 1);
+        // The server's change log names the other workstation's changes: no full reread.
+        QCOMPARE(m_search->index().rebuildCount(),
+                 korvo::test::onServer() ? rebuilds : rebuilds + 1);
     }
 
     void index_followsTheOptionWithoutSpecials()
@@ -551,8 +557,11 @@ private slots:
         m_table->add(article(u"Teuer B"_s, {{u"Preis"_s, 2600}}));
         // The second mark fails: every mark is rolled back.
         QVERIFY(m_table->db().exec(
-            u"CREATE TRIGGER refuse BEFORE UPDATE ON bank1 WHEN new.Artikel = 'Teuer B' "
-            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s));
+            korvo::test::onServer()
+                ? u"ALTER TABLE bank1 ADD CONSTRAINT gesperrt "
+                  "CHECK (Artikel <> 'Teuer B' OR Auftrag IS NULL)"_s
+                : u"CREATE TRIGGER refuse BEFORE UPDATE ON bank1 WHEN new.Artikel = 'Teuer B' "
+                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s));
         QVERIFY(!m_search->markPrices());
         QVERIFY(m_search->lastError().contains(u"gesperrt"_s));
         korvo::test::RawConnection raw(m_table->file());

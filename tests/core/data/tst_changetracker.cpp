@@ -21,19 +21,24 @@ class TestChangeTracker : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_place = std::make_unique<korvo::test::ScratchDatabase>();
+        QVERIFY(m_place->isOk());
         m_db = std::make_unique<Database>();
-        QVERIFY(m_db->open(m_dir->path()));
+        QVERIFY(m_db->open(m_place->location()));
         QVERIFY(m_db->createInitialTables());
         QVERIFY(m_db->exec(u"INSERT INTO bank1 (Nr, Artikel) VALUES (1, 'Lager'), (2, 'Kabel')"_s));
     }
     void cleanup()
     {
         m_db.reset();
-        m_dir.reset();
+        m_place.reset();
     }
 
     void notStarted_isUntrusted()
@@ -72,13 +77,35 @@ private slots:
         ChangeTracker tracker(*m_db, u"bank1"_s);
         QVERIFY(tracker.start());
         {
-            RawConnection other(m_dir->filePath(Database::fileName()));
+            RawConnection other(m_place->rawLocation());
             QVERIFY(other.exec({u"UPDATE bank1 SET Artikel = 'fremd' WHERE Nr = 1"_s}));
         }
-        QVERIFY(!tracker.takeChanges());
+        // SQLite cannot tell what another connection changed; the server's log can.
+        if (korvo::test::onServer())
+            QCOMPARE(taken(tracker), QList<qint64>{1});
+        else
+            QVERIFY(!tracker.takeChanges());
         // Started again, it trusts the log once more.
         QVERIFY(tracker.start());
         QCOMPARE(taken(tracker), QList<qint64>{});
+    }
+
+    // On the server a transaction may note its change before the tracker looks and commit
+    // after it, with an entry below the last one read: it must still be taken.
+    void lateCommit_isStillTaken()
+    {
+        if (!korvo::test::onServer())
+            QSKIP("SQLite notes no other connection's changes");
+        ChangeTracker tracker(*m_db, u"bank1"_s);
+        QVERIFY(tracker.start());
+        RawConnection slow(m_place->rawLocation());
+        RawConnection quick(m_place->rawLocation());
+        QVERIFY(slow.exec({u"BEGIN"_s, u"UPDATE bank1 SET Artikel = 'spät' WHERE Nr = 1"_s}));
+        QVERIFY(quick.exec({u"UPDATE bank1 SET Artikel = 'schnell' WHERE Nr = 2"_s}));
+        QCOMPARE(taken(tracker), QList<qint64>{2});
+        QVERIFY(slow.exec({u"COMMIT"_s}));
+        QVERIFY(taken(tracker).contains(1));
+        QVERIFY(!taken(tracker).contains(1)); // the transaction has ended: taken once more at most
     }
 
     void tableMadeAnew_makesTheLogUntrusted()
@@ -99,7 +126,7 @@ private:
         return keys;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<korvo::test::ScratchDatabase> m_place;
     std::unique_ptr<Database> m_db;
 };
 

@@ -31,7 +31,11 @@ class TestCursor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_fixture = std::make_unique<korvo::test::DatabaseFixture>();
@@ -114,6 +118,12 @@ private slots:
         QVERIFY(c.setValue(field, value));
         QVERIFY2(c.post(), qPrintable(c.lastError()));
         RawConnection raw(file());
+        if (korvo::test::onServer()) {
+            // The column types themselves are checked with the tables' layout.
+            QCOMPARE(raw.rows(u"SELECT %1 FROM bank1"_s.arg(field)),
+                     QStringList{stored.section(u'|', 1)});
+            return;
+        }
         QCOMPARE(raw.rows(u"SELECT typeof(%1), %1 FROM bank1"_s.arg(field)), QStringList{stored});
     }
 
@@ -141,7 +151,11 @@ private slots:
     {
         // An older database made by another tool declares narrower fields.
         RawConnection raw(file());
-        QVERIFY(raw.exec({u"CREATE TABLE historie_alt (DSnr INTEGER, Name CHARACTER(8))"_s}));
+        // On the server a table needs Korvo's hidden key to be edited record by record.
+        QVERIFY(raw.exec({korvo::test::onServer()
+                              ? u"CREATE TABLE historie_alt (korvo_key BIGSERIAL PRIMARY KEY, "
+                                "DSnr INTEGER, Name VARCHAR(8))"_s
+                              : u"CREATE TABLE historie_alt (DSnr INTEGER, Name CHARACTER(8))"_s}));
         Cursor c(*m_db, u"historie_alt"_s);
         QVERIFY(c.open());
         QVERIFY(c.append());
@@ -247,17 +261,22 @@ private slots:
         // Neighbouring rows differ in length, alphabet, type and nullness: a long pass
         // reuses its row buffer, and records a visitor keeps must not change afterwards.
         RawConnection raw(file());
+        // A DATE column on the server holds no text that is not a date.
+        const QString noDate = korvo::test::onServer() ? u"NULL"_s : u"'kein Datum'"_s;
         QVERIFY(raw.exec(
             {u"INSERT INTO bank1 (Artikel, Bestnr, Preis, Bestand, Bdatum, Memo) VALUES "
              "('Zylinderschraube mit Innensechskant', 'A1', 1.5, 3, '2024-02-29', 'kurz'), "
-             "('Öl', NULL, 2, NULL, 'kein Datum', NULL), "
-             "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
-             "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
-             "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
+             "('Öl', NULL, 2, NULL, "_s
+             + noDate
+             + u", NULL), "
+               "('x', 'Größe 😀', NULL, 7, NULL, 'Zeile 1\nZeile 2'), "
+               "('Näherungsschalter induktiv M12', '', 0.0001, 0, '1999-11-30', ''), "
+               "('ab', 'B', 12, -4, '2000-01-30 10:00', 'ä')"_s}));
         const QList<QVariantList> expected = {
             {u"Zylinderschraube mit Innensechskant"_s, u"A1"_s, 1.5, 3, QDate(2024, 2, 29),
              u"kurz"_s},
-            {u"Öl"_s, QVariant(), 2.0, QVariant(), u"kein Datum"_s, QVariant()},
+            {u"Öl"_s, QVariant(), 2.0, QVariant(),
+             korvo::test::onServer() ? QVariant() : QVariant(u"kein Datum"_s), QVariant()},
             {u"x"_s, u"Größe 😀"_s, QVariant(), 7, QVariant(), u"Zeile 1\nZeile 2"_s},
             {u"Näherungsschalter induktiv M12"_s, QVariant(), 0.0001, 0, QDate(1999, 11, 30),
              QVariant()},
@@ -492,10 +511,16 @@ private slots:
         // Same with an existing target whose engine refuses the third line.
         QVERIFY(m_db->ensureTableLike(u"rstand"_s, u"bank1"_s));
         RawConnection raw(file());
-        QVERIFY(raw.exec({u"CREATE TRIGGER nein BEFORE INSERT ON rstand WHEN NEW.Artikel = 'C' "
-                          "BEGIN SELECT RAISE(ABORT, 'Zeile C abgelehnt'); END"_s}));
+        const QStringList refuseC = korvo::test::onServer()
+            ? QStringList{u"ALTER TABLE rstand ADD CONSTRAINT zeile_c_abgelehnt "
+                          "CHECK (Artikel <> 'C')"_s}
+            : QStringList{u"CREATE TRIGGER nein BEFORE INSERT ON rstand WHEN NEW.Artikel = 'C' "
+                          "BEGIN SELECT RAISE(ABORT, 'Zeile C abgelehnt'); END"_s};
+        QVERIFY(raw.exec(refuseC));
         QVERIFY(!c.copyFilteredTo(u"rstand"_s));
-        QVERIFY2(c.lastError().contains(u"Zeile C abgelehnt"_s), qPrintable(c.lastError()));
+        QVERIFY2(c.lastError().contains(korvo::test::onServer() ? u"zeile_c_abgelehnt"_s
+                                                                : u"Zeile C abgelehnt"_s),
+                 qPrintable(c.lastError()));
         QCOMPARE(m_db->count(u"rstand"_s), std::optional<qint64>(0));
         QCOMPARE(m_db->transactionDepth(), 0);
 

@@ -1,7 +1,11 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/schema.h"
+#include "core/data/serveraddress.h"
 #include "core/data/transaction.h"
+#include "core/shell/installation.h"
+#include "core/shell/language.h"
+#include "support/scripteduserinterface.h"
 
 #include "core/data/datatesthelpers.h"
 #include "support/databasefixture.h"
@@ -18,6 +22,7 @@
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
 using korvo::test::RawConnection;
+using korvo::test::ScratchDatabase;
 using korvo::test::WithoutFileOverride;
 
 namespace {
@@ -45,17 +50,24 @@ class TestDatabase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        m_place = std::make_unique<ScratchDatabase>();
+        QVERIFY(m_place->isOk());
     }
     void cleanup()
     {
         // A test may have made the folder read-only.
         QFile::setPermissions(m_dir->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_place.reset();
         m_dir.reset();
     }
 
@@ -63,7 +75,7 @@ private slots:
     {
         {
             Database db;
-            QVERIFY2(db.open(m_dir->path()), qPrintable(db.lastError()));
+            QVERIFY2(db.open(location()), qPrintable(db.lastError()));
             QVERIFY(db.isNew());
             QVERIFY(!db.isReadOnly());
             QVERIFY2(db.createInitialTables(), qPrintable(db.lastError()));
@@ -72,16 +84,18 @@ private slots:
             QVERIFY(!db.tableExists(u"rstand.db"_s));
         }
         Database again;
-        QVERIFY(again.open(m_dir->path(), Database::OpenMode::ExistingOnly));
+        QVERIFY(again.open(location(), Database::OpenMode::ExistingOnly));
         QVERIFY(!again.isNew());
-        RawConnection raw(m_dir->filePath(Database::fileName()));
+        if (korvo::test::onServer())
+            return;
+        RawConnection raw(rawLocation());
         QCOMPARE(raw.scalar(u"PRAGMA journal_mode"_s).toString(), u"delete"_s);
     }
 
     void initialTables_haveSpecifiedFieldsAndTypes()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
 
         QStringList bank1 = {
@@ -121,6 +135,10 @@ private slots:
         };
         for (int i = 1; i <= 5; ++i)
             bank1.append(u"Data%1 VARCHAR(40)"_s.arg(i));
+        if (korvo::test::onServer()) {
+            bank1.replaceInStrings(u" INTEGER"_s, u" BIGINT"_s);
+            bank1.replaceInStrings(u" REAL"_s, u" NUMERIC(15,4)"_s);
+        }
         QCOMPARE(declared(db.fields(u"bank1.db"_s)), bank1);
 
         const auto info = db.tableInfo(u"bank1"_s);
@@ -138,8 +156,9 @@ private slots:
         QCOMPARE(db.tableInfo(u"Adress.db"_s)->fieldNames(), adress);
         QCOMPARE(db.tableInfo(u"adress"_s)->field(u"Zuordnung")->width, 1);
 
+        const QString integer = korvo::test::onServer() ? u"BIGINT"_s : u"INTEGER"_s;
         QCOMPARE(declared(db.fields(u"historie"_s)),
-                 QStringList({u"DSnr INTEGER"_s, u"Startdatum DATE"_s, u"Enddatum DATE"_s,
+                 QStringList({u"DSnr "_s + integer, u"Startdatum DATE"_s, u"Enddatum DATE"_s,
                               u"Name VARCHAR(50)"_s}));
         QCOMPARE(db.tableInfo(u"mdocs"_s)->fieldNames(), QStringList({u"Art_Nr"_s, u"Dokument"_s}));
         QCOMPARE(db.tableInfo(u"TDATA"_s)->fieldNames(),
@@ -169,7 +188,7 @@ private slots:
         QCOMPARE(schema::sqlTableName(name), sql);
 
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         QCOMPARE(db.tableExists(name),
                  !sql.isEmpty() && sql.compare(u"bank1"_s, Qt::CaseInsensitive) == 0);
@@ -178,7 +197,7 @@ private slots:
     void fieldNames_ignoreCase()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         const auto info = db.tableInfo(u"bank1"_s);
         QVERIFY(info);
@@ -190,6 +209,7 @@ private slots:
 
     void notADatabase_failsAndLeavesFileAlone()
     {
+        KORVO_SQLITE_ONLY("a file that is no database");
         const QString path = m_dir->filePath(Database::fileName());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -198,7 +218,7 @@ private slots:
         const QByteArray before = fileHash(path);
 
         Database db;
-        QVERIFY(!db.open(m_dir->path()));
+        QVERIFY(!db.open(location()));
         QVERIFY(!db.isOpen());
         QVERIFY2(db.lastError().contains(u"keine Korvo-Datenbank"_s), qPrintable(db.lastError()));
         QVERIFY(db.lastError().contains(Database::fileName()));
@@ -209,6 +229,7 @@ private slots:
 
     void missingFolder_failsWithoutCreatingIt()
     {
+        KORVO_SQLITE_ONLY("the database folder");
         const QString folder = m_dir->filePath(u"nicht/da"_s);
         Database db;
         QVERIFY(!db.open(folder));
@@ -218,6 +239,7 @@ private slots:
 
     void existingOnly_withoutFile_fails()
     {
+        KORVO_SQLITE_ONLY("no file yet");
         Database db;
         QVERIFY(!db.open(m_dir->path(), Database::OpenMode::ExistingOnly));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(Database::fileName())));
@@ -225,22 +247,24 @@ private slots:
 
     void readOnlyFolder_newDatabase_failsClearly()
     {
+        KORVO_SQLITE_ONLY("folder permissions");
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         WithoutFileOverride restricted;
         if (!restricted.isActive())
             QSKIP("cannot give up the right to write anywhere");
         Database db;
-        QVERIFY(!db.open(m_dir->path()));
+        QVERIFY(!db.open(location()));
         QVERIFY2(db.lastError().contains(u"schreibgeschützt"_s), qPrintable(db.lastError()));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(Database::fileName())));
     }
 
     void readOnlyDatabase_opensForReading()
     {
+        KORVO_SQLITE_ONLY("file permissions");
         const QString path = m_dir->filePath(Database::fileName());
         {
             Database db;
-            QVERIFY(db.open(m_dir->path()));
+            QVERIFY(db.open(location()));
             QVERIFY(db.createInitialTables());
             Cursor c(db, u"bank1.db"_s);
             QVERIFY(c.open());
@@ -256,7 +280,7 @@ private slots:
             if (!restricted.isActive())
                 QSKIP("cannot give up the right to write anywhere");
             Database db;
-            QVERIFY2(db.open(m_dir->path()), qPrintable(db.lastError()));
+            QVERIFY2(db.open(location()), qPrintable(db.lastError()));
             QVERIFY(db.isReadOnly());
             Cursor c(db, u"bank1"_s);
             QVERIFY(c.open());
@@ -275,11 +299,12 @@ private slots:
 
     void severalDatabases_workSideBySide()
     {
-        QTemporaryDir other;
+        ScratchDatabase other;
+        QVERIFY(other.isOk());
         auto first = std::make_unique<Database>();
         Database second;
-        QVERIFY(first->open(m_dir->path()));
-        QVERIFY(second.open(other.path()));
+        QVERIFY(first->open(location()));
+        QVERIFY(second.open(other.location()));
         QVERIFY(first->createInitialTables());
         QVERIFY(second.exec(u"CREATE TABLE eigene (x INTEGER)"_s));
         QVERIFY(first->tableExists(u"bank1"_s));
@@ -292,7 +317,7 @@ private slots:
     void transactions_nestAndRollBack()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         {
             Transaction outer(db);
@@ -313,14 +338,14 @@ private slots:
             QVERIFY(db.exec(u"INSERT INTO tdata (TGRUPPE) VALUES (?)"_s, {u"Ventile"_s}));
         }
         QCOMPARE(db.transactionDepth(), 0);
-        RawConnection raw(m_dir->filePath(Database::fileName()));
+        RawConnection raw(rawLocation());
         QCOMPARE(raw.rows(u"SELECT TGRUPPE FROM tdata ORDER BY 1"_s), QStringList{u"Motoren"_s});
     }
 
     void ensureTableLike_copiesStructureOnce()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         QVERIFY2(db.ensureTableLike(u"rstand.db"_s, u"bank1.db"_s), qPrintable(db.lastError()));
         const auto rstand = db.tableInfo(u"rstand"_s);
@@ -340,8 +365,97 @@ private slots:
         QVERIFY(!db.tableExists(u"arv2024"_s));
     }
 
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");   // part of the refusal; empty when accepted
+        QTest::addColumn<QString>("options"); // connection options, when accepted
+        QTest::addColumn<QString>("shown");
+        const QString plain = u"connect_timeout=10;keepalives=1;keepalives_idle=60"_s;
+        QTest::newRow("full") << u"postgresql://lager@db.werk.example:5433/korvo"_s << QString()
+                              << plain
+                              << u"PostgreSQL-Server db.werk.example:5433, Datenbank korvo"_s;
+        QTest::newRow("short scheme, no user, no port")
+            << u" postgres://db/werkstatt "_s << QString() << plain
+            << u"PostgreSQL-Server db, Datenbank werkstatt"_s;
+        QTest::newRow("sslmode passed on")
+            << u"postgresql://db/korvo?sslmode=verify-full"_s << QString()
+            << plain + u";sslmode=verify-full"_s << u"PostgreSQL-Server db, Datenbank korvo"_s;
+        QTest::newRow("password refused")
+            << u"postgresql://lager:geheim@db/korvo"_s << u"~/.pgpass"_s << QString() << QString();
+        QTest::newRow("password as parameter refused") << u"postgresql://db/korvo?password=geheim"_s
+                                                       << u"password"_s << QString() << QString();
+        QTest::newRow("unknown sslmode")
+            << u"postgresql://db/korvo?sslmode=maybe"_s << u"sslmode"_s << QString() << QString();
+        QTest::newRow("no database")
+            << u"postgresql://db/"_s << u"keine Datenbank"_s << QString() << QString();
+        QTest::newRow("no host") << u"postgresql:///korvo"_s << u"keine gültige"_s << QString()
+                                 << QString();
+        QTest::newRow("a folder") << u"/srv/korvo"_s << u"keine gültige"_s << QString()
+                                  << QString();
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QFETCH(QString, options);
+        QFETCH(QString, shown);
+        const ServerAddress a = ServerAddress::parse(text);
+        if (!error.isEmpty()) {
+            QVERIFY(!a.isValid());
+            QVERIFY2(a.error.contains(error), qPrintable(a.error));
+            QVERIFY(!a.error.contains(u"geheim"_s));
+            Database db;
+            QVERIFY(!db.open(text) || !ServerAddress::looksLikeServerAddress(text));
+            return;
+        }
+        QVERIFY2(a.isValid(), qPrintable(a.error));
+        QCOMPARE(a.connectOptions(), options);
+        QCOMPARE(a.displayName(), shown);
+    }
+
+    // Pfad holding the server's address: the installation opens it, a new database gets
+    // its tables, and the address is all that goes into bank6.cfg.
+    void installation_pfadNamesTheDatabase()
+    {
+        QTemporaryDir home;
+        ScriptedUserInterface ui;
+        Language language;
+        {
+            Installation inst(Paths(home.path()), ui, language);
+            inst.loadConfiguration(Installation::Upgrade::Never);
+            inst.config().Pfad = location();
+            QVERIFY(inst.configStore().save());
+        }
+        Installation inst(Paths(home.path()), ui, language);
+        inst.loadConfiguration(Installation::Upgrade::Never);
+        QVERIFY2(inst.databaseOpen(), qPrintable(ui.messageTexts().join(u'\n')));
+        QCOMPARE(inst.database().location(),
+                 korvo::test::onServer() ? location()
+                                         : QDir(location()).filePath(Database::fileName()));
+        QCOMPARE(inst.database().tables(),
+                 QStringList({u"adress"_s, u"bank1"_s, u"historie"_s, u"mdocs"_s, u"tdata"_s}));
+        QVERIFY(inst.openArticleTable());
+        QVERIFY2(inst.databaseDescription().contains(korvo::test::onServer()
+                                                         ? u"PostgreSQL-Server 127.0.0.1:"_s
+                                                         : Database::fileName()),
+                 qPrintable(inst.databaseDescription()));
+    }
+
 private:
+    // Where the database of a test goes: on SQLite the folder m_dir.
+    QString location() const
+    {
+        return korvo::test::onServer() ? m_place->location() : m_dir->path();
+    }
+    QString rawLocation() const
+    {
+        return korvo::test::onServer() ? m_place->location()
+                                       : m_dir->filePath(Database::fileName());
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScratchDatabase> m_place;
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)

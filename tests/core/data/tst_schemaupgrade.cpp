@@ -21,6 +21,16 @@ using korvo::test::RawConnection;
 
 namespace {
 
+// An old table as another tool declares it on the engine at hand.
+QString onEngine(QString columns)
+{
+    if (korvo::test::onServer()) {
+        columns.replace(u"INTEGER PRIMARY KEY"_s, u"SERIAL PRIMARY KEY"_s);
+        columns.replace(u"CHARACTER("_s, u"VARCHAR("_s);
+    }
+    return columns;
+}
+
 const QString kOldArticleColumns =
     u"Nr INTEGER PRIMARY KEY, Artikel CHARACTER(60), Bestnr CHARACTER(30), Gruppe CHARACTER(30), "
     "HFirma CHARACTER(30), LFirma CHARACTER(80), Bemerkung CHARACTER(60), Preis NUMERIC, Menge "
@@ -35,15 +45,23 @@ class TestSchemaUpgrade : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_ui = std::make_unique<ScriptedUserInterface>();
+        m_place = std::make_unique<korvo::test::ScratchDatabase>();
+        QVERIFY(m_place->isOk());
+        QVERIFY(korvo::test::useServerDatabase(m_dir->path(), m_place->location()));
     }
     void cleanup()
     {
         m_ui.reset();
+        m_place.reset();
         m_dir.reset();
     }
 
@@ -69,7 +87,7 @@ private slots:
     {
         makeOldDatabase(true);
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         SchemaUpgrade upgrade(db);
         const UpgradeReport report = upgrade.run();
         QVERIFY(report.upgraded());
@@ -87,11 +105,11 @@ private slots:
             QStringList({u"Nullpreis|1|1|1.5"_s, u"Ohne|1|1|NULL"_s, u"Hundert|100|5|12.5"_s}));
         QCOMPARE(raw.rows(u"SELECT Lieferant, EMAIL, Zuordnung FROM adress"_s),
                  QStringList{u"Huber|info@huber.example|NULL"_s});
-        QCOMPARE(
-            raw.scalar(
-                   u"SELECT count(*) FROM pragma_table_info('adress') WHERE upper(name) = 'EMAIL'"_s)
-                .toInt(),
-            1);
+        const QString emailColumns = korvo::test::onServer()
+            ? u"SELECT count(*) FROM information_schema.columns WHERE table_name = 'adress' "
+              "AND upper(column_name) = 'EMAIL'"_s
+            : u"SELECT count(*) FROM pragma_table_info('adress') WHERE upper(name) = 'EMAIL'"_s;
+        QCOMPARE(raw.scalar(emailColumns).toInt(), 1);
         QCOMPARE(raw.rows(u"SELECT Artikel, Menge FROM rstand"_s), QStringList{u"Ohne|4"_s});
 
         const auto bank1 = db.tableInfo(u"bank1"_s);
@@ -113,7 +131,7 @@ private slots:
     {
         makeOldDatabase(false);
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         const UpgradeReport report = SchemaUpgrade(db).run();
         QVERIFY(report.upgraded());
         QVERIFY(report.missingTables.isEmpty());
@@ -127,7 +145,7 @@ private slots:
     void upToDate_saysSo_andStillRepairsUnits()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
         QVERIFY(db.exec(u"INSERT INTO bank1 (Artikel, PE, BE) VALUES ('Teil', 0, NULL)"_s));
@@ -147,13 +165,16 @@ private slots:
             RawConnection raw(file());
             // A table the engine cannot alter: the first rstand entry fails after the
             // bank1 entries 4-8 have been added.
-            QVERIFY(raw.exec({u"CREATE VIRTUAL TABLE rstand USING fts5(Artikel, Bestnr)"_s}));
+            QVERIFY(raw.exec({korvo::test::onServer()
+                                  ? u"CREATE VIEW rstand AS SELECT Artikel, Bestnr FROM bank1"_s
+                                  : u"CREATE VIRTUAL TABLE rstand USING fts5(Artikel, Bestnr)"_s}));
         }
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         const UpgradeReport report = SchemaUpgrade(db).run();
         QCOMPARE(report.outcome, UpgradeReport::Outcome::Failed);
-        QVERIFY2(report.error.contains(u"virtual"_s), qPrintable(report.error));
+        QVERIFY2(report.error.contains(korvo::test::onServer() ? u"rstand"_s : u"virtual"_s),
+                 qPrintable(report.error));
         QCOMPARE(upgradeMessages(report), QStringList{report.error});
         QCOMPARE(db.transactionDepth(), 0);
         QVERIFY(!db.tableInfo(u"bank1"_s)->contains(u"Lagerplatz"));
@@ -201,7 +222,7 @@ private slots:
     void createStorageIndex_createsOnce()
     {
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         SchemaUpgrade upgrade(db);
         QVERIFY(!db.indexExists(u"Lager"_s));
@@ -225,7 +246,7 @@ private slots:
     {
         QFETCH(QStringList, fields);
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
         const std::optional<QString> error = SchemaUpgrade(db).createStorageIndex(fields);
         QVERIFY(error && !error->isEmpty());
@@ -253,7 +274,7 @@ private slots:
         }
         {
             Database db;
-            QVERIFY(db.open(m_dir->path()));
+            QVERIFY(db.open(location()));
             const UpgradeReport report = SchemaUpgrade(db).run();
             QCOMPARE(report.outcome, UpgradeReport::Outcome::TableMissing);
             QCOMPARE(report.missingTables, QStringList{listName});
@@ -293,32 +314,43 @@ private slots:
     }
 
 private:
-    QString file() const { return m_dir->filePath(Database::fileName()); }
+    // The database of a test: on SQLite in the installation folder m_dir.
+    QString location() const
+    {
+        return korvo::test::onServer() ? m_place->location() : m_dir->path();
+    }
+    QString file() const
+    {
+        return korvo::test::onServer() ? m_place->location()
+                                       : m_dir->filePath(Database::fileName());
+    }
 
     // A database as an older installation (or another tool) left it.
     void makeOldDatabase(bool withRstand)
     {
         RawConnection raw(file());
         QStringList sql = {
-            u"CREATE TABLE bank1 ("_s + kOldArticleColumns + u')',
-            u"CREATE TABLE adress (Nummer INTEGER, Lieferant CHARACTER(40), Ansprechp "
-            u"CHARACTER(40), "
-            "Strasse CHARACTER(40), PLZ CHARACTER(8), Ort CHARACTER(40), Tel CHARACTER(25), Fax "
-            "CHARACTER(25), "
-            "EMAIL CHARACTER(60), Reservetext CHARACTER(40), Reservenummer INTEGER)"_s,
+            u"CREATE TABLE bank1 ("_s + onEngine(kOldArticleColumns) + u')',
+            u"CREATE TABLE adress ("_s
+                + onEngine(u"Nummer INTEGER, Lieferant CHARACTER(40), Ansprechp CHARACTER(40), "
+                           "Strasse CHARACTER(40), PLZ CHARACTER(8), Ort CHARACTER(40), Tel "
+                           "CHARACTER(25), Fax CHARACTER(25), EMAIL CHARACTER(60), Reservetext "
+                           "CHARACTER(40), Reservenummer INTEGER"_s)
+                + u')',
             u"INSERT INTO bank1 (Artikel, PE, BE, Preis) VALUES ('Nullpreis', 0, 0, 1.5)"_s,
             u"INSERT INTO bank1 (Artikel, PE, BE) VALUES ('Ohne', NULL, NULL)"_s,
             u"INSERT INTO bank1 (Artikel, PE, BE, Preis) VALUES ('Hundert', 100, 5, 12.5)"_s,
             u"INSERT INTO adress (Nummer, Lieferant, EMAIL) VALUES (1, 'Huber', 'info@huber.example')"_s,
         };
         if (withRstand) {
-            sql << u"CREATE TABLE rstand ("_s + kOldArticleColumns + u')'
+            sql << u"CREATE TABLE rstand ("_s + onEngine(kOldArticleColumns) + u')'
                 << u"INSERT INTO rstand (Artikel, Menge, LMenge) VALUES ('Ohne', 4, 0)"_s;
         }
         QVERIFY(raw.exec(sql));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<korvo::test::ScratchDatabase> m_place;
     std::unique_ptr<ScriptedUserInterface> m_ui;
 };
 

@@ -1,5 +1,6 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/serveraddress.h"
 #include "core/shell/opening.h"
 #include "support/scripteduserinterface.h"
 
@@ -19,7 +20,11 @@ class TestOpening : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_fixture = std::make_unique<korvo::test::DatabaseFixture>(
@@ -102,10 +107,23 @@ private slots:
         Cursor articles(*m_db, u"bank1"_s);
         QVERIFY(articles.setSqlFilter(SqlFilter().add(u"Menge"_s, SqlFilter::Op::Greater, 0)));
         const QStringList lines = databaseInfoLines(*m_db, articles, ui);
-        QCOMPARE(lines,
-                 QStringList({u"  "_s, u"  "_s, u"   Datenbankeinträge :\t    3"_s, u"  "_s,
-                              u"   Rückstandseinträge :\t    1"_s, u"  "_s,
-                              u"   Archiveinträge :\t\tunklar"_s}));
+        QStringList expected = {u"  "_s,
+                                u"  "_s,
+                                u"   Datenbankeinträge :\t    3"_s,
+                                u"  "_s,
+                                u"   Rückstandseinträge :\t    1"_s,
+                                u"  "_s,
+                                u"   Archiveinträge :\t\tunklar"_s};
+        // On a server the last line names it (never with a password).
+        if (korvo::test::onServer()) {
+            const ServerAddress server = ServerAddress::parse(m_fixture->location());
+            expected << u"  "_s
+                     << u"   Datenbankserver :\tPostgreSQL-Server %1:%2, Datenbank %3"_s
+                            .arg(server.host)
+                            .arg(server.port)
+                            .arg(server.database);
+        }
+        QCOMPARE(lines, expected);
         QVERIFY(!articles.isFiltered()); // switched off for good
         QVERIFY(ui.messages.isEmpty());
     }
