@@ -344,6 +344,26 @@
         <translation>Stock = 0 !</translation>
     </message>
     <message>
+        <source>Materialentnahme Korvo</source>
+        <comment>spareRemovalRequester</comment>
+        <translation>Spare part removal Korvo</translation>
+    </message>
+    <message>
+        <source>Kein Lieferant angegeben: die Bestellung wird nicht ausgeführt.</source>
+        <comment>orderWithoutSupplier</comment>
+        <translation>No supplier given: the order is not executed.</translation>
+    </message>
+    <message>
+        <source>Keine Bestellposition für Lieferant &quot;%1&quot;.</source>
+        <comment>noBasketLines</comment>
+        <translation>No order line for supplier &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Bestellung nicht ausgeführt (%1): %2</source>
+        <comment>orderStepFailed</comment>
+        <translation>Order not executed (%1): %2</translation>
+    </message>
+    <message>
         <source> Artikel noch im Rückstand ! </source>
         <comment>stillInBacklog</comment>
         <translation> Article still in backlog ! </translation>

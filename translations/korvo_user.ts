@@ -344,6 +344,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Materialentnahme Korvo</source>
+        <comment>spareRemovalRequester</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Lieferant angegeben: die Bestellung wird nicht ausgeführt.</source>
+        <comment>orderWithoutSupplier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellposition für Lieferant &quot;%1&quot;.</source>
+        <comment>noBasketLines</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellung nicht ausgeführt (%1): %2</source>
+        <comment>orderStepFailed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> Artikel noch im Rückstand ! </source>
         <comment>stillInBacklog</comment>
         <translation type="unfinished"></translation>

@@ -1,5 +1,7 @@
 #include "app/cli/batch.h"
 
+#include "app/cli/orderbatch.h"
+
 #include "core/addresses/addressexport.h"
 #include "core/articles/articleclipboard.h"
 #include "core/articles/articlesearch.h"
@@ -136,7 +138,8 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
 
 bool needsGuiApplication(const CommandLine &cl)
 {
-    return cl.command == CommandLine::Command::Report;
+    return cl.command == CommandLine::Command::Report
+        || (cl.command == CommandLine::Command::Order && !cl.pdfFile.isEmpty());
 }
 
 void useOffscreenPlatformWithoutDisplay()
@@ -187,6 +190,10 @@ int runBatch(const CommandLine &cl)
         return exportAddresses(inst);
     case CommandLine::Command::ListArticles:
         return listArticles(inst, cl);
+    case CommandLine::Command::CheckReorder:
+        return checkReorder(inst);
+    case CommandLine::Command::Order:
+        return executeOrderBatch(inst, cl);
     default:
         return 2;
     }

@@ -10,6 +10,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 {
     CommandLine cl;
     int commands = 0;
+    bool orderOptions = false;
     auto setCommand = [&](Command c) {
         cl.command = c;
         ++commands;
@@ -59,6 +60,29 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return cl;
             }
             cl.reportName = arguments.at(++i);
+        } else if (arg == "--check-reorder"_L1) {
+            setCommand(Command::CheckReorder);
+        } else if (arg == "--order"_L1) {
+            setCommand(Command::Order);
+            // An empty supplier is passed on: the order refuses it with its own message.
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith("--"_L1)) {
+                cl.error = u"korvo: --order needs a supplier"_s;
+                return cl;
+            }
+            cl.supplier = arguments.at(++i);
+        } else if (arg == "--requester"_L1 || arg == "--cost-centre"_L1 || arg == "--remark"_L1) {
+            if (i + 1 >= arguments.size()) {
+                cl.error = u"korvo: %1 needs a text"_s.arg(arg);
+                return cl;
+            }
+            const QString value = arguments.at(++i);
+            if (arg == "--requester"_L1)
+                cl.requester = value;
+            else if (arg == "--cost-centre"_L1)
+                cl.costCentre = value;
+            else
+                cl.remark = value;
+            orderOptions = true;
         } else if (arg == "--pdf"_L1) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()
                 || arguments.at(i + 1).startsWith("--"_L1)) {
@@ -77,9 +101,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                    "--list-articles, --report, --help, --version"_s;
     } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --report needs --pdf FILE, the PDF file to write"_s;
-    } else if (cl.command != Command::Report && cl.command != Command::Help
-               && !cl.pdfFile.isEmpty()) {
+    } else if (cl.command != Command::Report && cl.command != Command::Order
+               && cl.command != Command::Help && !cl.pdfFile.isEmpty()) {
         cl.error = u"korvo: --pdf belongs to --report NAME"_s;
+    } else if (orderOptions && cl.command != Command::Order && cl.command != Command::Help) {
+        cl.error = u"korvo: --requester, --cost-centre and --remark belong to --order SUPPLIER"_s;
     }
     return cl;
 }
@@ -119,6 +145,17 @@ QString CommandLine::helpText()
            "                  of that name in DIR, DIR/Report/ or the local folder is used\n"
            "                  as by the desktop program, else the built-in one; FILE \"-\"\n"
            "                  writes the PDF to standard output\n"
+           "  --check-reorder apply the order-proposal rule to every article (stock plus\n"
+           "                  quantity on order below the minimum puts the reorder quantity\n"
+           "                  into the basket) and print how many articles entered it\n"
+           "  --order SUPPLIER [--requester NAME] [--cost-centre TEXT] [--remark TEXT]\n"
+           "                  [--pdf FILE]\n"
+           "                  execute the order of the supplier's basket lines as the order\n"
+           "                  form does and print the order number; --pdf first writes the\n"
+           "                  order letter (the order page's template) to FILE (\"-\":\n"
+           "                  standard output, the number then goes to standard error);\n"
+           "                  the requester defaults to the settings' requester, the cost\n"
+           "                  centre is cut at \"(\" or \"-\"\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace korvo::app {
 
 // What the command line asks for. No arguments start the desktop program.
@@ -18,6 +20,8 @@ struct CommandLine
         ExportAddresses,
         ListArticles,
         Report,
+        CheckReorder,
+        Order,
     };
 
     Command command = Command::Desktop;
@@ -25,7 +29,11 @@ struct CommandLine
     QString firstTerm; // --list-articles TERM [TERM2]
     QString secondTerm;
     QString reportName; // --report NAME --pdf FILE
-    QString pdfFile;
+    QString pdfFile;    // also the order letter of --order
+    QString supplier;   // --order SUPPLIER
+    std::optional<QString> requester; // --requester NAME (default: the setting werS)
+    QString costCentre;               // --cost-centre TEXT, as typed
+    QString remark;                   // --remark TEXT
     QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);

@@ -158,7 +158,8 @@ std::optional<QString> ReportBatch::pdfTargetProblem(const QString &pdfFile,
 
 bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
                            const QList<std::shared_ptr<ReportDataSet>> &dataSets,
-                           const QString &pdfFile, QString *error, QStringList *notes)
+                           const QString &pdfFile, QString *error, QStringList *notes,
+                           const Report::VariableResolver &variables)
 {
     Report report;
     SilentUserInterface quiet;
@@ -176,6 +177,9 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     }
     for (const auto &ds : dataSets)
         report.setDataSet(ds);
+    if (variables)
+        report.setUserDataSet(ReportCatalog::userDataSetName(), ReportCatalog::userVariables(),
+                              variables);
     const auto prepared = report.prepare();
     QString problem;
     if (pdfFile == u"-"_s) {

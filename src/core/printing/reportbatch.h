@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printing/report.h"
 #include "core/printing/reportdataset.h"
 #include "core/printing/reportplaces.h"
 
@@ -45,10 +46,12 @@ public:
     // data sets and writes the PDF. False with *error when the template is missing or
     // unreadable, or the file cannot be written; no file is left behind then. pdfFile "-"
     // writes the PDF to standard output. *notes gets a line for each own template of that
-    // name that could not be read and was passed over.
+    // name that could not be read and was passed over. variables answers the user data set
+    // (the order letters); without it the template's variables stay empty.
     static bool writePdf(const ReportPlaces &places, const QString &name,
                          const QList<std::shared_ptr<ReportDataSet>> &dataSets,
-                         const QString &pdfFile, QString *error, QStringList *notes = nullptr);
+                         const QString &pdfFile, QString *error, QStringList *notes = nullptr,
+                         const Report::VariableResolver &variables = {});
 };
 
 // `korvo --home DIR --report NAME --pdf FILE`: opens the installation in `home` (the

@@ -1,0 +1,187 @@
+#include "app/cli/orderbatch.h"
+
+#include "core/data/database.h"
+#include "core/ordering/order.h"
+#include "core/ordering/orderexecution.h"
+#include "core/ordering/orderingmessages.h"
+#include "core/ordering/orderlist.h"
+#include "core/ordering/orderreportvariables.h"
+#include "core/ordering/reorder.h"
+#include "core/printing/querydataset.h"
+#include "core/printing/reportbatch.h"
+#include "core/printing/reportplaces.h"
+#include "core/shell/config.h"
+#include "core/shell/configstore.h"
+#include "core/shell/installation.h"
+#include "core/shell/localsettings.h"
+#include "core/shell/paths.h"
+#include "core/shell/session.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+void printLine(std::FILE *out, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+    std::fflush(out);
+}
+
+int fail(const QString &text)
+{
+    printLine(stderr, u"korvo: "_s + text);
+    return 1;
+}
+
+// A data set read once from a statement on the database.
+std::shared_ptr<core::ReportDataSet> queryDataSet(core::Database &db, const QString &name,
+                                                  const QString &sql, const QVariantList &values)
+{
+    return std::make_shared<core::QueryDataSet>(
+        name, [&db, sql, values](QStringList *fields, QList<QVariantList> *rows, QString *error) {
+            auto q = db.exec(sql, values);
+            if (!q) {
+                *error = db.lastError();
+                return false;
+            }
+            core::QueryDataSet::readAll(*q, fields, rows);
+            return true;
+        });
+}
+
+// The order letter as the order page prints it for the "Standard" output: the lines of the
+// order, the supplier's address and the order's report variables.
+bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &request,
+                      const QString &number, const core::KeyedResult &listed,
+                      const QList<core::OrderLine> &lines, const QString &pdfFile, QString *error)
+{
+    core::Database &db = inst.database();
+    const core::Dialect &d = db.dialect();
+    QStringList marks;
+    QVariantList keys;
+    for (qint64 key : listed.keys) {
+        marks << u"?"_s;
+        keys << key;
+    }
+    auto orderLines = queryDataSet(db, u"frxDBDataset1"_s,
+                                   u"SELECT * FROM bank1 WHERE Nr IN (%1) ORDER BY %2, Nr"_s.arg(
+                                       marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
+                                   keys);
+    auto address = queryDataSet(db, u"frxDBDataset3"_s,
+                                u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
+                                    d.likeNoCase(u"Lieferant"_s, u"?"_s)),
+                                {QString(core::Dialect::escapeLike(request.supplier) + u'%')});
+
+    core::Config &config = inst.config();
+    core::Session session;
+    session.updateStrings();
+    core::OrderReportValues values = core::OrderReportValues::fromConfig(config);
+    values.orderNumber = number;
+    values.costCentre = request.costCentre;
+    values.commission = request.remark;
+    values.sum = core::orderSumText(core::orderSum(lines));
+    const core::OrderReportVariables variables(values, session.units(),
+                                               core::OrderReportVariables::unitOf(orderLines));
+
+    QString templateName = inst.localSettings().orderTemplate().trimmed();
+    if (templateName.isEmpty())
+        templateName = u"frBestellung.fr3"_s;
+    QStringList notes;
+    const core::Paths &paths = inst.paths();
+    const bool written = core::ReportBatch::writePdf(
+        core::ReportPlaces(paths.home(), paths.localFolder()), templateName, {orderLines, address},
+        pdfFile, error, &notes, variables.resolver());
+    for (const QString &line : notes)
+        printLine(stderr, u"korvo: "_s + line);
+    return written;
+}
+
+} // namespace
+
+int checkReorder(core::Installation &inst)
+{
+    if (!inst.databaseOpen())
+        return fail(u"the database cannot be opened; nothing was changed."_s);
+    const auto entered = core::reorder::applyToAll(inst.database());
+    if (!entered)
+        return fail(inst.database().lastError());
+    printLine(stdout, QString::number(*entered));
+    return 0;
+}
+
+int executeOrderBatch(core::Installation &inst, const CommandLine &cl)
+{
+    if (!inst.databaseOpen())
+        return fail(u"the database cannot be opened; nothing was ordered."_s);
+    inst.localSettings().read(inst.paths().localFolder());
+    core::Config &config = inst.config();
+    if (cl.requester)
+        config.wer = *cl.requester; // as "Weiter" takes the page's requester
+    const bool withoutSpecials = config.optionFlags().searchWithoutSpecials;
+
+    core::OrderRequest request;
+    request.supplier = cl.supplier;
+    request.output = core::OrderOutput::Standard;
+    request.requester = core::requesterFor(request.output, config.wer, config.BestellerT);
+    request.costCentre = core::cutCostCentre(cl.costCentre);
+    request.remark = cl.remark;
+    request.today = QDate::currentDate();
+
+    core::OrderListFilter filter = core::OrderListFilter::forOrder(cl.supplier, withoutSpecials);
+    if (filter.supplierTerm().isEmpty())
+        return fail(core::messages::orderWithoutSupplier());
+
+    QString printedNumber;
+    if (!cl.pdfFile.isEmpty()) {
+        QStringList folders{inst.paths().home(), inst.paths().home() + u"Report"_s,
+                            inst.paths().localFolder()};
+        const QString databaseFolder = config.DBPfad;
+        if (!databaseFolder.isEmpty() && !databaseFolder.contains(u"://"_s))
+            folders << databaseFolder << databaseFolder + u"/Report"_s;
+        if (const auto problem = core::ReportBatch::pdfTargetProblem(cl.pdfFile, folders))
+            return fail(*problem);
+
+        QString error;
+        const auto all = core::readOrderLines(inst.database(), u"bank1"_s, &error, true);
+        if (!all)
+            return fail(error);
+        const QList<core::OrderLine> lines = core::acceptedLines(*all, filter);
+        core::KeyedResult listed;
+        for (const core::OrderLine &line : lines)
+            listed.keys << line.key;
+        if (listed.keys.isEmpty())
+            return fail(core::messages::noBasketLines(cl.supplier));
+        printedNumber = core::orderNumber(config.AufFix,
+                                          core::nextOrderCounter(inst.database(), config.AufVar));
+        if (!writeOrderLetter(inst, request, printedNumber, listed, lines, cl.pdfFile, &error))
+            return fail(error + u" Nothing was ordered."_s);
+    }
+
+    QString counterError;
+    const core::OrderResult result = core::executeOrder(inst.database(), config, inst.configStore(),
+                                                        request, withoutSpecials, &counterError);
+    if (!result.ok())
+        return fail(result.error);
+    if (!printedNumber.isEmpty() && printedNumber != result.orderNumber)
+        printLine(stderr,
+                  u"korvo: another workstation ordered meanwhile; the letter shows %1, "
+                  "the order is booked as %2."_s.arg(printedNumber, result.orderNumber));
+    if (!counterError.isEmpty())
+        printLine(stderr,
+                  u"korvo: the order is booked, but auftrag.num cannot be written: "_s
+                      + counterError);
+    // With the letter on standard output the number goes to standard error.
+    printLine(cl.pdfFile == u"-"_s ? stderr : stdout, result.orderNumber);
+    return 0;
+}
+
+} // namespace korvo::app

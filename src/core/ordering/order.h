@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace korvo::core {
+
+// The four print outputs of the order page. The requester of an order and whether "Bestellen"
+// asks to execute depend on it. (The settings' default output, DrArt position 7, is the
+// three-valued PrintOutput of optionflags.h.)
+enum class OrderOutput {
+    Standard,     // the page's report template, requester `wer`
+    Form,         // the drawn order form, requester `BestellerT`
+    DemandNotice, // "Bedarfsmeldung": the report template, requester `wer`
+    Customer,     // the customer-specific output: prints nothing, requester `BestellerT`
+};
+
+// The header of an order as the order page hands it on.
+struct OrderRequest
+{
+    QString supplier;   // as typed on the order page (stored in LFirma of the backlog lines)
+    QString requester;  // already chosen for the output (see requesterFor); cut to 50 characters
+    QString costCentre; // already cut (see cutCostCentre)
+    QString remark;     // "Bemerk. / Komm." (stored in Komm)
+    OrderOutput output = OrderOutput::Standard;
+    QDate today;
+};
+
+// The requester of an order: `wer` for "Standard" and "Bedarfsmeldung", `BestellerT` for
+// "Formular" and the customer-specific output; at most 50 characters.
+QString requesterFor(OrderOutput output, const QString &wer, const QString &bestellerT);
+
+// The cost centre as "Weiter" keeps it: the characters up to (not including) the first "("
+// or "-". "4711 (Werkstatt)" -> "4711 ", "4711-3" -> "4711".
+QString cutCostCentre(const QString &costCentre);
+
+// The order number: the prefix AufFix followed by the counter, at most 15 characters.
+QString orderNumber(const QString &prefix, int counter);
+
+} // namespace korvo::core
