@@ -22,8 +22,6 @@ namespace ot = core::ordertemplates;
 
 namespace {
 
-constexpr int kRequesterLength = 50;
-
 OrderOutput defaultOutput(const core::OptionFlags &flags)
 {
     switch (flags.defaultOutput) {
@@ -40,7 +38,7 @@ OrderOutput defaultOutput(const core::OptionFlags &flags)
 // The outputs that print a report template name their requester wer, the others BestellerT.
 bool usesWorkingRequester(OrderOutput output)
 {
-    return output == OrderOutput::Standard || output == OrderOutput::DemandNote;
+    return output == OrderOutput::Standard || output == OrderOutput::DemandNotice;
 }
 
 // The page's lists are sorted.
@@ -152,27 +150,28 @@ void OrderController::continueToOrder()
         config.wer = requester;
         config.BestellerT = requester;
     }
-    const QString costCentre = ot::cutCostCentre(p.costCentre()->currentText());
+    const QString costCentre = core::cutCostCentre(p.costCentre()->currentText());
     p.costCentre()->setCurrentText(costCentre);
 
     OrderHeader h;
-    h.output = p.output();
-    h.supplier = p.supplier()->text();
+    core::OrderRequest &r = h.request;
+    r.output = p.output();
+    r.supplier = p.supplier()->text();
+    r.costCentre = costCentre;
+    r.remark = p.remark()->text();
+    r.requester = core::requesterFor(r.output, config.wer, config.BestellerT);
+    r.today = QDate::currentDate();
     h.supplierSearchText =
-        core::normalizedSearchText(h.supplier, config.optionFlags().searchWithoutSpecials);
-    h.costCentre = costCentre;
-    h.remark = p.remark()->text();
-    h.requester =
-        (usesWorkingRequester(h.output) ? config.wer : config.BestellerT).left(kRequesterLength);
-    if (h.output == OrderOutput::Customer) {
+        core::normalizedSearchText(r.supplier, config.optionFlags().searchWithoutSpecials);
+    if (r.output == OrderOutput::Customer) {
         h.neededBy = p.neededBy()->text();
         h.reason = p.reason()->text();
     }
     h.reportTemplate = p.reportTemplate()->currentText();
     h.title = u"  "_s
-        + (h.output == OrderOutput::DemandNote ? tr("Bedarfsmeldung / Firma ")
-                                               : tr("Bestellung bei Firma "))
-        + h.supplier;
+        + (r.output == OrderOutput::DemandNotice ? tr("Bedarfsmeldung / Firma ")
+                                                 : tr("Bestellung bei Firma "))
+        + r.supplier;
     m_header = h;
 
     if (!m_runOrderForm) {

@@ -12,19 +12,16 @@ namespace korvo::app {
 
 class AddressBook;
 
-// The header of an order as "Weiter" leaves it: what the order-form window lists and books.
+// The header of an order as "Weiter" leaves it: what the order-form window lists and books,
+// and what only the window needs.
 struct OrderHeader
 {
-    QString supplier;           // as typed
-    QString supplierSearchText; // the same normalised as a search term
-    QString costCentre;         // already cut at "(" or "-"
-    QString remark;             // "Bem. / Komm." or "Maschine"
-    QString requester;          // of the order: wer, or BestellerT for Form and Customer
+    core::OrderRequest request;
+    QString supplierSearchText; // the supplier normalised as a search term
     QString neededBy;           // customer-specific output only
     QString reason;             // customer-specific output only
-    OrderOutput output = OrderOutput::Standard;
-    QString reportTemplate; // "Reportvorlage"
-    QString title;          // the order-form window's title
+    QString reportTemplate;     // "Reportvorlage"
+    QString title;              // the order-form window's title
 };
 
 // The order page: opening it (from the desktop with a supplier, or from "Bestellen"), its

@@ -201,7 +201,7 @@ void OrderPage::retranslate()
     m_outputBox->setTitle(tr("Druckausgabe auf:"));
     outputButton(OrderOutput::Standard)->setText(tr("Standard"));
     outputButton(OrderOutput::Form)->setText(tr("Formular"));
-    outputButton(OrderOutput::DemandNote)->setText(tr("Bedarfsmeldung"));
+    outputButton(OrderOutput::DemandNotice)->setText(tr("Bedarfsmeldung"));
     if (outputButton(OrderOutput::Customer)->text().isEmpty())
         outputButton(OrderOutput::Customer)->setText(tr("kundenspez."));
     m_continue->setText(tr("Weiter"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ordering/order.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -17,13 +19,7 @@ class Session;
 
 namespace korvo::app {
 
-// The four print outputs of an order, in the order of the page's choices.
-enum class OrderOutput {
-    Standard,   // "Standard": the report template
-    Form,       // "Formular": the drawn order form
-    DemandNote, // "Bedarfsmeldung": the report template, ordered only when set so
-    Customer,   // the customer-specific output ("kundenspez.")
-};
+using core::OrderOutput;
 
 // The order page ("Artikel bestellen"): the header of an order. The page shows the fields;
 // the order controller fills and reads them.

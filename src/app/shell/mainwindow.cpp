@@ -8,6 +8,7 @@
 #include "app/articles/articlegridpage.h"
 #include "app/ordering/desktopcontroller.h"
 #include "app/ordering/ordercontroller.h"
+#include "app/ordering/orderformwindow.h"
 #include "app/printing/reportwindows.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/helpwindow.h"
@@ -23,7 +24,9 @@
 #include "app/shell/windowmessages.h"
 #include "core/articles/articledataset.h"
 #include "core/articles/articleeditor.h"
+#include "core/data/database.h"
 #include "core/data/datamessages.h"
+#include "core/ordering/reorder.h"
 #include "core/printing/report.h"
 #include "core/printing/reportbatch.h"
 #include "core/printing/reportplaces.h"
@@ -282,6 +285,21 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     connect(m_pages, &PageArea::pageShown, m_orders, &OrderController::pageShown);
     m_desktop->setOrderHandler(
         [this](const QString &supplier) { m_orders->openOrderPage(supplier); });
+    m_orderForm = new OrderFormWindow(installation, session, ui, this);
+    m_orderForm->setReportService(m_reportService.get());
+    m_orderForm->setInformationWindow(m_information);
+    m_orders->setOrderFormRunner([this](const OrderHeader &header) {
+        if (m_orderForm->openOrder(header))
+            m_orderForm->exec();
+    });
+    // A supplier's backlog from the desktop; its row actions come with the goods receipt.
+    m_desktop->setBacklogHandler([this](const QString &supplier) {
+        m_refreshTimer.stop();
+        const QString title = QStringLiteral("  ") + tr("Rückstände der Firma  ") + supplier;
+        if (m_orderForm->openBacklog(title, supplier))
+            m_orderForm->exec();
+        backToDesktop();
+    });
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
         m_session.setLanguageId(sprache);
@@ -320,6 +338,7 @@ void MainWindow::wireCommands()
     });
     c.setHandler(Action::Addresses, [this] { m_addressBook->openAddressBook(); });
     c.setHandler(Action::Order, [this] { m_orders->openOrderPage(); });
+    c.setHandler(Action::CheckReorder, [this] { checkReorder(); });
     c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });
     c.setHandler(Action::ArticlesWithoutPrice, [this] { m_articleBrowser->searchWithoutPrice(); });
@@ -504,6 +523,25 @@ void MainWindow::focusScanField()
 {
     if (m_scanField->isEnabled())
         m_scanField->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::checkReorder()
+{
+    if (!m_installation.databaseOpen())
+        return;
+    m_ui.setBusy(true);
+    const std::optional<int> entered = core::reorder::applyToAll(m_installation.database());
+    m_ui.setBusy(false);
+    if (!entered) {
+        m_ui.showWarning(m_installation.database().lastError());
+        return;
+    }
+    m_session.setBasketListStale(true);
+    m_ui.showMessage(m_session.programName(),
+                     tr("%n Artikel in die Bestellvorschläge aufgenommen.", nullptr, *entered),
+                     core::UserInterface::Icon::Information);
+    if (currentPage() == core::Page::Desktop)
+        emit desktopRefreshDue();
 }
 
 void MainWindow::quietUpdateCheck()

@@ -31,6 +31,7 @@ class InformationWindow;
 class MainWindowHost;
 class MainMenu;
 class NavigationBar;
+class OrderFormWindow;
 class OrderController;
 class PageArea;
 class ProgressWindow;
@@ -66,6 +67,10 @@ public:
     DesktopController &desktop() { return *m_desktop; }
     // Page 6, the order page.
     OrderController &orders() { return *m_orders; }
+    // The order-form window (order, backlog and archive).
+    OrderFormWindow &orderForm() { return *m_orderForm; }
+    // "Bestellvorschläge prüfen": the order-proposal rule over every article.
+    void checkReorder();
     // The one report object of the program and its services (loading a template, the
     // designer, the article printout); every page that prints loads its template through it.
     core::ReportService &reportService() { return *m_reportService; }
@@ -139,6 +144,7 @@ private:
     ArticleBrowser *m_articleBrowser = nullptr;
     DesktopController *m_desktop = nullptr;
     OrderController *m_orders = nullptr;
+    OrderFormWindow *m_orderForm = nullptr;
     std::unique_ptr<core::Report> m_report;
     std::unique_ptr<core::ReportService> m_reportService;
     std::unique_ptr<ReportWindows> m_reportWindows;

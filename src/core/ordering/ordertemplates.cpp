@@ -32,17 +32,6 @@ QStringList costCentreChoices(const QStringList &settingsLines)
     return choices;
 }
 
-QString cutCostCentre(const QString &text)
-{
-    qsizetype end = text.size();
-    for (const QChar stop : {QLatin1Char('('), QLatin1Char('-')}) {
-        const qsizetype at = text.indexOf(stop);
-        if (at >= 0 && at < end)
-            end = at;
-    }
-    return text.left(end);
-}
-
 QStringList templateNames(const ReportPlaces &places, int languageId)
 {
     const bool allLanguages = languageId > 1;

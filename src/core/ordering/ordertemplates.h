@@ -7,15 +7,12 @@ namespace korvo::core {
 
 class ReportPlaces;
 
-// The choices of the order page: its cost centres and its report templates.
+// The choices of the order page: its cost centres and its report templates. (The cost centre
+// an order is booked under is cutCostCentre() of order.h.)
 namespace ordertemplates {
 
 // The cost centres offered: the non-empty lines among the first 40 of the settings' list.
 QStringList costCentreChoices(const QStringList &settingsLines);
-
-// The cost centre an order is booked under: the text up to (not including) the first "(" or
-// "-". A list line "4711 - Werkstatt" thus orders under "4711 ".
-QString cutCostCentre(const QString &text);
 
 // The template names (no folder) offered for order letters, from the program folder and its
 // "Report/" folder (names containing "Bedarf" or "Bestell"), then the local folder (also

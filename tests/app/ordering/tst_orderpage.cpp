@@ -8,6 +8,7 @@
 #include "core/shell/session.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,12 @@ private slots:
 private:
     app::OrderController &orders() { return m_run->window().orders(); }
     app::OrderPage &page() { return *orders().page(); }
+    // "Weiter", and the order-form window it opens closed again without ordering.
+    void clickWeiter()
+    {
+        test::whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+        page().continueButton()->click();
+    }
 
     std::unique_ptr<test::OrderingRun> m_run;
 };
@@ -133,8 +140,8 @@ void TestOrderPage::weiter_cutsTheCostCentre()
     costCentre->lineEdit()->selectAll();
     QTest::keyClicks(costCentre->lineEdit(), typed);
     QCOMPARE(costCentre->currentText(), typed);
-    page().continueButton()->click();
-    QCOMPARE(orders().header().costCentre, booked);
+    clickWeiter();
+    QCOMPARE(orders().header().request.costCentre, booked);
     QCOMPARE(costCentre->currentText(), booked); // written back into the field
 }
 
@@ -147,17 +154,17 @@ void TestOrderPage::weiter_takesRequesterAndSupplier()
     m_run->start();
     orders().openOrderPage(u"Müller & Söhne"_s);
     app::OrderPage &p = page();
-    p.outputButton(OrderOutput::DemandNote)->click();
+    p.outputButton(OrderOutput::DemandNotice)->click();
     p.requester()->setText(u"Huber Sepp"_s);
     p.remark()->setText(u"Presse 3"_s);
-    p.continueButton()->click();
+    clickWeiter();
 
     const app::OrderHeader &h = orders().header();
-    QCOMPARE(h.supplier, u"Müller & Söhne"_s);
+    QCOMPARE(h.request.supplier, u"Müller & Söhne"_s);
     QCOMPARE(h.supplierSearchText, u"MÜLLER&SÖHNE"_s);
-    QCOMPARE(h.output, OrderOutput::DemandNote);
-    QCOMPARE(h.requester, u"Huber Sepp"_s);
-    QCOMPARE(h.remark, u"Presse 3"_s);
+    QCOMPARE(h.request.output, OrderOutput::DemandNotice);
+    QCOMPARE(h.request.requester, u"Huber Sepp"_s);
+    QCOMPARE(h.request.remark, u"Presse 3"_s);
     QCOMPARE(h.title, u"  Bedarfsmeldung / Firma Müller & Söhne"_s);
     QCOMPARE(m_run->app().installation().config().wer, u"Huber Sepp"_s);
     QCOMPARE(m_run->app().installation().config().BestellerT, u"Huber Sepp"_s);
@@ -165,8 +172,8 @@ void TestOrderPage::weiter_takesRequesterAndSupplier()
     // An empty requester field keeps the requester of before.
     p.requester()->clear();
     p.outputButton(OrderOutput::Standard)->click();
-    p.continueButton()->click();
-    QCOMPARE(orders().header().requester, u"Huber Sepp"_s);
+    clickWeiter();
+    QCOMPARE(orders().header().request.requester, u"Huber Sepp"_s);
     QCOMPARE(orders().header().title, u"  Bestellung bei Firma Müller & Söhne"_s);
 }
 
@@ -194,9 +201,9 @@ void TestOrderPage::besteller_asksForTheRequester()
     m_run->ui.textAnswers = {u"Schlosserei"_s};
     page().requesterButton()->click();
 
-    page().continueButton()->click();
-    QCOMPARE(orders().header().output, OrderOutput::Customer);
-    QCOMPARE(orders().header().requester, u"Schlosserei"_s);
+    clickWeiter();
+    QCOMPARE(orders().header().request.output, OrderOutput::Customer);
+    QCOMPARE(orders().header().request.requester, u"Schlosserei"_s);
 }
 
 void TestOrderPage::abbrechen_backToTheDesktop()

@@ -1,3 +1,4 @@
+#include "core/ordering/order.h"
 #include "core/ordering/ordertemplates.h"
 #include "core/printing/reportplaces.h"
 
@@ -32,7 +33,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, cut);
-        QCOMPARE(ot::cutCostCentre(text), cut);
+        QCOMPARE(korvo::core::cutCostCentre(text), cut);
     }
 
     void costCentreChoices_nonEmptyAmongTheFirst40()
