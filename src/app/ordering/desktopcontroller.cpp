@@ -74,13 +74,14 @@ void DesktopController::reloadStale()
 
 void DesktopController::reloadBasket()
 {
+    // Before the database is open (the main window is made first) the lists stay marked.
+    if (!m_installation.databaseOpen() || !m_page)
+        return;
     m_session.setBasketListStale(false);
     m_reloadCount = dl::nextReloadCount(m_reloadCount);
     if (dl::updateCheckDue(m_reloadCount, m_session.accessLevel(), m_session.accessControlEnabled(),
                            today()))
         m_updateCheck();
-    if (!m_installation.databaseOpen() || !m_page)
-        return;
     QString error;
     const std::optional<dl::BasketSide> side =
         dl::readBasketSide(m_installation.database(), &error);
@@ -94,9 +95,9 @@ void DesktopController::reloadBasket()
 
 void DesktopController::reloadBacklog()
 {
-    m_session.setBacklogListStale(false);
     if (!m_installation.databaseOpen() || !m_page)
         return;
+    m_session.setBacklogListStale(false);
     QString error;
     const auto suppliers = dl::readBacklogSide(m_installation.database(), today(),
                                                m_installation.config().Rwarn, &error);

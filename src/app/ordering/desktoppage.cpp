@@ -86,8 +86,10 @@ DesktopPage::Group DesktopPage::makeGroup(List which, bool zoomable)
     boxFont.setBold(true);
     g.box->setFont(boxFont);
 
+    // The entries in the normal weight: the group's bold title font would pass on to them.
     QFont plain = font();
     plain.setPointSize(m_session.fontSizeMedium());
+    plain.setBold(false);
     g.list = new QListWidget(g.box);
     g.list->setObjectName(name + u"List"_s);
     g.list->setFont(plain);
@@ -101,6 +103,7 @@ DesktopPage::Group DesktopPage::makeGroup(List which, bool zoomable)
 
     QFont small = font();
     small.setPointSize(m_session.fontSizeSmall());
+    small.setBold(false);
     g.search = new QLineEdit(g.box);
     g.search->setObjectName(name + u"Search"_s);
     g.search->setFont(small);

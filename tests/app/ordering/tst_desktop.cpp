@@ -30,6 +30,7 @@ private slots:
     void cleanup() { m_run.reset(); }
 
     void lists_filledFromTheDatabase();
+    void lists_filledAtTheStart();
     void rightMouseButton_reloadsBothSides();
     void refreshDue_rebuildsOnlyStaleLists();
     void clickOnEmptyArea_doesNothing();
@@ -104,6 +105,18 @@ void TestDesktop::lists_filledFromTheDatabase()
     QVERIFY(!backlog->item(1)->data(app::DesktopPage::kOverdueRole).toBool());
     QVERIFY(backlog->item(0)->icon().cacheKey() != backlog->item(1)->icon().cacheKey());
     QVERIFY(m_run->ui.messages.isEmpty());
+}
+
+void TestDesktop::lists_filledAtTheStart()
+{
+    // A database with a basket before the program starts: the first showing of the desktop
+    // (the main window is made before the database is opened) must still fill the lists.
+    m_run->start();
+    fillBasketAndBacklog();
+    m_run->app().mainWindow().close();
+    m_run->start();
+    QCOMPARE(page().list(List::Articles)->count(), 2);
+    QCOMPARE(page().list(List::Backlog)->count(), 2);
 }
 
 void TestDesktop::rightMouseButton_reloadsBothSides()
