@@ -101,6 +101,18 @@ void ArticleBrowser::searchArticles()
     showResult(int(result.outcome), result.list);
 }
 
+void ArticleBrowser::searchFor(const QString &term)
+{
+    m_session.setDataCheck(core::DataCheck::None);
+    const core::ArticleSearch::Result result = m_search->run([this, &term] {
+        if (m_search->textSearch(term, QString()) == core::ArticleSearch::Terms::OnlySpecials) {
+            m_ui.showWarning(core::ArticleSearch::onlySpecialsMessage());
+            m_search->cancel();
+        }
+    });
+    showResult(int(result.outcome), result.list);
+}
+
 void ArticleBrowser::showResult(int outcome, const core::KeyedResult &list)
 {
     switch (core::ArticleSearch::Outcome(outcome)) {

@@ -62,6 +62,9 @@ public:
     // "Artikel suchen": the search dialog (or, while an article data check is set, that data
     // check again), then the editor for one hit or the grid.
     void searchArticles();
+    // The search without its dialog, with term as the only search term (the desktop's scan
+    // field and its list of articles to order): the editor for one hit, else the grid.
+    void searchFor(const QString &term);
     // "&Artikel ohne Preis suchen" and "Stückpreis / Preis pro 100 &prüfen" (with the
     // plausibility marking pass). The command table has checked the access level.
     void searchWithoutPrice();

@@ -42,6 +42,7 @@ MainMenu::MainMenu(QMenuBar &bar, CommandTable &commands, QObject *parent)
     recordsMenu->addSeparator();
     entry(recordsMenu, Action::ArticlesWithoutPrice, QT_TR_NOOP("&Artikel ohne Preis suchen"));
     entry(recordsMenu, Action::CheckPrices, QT_TR_NOOP("Stückpreis / Preis pro 100 &prüfen"));
+    entry(recordsMenu, Action::CheckReorder, QT_TR_NOOP("Bestellvorschläge prüfen"));
     recordsMenu->addSeparator();
     entry(recordsMenu, Action::Clipboard, QT_TR_NOOP("In Zwischenablage kopieren"));
     entry(recordsMenu, Action::AddressExport, QT_TR_NOOP("Adressdatei exportieren"));

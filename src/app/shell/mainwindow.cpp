@@ -6,6 +6,9 @@
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
+#include "app/ordering/desktopcontroller.h"
+#include "app/ordering/ordercontroller.h"
+#include "app/ordering/orderformwindow.h"
 #include "app/printing/reportwindows.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/helpwindow.h"
@@ -21,7 +24,9 @@
 #include "app/shell/windowmessages.h"
 #include "core/articles/articledataset.h"
 #include "core/articles/articleeditor.h"
+#include "core/data/database.h"
 #include "core/data/datamessages.h"
+#include "core/ordering/reorder.h"
 #include "core/printing/report.h"
 #include "core/printing/reportbatch.h"
 #include "core/printing/reportplaces.h"
@@ -119,6 +124,8 @@ std::optional<Action> navigationCommand(core::Page page, core::Mode mode)
     case core::Page::AddressList:
     case core::Page::AddressDetail:
         return Action::Addresses;
+    case core::Page::Order:
+        return Action::Order;
     default:
         return std::nullopt;
     }
@@ -260,6 +267,39 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_articleBrowser->setProgressWindow(m_progress);
     m_pages->replacePage(core::Page::ArticleGrid, m_articleBrowser->gridPage());
     connect(m_pages, &PageArea::pageShown, m_articleBrowser, &ArticleBrowser::pageShown);
+
+    // The desktop and the order page.
+    m_desktop = new DesktopController(installation, session, ui, *m_addressHost, this);
+    m_desktop->setArticleBrowser(m_articleBrowser);
+    m_desktop->setReportService(m_reportService.get());
+    m_desktop->setScanField(m_scanField);
+    m_desktop->setUpdateCheck([this] { quietUpdateCheck(); });
+    m_pages->replacePage(core::Page::Desktop, m_desktop->page());
+    connect(m_pages, &PageArea::pageShown, m_desktop, &DesktopController::pageShown);
+    connect(this, &MainWindow::desktopRefreshDue, m_desktop, &DesktopController::reloadStale);
+    connect(m_desktop->page(), &DesktopPage::searchActive, this, &MainWindow::startScanFocusTimer);
+    connect(m_desktop->page(), &DesktopPage::searchKeyDown, this, &MainWindow::stopScanFocusTimer);
+    m_orders = new OrderController(installation, session, ui, *m_addressHost, this);
+    m_orders->setAddressBook(m_addressBook);
+    m_pages->replacePage(core::Page::Order, m_orders->page());
+    connect(m_pages, &PageArea::pageShown, m_orders, &OrderController::pageShown);
+    m_desktop->setOrderHandler(
+        [this](const QString &supplier) { m_orders->openOrderPage(supplier); });
+    m_orderForm = new OrderFormWindow(installation, session, ui, this);
+    m_orderForm->setReportService(m_reportService.get());
+    m_orderForm->setInformationWindow(m_information);
+    m_orders->setOrderFormRunner([this](const OrderHeader &header) {
+        if (m_orderForm->openOrder(header))
+            m_orderForm->exec();
+    });
+    // A supplier's backlog from the desktop; its row actions come with the goods receipt.
+    m_desktop->setBacklogHandler([this](const QString &supplier) {
+        m_refreshTimer.stop();
+        const QString title = QStringLiteral("  ") + tr("Rückstände der Firma  ") + supplier;
+        if (m_orderForm->openBacklog(title, supplier))
+            m_orderForm->exec();
+        backToDesktop();
+    });
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
     connect(&m_installation.language(), &core::Language::changed, this, [this](int sprache) {
         m_session.setLanguageId(sprache);
@@ -297,6 +337,8 @@ void MainWindow::wireCommands()
         showPage(core::Page::ArticleEditor);
     });
     c.setHandler(Action::Addresses, [this] { m_addressBook->openAddressBook(); });
+    c.setHandler(Action::Order, [this] { m_orders->openOrderPage(); });
+    c.setHandler(Action::CheckReorder, [this] { checkReorder(); });
     c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });
     c.setHandler(Action::ArticlesWithoutPrice, [this] { m_articleBrowser->searchWithoutPrice(); });
@@ -436,7 +478,6 @@ void MainWindow::retranslate()
     m_commands->retranslate();
     m_menu->retranslate();
     m_scanLabel->setText(tr(" Scan: "));
-    m_scanField->setToolTip(tr("Folgt in einer späteren Version."));
     const QString title = PageArea::pageTitle(m_titlePage);
     if (!title.isEmpty())
         m_titleBar->setTitle(title);
@@ -482,6 +523,30 @@ void MainWindow::focusScanField()
 {
     if (m_scanField->isEnabled())
         m_scanField->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::checkReorder()
+{
+    if (!m_installation.databaseOpen())
+        return;
+    m_ui.setBusy(true);
+    const std::optional<int> entered = core::reorder::applyToAll(m_installation.database());
+    m_ui.setBusy(false);
+    if (!entered) {
+        m_ui.showWarning(m_installation.database().lastError());
+        return;
+    }
+    m_session.setBasketListStale(true);
+    m_ui.showMessage(m_session.programName(),
+                     tr("%n Artikel in die Bestellvorschläge aufgenommen.", nullptr, *entered),
+                     core::UserInterface::Icon::Information);
+    if (currentPage() == core::Page::Desktop)
+        emit desktopRefreshDue();
+}
+
+void MainWindow::quietUpdateCheck()
+{
+    // Nothing yet: the update check comes with the program information.
 }
 
 void MainWindow::updateLoginStatus()

@@ -25,11 +25,14 @@ class AddressBook;
 class ArticleBrowser;
 class ArticleEditorPage;
 class CommandTable;
+class DesktopController;
 class HelpWindow;
 class InformationWindow;
 class MainWindowHost;
 class MainMenu;
 class NavigationBar;
+class OrderFormWindow;
+class OrderController;
 class PageArea;
 class ProgressWindow;
 class ReportWindows;
@@ -60,6 +63,14 @@ public:
     ArticleEditorPage &articleEditor() { return *m_articleEditor; }
     // The article search and its hit list.
     ArticleBrowser &articleBrowser() { return *m_articleBrowser; }
+    // Page 0, the desktop with its lists and the scan field.
+    DesktopController &desktop() { return *m_desktop; }
+    // Page 6, the order page.
+    OrderController &orders() { return *m_orders; }
+    // The order-form window (order, backlog and archive).
+    OrderFormWindow &orderForm() { return *m_orderForm; }
+    // "Bestellvorschläge prüfen": the order-proposal rule over every article.
+    void checkReorder();
     // The one report object of the program and its services (loading a template, the
     // designer, the article printout); every page that prints loads its template through it.
     core::ReportService &reportService() { return *m_reportService; }
@@ -116,6 +127,8 @@ private:
     void onRefreshTimer();
     void onScanFocusTimer();
     void focusScanField();
+    // The quiet update check of the desktop's reload (the settings work brings it).
+    void quietUpdateCheck();
     void updateLoginStatus();
 
     core::Installation &m_installation;
@@ -129,6 +142,9 @@ private:
     AddressBook *m_addressBook = nullptr;
     ArticleEditorPage *m_articleEditor = nullptr;
     ArticleBrowser *m_articleBrowser = nullptr;
+    DesktopController *m_desktop = nullptr;
+    OrderController *m_orders = nullptr;
+    OrderFormWindow *m_orderForm = nullptr;
     std::unique_ptr<core::Report> m_report;
     std::unique_ptr<core::ReportService> m_reportService;
     std::unique_ptr<ReportWindows> m_reportWindows;

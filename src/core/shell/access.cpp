@@ -30,6 +30,7 @@ AccessLevel requiredLevel(Action action, const OptionFlags &flags)
     case Action::Archive:
     case Action::ArticlesWithoutPrice:
     case Action::CheckPrices:
+    case Action::CheckReorder:
     case Action::ArchiveWithoutPrice:
     case Action::ArchiveCheckPrices:
     case Action::Inventory:

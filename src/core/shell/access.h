@@ -43,6 +43,7 @@ enum class Action {
     // Menu "Daten&sätze"
     ArticlesWithoutPrice,
     CheckPrices,
+    CheckReorder,
     Clipboard,
     AddressExport,
     // Menu "&Archiv"

@@ -1,4 +1,5 @@
 #include "app/articles/articleeditorpage.h"
+#include "app/ordering/desktopcontroller.h"
 #include "app/printing/previewwindow.h"
 #include "app/printing/reportwindows.h"
 #include "app/shell/commandtable.h"
@@ -285,8 +286,7 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
     // The pages still to come are offered like every other later command, in the menu and
     // in the navigation: disabled with the tooltip, and no placeholder page opens.
-    for (const Action page :
-         {Action::Archive, Action::Order, Action::Inventory, Action::StorageLabels}) {
+    for (const Action page : {Action::Archive, Action::Inventory, Action::StorageLabels}) {
         QVERIFY(!c.actions(page).isEmpty());
         for (QAction *a : c.actions(page)) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
@@ -299,12 +299,12 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
         if (!button->isEnabled())
             QCOMPARE(button->toolTip(), u"Folgt in einer späteren Version."_s);
     }
-    // The scan field takes no input yet and says so.
-    QVERIFY(!w.scanField()->isEnabled());
-    QCOMPARE(w.scanField()->toolTip(), u"Folgt in einer späteren Version."_s);
-    for (const Action now :
-         {Action::Overview, Action::Login, Action::DatabaseInfo, Action::LanguageEnglish,
-          Action::ShowHelp, Action::Manual, Action::ReportFiles, Action::PrinterSetup})
+    // The desktop's scan field takes input.
+    QVERIFY(w.scanField()->isEnabled());
+    QVERIFY(w.scanField()->toolTip().isEmpty());
+    for (const Action now : {Action::Overview, Action::Login, Action::DatabaseInfo,
+                             Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
+                             Action::ReportFiles, Action::PrinterSetup, Action::Order})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
     QCOMPARE(c.actions(Action::Overview).size(), 3);
@@ -350,7 +350,7 @@ void TestMainWindow::pages_switchWithTitlesAndTimer()
     QCOMPARE(w.titleBar().title(), u"    Adressen  -  Übersicht"_s);
     w.showPage(korvo::core::Page::Order);
     QCOMPARE(w.titleBar().title(), u"    Artikel bestellen"_s);
-    QVERIFY(marked().isEmpty());
+    QCOMPARE(marked(), QStringList{u"Bestellen"_s});
 
     w.navigation().selectPanel(app::NavigationBar::Lager);
     w.navigation().buttons(app::NavigationBar::Lager).first()->click(); // "Übersicht"
@@ -368,12 +368,15 @@ void TestMainWindow::refreshTimer_marksBothListsAndAsksForRebuild()
     QSignalSpy due(&w, &app::MainWindow::desktopRefreshDue);
     d.session().setBasketListStale(false);
     d.session().setBacklogListStale(false);
+    const int reloads = w.desktop().reloadCount();
 
     w.desktopRefreshTimer().setInterval(5);
     w.desktopRefreshTimer().start();
     QVERIFY(due.wait(2000));
-    QVERIFY(d.session().basketListStale());
-    QVERIFY(d.session().backlogListStale());
+    // The desktop rebuilt the lists the timer marked, and so consumed the marks.
+    QCOMPARE(w.desktop().reloadCount(), reloads + 1);
+    QVERIFY(!d.session().basketListStale());
+    QVERIFY(!d.session().backlogListStale());
     QVERIFY(w.desktopRefreshTimer().isActive()); // started again on the desktop
 
     // Away from the desktop the timer is off.

@@ -1,0 +1,309 @@
+#include "app/ordering/desktoppage.h"
+
+#include "app/shell/theme.h"
+#include "core/shell/session.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+const QColor kOverdue{0xc0, 0x39, 0x2b};
+
+QToolButton *makeButton(QWidget *parent, const QString &objectName, const char *icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIcon(theme::icon(QString::fromLatin1(icon), theme::kText, 16));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QString listName(DesktopPage::List which)
+{
+    switch (which) {
+    case DesktopPage::List::Articles:
+        return u"articles"_s;
+    case DesktopPage::List::Suppliers:
+        return u"suppliers"_s;
+    case DesktopPage::List::Backlog:
+        return u"backlog"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+DesktopPage::DesktopPage(const core::Session &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    setObjectName(u"desktopPage"_s);
+    m_groups[int(List::Articles)] = makeGroup(List::Articles, false);
+    m_groups[int(List::Suppliers)] = makeGroup(List::Suppliers, true);
+    m_groups[int(List::Backlog)] = makeGroup(List::Backlog, true);
+
+    // "hinzufügen" beside the filter of "zu bestellen:": the article search.
+    Group &articles = m_groups[int(List::Articles)];
+    m_add = makeButton(articles.box, u"addButton"_s, "system-search-symbolic");
+    m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    articles.box->layout()->itemAt(0)->layout()->addWidget(m_add);
+    connect(m_add, &QToolButton::clicked, this, &DesktopPage::addRequested);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(theme::scaled(8, session));
+    right->addWidget(m_groups[int(List::Suppliers)].box, 1);
+    right->addWidget(m_groups[int(List::Backlog)].box, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(theme::scaled(8, session));
+    layout->addWidget(articles.box, 1);
+    layout->addLayout(right, 1);
+
+    retranslate();
+}
+
+DesktopPage::Group DesktopPage::makeGroup(List which, bool zoomable)
+{
+    Group g;
+    const QString name = listName(which);
+    g.box = new QGroupBox(this);
+    g.box->setObjectName(name + u"Group"_s);
+    QFont boxFont = g.box->font();
+    boxFont.setPointSize(m_session.fontSizeLarge() - 1);
+    boxFont.setBold(true);
+    g.box->setFont(boxFont);
+
+    // The entries in the normal weight: the group's bold title font would pass on to them.
+    QFont plain = font();
+    plain.setPointSize(m_session.fontSizeMedium());
+    plain.setBold(false);
+    g.list = new QListWidget(g.box);
+    g.list->setObjectName(name + u"List"_s);
+    g.list->setFont(plain);
+    g.list->setIconSize(QSize(18, 18));
+    g.list->setUniformItemSizes(true);
+    g.list->viewport()->installEventFilter(this);
+    connect(g.list, &QListWidget::itemClicked, this,
+            [this, which, list = g.list](QListWidgetItem *item) {
+                emit entryClicked(which, list->row(item));
+            });
+
+    QFont small = font();
+    small.setPointSize(m_session.fontSizeSmall());
+    small.setBold(false);
+    g.search = new QLineEdit(g.box);
+    g.search->setObjectName(name + u"Search"_s);
+    g.search->setFont(small);
+    g.search->setClearButtonEnabled(true);
+    g.search->setFixedHeight(m_session.fontSizeSmall() * 2 + 4 + 6);
+    g.search->hide();
+    g.search->installEventFilter(this);
+    connect(g.search, &QLineEdit::textChanged, this, [this, which] { applyFilter(which); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(2);
+    g.filter = makeButton(g.box, name + u"FilterButton"_s, "edit-find-symbolic");
+    connect(g.filter, &QToolButton::clicked, this, [this, which] {
+        toggleFilter(which);
+        emit searchActive();
+    });
+    buttons->addWidget(g.filter);
+    if (zoomable) {
+        g.report = makeButton(g.box, name + u"ReportButton"_s, "x-office-document-symbolic");
+        connect(g.report, &QToolButton::clicked, this,
+                [this, which] { emit instantReportRequested(which); });
+        buttons->addWidget(g.report);
+        g.zoom = makeButton(g.box, name + u"ZoomButton"_s, "zoom-in-symbolic");
+        connect(g.zoom, &QToolButton::clicked, this, [this, which] { toggleZoom(which); });
+        buttons->addWidget(g.zoom);
+    }
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(g.box);
+    layout->setSpacing(4);
+    layout->addLayout(buttons);
+    layout->addWidget(g.search);
+    layout->addWidget(g.list, 1);
+    return g;
+}
+
+QListWidget *DesktopPage::list(List which) const
+{
+    return m_groups[int(which)].list;
+}
+
+QLineEdit *DesktopPage::searchBox(List which) const
+{
+    return m_groups[int(which)].search;
+}
+
+QToolButton *DesktopPage::filterButton(List which) const
+{
+    return m_groups[int(which)].filter;
+}
+
+QToolButton *DesktopPage::zoomButton(List which) const
+{
+    return m_groups[int(which)].zoom;
+}
+
+QToolButton *DesktopPage::reportButton(List which) const
+{
+    return m_groups[int(which)].report;
+}
+
+void DesktopPage::setArticles(const QList<core::ArticleRef> &articles)
+{
+    QListWidget *l = list(List::Articles);
+    const QIcon icon = theme::icon(u"package-x-generic-symbolic"_s, theme::kAccent, 18);
+    l->setUpdatesEnabled(false);
+    l->clear();
+    for (const core::ArticleRef &a : articles) {
+        auto *item = new QListWidgetItem(icon, a.name, l);
+        item->setData(kNrRole, a.nr);
+    }
+    applyFilter(List::Articles);
+    l->setUpdatesEnabled(true);
+}
+
+void DesktopPage::setSuppliers(const QStringList &suppliers)
+{
+    QListWidget *l = list(List::Suppliers);
+    const QIcon icon = theme::icon(u"x-office-address-book-symbolic"_s, theme::kAccent, 18);
+    l->setUpdatesEnabled(false);
+    l->clear();
+    for (const QString &name : suppliers)
+        new QListWidgetItem(icon, name, l);
+    applyFilter(List::Suppliers);
+    l->setUpdatesEnabled(true);
+}
+
+void DesktopPage::setBacklog(const QList<core::desktoplists::BacklogSupplier> &suppliers)
+{
+    QListWidget *l = list(List::Backlog);
+    const QIcon overdue = theme::icon(u"alarm-symbolic"_s, kOverdue, 18);
+    const QIcon recent = theme::icon(u"appointment-soon-symbolic"_s, theme::kAccent, 18);
+    l->setUpdatesEnabled(false);
+    l->clear();
+    for (const core::desktoplists::BacklogSupplier &s : suppliers) {
+        auto *item = new QListWidgetItem(s.overdue ? overdue : recent, s.name, l);
+        item->setData(kOverdueRole, s.overdue);
+        if (s.overdue)
+            item->setToolTip(tr("Überfällige Rückstände"));
+    }
+    applyFilter(List::Backlog);
+    l->setUpdatesEnabled(true);
+}
+
+void DesktopPage::clearSelections()
+{
+    for (const Group &g : m_groups) {
+        g.list->clearSelection();
+        g.list->setCurrentItem(nullptr);
+    }
+}
+
+void DesktopPage::toggleZoom(List which)
+{
+    if (which == List::Articles)
+        return;
+    const bool zoom = m_zoomed != int(which);
+    m_zoomed = zoom ? int(which) : -1;
+    for (int i = 0; i < int(m_groups.size()); ++i) {
+        const Group &g = m_groups[i];
+        g.box->setVisible(!zoom || i == int(which));
+        if (g.zoom) {
+            g.zoom->setIcon(theme::icon(zoom && i == int(which) ? u"zoom-out-symbolic"_s
+                                                                : u"zoom-in-symbolic"_s,
+                                        theme::kText, 16));
+        }
+    }
+}
+
+void DesktopPage::toggleFilter(List which)
+{
+    QLineEdit *box = searchBox(which);
+    if (box->isHidden()) {
+        box->show();
+        box->setFocus(Qt::OtherFocusReason);
+    } else {
+        box->clear();
+        box->hide();
+    }
+}
+
+void DesktopPage::applyFilter(List which)
+{
+    QListWidget *l = list(which);
+    const QString text = searchBox(which)->text();
+    for (int i = 0; i < l->count(); ++i) {
+        QListWidgetItem *item = l->item(i);
+        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+bool DesktopPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (const Group &g : m_groups) {
+            if (watched == g.list->viewport() && mouse->button() == Qt::RightButton) {
+                emit reloadRequested();
+                return true;
+            }
+            if (watched == g.search)
+                emit searchActive();
+        }
+    } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        for (const Group &g : m_groups) {
+            if (watched != g.search)
+                continue;
+            if (type == QEvent::KeyPress)
+                emit searchKeyDown();
+            else
+                emit searchActive();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesktopPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DesktopPage::retranslate()
+{
+    m_groups[int(List::Articles)].box->setTitle(tr("zu bestellen:"));
+    m_groups[int(List::Suppliers)].box->setTitle(tr("Bestellung möglich bei:"));
+    m_groups[int(List::Backlog)].box->setTitle(tr("Rückstände vorhanden bei:"));
+    for (const Group &g : m_groups) {
+        g.filter->setToolTip(tr("Filter definieren"));
+        g.search->setPlaceholderText(tr("Filter"));
+        if (g.zoom)
+            g.zoom->setToolTip(tr("Zoom"));
+    }
+    m_groups[int(List::Suppliers)].report->setToolTip(tr("Sofortbericht Bestellvorschläge"));
+    m_groups[int(List::Backlog)].report->setToolTip(tr("Sofortbericht Rückstände"));
+    m_add->setText(tr("hinzufügen"));
+    m_add->setToolTip(tr("Artikel suchen"));
+}
+
+} // namespace korvo::app

@@ -1,0 +1,516 @@
+#include "app/ordering/orderformwindow.h"
+
+#include "app/grid/columnstatesaver.h"
+#include "app/grid/gridstyle.h"
+#include "app/ordering/orderlinemodel.h"
+#include "app/ordering/temporaryarticledialog.h"
+#include "app/shell/informationwindow.h"
+#include "app/shell/theme.h"
+#include "core/data/cursor.h"
+#include "core/data/database.h"
+#include "core/data/datamessages.h"
+#include "core/ordering/orderexecution.h"
+#include "core/ordering/orderreportvariables.h"
+#include "core/ordering/temporaryarticle.h"
+#include "core/printing/querydataset.h"
+#include "core/printing/report.h"
+#include "core/printing/reportcatalog.h"
+#include "core/printing/reportfrontend.h"
+#include "core/printing/reportservice.h"
+#include "core/shell/installation.h"
+#include "core/shell/session.h"
+#include "core/shell/userinterface.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::app {
+
+namespace {
+
+// A data set read from a statement each time the report is prepared.
+std::shared_ptr<core::ReportDataSet> queryDataSet(core::Database &db, const QString &name,
+                                                  const QString &sql, const QVariantList &values)
+{
+    return std::make_shared<core::QueryDataSet>(
+        name, [&db, sql, values](QStringList *fields, QList<QVariantList> *rows, QString *error) {
+            auto q = db.exec(sql, values);
+            if (!q) {
+                *error = db.lastError();
+                return false;
+            }
+            core::QueryDataSet::readAll(*q, fields, rows);
+            return true;
+        });
+}
+
+core::Mode windowMode(core::OrderListMode mode)
+{
+    switch (mode) {
+    case core::OrderListMode::Backlog:
+        return core::Mode::Backlog;
+    case core::OrderListMode::Archive:
+        return core::Mode::Archive;
+    case core::OrderListMode::Order:
+        break;
+    }
+    return core::Mode::Ordering;
+}
+
+} // namespace
+
+OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session &session,
+                                 core::UserInterface &ui, QWidget *parent)
+    : QDialog(parent)
+    , m_installation(installation)
+    , m_session(session)
+    , m_ui(ui)
+    , m_runDialog([](QDialog &dialog) { return dialog.exec(); })
+    , m_toolBar(new QToolBar(this))
+    , m_title(new QLabel(this))
+    , m_grid(new QTableView(this))
+    , m_sum(new QLineEdit(this))
+    , m_back(new QPushButton(tr("zurück"), this))
+    , m_main(new QPushButton(this))
+    , m_mail(new QPushButton(tr("per Email"), this))
+{
+    setObjectName(u"orderFormWindow"_s);
+    setWindowTitle(session.programName());
+    resize(theme::scaled(760, session), theme::scaled(480, session));
+
+    const auto action = [this](const char *icon, const QString &text) {
+        QAction *a =
+            m_toolBar->addAction(theme::icon(QString::fromLatin1(icon), theme::kText, 18), text);
+        return a;
+    };
+    m_toolBar->setIconSize(QSize(18, 18));
+    m_backAction = action("go-previous-symbolic", tr("zurück"));
+    m_temporaryAction = action("document-new-symbolic", tr("Artikel ohne Datenbank bestellen"));
+    m_textAction = action("document-edit-symbolic", tr("Text an Bestellung anfügen"));
+    m_orderAction = action("document-send-symbolic", tr("Bestellen"));
+    m_clipboardAction = action("edit-copy-symbolic", tr("Bestellung in Zwischenablage kopieren"));
+    m_saveLayoutAction = action("view-pin-symbolic", tr("Aktuelle Ansicht speichern"));
+    connect(m_backAction, &QAction::triggered, this, &QDialog::reject);
+    connect(m_temporaryAction, &QAction::triggered, this, &OrderFormWindow::addTemporaryArticle);
+    connect(m_textAction, &QAction::triggered, this, &OrderFormWindow::editAdditionalText);
+    connect(m_orderAction, &QAction::triggered, this, &OrderFormWindow::runMainAction);
+    connect(m_clipboardAction, &QAction::triggered, this, &OrderFormWindow::copyToClipboard);
+    connect(m_saveLayoutAction, &QAction::triggered, this, &OrderFormWindow::saveLayout);
+
+    m_title->setObjectName(u"orderFormTitle"_s);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSize(session.fontSizeLarge());
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+
+    setUpDataGrid(*m_grid);
+    m_grid->setObjectName(u"orderGrid"_s);
+    m_grid->setCursor(Qt::PointingHandCursor);
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            rowClicked(index.row());
+    });
+
+    m_sum->setObjectName(u"sumField"_s);
+    m_sum->setReadOnly(true);
+    m_sum->setAlignment(Qt::AlignRight);
+    m_sum->setMaximumWidth(theme::scaled(160, session));
+    m_main->setObjectName(u"mainButton"_s);
+    m_main->setDefault(true);
+    m_mail->setObjectName(u"mailButton"_s);
+    // The mail of an order comes with the e-mail work.
+    m_mail->setEnabled(false);
+    m_mail->setToolTip(tr("Folgt in einer späteren Version."));
+    connect(m_back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_main, &QPushButton::clicked, this, &OrderFormWindow::runMainAction);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_back);
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(tr("Summe:"), this));
+    bottom->addWidget(m_sum);
+    bottom->addSpacing(theme::scaled(16, session));
+    bottom->addWidget(m_mail);
+    bottom->addWidget(m_main);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_title);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(bottom);
+}
+
+OrderFormWindow::~OrderFormWindow() = default;
+
+QString OrderFormWindow::layoutFile() const
+{
+    return m_installation.paths().localFolder() + u"grid5"_s
+        + QString::number(core::modeNumber(windowMode(mode()))) + u".ini"_s;
+}
+
+// --- opening -----------------------------------------------------------------------------
+
+bool OrderFormWindow::openOrder(const OrderHeader &header)
+{
+    m_header = header;
+    m_filter = core::OrderListFilter::forOrder(
+        header.request.supplier, m_installation.config().optionFlags().searchWithoutSpecials);
+    return open(u"bank1"_s, header.title);
+}
+
+bool OrderFormWindow::openBacklog(const QString &title, const QString &supplier)
+{
+    m_header = OrderHeader();
+    m_header.request.supplier = supplier;
+    m_filter = core::OrderListFilter(core::OrderListMode::Backlog,
+                                     m_installation.config().optionFlags().searchWithoutSpecials);
+    m_filter.setSupplier(supplier);
+    return open(u"rstand"_s, title);
+}
+
+bool OrderFormWindow::openArchive(const QString &title, const QString &table,
+                                  const core::OrderListFilter &filter)
+{
+    m_header = OrderHeader();
+    m_filter = filter;
+    return open(table, title);
+}
+
+bool OrderFormWindow::open(const QString &table, const QString &title)
+{
+    m_tableName = table;
+    m_additionalText.clear();
+    m_heldBack = 0;
+    m_title->setText(title);
+    setUpForMode();
+
+    closeTable();
+    core::Database &db = m_installation.database();
+    if (!m_installation.databaseOpen() || !db.tableExists(table)) {
+        switch (mode()) {
+        case core::OrderListMode::Order:
+            m_ui.showWarning(core::messages::articleDatabaseMissing());
+            return false;
+        case core::OrderListMode::Backlog:
+            m_ui.showWarning(tr("Datenbank \"rstand.db\" nicht gefunden!"));
+            return false;
+        case core::OrderListMode::Archive:
+            // The window stays open without data.
+            m_ui.showWarning(tr("Archivdatei für Abfragejahr nicht vorhanden"));
+            return true;
+        }
+    }
+    m_table = std::make_unique<core::Cursor>(db, table);
+    if (!m_table->open()) {
+        m_ui.showWarning(m_table->lastError());
+        return mode() == core::OrderListMode::Archive;
+    }
+    m_model = new OrderLineModel(*m_table, m_grid);
+    m_grid->setModel(m_model);
+    applyDataGridFont(*m_grid, m_session.fontSizeMedium());
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_layout = std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile(),
+                                                  [this](QHeaderView &) { setDefaultWidths(); });
+    refresh();
+    m_layout->restoreOnce();
+    return true;
+}
+
+void OrderFormWindow::setUpForMode()
+{
+    const bool order = mode() == core::OrderListMode::Order;
+    m_temporaryAction->setEnabled(order);
+    m_textAction->setEnabled(order);
+    m_mail->setVisible(order);
+    switch (mode()) {
+    case core::OrderListMode::Order:
+        m_main->setText(m_header.request.output == core::OrderOutput::DemandNotice
+                            ? tr("Drucken")
+                            : tr("Bestellen"));
+        m_grid->setToolTip(tr("Artikel von der Bestellung ausschliessen"));
+        m_grid->setCursor(Qt::ForbiddenCursor);
+        break;
+    case core::OrderListMode::Backlog:
+        m_main->setText(tr("Mahnen"));
+        m_grid->setToolTip(tr("Artikel auswählen"));
+        m_grid->setCursor(Qt::PointingHandCursor);
+        break;
+    case core::OrderListMode::Archive:
+        m_main->setText(tr("Drucken"));
+        m_grid->setToolTip(tr("Artikel auswählen"));
+        m_grid->setCursor(Qt::PointingHandCursor);
+        break;
+    }
+    m_orderAction->setText(m_main->text());
+    m_main->setEnabled(true);
+    m_orderAction->setEnabled(true);
+}
+
+void OrderFormWindow::setDefaultWidths()
+{
+    // Menge, Preis to Liefermenge and Besteller to Komm a tenth of the grid; Artikel,
+    // Bestellnummer, Lieferant and Auftrag a fifth.
+    const int w = std::max(m_grid->viewport()->width(), 600);
+    QHeaderView *h = m_grid->horizontalHeader();
+    h->resizeSection(OrderLineModel::Indicator, 12);
+    for (int c = OrderLineModel::Menge; c < OrderLineModel::ColumnCount; ++c) {
+        const bool wide = c == OrderLineModel::Artikel || c == OrderLineModel::Bestnr
+            || c == OrderLineModel::LFirma || c == OrderLineModel::Auftrag;
+        h->resizeSection(c, wide ? 2 * w / 10 : w / 10);
+    }
+}
+
+// --- the list ----------------------------------------------------------------------------
+
+void OrderFormWindow::refresh()
+{
+    if (!m_model || !m_table)
+        return;
+    core::Database &db = m_installation.database();
+    const core::KeyedResult listed = core::listOrderLines(db, m_tableName, m_filter);
+    QString error;
+    const std::optional<QList<core::OrderLine>> lines =
+        core::readOrderLines(db, m_tableName, &error, mode() == core::OrderListMode::Order);
+    m_listed.clear();
+    if (listed.ok() && lines) {
+        QHash<qint64, int> at;
+        for (int i = 0; i < lines->size(); ++i)
+            at.insert(lines->at(i).key, i);
+        for (qint64 key : listed.keys) {
+            if (at.contains(key))
+                m_listed.append(lines->at(at.value(key)));
+        }
+    } else {
+        m_ui.showWarning(listed.error.value_or(error));
+    }
+    m_model->setResult(listed);
+    m_total = core::orderSum(m_listed);
+    m_sum->setText(core::orderSumText(m_total));
+}
+
+void OrderFormWindow::rowClicked(int row)
+{
+    if (!m_model)
+        return;
+    const qint64 key = m_model->keyAt(row);
+    if (key < 0)
+        return;
+    if (mode() != core::OrderListMode::Order) {
+        if (m_rowAction)
+            m_rowAction(key);
+        return;
+    }
+    if (!core::holdBackLine(m_installation.database(), key)) {
+        m_ui.showWarning(m_installation.database().lastError());
+        return;
+    }
+    ++m_heldBack;
+    refresh();
+}
+
+void OrderFormWindow::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(core::clipboardText(m_listed));
+}
+
+void OrderFormWindow::editAdditionalText()
+{
+    if (!m_information)
+        return;
+    m_information->setTitle(tr("Text an Bestellung anfügen"));
+    m_information->setMessageFont(false, 10);
+    m_information->setLines({});
+    QPlainTextEdit *memo = m_information->memo();
+    memo->setPlainText(m_additionalText);
+    // The window otherwise shows texts the user only reads.
+    memo->setReadOnly(false);
+    m_runDialog(*m_information);
+    m_additionalText = memo->toPlainText();
+    memo->setReadOnly(true);
+}
+
+void OrderFormWindow::addTemporaryArticle()
+{
+    if (mode() != core::OrderListMode::Order)
+        return;
+    if (!m_temporaryDialog)
+        m_temporaryDialog = new TemporaryArticleDialog(this);
+    m_temporaryDialog->clear();
+    if (m_runDialog(*m_temporaryDialog) == QDialog::Accepted) {
+        const core::TemporaryArticle article =
+            core::parseTemporaryArticle(m_temporaryDialog->input());
+        const std::optional<bool> added = core::addTemporaryArticle(
+            m_installation.database(), article, m_header.request.supplier, QDate::currentDate());
+        if (!added)
+            m_ui.showWarning(m_installation.database().lastError());
+    }
+    refresh();
+}
+
+bool OrderFormWindow::saveLayout()
+{
+    QString error;
+    if (m_layout && m_layout->save(&error))
+        return true;
+    m_ui.showWarning(error);
+    return false;
+}
+
+// --- the main action ---------------------------------------------------------------------
+
+void OrderFormWindow::ensureSupplierAddress()
+{
+    core::Database &db = m_installation.database();
+    const core::Dialect &d = db.dialect();
+    const QString supplier = m_header.request.supplier;
+    auto q =
+        db.exec(u"SELECT count(*) FROM adress WHERE %1"_s.arg(d.likeNoCase(u"Lieferant"_s, u"?"_s)),
+                {QString(core::Dialect::escapeLike(supplier) + u'%')});
+    if (!q || !q->next() || q->value(0).toLongLong() > 0)
+        return;
+    m_ui.showWarning(tr("Adresse nicht gefunden! "));
+    if (!db.execChange(u"INSERT INTO adress (Lieferant) VALUES (?)"_s, {supplier}))
+        m_ui.showWarning(db.lastError());
+}
+
+bool OrderFormWindow::previewReport(const QString &templateName)
+{
+    if (!m_reports)
+        return false;
+    core::Database &db = m_installation.database();
+    const core::Dialect &d = db.dialect();
+    QStringList marks;
+    QVariantList keys;
+    for (const core::OrderLine &line : m_listed) {
+        marks << u"?"_s;
+        keys << line.key;
+    }
+    if (marks.isEmpty())
+        marks << u"NULL"_s;
+    const std::optional<core::TableInfo> info = db.tableInfo(m_tableName);
+    if (!info)
+        return false;
+    const QString keyField = d.keyExpression(*info);
+    auto lines = queryDataSet(
+        db, u"frxDBDataset1"_s,
+        u"SELECT * FROM %1 WHERE %2 IN (%3) ORDER BY %4, %2"_s.arg(
+            m_tableName, keyField, marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
+        keys);
+    auto address =
+        queryDataSet(db, u"frxDBDataset3"_s,
+                     u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
+                         d.likeNoCase(u"Lieferant"_s, u"?"_s)),
+                     {QString(core::Dialect::escapeLike(m_header.request.supplier) + u'%')});
+    const core::Config &config = m_installation.config();
+    core::OrderReportValues values = core::OrderReportValues::fromConfig(config);
+    values.orderNumber =
+        core::orderNumber(config.AufFix, core::nextOrderCounter(db, config.AufVar));
+    values.costCentre = m_header.request.costCentre;
+    values.commission = m_header.request.remark;
+    values.sum = m_sum->text();
+    values.additionalText = m_additionalText;
+    const core::OrderReportVariables variables(values, m_session.units(),
+                                               core::OrderReportVariables::unitOf(lines));
+
+    core::Report &report = m_reports->report();
+    report.setDataSet(lines);
+    report.setDataSet(address);
+    report.setUserDataSet(core::ReportCatalog::userDataSetName(),
+                          core::ReportCatalog::userVariables(), variables.resolver());
+    if (m_reports->loadReport(templateName) == 0)
+        return false;
+    if (m_reports->frontend())
+        m_reports->frontend()->showPreview(report);
+    return true;
+}
+
+bool OrderFormWindow::runMainAction()
+{
+    switch (mode()) {
+    case core::OrderListMode::Backlog:
+        previewReport(u"frRueckstand.fr3"_s);
+        return false;
+    case core::OrderListMode::Archive:
+        previewReport(u"frArchiv.fr3"_s);
+        return false;
+    case core::OrderListMode::Order:
+        break;
+    }
+    ensureSupplierAddress();
+    const core::OrderOutput output = m_header.request.output;
+    if (output == core::OrderOutput::Standard || output == core::OrderOutput::DemandNotice) {
+        if (!previewReport(m_header.reportTemplate))
+            return false;
+    }
+    // The drawn order form ("Formular") comes with the form printing; the customer-specific
+    // output prints nothing.
+    if (output == core::OrderOutput::DemandNotice
+        && m_installation.config().optionFlags().demandNoteKeepsOrderOpen)
+        return false;
+    return askAndExecute();
+}
+
+bool OrderFormWindow::askAndExecute()
+{
+    if (!m_ui.askYesNo(m_session.questionCaption(), tr("Ausdruck OK ?")))
+        return false;
+    core::Installation &inst = m_installation;
+    // The article table is booked by the execution; the main cursor reads it anew.
+    inst.articles().close();
+    QString counterError;
+    const core::OrderResult result =
+        core::executeOrder(inst.database(), inst.config(), inst.configStore(), m_header.request,
+                           inst.config().optionFlags().searchWithoutSpecials, &counterError);
+    if (!result.ok()) {
+        m_ui.showWarning(result.error);
+        refresh();
+        return false;
+    }
+    if (!counterError.isEmpty())
+        m_ui.showWarning(counterError);
+    m_session.setBasketListStale(true);
+    m_session.setBacklogListStale(true);
+    accept();
+    return true;
+}
+
+void OrderFormWindow::done(int result)
+{
+    m_session.setDataCheck(core::DataCheck::None);
+    // Lines held back in this opening go back into the basket.
+    if (mode() == core::OrderListMode::Order && m_heldBack > 0) {
+        m_heldBack = 0;
+        if (!core::releaseHeldBackLines(m_installation.database()))
+            m_ui.showWarning(m_installation.database().lastError());
+    }
+    closeTable();
+    QDialog::done(result);
+}
+
+void OrderFormWindow::closeTable()
+{
+    // The model reads through the cursor: it goes first.
+    m_grid->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    m_layout.reset();
+    m_table.reset();
+}
+
+} // namespace korvo::app

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/ordering/ordercontroller.h"
+#include "core/data/money.h"
+#include "core/ordering/orderlist.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolBar;
+
+namespace korvo::core {
+class Cursor;
+class Installation;
+class ReportService;
+class Session;
+class UserInterface;
+} // namespace korvo::core
+
+namespace korvo::app {
+
+class ColumnStateSaver;
+class InformationWindow;
+class OrderLineModel;
+class TemporaryArticleDialog;
+
+// The order-form window: one modal window over the lines of an order (the supplier's basket
+// lines), of the backlog or of a yearly archive, with their sum, the clipboard copy, the
+// saved column layout and the main action of the mode ("Bestellen", "Mahnen", "Drucken").
+// In the order a click holds a line back until the window closes; the backlog and archive
+// bring their own row actions (setRowAction).
+class OrderFormWindow final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OrderFormWindow)
+
+public:
+    OrderFormWindow(core::Installation &installation, core::Session &session,
+                    core::UserInterface &ui, QWidget *parent = nullptr);
+    ~OrderFormWindow() override;
+
+    void setReportService(core::ReportService *service) { m_reports = service; }
+    void setInformationWindow(InformationWindow *window) { m_information = window; }
+    // What a click on a backlog or archive line does (goods receipt, archive information,
+    // price correction); nothing without one.
+    void setRowAction(std::function<void(qint64 key)> action) { m_rowAction = std::move(action); }
+    // Shows the dialog modally (tests replace it).
+    void setDialogRunner(std::function<int(QDialog &)> runner) { m_runDialog = std::move(runner); }
+
+    // Prepares the window; false (reported) when its table cannot be opened. Then exec().
+    bool openOrder(const OrderHeader &header);
+    bool openBacklog(const QString &title, const QString &supplier);
+    bool openArchive(const QString &title, const QString &table,
+                     const core::OrderListFilter &filter);
+
+    core::OrderListMode mode() const { return m_filter.mode(); }
+    QTableView *grid() const { return m_grid; }
+    OrderLineModel *model() const { return m_model; }
+    QLineEdit *sumField() const { return m_sum; }
+    QLabel *titleLabel() const { return m_title; }
+    QPushButton *mainButton() const { return m_main; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *mailButton() const { return m_mail; }
+    QAction *temporaryArticleAction() const { return m_temporaryAction; }
+    QAction *additionalTextAction() const { return m_textAction; }
+    QAction *clipboardAction() const { return m_clipboardAction; }
+    QAction *saveLayoutAction() const { return m_saveLayoutAction; }
+    // The lines listed now, in list order.
+    const QList<core::OrderLine> &listedLines() const { return m_listed; }
+    QString additionalText() const { return m_additionalText; }
+    // Lines held back in this opening.
+    int heldBack() const { return m_heldBack; }
+    // The layout file of the mode in the local folder ("grid5<mode>.ini").
+    QString layoutFile() const;
+
+    // --- actions -------------------------------------------------------------------------
+
+    // Reads the lines again and recomputes the sum.
+    void refresh();
+    // A click on a data row: in the order the line is held back.
+    void rowClicked(int row);
+    // "Bestellen" / "Mahnen" / "Drucken". True when an order was executed.
+    bool runMainAction();
+    void copyToClipboard();
+    void editAdditionalText();
+    void addTemporaryArticle();
+    bool saveLayout();
+
+protected:
+    void done(int result) override;
+
+private:
+    bool open(const QString &table, const QString &title);
+    void closeTable();
+    void setUpForMode();
+    // The supplier's address ("frxDBDataset3"), appended when there is none.
+    void ensureSupplierAddress();
+    // Loads the template with the listed lines and the order's variables; false when missing.
+    bool previewReport(const QString &templateName);
+    bool askAndExecute();
+    void setDefaultWidths();
+
+    core::Installation &m_installation;
+    core::Session &m_session;
+    core::UserInterface &m_ui;
+    core::ReportService *m_reports = nullptr;
+    InformationWindow *m_information = nullptr;
+    std::function<void(qint64)> m_rowAction;
+    std::function<int(QDialog &)> m_runDialog;
+
+    QToolBar *m_toolBar;
+    QLabel *m_title;
+    QTableView *m_grid;
+    QLineEdit *m_sum;
+    QPushButton *m_back;
+    QPushButton *m_main;
+    QPushButton *m_mail;
+    QAction *m_backAction;
+    QAction *m_temporaryAction;
+    QAction *m_textAction;
+    QAction *m_orderAction;
+    QAction *m_clipboardAction;
+    QAction *m_saveLayoutAction;
+    OrderLineModel *m_model = nullptr;
+    std::unique_ptr<core::Cursor> m_table;
+    std::unique_ptr<ColumnStateSaver> m_layout;
+    QPointer<TemporaryArticleDialog> m_temporaryDialog;
+
+    QString m_tableName;
+    OrderHeader m_header;
+    core::OrderListFilter m_filter{core::OrderListMode::Order};
+    QList<core::OrderLine> m_listed;
+    core::Money m_total;
+    QString m_additionalText;
+    int m_heldBack = 0;
+};
+
+} // namespace korvo::app

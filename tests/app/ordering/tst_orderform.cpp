@@ -1,0 +1,366 @@
+#include "orderingapphelpers.h"
+
+#include "app/ordering/desktopcontroller.h"
+#include "app/ordering/desktoppage.h"
+#include "app/ordering/ordercontroller.h"
+#include "app/ordering/orderformwindow.h"
+#include "app/ordering/orderlinemodel.h"
+#include "app/ordering/orderpage.h"
+#include "app/ordering/temporaryarticledialog.h"
+#include "app/printing/previewwindow.h"
+#include "app/shell/commandtable.h"
+#include "core/shell/session.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+using app::OrderFormWindow;
+
+class TestOrderForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup() { m_run.reset(); }
+
+    void opens_listsTheSuppliersBasketWithItsSum();
+    void order_withOneHeldBackLine();
+    void twoHeldBackLines_releasedOnClose();
+    void ausdruckOk_no_changesNothing();
+    void standardOutput_previewsTheLetterFirst();
+    void clipboard_copiesTheListedLines();
+    void additionalText_isKeptForTheLetter();
+    void backlog_listsOpenLinesAndHandsClicksOn();
+    void temporaryArticle_badInput_data();
+    void temporaryArticle_badInput();
+    void temporaryArticle_enterInThePriceApplies();
+    void weiter_ordersThroughTheWindow();
+    void checkReorder_fillsTheBasket();
+
+private:
+    // Huber's basket: three lines; Meier's one; and one line already in the backlog.
+    void fillBasket();
+    OrderFormWindow &openFor(const QString &supplier, core::OrderOutput output);
+    QStringList listedArticles(OrderFormWindow &w)
+    {
+        QStringList names;
+        for (const core::OrderLine &l : w.listedLines())
+            names.append(l.article.value_or(QString()));
+        return names;
+    }
+    int rowOf(OrderFormWindow &w, const QString &article)
+    {
+        return int(listedArticles(w).indexOf(article));
+    }
+    QStringList rows(const QString &sql)
+    {
+        test::RawConnection r(m_run->home() + core::Database::fileName());
+        return r.rows(sql);
+    }
+
+    std::unique_ptr<test::OrderingRun> m_run;
+};
+
+void TestOrderForm::init()
+{
+    m_run = std::make_unique<test::OrderingRun>();
+    m_run->writeConfig([](core::Config &c) {
+        c.AufFix = u"EL/"_s;
+        c.AufVar = 1000;
+        c.werS = u"Eder"_s;
+    });
+}
+
+void TestOrderForm::fillBasket()
+{
+    QVERIFY(m_run->raw({u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Menge, Preis, PE) VALUES "
+                        "('Kabel', 'K1', 'Huber', 3, 2.5, 1), "
+                        "('Lampe', 'L1', 'Huber', 2, 100, 100), "
+                        "('Relais', 'R1', 'Elektro Huber GmbH', 1, 10, 1), "
+                        "('Schütz', 'S1', 'Meier', 4, 50, 1), "
+                        "('Klemme', 'W1', 'Huber', 0, 1, 1)"_s}));
+}
+
+OrderFormWindow &TestOrderForm::openFor(const QString &supplier, core::OrderOutput output)
+{
+    app::OrderHeader header;
+    header.request.supplier = supplier;
+    header.request.output = output;
+    header.request.requester = u"Eder"_s;
+    header.request.costCentre = u"4711 "_s;
+    header.request.today = QDate::currentDate();
+    header.reportTemplate = u"frBestellung.fr3"_s;
+    header.title = u"  Bestellung bei Firma "_s + supplier;
+    OrderFormWindow &w = m_run->window().orderForm();
+    [&] { QVERIFY(w.openOrder(header)); }();
+    w.show();
+    return w;
+}
+
+void TestOrderForm::opens_listsTheSuppliersBasketWithItsSum()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"huber"_s, core::OrderOutput::Standard);
+    // The containment rule: "Elektro Huber GmbH" is listed under "huber" too.
+    QStringList names = listedArticles(w);
+    names.sort();
+    QCOMPARE(names, (QStringList{u"Kabel"_s, u"Lampe"_s, u"Relais"_s}));
+    QCOMPARE(w.model()->rowCount(), 3);
+    QCOMPARE(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"Menge"_s);
+    QCOMPARE(w.grid()->model()->headerData(12, Qt::Horizontal).toString(), u"Komm"_s);
+    // 3 x 2.50 + 2 x 100 / 100 + 1 x 10 = 19.50
+    QVERIFY2(w.sumField()->text().contains(u"19,50"_s), qPrintable(w.sumField()->text()));
+    QCOMPARE(w.titleLabel()->text(), u"  Bestellung bei Firma huber"_s);
+    QCOMPARE(w.mainButton()->text(), u"Bestellen"_s);
+    QVERIFY(w.temporaryArticleAction()->isEnabled());
+    QVERIFY(w.layoutFile().endsWith(u"/grid55.ini"_s));
+    w.reject();
+}
+
+void TestOrderForm::order_withOneHeldBackLine()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Customer);
+    w.rowClicked(rowOf(w, u"Lampe"_s));
+    QCOMPARE(w.heldBack(), 1);
+    QVERIFY(!listedArticles(w).contains(u"Lampe"_s));
+    QVERIFY2(w.sumField()->text().contains(u"17,50"_s), qPrintable(w.sumField()->text()));
+    QCOMPARE(rows(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Lampe'"_s), QStringList{u"n"_s});
+
+    core::Session &session = m_run->app().session();
+    session.setBasketListStale(false);
+    session.setBacklogListStale(false);
+    m_run->ui.yesNoAnswers = {true};
+    QVERIFY(w.runMainAction());
+    QCOMPARE(m_run->ui.questions.last(), u"Ausdruck OK ?"_s);
+    QVERIFY(!w.isVisible());
+
+    QStringList booked = rows(u"SELECT Artikel, Auftrag, LFirma, Besteller, KST FROM rstand"_s);
+    booked.sort();
+    QCOMPARE(
+        booked,
+        (QStringList{u"Kabel|EL/1000|Huber|Eder|4711 "_s, u"Relais|EL/1000|Huber|Eder|4711 "_s}));
+    // The held-back line keeps its quantity and, the window closed, loses its mark.
+    QCOMPARE(rows(u"SELECT Artikel, Menge, COALESCE(Auftrag, '') FROM bank1 WHERE Menge > 0 "
+                  "ORDER BY Artikel"_s),
+             (QStringList{u"Lampe|2|"_s, u"Schütz|4|"_s}));
+    QCOMPARE(m_run->app().installation().config().AufVar, 1001);
+    QVERIFY(session.basketListStale());
+    QVERIFY(session.backlogListStale());
+}
+
+void TestOrderForm::twoHeldBackLines_releasedOnClose()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Standard);
+    w.rowClicked(rowOf(w, u"Kabel"_s));
+    w.rowClicked(rowOf(w, u"Relais"_s));
+    QCOMPARE(listedArticles(w), QStringList{u"Lampe"_s});
+    QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"2"_s});
+
+    w.backButton()->click();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"0"_s});
+    QCOMPARE(rows(u"SELECT sum(Menge) FROM bank1"_s), QStringList{u"10"_s});
+    QVERIFY(m_run->ui.questions.isEmpty());
+}
+
+void TestOrderForm::ausdruckOk_no_changesNothing()
+{
+    m_run->start();
+    fillBasket();
+    const QStringList before = rows(u"SELECT * FROM bank1 ORDER BY Nr"_s);
+    OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Customer);
+    m_run->ui.yesNoAnswers = {false};
+    QVERIFY(!w.runMainAction());
+    QCOMPARE(m_run->ui.questions, QStringList{u"Ausdruck OK ?"_s});
+    QVERIFY(w.isVisible());
+    QCOMPARE(rows(u"SELECT * FROM bank1 ORDER BY Nr"_s), before);
+    QVERIFY(rows(u"SELECT name FROM sqlite_master WHERE name = 'rstand'"_s).isEmpty());
+    QCOMPARE(m_run->app().installation().config().AufVar, 1000);
+    w.reject();
+}
+
+void TestOrderForm::standardOutput_previewsTheLetterFirst()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Meier"_s, core::OrderOutput::Standard);
+    QString shown;
+    test::whenModal([&shown](QWidget *modal) {
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    m_run->ui.yesNoAnswers = {true};
+    QVERIFY(w.runMainAction());
+    QCOMPARE(shown, QString::fromLatin1(app::PreviewWindow::staticMetaObject.className()));
+    // Meier had no address: it was made, after saying so.
+    QCOMPARE(m_run->ui.messageTexts(), QStringList{u"Adresse nicht gefunden! "_s});
+    QCOMPARE(rows(u"SELECT Lieferant FROM adress"_s), QStringList{u"Meier"_s});
+    QCOMPARE(rows(u"SELECT Artikel, Auftrag FROM rstand"_s), QStringList{u"Schütz|EL/1000"_s});
+}
+
+void TestOrderForm::clipboard_copiesTheListedLines()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Meier"_s, core::OrderOutput::Standard);
+    w.clipboardAction()->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.startsWith(u"  4"_s) && text.contains(u"\tSchütz\tS1\t"_s), qPrintable(text));
+    QVERIFY(text.endsWith(u'\r'));
+    w.reject();
+}
+
+void TestOrderForm::additionalText_isKeptForTheLetter()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Meier"_s, core::OrderOutput::Standard);
+    w.setDialogRunner([](QDialog &dialog) {
+        auto *memo = dialog.findChild<QPlainTextEdit *>();
+        [&] { QVERIFY(memo && !memo->isReadOnly()); }();
+        memo->setPlainText(u"Bitte mit Zeugnis liefern."_s);
+        return int(QDialog::Accepted);
+    });
+    w.additionalTextAction()->trigger();
+    QCOMPARE(w.additionalText(), u"Bitte mit Zeugnis liefern."_s);
+    w.reject();
+}
+
+void TestOrderForm::backlog_listsOpenLinesAndHandsClicksOn()
+{
+    m_run->start();
+    QVERIFY(m_run->raw({u"CREATE TABLE rstand AS SELECT * FROM bank1 WHERE 0"_s,
+                        u"INSERT INTO rstand (Artikel, LFirma, Menge, LMenge, Preis, PE) VALUES "
+                        "('offen', 'Huber', 5, 2, 1, 1), ('fertig', 'Huber', 5, 5, 1, 1), "
+                        "('zuviel', 'Huber', 5, 7, 1, 1), ('fremd', 'Meier', 5, 0, 1, 1)"_s}));
+    OrderFormWindow &w = m_run->window().orderForm();
+    QVERIFY(w.openBacklog(u"  Rückstände der Firma  Huber"_s, u"Huber"_s));
+    w.show();
+    QCOMPARE(listedArticles(w), QStringList{u"offen"_s});
+    QCOMPARE(w.mainButton()->text(), u"Mahnen"_s);
+    QVERIFY(!w.temporaryArticleAction()->isEnabled());
+    QVERIFY(!w.mailButton()->isVisible());
+    qint64 clicked = -1;
+    w.setRowAction([&clicked](qint64 key) { clicked = key; });
+    w.rowClicked(0);
+    QCOMPARE(clicked, w.listedLines().first().key);
+    QVERIFY(w.layoutFile().endsWith(u"/grid53.ini"_s));
+    w.reject();
+}
+
+void TestOrderForm::temporaryArticle_badInput_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("article");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("perHundred");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("decimal comma quantity, price per 100")
+        << u"2,5"_s << u"Sonderteil"_s << u"12,5"_s << true << u"1|12.5|100|xx|Huber"_s;
+    QTest::newRow("letters") << u"zwei"_s << u"Sonderteil"_s << u"teuer"_s << false
+                             << u"1|0|1|xx|Huber"_s;
+    QTest::newRow("whole quantity")
+        << u"7"_s << u"Sonderteil"_s << u"3.25"_s << false << u"7|3.25|1|xx|Huber"_s;
+    QTest::newRow("no article text") << u"3"_s << QString() << u"5"_s << false << QString();
+}
+
+void TestOrderForm::temporaryArticle_badInput()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, article);
+    QFETCH(QString, price);
+    QFETCH(bool, perHundred);
+    QFETCH(QString, stored);
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Standard);
+    w.setDialogRunner([&](QDialog &dialog) {
+        auto &d = static_cast<app::TemporaryArticleDialog &>(dialog);
+        QTest::keyClicks(d.quantity(), quantity);
+        QTest::keyClicks(d.article(), article);
+        QTest::keyClicks(d.price(), price);
+        if (perHundred)
+            d.perHundred()->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w.temporaryArticleAction()->trigger();
+    const QStringList added =
+        rows(u"SELECT Menge, Preis, PE, Auftrag, LFirma FROM bank1 WHERE Auftrag = 'xx'"_s);
+    QCOMPARE(added, stored.isEmpty() ? QStringList() : QStringList{stored});
+    QCOMPARE(listedArticles(w).size(), stored.isEmpty() ? 3 : 4);
+    w.reject();
+}
+
+void TestOrderForm::temporaryArticle_enterInThePriceApplies()
+{
+    app::TemporaryArticleDialog d;
+    d.show();
+    d.clear();
+    QTest::keyClicks(d.quantity(), u"2"_s);
+    QTest::keyClick(d.quantity(), Qt::Key_Return);
+    QVERIFY(d.isVisible()); // Enter in the quantity only moves on
+    QTest::keyClicks(d.price(), u"4,5"_s);
+    QTest::keyClick(d.price(), Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.input().price, u"4,5"_s);
+}
+
+void TestOrderForm::weiter_ordersThroughTheWindow()
+{
+    m_run->writeConfig([](core::Config &c) { c.DrArt[6] = u'2'; }); // customer-specific
+    m_run->start();
+    fillBasket();
+    app::OrderController &orders = m_run->window().orders();
+    orders.openOrderPage(u"Meier"_s);
+    m_run->ui.yesNoAnswers = {true};
+    test::whenModal([this](QWidget *modal) {
+        auto *w = qobject_cast<OrderFormWindow *>(modal);
+        QVERIFY(w);
+        QCOMPARE(w->listedLines().size(), 1);
+        w->mainButton()->click();
+    });
+    orders.page()->continueButton()->click();
+    QCOMPARE(m_run->window().currentPage(), core::Page::Desktop);
+    QCOMPARE(rows(u"SELECT Artikel FROM rstand"_s), QStringList{u"Schütz"_s});
+    // The desktop, shown again, has rebuilt its lists without Meier.
+    QListWidget *suppliers =
+        m_run->window().desktop().page()->list(app::DesktopPage::List::Suppliers);
+    QVERIFY(suppliers->findItems(u"Meier"_s, Qt::MatchExactly).isEmpty());
+    QVERIFY(!suppliers->findItems(u"Huber"_s, Qt::MatchExactly).isEmpty());
+}
+
+void TestOrderForm::checkReorder_fillsTheBasket()
+{
+    m_run->start();
+    QVERIFY(m_run->raw({u"INSERT INTO bank1 (Artikel, Bestand, Mindest, Nmenge, Menge) VALUES "
+                        "('unter', 1, 5, 10, 0), ('genau', 5, 5, 10, 0), ('ohne', 0, 5, 0, 0)"_s}));
+    QVERIFY(m_run->window().commands().trigger(core::Action::CheckReorder));
+    QCOMPARE(m_run->ui.messageTexts().size(), 1);
+    QVERIFY2(m_run->ui.messageTexts().first().startsWith(u"1 "_s),
+             qPrintable(m_run->ui.messageTexts().first()));
+    QCOMPARE(rows(u"SELECT Artikel, Menge FROM bank1 WHERE Menge > 0"_s),
+             QStringList{u"unter|10"_s});
+    QCOMPARE(m_run->window().desktop().page()->list(app::DesktopPage::List::Articles)->count(), 1);
+}
+
+QTEST_MAIN(TestOrderForm)
+#include "tst_orderform.moc"
