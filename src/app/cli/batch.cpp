@@ -1,6 +1,7 @@
 #include "app/cli/batch.h"
 
 #include "app/cli/orderbatch.h"
+#include "app/cli/stockbatch.h"
 
 #include "core/addresses/addressexport.h"
 #include "core/articles/articleclipboard.h"
@@ -194,6 +195,10 @@ int runBatch(const CommandLine &cl)
         return checkReorder(inst);
     case CommandLine::Command::Order:
         return executeOrderBatch(inst, cl);
+    case CommandLine::Command::Receive:
+        return receiveBatch(inst, cl);
+    case CommandLine::Command::Withdraw:
+        return withdrawBatch(inst, cl);
     default:
         return 2;
     }

@@ -22,6 +22,8 @@ struct CommandLine
         Report,
         CheckReorder,
         Order,
+        Receive,
+        Withdraw,
     };
 
     Command command = Command::Desktop;
@@ -34,6 +36,10 @@ struct CommandLine
     std::optional<QString> requester; // --requester NAME (default: the setting werS)
     QString costCentre;               // --cost-centre TEXT, as typed
     QString remark;                   // --remark TEXT
+    QString orderNumber;  // --receive ORDER ARTICLE QUANTITY
+    QString articleName;
+    QString quantity;     // also --withdraw CODE QUANTITY; "all" and "cancel" for --receive
+    QString articleCode;  // --withdraw CODE
     QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);
