@@ -1,7 +1,8 @@
 // Goods receipt, withdrawal and archiving on a workshop's database: one receipt booked with
 // the archive check of closing the list (goal: under 5 ms), one withdrawal with the
 // order-proposal rule (under 2 ms), archiving 10,000 complete lines (under 1 s), and
-// `korvo --withdraw` as a whole process on 100,000 articles (under 150 ms).
+// `korvo --withdraw` as a whole process on 100,000 articles (under 150 ms). The passes run on
+// 10,000 and on 100,000 articles, with an open backlog line for every second article.
 // The passes in the process run inside a transaction that is rolled back, so every run sees
 // the same data; the process alternates a withdrawal and a return.
 //
@@ -15,6 +16,7 @@
 #include "core/stock/withdrawal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,10 +72,14 @@ bool report(const char *label, int runs, Database &db, const std::function<bool(
     return true;
 }
 
-bool measureInProcess(const QString &folder, int runs)
+bool measureInProcess(const QString &folder, int articles, int runs)
 {
+    std::printf("%d articles, a backlog line for every second one:\n", articles);
     Database db;
-    if (!db.open(folder, Database::OpenMode::ExistingOnly) || !addBacklog(db, false))
+    // This year's archive exists after the first archiving of the year.
+    if (!db.open(folder, Database::OpenMode::ExistingOnly) || !addBacklog(db, false)
+        || !db.ensureTableLike(backlogarchive::tableName(QDate::currentDate().year()),
+                               u"rstand"_s))
         return false;
     auto q = db.exec(u"SELECT MIN(Nr) FROM rstand"_s);
     if (!q || !q->next())
@@ -149,13 +155,15 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
     QTemporaryDir temp;
     const QString large = korvo::bench::articleFolder(argc, argv, temp);
-    if (large.isEmpty()) {
-        std::fprintf(stderr, "cannot build the benchmark database\n");
+    const QString small = temp.path() + u"/small"_s;
+    if (large.isEmpty() || !QDir().mkpath(small)
+        || !korvo::bench::buildArticleDatabase(small, 10000)) {
+        std::fprintf(stderr, "cannot build the benchmark databases\n");
         return 1;
     }
-    std::printf("%d runs each, after one warm-up run, %d articles:\n", runs,
-                korvo::bench::kArticles);
-    if (!measureProcess(large, runs) || !measureInProcess(large, runs))
+    std::printf("%d runs each, after one warm-up run\n", runs);
+    if (!measureProcess(large, runs) || !measureInProcess(small, 10000, runs)
+        || !measureInProcess(large, korvo::bench::kArticles, runs))
         return 1;
     std::printf("goals: receipt under 5 ms, withdrawal under 2 ms, archiving 10,000 lines under"
                 " 1 s, --withdraw under 150 ms\n");
