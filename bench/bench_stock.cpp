@@ -33,8 +33,7 @@ namespace {
 // An open backlog line for every second article, and 10,000 complete ones when asked.
 bool addBacklog(Database &db, bool completeLines)
 {
-    if (!db.ensureTableLike(u"rstand"_s, u"bank1"_s)
-        || !db.execChange(u"DELETE FROM rstand"_s)
+    if (!db.ensureTableLike(u"rstand"_s, u"bank1"_s) || !db.execChange(u"DELETE FROM rstand"_s)
         || !db.execChange(u"INSERT INTO rstand (Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge,"
                           " Bdatum, Auftrag) SELECT Artikel, Bestnr, LFirma, 5, 0, 4, Bdatum,"
                           " 'EL/' || (Nr % 900) FROM bank1 WHERE Nr % 2 = 0"_s))
@@ -67,8 +66,8 @@ bool report(const char *label, int runs, Database &db, const std::function<bool(
         cpu += t.cpu;
         best = std::min(best, t.wall);
     }
-    std::printf("%-46s mean %7.2f ms wall (best %7.2f), %7.2f ms CPU\n", label, wall / runs,
-                best, cpu / runs);
+    std::printf("%-46s mean %7.2f ms wall (best %7.2f), %7.2f ms CPU\n", label, wall / runs, best,
+                cpu / runs);
     return true;
 }
 
@@ -78,8 +77,7 @@ bool measureInProcess(const QString &folder, int articles, int runs)
     Database db;
     // This year's archive exists after the first archiving of the year.
     if (!db.open(folder, Database::OpenMode::ExistingOnly) || !addBacklog(db, false)
-        || !db.ensureTableLike(backlogarchive::tableName(QDate::currentDate().year()),
-                               u"rstand"_s))
+        || !db.ensureTableLike(backlogarchive::tableName(QDate::currentDate().year()), u"rstand"_s))
         return false;
     auto q = db.exec(u"SELECT MIN(Nr) FROM rstand"_s);
     if (!q || !q->next())
@@ -105,9 +103,8 @@ bool measureInProcess(const QString &folder, int articles, int runs)
 
     if (!addBacklog(db, true))
         return false;
-    return report("archiving 10,000 complete lines", runs, db, [&] {
-        return backlogarchive::archiveCompleteLines(db).value_or(0) == 10000;
-    });
+    return report("archiving 10,000 complete lines", runs, db,
+                  [&] { return backlogarchive::archiveCompleteLines(db).value_or(0) == 10000; });
 }
 
 bool measureProcess(const QString &home, int runs)

@@ -52,18 +52,20 @@ private slots:
     {
         KorvoRun r = receive(u"3"_s);
         QVERIFY2(r.exitCode == 0, r.err.constData());
-        QCOMPARE(r.out, QByteArray("received 3: order EL/1000, article \"Lager 6204\"; still open: 2\n"
-                                   "stock raised by 3 to 13\n"));
+        QCOMPARE(r.out,
+                 QByteArray("received 3: order EL/1000, article \"Lager 6204\"; still open: 2\n"
+                            "stock raised by 3 to 13\n"));
         QVERIFY(r.err.isEmpty());
 
         r = receive(u"all"_s);
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QByteArray archive = "arv" + QByteArray::number(QDate::currentDate().year());
-        QCOMPARE(r.out, QByteArray("received 2: order EL/1000, article \"Lager 6204\"; still open: 0\n"
-                                   "stock raised by 2 to 15\n"
-                                   "delivery time: 6 day(s)\n"
-                                   "archived 1 complete line(s) into ")
-                            + archive + '\n');
+        QCOMPARE(r.out,
+                 QByteArray("received 2: order EL/1000, article \"Lager 6204\"; still open: 0\n"
+                            "stock raised by 2 to 15\n"
+                            "delivery time: 6 day(s)\n"
+                            "archived 1 complete line(s) into ")
+                     + archive + '\n');
         QCOMPARE(m_raw->rows(u"SELECT Bestand, LDatum, Auftrag FROM bank1 WHERE Nr = 1"_s),
                  QStringList{u"15|1999-01-01|6"_s});
         QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM rstand"_s).toInt(), 0);
@@ -115,8 +117,8 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QByteArray, message);
         const QStringList before = snapshot();
-        const KorvoRun r = runKorvo({u"--home"_s, m_home->path(), u"--receive"_s, order, article,
-                                     quantity});
+        const KorvoRun r =
+            runKorvo({u"--home"_s, m_home->path(), u"--receive"_s, order, article, quantity});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, message);
         QVERIFY(r.out.isEmpty());
@@ -153,8 +155,8 @@ private slots:
             << u"Relais"_s << u"1"_s
             << QByteArray("korvo: 2 articles found for \"Relais\"; give a code that finds "
                           "exactly one.\n");
-        QTest::newRow("nothing found") << u"Zahnrad"_s << u"1"_s
-                                       << QByteArray("korvo: no article found for \"Zahnrad\".\n");
+        QTest::newRow("nothing found")
+            << u"Zahnrad"_s << u"1"_s << QByteArray("korvo: no article found for \"Zahnrad\".\n");
         QTest::newRow("too short for a term")
             << u"Lag"_s << u"1"_s << QByteArray("korvo: no article has the barcode \"Lag\".\n");
     }
@@ -198,8 +200,8 @@ private slots:
 private:
     KorvoRun receive(const QString &quantity)
     {
-        return runKorvo({u"--home"_s, m_home->path(), u"--receive"_s, u"EL/1000"_s,
-                         u"Lager 6204"_s, quantity});
+        return runKorvo(
+            {u"--home"_s, m_home->path(), u"--receive"_s, u"EL/1000"_s, u"Lager 6204"_s, quantity});
     }
     KorvoRun withdraw(const QString &code, const QString &quantity)
     {

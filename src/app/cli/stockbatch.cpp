@@ -72,10 +72,10 @@ FoundArticle findArticle(core::Installation &inst, const QString &code)
     if (keys.isEmpty())
         return {std::nullopt, u"no article found for \"%1\"."_s.arg(code)};
     if (keys.size() > 1)
-        return {std::nullopt,
-                u"%1 articles found for \"%2\"; give a code that finds exactly one."_s
-                    .arg(keys.size())
-                    .arg(code)};
+        return {
+            std::nullopt,
+            u"%1 articles found for \"%2\"; give a code that finds exactly one."_s.arg(keys.size())
+                .arg(code)};
     return {keys.first(), {}};
 }
 
@@ -119,8 +119,9 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     if (r.cancelled)
         printLine(stdout, u"cancelled: %1"_s.arg(line));
     else
-        printLine(stdout, u"received %1: %2; still open: %3"_s.arg(QString::number(r.received), line,
-                                                                   QString::number(r.stillOpen)));
+        printLine(stdout,
+                  u"received %1: %2; still open: %3"_s.arg(QString::number(r.received), line,
+                                                           QString::number(r.stillOpen)));
     if (r.articleFound) {
         if (r.stockAdded != 0)
             printLine(stdout, u"stock raised by %1 to %2"_s.arg(r.stockAdded).arg(*r.stock));

@@ -76,12 +76,13 @@ std::optional<int> archiveCompleteLines(Database &db, const QDate &today)
         QVariantList bound;
         for (qint64 k : part)
             bound.append(k);
-        const QString inPart = u"%1 IN (%2) AND %3"_s.arg(key, placeholders(part.size()),
-                                                          completeLine);
+        const QString inPart =
+            u"%1 IN (%2) AND %3"_s.arg(key, placeholders(part.size()), completeLine);
         if (!db.execChange(u"UPDATE rstand SET LMenge = LMenge WHERE "_s + inPart, bound)
-            || !db.execChange(u"INSERT INTO %1 (%2) SELECT %2 FROM rstand WHERE %3 ORDER BY %4"_s
-                                  .arg(d.quote(archive), columnList, inPart, key),
-                              bound))
+            || !db.execChange(
+                u"INSERT INTO %1 (%2) SELECT %2 FROM rstand WHERE %3 ORDER BY %4"_s.arg(
+                    d.quote(archive), columnList, inPart, key),
+                bound))
             return std::nullopt;
         const auto deleted = db.execChange(u"DELETE FROM rstand WHERE "_s + inPart, bound);
         if (!deleted)

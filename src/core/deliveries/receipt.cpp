@@ -128,8 +128,7 @@ bool Booking::bookArticle(const BacklogLine &line, ReceiptResult *r)
     }
     if (!sets.isEmpty()) {
         values << r->articleNr;
-        if (!m_db.execChange(u"UPDATE bank1 SET %1 WHERE Nr = ?"_s.arg(sets.join(u", "_s)),
-                             values))
+        if (!m_db.execChange(u"UPDATE bank1 SET %1 WHERE Nr = ?"_s.arg(sets.join(u", "_s)), values))
             return false;
     }
     auto stock = m_db.exec(u"SELECT Bestand FROM bank1 WHERE Nr = ?"_s, {r->articleNr});
@@ -160,8 +159,8 @@ ReceiptResult Booking::run(qint64 lineKey, const ReceiptInput &input)
     const QString &key = layout->first;
     // Touching the line first locks it on a server, so that two workstations receiving the
     // same line take turns and each reads what the other booked.
-    auto touched = m_db.execChange(u"UPDATE rstand SET LMenge = LMenge WHERE %1 = ?"_s.arg(key),
-                                   {lineKey});
+    auto touched =
+        m_db.execChange(u"UPDATE rstand SET LMenge = LMenge WHERE %1 = ?"_s.arg(key), {lineKey});
     if (!touched)
         return failed();
     const auto line = readLineWith(m_db, key, lineKey);
@@ -198,9 +197,9 @@ ReceiptResult Booking::run(qint64 lineKey, const ReceiptInput &input)
     QVariantList values = {ordered, received, m_options.today.toString(Qt::ISODate)};
     if (input.supplier && line->needsSupplier()) {
         const FieldInfo *field = layout->second.field(u"LFirma");
-        const QString answer =
-            field && field->width > 0 ? FieldInfo::cut(*input.supplier, field->width)
-                                      : *input.supplier;
+        const QString answer = field && field->width > 0
+            ? FieldInfo::cut(*input.supplier, field->width)
+            : *input.supplier;
         sets << u"LFirma = ?"_s;
         values << (answer.isEmpty() ? QVariant() : QVariant(answer));
     }
@@ -235,10 +234,10 @@ std::optional<qint64> findOpenLine(Database &db, const QString &order, const QSt
     const auto layout = backlogLayout(db);
     if (!layout)
         return std::nullopt;
-    auto q = db.exec(u"SELECT %1 FROM rstand WHERE Auftrag = ? AND Artikel = ?"
-                     " AND COALESCE(Menge, 0) > COALESCE(LMenge, 0) ORDER BY %1 LIMIT 1"_s.arg(
-                         layout->first),
-                     {order, article});
+    auto q = db.exec(
+        u"SELECT %1 FROM rstand WHERE Auftrag = ? AND Artikel = ?"
+        " AND COALESCE(Menge, 0) > COALESCE(LMenge, 0) ORDER BY %1 LIMIT 1"_s.arg(layout->first),
+        {order, article});
     if (!q || !q->next())
         return std::nullopt;
     return q->value(0).toLongLong();

@@ -14,15 +14,15 @@ class Database;
 // One line of the backlog (rstand) as the receipt reads it.
 struct BacklogLine
 {
-    qint64 key = 0;          // the line's record key
-    QString order;           // Auftrag
-    QString article;         // Artikel
-    QVariant partNumber;     // Bestnr; null: the article is found by its name alone
-    QVariant supplier;       // LFirma; null: the receipt asks for it
-    qint64 ordered = 0;      // Menge
-    qint64 received = 0;     // LMenge
+    qint64 key = 0;             // the line's record key
+    QString order;              // Auftrag
+    QString article;            // Artikel
+    QVariant partNumber;        // Bestnr; null: the article is found by its name alone
+    QVariant supplier;          // LFirma; null: the receipt asks for it
+    qint64 ordered = 0;         // Menge
+    qint64 received = 0;        // LMenge
     qint64 reorderQuantity = 0; // Nmenge at ordering time; only > 0 raises the stock
-    QDate orderDate;         // Bdatum
+    QDate orderDate;            // Bdatum
 
     qint64 open() const { return ordered - received; }
     bool needsSupplier() const { return supplier.isNull() || supplier.toString().isEmpty(); }
@@ -72,7 +72,7 @@ struct ReceiptResult
     qint64 received = 0;     // received now; negative for a correction, 0 for a cancellation
     bool lineClosed = false; // the line is now complete or cancelled
     bool cancelled = false;
-    qint64 stillOpen = 0;    // Menge - LMenge afterwards
+    qint64 stillOpen = 0; // Menge - LMenge afterwards
     // The article of the line was found and booked. False after a booking (outcome Booked)
     // means the stock could not be updated: message says so, the line keeps the receipt.
     bool articleFound = false;

@@ -44,10 +44,10 @@ LoanResult end(Database &db, qint64 nr, const LoanEntry &entry)
     Transaction transaction(db);
     const QVariant person = entry.person.isEmpty() ? QVariant() : QVariant(entry.person.left(50));
     if (!transaction.isActive()
-        || !db.execChange(u"INSERT INTO historie (DSnr, Startdatum, Enddatum, Name)"
-                          " VALUES (?, ?, ?, ?)"_s,
-                          {nr, r.issued.toString(Qt::ISODate), r.returned.toString(Qt::ISODate),
-                           person})
+        || !db.execChange(
+            u"INSERT INTO historie (DSnr, Startdatum, Enddatum, Name)"
+            " VALUES (?, ?, ?, ?)"_s,
+            {nr, r.issued.toString(Qt::ISODate), r.returned.toString(Qt::ISODate), person})
         || !db.execChange(u"UPDATE bank1 SET ALwer = NULL, Startdatum = NULL, Enddatum = NULL"
                           " WHERE Nr = ?"_s,
                           {nr})

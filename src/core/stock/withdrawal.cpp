@@ -44,10 +44,10 @@ WithdrawalResult withdraw(Database &db, qint64 nr, const QString &quantityText,
         return outcome(Outcome::Failed, db.lastError());
     // Relative and conditional, so that two workstations withdrawing at once neither lose
     // one another's withdrawal nor take the stock below 0 together.
-    const auto changed = db.execChange(
-        u"UPDATE bank1 SET Bestand = COALESCE(Bestand, 0) - ? WHERE Nr = ?"
-        " AND COALESCE(Bestand, 0) >= ? AND COALESCE(Nmenge, 0) >= 0"_s,
-        {*q, nr, *q});
+    const auto changed =
+        db.execChange(u"UPDATE bank1 SET Bestand = COALESCE(Bestand, 0) - ? WHERE Nr = ?"
+                      " AND COALESCE(Bestand, 0) >= ? AND COALESCE(Nmenge, 0) >= 0"_s,
+                      {*q, nr, *q});
     if (!changed)
         return outcome(Outcome::Failed, db.lastError());
     if (*changed == 0) {

@@ -125,10 +125,10 @@ private slots:
             << Q << u"-2"_s << 3 << 4 << O::Booked << u"5|1|2025-06-02"_s << inBacklog;
         QTest::newRow("5x") << Q << u"5x"_s << 0 << 4 << O::Refused << unchangedLine.arg(0)
                             << inBacklog;
-        QTest::newRow("more than open") << Q << u"3"_s << 3 << 4 << O::Refused
-                                        << unchangedLine.arg(3) << inBacklog;
-        QTest::newRow("a decimal") << Q << u"1,5"_s << 0 << 4 << O::Refused
-                                   << unchangedLine.arg(0) << inBacklog;
+        QTest::newRow("more than open")
+            << Q << u"3"_s << 3 << 4 << O::Refused << unchangedLine.arg(3) << inBacklog;
+        QTest::newRow("a decimal")
+            << Q << u"1,5"_s << 0 << 4 << O::Refused << unchangedLine.arg(0) << inBacklog;
         QTest::newRow("empty: nothing happens")
             << Q << QString() << 0 << 4 << O::Unchanged << unchangedLine.arg(0) << inBacklog;
     }
@@ -198,9 +198,9 @@ private slots:
         QVERIFY(receipt::receive(w.table.db(), emptyAnswer,
                                  {ReceiptAction::Quantity, u"1"_s, QString()}, atToday())
                     .booked());
-        QVERIFY(receipt::receive(w.table.db(), with, {ReceiptAction::All, {}, u"Huber KG"_s},
-                                 atToday())
-                    .booked());
+        QVERIFY(
+            receipt::receive(w.table.db(), with, {ReceiptAction::All, {}, u"Huber KG"_s}, atToday())
+                .booked());
         RawConnection raw(w.table.file());
         QCOMPARE(raw.rows(u"SELECT LFirma FROM rstand ORDER BY Nr"_s),
                  (QStringList{u"Huber KG"_s, u"NULL"_s, u"AB"_s}));
@@ -222,15 +222,15 @@ private slots:
         const qint64 key = w.line(5, 3, 4);
         ReceiptOptions options = atToday();
         options.continueAt = [step](ReceiptStep reached) { return reached != step; };
-        const ReceiptResult r = receipt::receive(w.table.db(), key,
-                                                 {ReceiptAction::All, {}, u"Huber"_s}, options);
+        const ReceiptResult r =
+            receipt::receive(w.table.db(), key, {ReceiptAction::All, {}, u"Huber"_s}, options);
         QCOMPARE(r.outcome, ReceiptResult::Outcome::Failed);
         QCOMPARE(w.lineState(key), u"5|3|NULL"_s);
         QCOMPARE(w.articleState(), u"10|2025-05-20|7"_s);
         QCOMPARE(w.table.db().transactionDepth(), 0);
         // The same receipt goes through afterwards.
-        QVERIFY(receipt::receive(w.table.db(), key, {ReceiptAction::All, {}, {}}, atToday())
-                    .booked());
+        QVERIFY(
+            receipt::receive(w.table.db(), key, {ReceiptAction::All, {}, {}}, atToday()).booked());
         QCOMPARE(w.articleState(), u"12|1999-01-01|13"_s);
     }
 
@@ -271,19 +271,18 @@ private slots:
         w.line(4, 1, 4, u"6204-2RS"_s, u"AB"_s, u"Filter"_s); // open
         QVERIFY(receipt::receive(w.table.db(), received, {ReceiptAction::All, {}, {}}, atToday())
                     .booked());
-        QVERIFY(receipt::receive(w.table.db(), cancelled, {ReceiptAction::Cancel, {}, {}},
-                                 atToday())
-                    .booked());
+        QVERIFY(
+            receipt::receive(w.table.db(), cancelled, {ReceiptAction::Cancel, {}, {}}, atToday())
+                .booked());
         QVERIFY(!w.table.db().tableExists(u"arv2025"_s));
 
-        QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today),
-                 std::optional<int>(3));
+        QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today), std::optional<int>(3));
         RawConnection raw(w.table.file());
-        QCOMPARE(raw.rows(u"SELECT Artikel, Menge, LMenge, LDatum, Auftrag FROM arv2025"
-                          " ORDER BY Nr"_s),
-                 (QStringList{u"Lager 6204|5|5|2025-06-02|EL/1000"_s,
-                              u"Lager 6204|0|0|2025-06-02|EL/1000"_s,
-                              u"Riemen|4|4|NULL|EL/1000"_s}));
+        QCOMPARE(
+            raw.rows(u"SELECT Artikel, Menge, LMenge, LDatum, Auftrag FROM arv2025"
+                     " ORDER BY Nr"_s),
+            (QStringList{u"Lager 6204|5|5|2025-06-02|EL/1000"_s,
+                         u"Lager 6204|0|0|2025-06-02|EL/1000"_s, u"Riemen|4|4|NULL|EL/1000"_s}));
         QCOMPARE(raw.rows(u"SELECT Artikel, Menge, LMenge FROM rstand"_s),
                  QStringList{u"Filter|4|1"_s});
 
@@ -312,8 +311,7 @@ private slots:
         const qint64 key = w.line(5, 5, 4);
         QVERIFY(raw.exec({u"INSERT INTO arv2025 (Nr, Artikel, Menge, LMenge) VALUES (%1, 'alt',"
                           " 1, 1)"_s.arg(key)}));
-        QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today),
-                 std::optional<int>(1));
+        QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today), std::optional<int>(1));
         QCOMPARE(raw.rows(u"SELECT Artikel, Menge, LMenge FROM arv2025 ORDER BY Nr"_s),
                  (QStringList{u"alt|1|1"_s, u"Lager 6204|5|5"_s}));
     }

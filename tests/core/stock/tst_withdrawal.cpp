@@ -87,12 +87,12 @@ private slots:
             << 5 << 0 << 0 << u"5"_s << O::Withdrawn << u"0|0|Meier"_s;
         QTest::newRow("withdraw 6 of 5") << 5 << 10 << 0 << u"6"_s << O::Refused << u"5|0|Meier"_s;
         QTest::newRow("not a number") << 5 << 10 << 0 << u"5x"_s << O::Refused << u"5|0|Meier"_s;
-        QTest::newRow("Nmenge negative") << 5 << -1 << 0 << u"1"_s << O::Refused
-                                         << u"5|0|Meier"_s;
+        QTest::newRow("Nmenge negative") << 5 << -1 << 0 << u"1"_s << O::Refused << u"5|0|Meier"_s;
         QTest::newRow("a return still below the minimum reorders")
-            << 0 << 10 << 0 << u"-1"_s << O::Withdrawn << u"1|10|"_s + messages::spareRemovalRequester();
-        QTest::newRow("empty: nothing") << 5 << 10 << 0 << QString() << O::Unchanged
-                                        << u"5|0|Meier"_s;
+            << 0 << 10 << 0 << u"-1"_s << O::Withdrawn
+            << u"1|10|"_s + messages::spareRemovalRequester();
+        QTest::newRow("empty: nothing")
+            << 5 << 10 << 0 << QString() << O::Unchanged << u"5|0|Meier"_s;
     }
     void withdraw()
     {
@@ -115,9 +115,9 @@ private slots:
         QVERIFY(table.db().ensureTableLike(u"rstand"_s, u"bank1"_s));
         RawConnection raw(table.file());
         if (inTransit > 0)
-            QVERIFY(raw.exec({u"INSERT INTO rstand (Artikel, Bestnr, Menge, LMenge)"
-                              " VALUES ('Keilriemen SPZ 1250', 'SPZ-1250', %1, 0)"_s.arg(
-                                  inTransit)}));
+            QVERIFY(
+                raw.exec({u"INSERT INTO rstand (Artikel, Bestnr, Menge, LMenge)"
+                          " VALUES ('Keilriemen SPZ 1250', 'SPZ-1250', %1, 0)"_s.arg(inTransit)}));
 
         const WithdrawalResult r = withdrawal::withdraw(table.db(), nr, text);
         QCOMPARE(r.outcome, outcome);
@@ -158,8 +158,8 @@ private slots:
                                      {u"Mindest"_s, 2},
                                      {u"Nmenge"_s, 10},
                                      {u"Menge"_s, 0}});
-        const WithdrawalResult r = withdrawal::withdraw(
-            table.db(), nr, u"5"_s, [](WithdrawalStep) { return false; });
+        const WithdrawalResult r =
+            withdrawal::withdraw(table.db(), nr, u"5"_s, [](WithdrawalStep) { return false; });
         QCOMPARE(r.outcome, WithdrawalResult::Outcome::Failed);
         RawConnection raw(table.file());
         QCOMPARE(raw.rows(u"SELECT Bestand, Menge FROM bank1"_s), QStringList{u"5|0"_s});
