@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s};
         QTest::newRow("home without folder") << QStringList{u"--home"_s};
         QTest::newRow("two commands") << QStringList{u"--db-info"_s, u"--demo"_s};
+        QTest::newRow("receive without quantity")
+            << QStringList{u"--receive"_s, u"EL/1000"_s, u"Lager"_s};
+        QTest::newRow("withdraw without quantity") << QStringList{u"--withdraw"_s, u"4711"_s};
     }
     void badArguments_exitTwo()
     {

@@ -1,6 +1,7 @@
 #include "app/cli/batch.h"
 
 #include "app/cli/orderbatch.h"
+#include "app/cli/stockbatch.h"
 
 #include "core/addresses/addressexport.h"
 #include "core/articles/articleclipboard.h"
@@ -242,6 +243,10 @@ int runBatch(const CommandLine &cl)
         return executeOrderBatch(inst, cl);
     case CommandLine::Command::CopyDatabase:
         return copyDatabase(inst, cl);
+    case CommandLine::Command::Receive:
+        return receiveBatch(inst, cl);
+    case CommandLine::Command::Withdraw:
+        return withdrawBatch(inst, cl);
     default:
         return 2;
     }

@@ -70,6 +70,25 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return cl;
             }
             cl.supplier = arguments.at(++i);
+        } else if (arg == "--receive"_L1) {
+            setCommand(Command::Receive);
+            // Values are taken as they stand: a quantity may be negative ("-2").
+            if (i + 3 >= arguments.size()) {
+                cl.error = u"korvo: --receive needs ORDER ARTICLE QUANTITY (a number, all or "
+                           "cancel)"_s;
+                return cl;
+            }
+            cl.orderNumber = arguments.at(++i);
+            cl.articleName = arguments.at(++i);
+            cl.quantity = arguments.at(++i);
+        } else if (arg == "--withdraw"_L1) {
+            setCommand(Command::Withdraw);
+            if (i + 2 >= arguments.size()) {
+                cl.error = u"korvo: --withdraw needs CODE QUANTITY"_s;
+                return cl;
+            }
+            cl.articleCode = arguments.at(++i);
+            cl.quantity = arguments.at(++i);
         } else if (arg == "--requester"_L1 || arg == "--cost-centre"_L1 || arg == "--remark"_L1) {
             if (i + 1 >= arguments.size()) {
                 cl.error = u"korvo: %1 needs a text"_s.arg(arg);
@@ -109,8 +128,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commands > 1 && cl.command != Command::Help) {
         cl.error = u"korvo: give only one of --db-info, --upgrade, --demo, --export-addresses, "
-                   "--list-articles, --report, --check-reorder, --order, --copy-database, --help, "
-                   "--version"_s;
+                   "--list-articles, --report, --check-reorder, --order, --receive, --withdraw, "
+                   "--copy-database, --help, --version"_s;
     } else if (cl.replace && cl.command != Command::CopyDatabase && cl.command != Command::Help) {
         cl.error = u"korvo: --replace belongs to --copy-database TARGET"_s;
     } else if (cl.command == Command::Report && cl.pdfFile.isEmpty()) {
@@ -175,6 +194,19 @@ QString CommandLine::helpText()
            "                  folder (korvo.sqlite) or a postgresql://[user@]host[:port]/db\n"
            "                  address, in one transaction; a target that already holds\n"
            "                  tables is only overwritten with --replace\n"
+           "  --receive ORDER ARTICLE QUANTITY|all|cancel\n"
+           "                  book a goods receipt of the open backlog line of order number\n"
+           "                  ORDER and article name ARTICLE (both exactly as stored) as the\n"
+           "                  receipt window's \"OK\" (QUANTITY, a whole number; a negative\n"
+           "                  one corrects the line), \"Alles\" (all) or \"Storno\" (cancel)\n"
+           "                  do, then archive the complete lines as closing the backlog list\n"
+           "                  does; print what was booked\n"
+           "  --withdraw CODE QUANTITY\n"
+           "                  withdraw QUANTITY from the article with the barcode CODE, or\n"
+           "                  else the one article that CODE (5 to 13 characters) finds as a\n"
+           "                  search term, with the withdrawal window's rules and the\n"
+           "                  order-proposal rule; a negative QUANTITY returns material;\n"
+           "                  print the new stock and whether the article entered the basket\n"
            "\n"
            "Exit codes: 0 done, 1 the command failed, 2 wrong arguments.\n"_s;
 }

@@ -23,6 +23,8 @@ struct CommandLine
         CheckReorder,
         Order,
         CopyDatabase,
+        Receive,
+        Withdraw,
     };
 
     Command command = Command::Desktop;
@@ -37,6 +39,10 @@ struct CommandLine
     QString remark;                   // --remark TEXT
     QString copyTarget; // --copy-database TARGET [--replace]
     bool replace = false;
+    QString orderNumber;  // --receive ORDER ARTICLE QUANTITY
+    QString articleName;
+    QString quantity;     // also --withdraw CODE QUANTITY; "all" and "cancel" for --receive
+    QString articleCode;  // --withdraw CODE
     QString error; // set when the arguments cannot be used (exit code 2)
 
     static CommandLine parse(const QStringList &arguments);

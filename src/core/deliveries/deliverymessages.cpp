@@ -1,0 +1,39 @@
+#include "core/deliveries/deliverymessages.h"
+
+#include <QCoreApplication>
+
+namespace korvo::core::messages {
+
+QString receiptQuantityInvalid()
+{
+    return QCoreApplication::translate("Main", "Wert zu gross oder ungültig!",
+                                       "receiptQuantityInvalid");
+}
+
+QString stockNotUpdated()
+{
+    return QCoreApplication::translate(
+        "Main", "Bestand konnte nicht aktualisiert werden! Bitte von Hand nachtragen",
+        "stockNotUpdated");
+}
+
+QString supplierQuestionTitle()
+{
+    return QCoreApplication::translate("Main", "Datenbankfehler", "supplierQuestionTitle");
+}
+
+QString supplierQuestion()
+{
+    return QCoreApplication::translate("Main", "Bitte den Lieferanten eingeben",
+                                       "supplierQuestion");
+}
+
+QString noOpenBacklogLine(const QString &order, const QString &article)
+{
+    return QCoreApplication::translate(
+               "Main", "Kein offener Rückstand für Auftrag \"%1\" und Artikel \"%2\".",
+               "noOpenBacklogLine")
+        .arg(order, article);
+}
+
+} // namespace korvo::core::messages

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the goods receipt and the backlog archive.
+namespace korvo::core::messages {
+
+QString receiptQuantityInvalid(); // "Wert zu gross oder ungültig!"
+QString stockNotUpdated();        // "Bestand konnte nicht aktualisiert werden! ..."
+QString supplierQuestionTitle();  // "Datenbankfehler"
+QString supplierQuestion();       // "Bitte den Lieferanten eingeben"
+QString noOpenBacklogLine(const QString &order, const QString &article);
+
+} // namespace korvo::core::messages
