@@ -137,6 +137,7 @@ private slots:
     void unreadableFile_neverOverwritten();
     void encodings_data();
     void encodings();
+    void charactersOutsideWindows1252_survivesSave();
     void lineBreakInValue_staysOnItsLine();
     void homeNotWritable_saveReportsFailure();
     void sharedCopyNotWritable_saveReportsFailure();
@@ -745,6 +746,27 @@ void TestConfigStore::encodings()
     // Saved as Windows-1252 in every case.
     QVERIFY(m_store->save());
     QCOMPARE(readBytes(homeFile()), cp1252File(lines));
+}
+
+// A name typed on a UTF-8 system that Windows-1252 has no code for survives the save: the
+// file is then written as UTF-8.
+void TestConfigStore::charactersOutsideWindows1252_survivesSave()
+{
+    QByteArray bytes;
+    for (const QString &line : withLine(workshopFile(), 21, u"Łukasz Dvořák"_s))
+        bytes += line.toUtf8() + "\r\n";
+    writeBytes(homeFile(), bytes);
+    load();
+    QVERIFY(m_store->save());
+    load();
+    QCOMPARE(m_config->Besteller, u"Łukasz Dvořák"_s);
+    QCOMPARE(m_config->An[2], u"Hafenstraße 12"_s);
+    QCOMPARE(m_config->PWort2, u"inst€"_s);
+    // And one set in the program, in a file that was Windows-1252.
+    m_config->Besteller = u"Zoë Ødegård Śliwa"_s;
+    QVERIFY(m_store->save());
+    load();
+    QCOMPARE(m_config->Besteller, u"Zoë Ødegård Śliwa"_s);
 }
 
 void TestConfigStore::lineBreakInValue_staysOnItsLine()
