@@ -5,7 +5,7 @@
 
 #include "core/printing/report.h"
 #include "core/printing/templatexml.h"
-#include "printing/sampledata.h"
+#include "core/printing/sampledata.h"
 
 using namespace korvo::core;
 

@@ -54,6 +54,11 @@ int printDatabaseInfo(core::Installation &inst)
 
 int upgrade(core::Installation &inst)
 {
+    // A damaged bank6.cfg is kept for the user to restore: nothing is changed.
+    if (!inst.configStore().readProblem().isEmpty()) {
+        printLine(stderr, u"korvo: "_s + inst.configStore().readProblem());
+        return 1;
+    }
     if (inst.runUpgrade())
         return 0;
     if (!inst.configStore().writeError().isEmpty())

@@ -138,6 +138,8 @@ private slots:
     void encodings_data();
     void encodings();
     void charactersOutsideWindows1252_survivesSave();
+    void damagedFile_isNamedOldFileIsNot_data();
+    void damagedFile_isNamedOldFileIsNot();
     void lineBreakInValue_staysOnItsLine();
     void homeNotWritable_saveReportsFailure();
     void sharedCopyNotWritable_saveReportsFailure();
@@ -767,6 +769,35 @@ void TestConfigStore::charactersOutsideWindows1252_survivesSave()
     QVERIFY(m_store->save());
     load();
     QCOMPARE(m_config->Besteller, u"Zoë Ødegård Śliwa"_s);
+}
+
+// A batch run stops on a damaged bank6.cfg; an old installation's shorter file is whole.
+void TestConfigStore::damagedFile_isNamedOldFileIsNot_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem"); // empty: whole
+    const QByteArray whole = cp1252File(workshopFile());
+    QTest::newRow("whole") << whole << QString();
+    QTest::newRow("old file of 130 lines") << cp1252File(workshopFile().mid(0, 130)) << QString();
+    QTest::newRow("whole without the last line break") << whole.chopped(2) << QString();
+    QTest::newRow("empty") << QByteArray() << u"is empty"_s;
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << u"is empty"_s;
+    QTest::newRow("binary") << QByteArray("1500\r\n\0\0\x01\xFF", 10) << u"binary"_s;
+    QTest::newRow("cut inside a line") << whole.left(700) << u"cut short"_s;
+}
+
+void TestConfigStore::damagedFile_isNamedOldFileIsNot()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    writeBytes(homeFile(), bytes);
+    load();
+    if (problem.isEmpty()) {
+        QCOMPARE(m_store->readProblem(), QString());
+    } else {
+        QVERIFY2(m_store->readProblem().contains(problem), qPrintable(m_store->readProblem()));
+        QVERIFY(m_store->readProblem().contains(u"bank6.cfg"_s));
+    }
 }
 
 void TestConfigStore::lineBreakInValue_staysOnItsLine()
