@@ -7,8 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +74,7 @@ private slots:
             << Damage::DatabaseNewerFormat << upgrade << u"korvo.sqlite"_s;
         QTest::newRow("database locked")
             << Damage::DatabaseLocked << upgrade << u"von einem anderen Programm benutzt"_s;
-        QTest::newRow("home read-only") << Damage::HomeReadOnly << upgrade << u"bank6.cfg"_s;
+        QTest::newRow("home read-only") << Damage::HomeReadOnly << upgrade << u"readonly database"_s;
         QTest::newRow("disk full during the sample")
             << Damage::DiskFull << QStringList{u"--demo"_s} << u"could not be written"_s;
     }
@@ -94,12 +93,13 @@ private slots:
             QSKIP("cannot mount a small tmpfs here (needs root)");
         const QString home = (disk.isMounted() ? disk.path() : fallback.path()) + u"/home"_s;
         QVERIFY(QDir().mkpath(home));
-        const auto file = [&home](const QString &name) { return home + u'/' + name; };
+        const auto file = [&home](const QString &name) -> QString { return home + u'/' + name; };
         // A sample workshop; for the full disk a new installation, which the sample is to fill.
         const KorvoRun setUp = run(home, {damage == Damage::DiskFull ? u"--upgrade"_s : u"--demo"_s});
         QVERIFY2(setUp.exitCode == 0, setUp.err.constData());
 
-        std::optional<QSqlDatabase> holder;
+        // Another program holding the database: the sqlite3 shell in a transaction.
+        QProcess holder;
         switch (damage) {
         case Damage::Bank6Empty:
             QVERIFY(writeBytes(file(u"bank6.cfg"_s), QByteArray()));
@@ -130,15 +130,14 @@ private slots:
             QVERIFY(writeBytes(file(u"korvo.sqlite"_s), bytes));
             break;
         }
-        case Damage::DatabaseLocked: {
-            holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s);
-            holder->setDatabaseName(file(u"korvo.sqlite"_s));
-            QVERIFY(holder->open());
-            QSqlQuery q(*holder);
-            QVERIFY(q.exec(u"BEGIN EXCLUSIVE"_s));
-            QVERIFY(q.exec(u"UPDATE bank1 SET Bestand = Bestand"_s));
+        case Damage::DatabaseLocked:
+            holder.start(u"sqlite3"_s, {file(u"korvo.sqlite"_s)});
+            if (!holder.waitForStarted())
+                QSKIP("the sqlite3 shell is not installed");
+            holder.write("BEGIN EXCLUSIVE;\nUPDATE bank1 SET Bestand = Bestand;\nSELECT 'locked';\n");
+            QVERIFY(holder.waitForReadyRead(10000));
+            QVERIFY(holder.readAllStandardOutput().contains("locked"));
             break;
-        }
         case Damage::HomeReadOnly:
             QVERIFY(disk.makeReadOnly());
             break;
@@ -153,15 +152,17 @@ private slots:
         const QStringList entries = QDir(home).entryList(QDir::Files | QDir::Hidden);
 
         const KorvoRun r = run(home, command);
-        if (holder) {
-            QSqlQuery(*holder).exec(u"ROLLBACK"_s);
-            holder->close();
-            holder.reset();
-            QSqlDatabase::removeDatabase(u"holder"_s);
+        if (holder.state() == QProcess::Running) {
+            holder.write("ROLLBACK;\n.quit\n");
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(10000));
         }
-        const QString err = QString::fromUtf8(r.err);
-        QVERIFY2(r.exitCode > 0, qPrintable(u"exit %1: %2"_s.arg(r.exitCode).arg(err)));
-        QVERIFY2(err.contains(message), qPrintable(err));
+        // The upgrade's messages are its output; the other commands say on standard error.
+        const QString said = QString::fromUtf8(r.out + r.err);
+        QVERIFY2(r.exitCode > 0, qPrintable(u"exit %1: %2"_s.arg(r.exitCode).arg(said)));
+        QVERIFY2(said.contains(message), qPrintable(said));
+        // Said once.
+        QCOMPARE(said.count(message), 1);
         for (const QString &name : kFiles)
             QVERIFY2(readBytes(file(name)) == before.value(name), qPrintable(name + u" changed"_s));
         QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), entries);

@@ -54,6 +54,9 @@ int printDatabaseInfo(core::Installation &inst)
 
 int upgrade(core::Installation &inst)
 {
+    // Opening already said why it failed; trying again would only repeat it.
+    if (!inst.databaseOpen())
+        return 1;
     // A damaged bank6.cfg is kept for the user to restore: nothing is changed.
     if (!inst.configStore().readProblem().isEmpty()) {
         printLine(stderr, u"korvo: "_s + inst.configStore().readProblem());

@@ -59,8 +59,10 @@ QByteArray encodeCp1252(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
+    // Only the file's own mark is dropped: a second one is part of the text.
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+            .decode(bytes.mid(3));
     bool ascii = true;
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {

@@ -783,7 +783,7 @@ void TestConfigStore::damagedFile_isNamedOldFileIsNot_data()
     QTest::newRow("empty") << QByteArray() << u"is empty"_s;
     QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << u"is empty"_s;
     QTest::newRow("binary") << QByteArray("1500\r\n\0\0\x01\xFF", 10) << u"binary"_s;
-    QTest::newRow("cut inside a line") << whole.left(700) << u"cut short"_s;
+    QTest::newRow("cut inside a line") << whole.left(whole.indexOf("Flensburg") + 4) << u"cut short"_s;
 }
 
 void TestConfigStore::damagedFile_isNamedOldFileIsNot()
