@@ -323,13 +323,22 @@ private slots:
         QCOMPARE(countRows(home.path(), u"rstand"_s), 6);
     }
 
-    // A run stopped after the sample was committed left no bank6.cfg and no auftrag.num:
-    // the next run completes them.
+    // A run stopped after the sample was committed left no bank6.cfg and no auftrag.num, or
+    // one stopped between the two files left no auftrag.num: the next run completes them.
+    void demo_afterStoppedRun_completesTheConfiguration_data()
+    {
+        QTest::addColumn<bool>("bank6Lost");
+        QTest::newRow("both files missing") << true;
+        QTest::newRow("auftrag.num missing") << false;
+    }
+
     void demo_afterStoppedRun_completesTheConfiguration()
     {
+        QFETCH(bool, bank6Lost);
         QTemporaryDir home;
         QVERIFY(run(home.path(), {u"--demo"_s}).exitCode == 0);
-        QVERIFY(QFile::remove(home.filePath(u"bank6.cfg"_s)));
+        if (bank6Lost)
+            QVERIFY(QFile::remove(home.filePath(u"bank6.cfg"_s)));
         QVERIFY(QFile::remove(home.filePath(u"auftrag.num"_s)));
 
         const Result r = run(home.path(), {u"--demo"_s});

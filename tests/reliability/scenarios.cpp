@@ -129,8 +129,8 @@ bool prepareBusyWorkshop(const QString &home, QRandomGenerator &random, const Ko
             // Backlog lines of a few new orders, with the demo's prefix.
             counter = 1000 + random.bounded(1, 500);
             const int orders = random.bounded(1, 8);
-            if (!q.prepare(u"INSERT INTO rstand (Nr, Artikel, LFirma, Menge, Auftrag) "
-                           "SELECT Nr, Artikel, LFirma, ?, ? FROM bank1 WHERE Nr = ?"_s))
+            if (!q.prepare(u"INSERT INTO rstand (Artikel, LFirma, Menge, Auftrag) "
+                           "SELECT Artikel, LFirma, ?, ? FROM bank1 WHERE Nr = ?"_s))
                 return false;
             for (int o = 0; o < orders; ++o) {
                 ++counter;

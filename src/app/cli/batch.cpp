@@ -82,6 +82,12 @@ int demo(core::Installation &inst)
         printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
         return 1;
     }
+    // A run stopped between the two files left bank6.cfg without the order counter.
+    if (!QFileInfo::exists(inst.config().Pfadexe + u"auftrag.num"_s)
+        && !inst.configStore().saveOrderNumber()) {
+        printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
+        return 1;
+    }
     core::DemoFiller filler(inst.database());
     switch (filler.fill(QDate::currentDate())) {
     case core::DemoFiller::Result::Written:
