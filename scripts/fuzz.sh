@@ -41,11 +41,12 @@ failed=()
 for t in $selected; do
   binary="$BUILD_DIR/fuzz/fuzz_$t"
   [ -x "$binary" ] || { echo "no fuzz target $t" >&2; exit 2; }
-  corpus="$BUILD_DIR/corpus/$t" crashes="$BUILD_DIR/crashes/$t"
+  # Absolute: a target may change its working folder (bank6cfg works in a scratch home).
+  corpus="$PWD/$BUILD_DIR/corpus/$t" crashes="$PWD/$BUILD_DIR/crashes/$t"
   mkdir -p "$corpus" "$crashes"
   echo "== $t: ${seconds}s"
   if "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "fuzz/corpus/$t" \
+      -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$PWD/fuzz/corpus/$t" \
       >"$BUILD_DIR/$t.log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^Done ' "$BUILD_DIR/$t.log" || true
   else
