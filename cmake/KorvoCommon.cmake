@@ -10,6 +10,13 @@ function(korvo_common_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wno-unused-parameter)
 endfunction()
 
+# The sanitizers slow the tests down several times.
+if(KORVO_SANITIZE)
+  set(KORVO_TEST_TIMEOUT 600)
+else()
+  set(KORVO_TEST_TIMEOUT 120)
+endif()
+
 # korvo_add_test(<source> LIBS <libs...>): one Qt Test executable per source file,
 # registered with ctest under the file's base name.
 function(korvo_add_test source)
@@ -25,7 +32,7 @@ function(korvo_add_test source)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 120
+    TIMEOUT ${KORVO_TEST_TIMEOUT}
     LABELS "${ARG_LABEL}")
 endfunction()
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libzint-dev libxlsxwriter-dev pxlib-dev libsane-dev sane-utils xdg-utils
   xvfb xauth imagemagick poppler-utils zbar-tools fonts-dejavu-core fonts-liberation2
   adwaita-icon-theme
+  clang libclang-rt-14-dev
 )
 
 missing=()

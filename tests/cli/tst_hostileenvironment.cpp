@@ -1,6 +1,7 @@
 // The batch commands in a hostile environment: a full disk, odd targets for the PDF, several
 // runs at once, broken counter files. Nothing may be lost, and a failure must say so.
 #include "korvoprocess.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Result = korvo::test::KorvoRun;
+using korvo::test::SmallDisk;
 
 QByteArray readBytes(const QString &path)
 {
@@ -37,48 +39,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
-
-// A small tmpfs mounted for the test, which can be filled to the last byte. Needs the
-// right to mount (root in a container or on the CI machine); the tests skip without it.
-class SmallDisk final
-{
-public:
-    SmallDisk()
-    {
-        if (!m_dir.isValid() || ::geteuid() != 0)
-            return;
-        m_mounted =
-            QProcess::execute(
-                u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=8m"_s, u"tmpfs"_s, m_dir.path()})
-            == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(u"umount"_s, {m_dir.path()});
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-    // Takes every free byte.
-    bool fill() const
-    {
-        QFile filler(m_dir.filePath(u".filler"_s));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) { }
-        while (filler.write("x", 1) == 1) { }
-        return true;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 qint64 countRows(const QString &home, const QString &table)
 {
@@ -363,13 +323,22 @@ private slots:
         QCOMPARE(countRows(home.path(), u"rstand"_s), 6);
     }
 
-    // A run stopped after the sample was committed left no bank6.cfg and no auftrag.num:
-    // the next run completes them.
+    // A run stopped after the sample was committed left no bank6.cfg and no auftrag.num, or
+    // one stopped between the two files left no auftrag.num: the next run completes them.
+    void demo_afterStoppedRun_completesTheConfiguration_data()
+    {
+        QTest::addColumn<bool>("bank6Lost");
+        QTest::newRow("both files missing") << true;
+        QTest::newRow("auftrag.num missing") << false;
+    }
+
     void demo_afterStoppedRun_completesTheConfiguration()
     {
+        QFETCH(bool, bank6Lost);
         QTemporaryDir home;
         QVERIFY(run(home.path(), {u"--demo"_s}).exitCode == 0);
-        QVERIFY(QFile::remove(home.filePath(u"bank6.cfg"_s)));
+        if (bank6Lost)
+            QVERIFY(QFile::remove(home.filePath(u"bank6.cfg"_s)));
         QVERIFY(QFile::remove(home.filePath(u"auftrag.num"_s)));
 
         const Result r = run(home.path(), {u"--demo"_s});

@@ -412,7 +412,9 @@ void AddressBook::openHomepage()
 
 bool AddressBook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_newButton && event->type() == QEvent::LanguageChange)
+    // The type first: the button's destructor sends events while it is only a QWidget any
+    // more, and comparing with the QPointer casts it to a QToolButton.
+    if (event->type() == QEvent::LanguageChange && watched == m_newButton)
         retranslate();
     return QObject::eventFilter(watched, event);
 }

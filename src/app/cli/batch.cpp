@@ -59,6 +59,14 @@ int printDatabaseInfo(core::Installation &inst)
 
 int upgrade(core::Installation &inst)
 {
+    // Opening already said why it failed; trying again would only repeat it.
+    if (!inst.databaseOpen())
+        return 1;
+    // A damaged bank6.cfg is kept for the user to restore: nothing is changed.
+    if (!inst.configStore().readProblem().isEmpty()) {
+        printLine(stderr, u"korvo: "_s + inst.configStore().readProblem());
+        return 1;
+    }
     if (inst.runUpgrade())
         return 0;
     if (!inst.configStore().writeError().isEmpty())
@@ -76,6 +84,12 @@ int demo(core::Installation &inst)
     // comes first, so that a run stopped after the sample was written still leaves it, and
     // a later run completes an installation that lacks it.
     if (!inst.configStore().fileFound() && !inst.configStore().save()) {
+        printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
+        return 1;
+    }
+    // A run stopped between the two files left bank6.cfg without the order counter.
+    if (!QFileInfo::exists(inst.config().Pfadexe + u"auftrag.num"_s)
+        && !inst.configStore().saveOrderNumber()) {
         printLine(stderr, u"korvo: "_s + inst.configStore().writeError());
         return 1;
     }

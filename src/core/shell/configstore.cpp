@@ -8,6 +8,7 @@
 #include "core/shell/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -213,6 +214,24 @@ QStringList defaultMainGroups()
     return messages::defaultMainGroups();
 }
 
+// What makes an existing bank6.cfg unfit to be replaced by a save: empty, binary (a NUL
+// byte) or cut short (fewer lines than a whole file and no line break at its end, which
+// every writer puts there). Empty when the file looks whole.
+QString damageOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return u"cannot be read"_s;
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return u"is empty"_s;
+    if (bytes.contains('\0'))
+        return u"holds binary data"_s;
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r') && bytes.count('\n') < kLineCount - 1)
+        return u"ends in the middle of a line (it was cut short)"_s;
+    return QString();
+}
+
 bool sameFolder(const QString &a, const QString &b)
 {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -243,6 +262,7 @@ void ConfigStore::load(const QString &programFolder, const QString &adminDefault
     // The program folder's file. An empty file holds no settings: it is a first start, not a set of blanks.
     const QString homeFile = c.Pfadexe + kConfigFile;
     std::optional<QStringList> lines;
+    m_readProblem.clear();
     if (QFileInfo::exists(homeFile)) {
         m_fileFound = true;
         lines = textfile::readLines(homeFile);
@@ -250,6 +270,11 @@ void ConfigStore::load(const QString &programFolder, const QString &adminDefault
             m_readFailed = true;
             m_unreadable.append(homeFile);
         }
+        const QString damage = lines ? damageOf(homeFile) : u"cannot be read"_s;
+        if (!damage.isEmpty())
+            m_readProblem =
+                u"%1 %2; it was left as it is. Restore it from a backup, or remove it to start "
+                "with the default settings."_s.arg(QDir::toNativeSeparators(homeFile), damage);
     }
     if (lines && !lines->isEmpty())
         readFile(*lines, adminDefault);
@@ -411,9 +436,13 @@ QString ConfigStore::sharedFolder() const
 
 bool ConfigStore::save()
 {
-    if (m_readFailed || m_config.Pfadexe.isEmpty())
-        return false;
     m_writeError.clear();
+    if (m_readFailed) {
+        m_writeError = m_readProblem;
+        return false;
+    }
+    if (m_config.Pfadexe.isEmpty())
+        return false;
     const QStringList out = lines();
     const bool written = writeFile(m_config.Pfadexe + kConfigFile, out);
     saveOrderNumber();

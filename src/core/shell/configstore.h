@@ -39,7 +39,12 @@ public:
     QString unreadableCounter() const { return m_unreadableCounter; }
 
     bool fileFound() const { return m_fileFound; }
+    // The home's bank6.cfg exists but could not be read: save() refuses to replace it.
     bool readFailed() const { return m_readFailed; }
+    // Why the home's bank6.cfg found at the last load is damaged (unreadable, empty, binary
+    // or cut short) and what to do; empty when it is whole or there is none. A batch run
+    // that would write it stops on this.
+    QString readProblem() const { return m_readProblem; }
 
 private:
     void setDefaults(const QString &adminDefault);
@@ -60,6 +65,7 @@ private:
     // Files that exist but could not be read at the last load: never overwritten.
     QStringList m_unreadable;
     QString m_writeError;
+    QString m_readProblem;
     QString m_unreadableCounter;
     int m_legibleCounter = 0;
 };

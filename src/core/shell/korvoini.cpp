@@ -3,8 +3,11 @@
 #include "core/shell/config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <optional>
 #include <variant>
@@ -76,12 +79,32 @@ void take(const QVariant &value, const IniKey &key, QString &field)
         field = text;
 }
 
+// QSettings turns a value written as @Variant(...) into whatever type its bytes name, a
+// picture type among them, which ends a program without a window. A text file edited by hand
+// holds text: such a value is read as the text it is (QSettings reads "@@" as "@").
+QByteArray withoutVariantValues(const QByteArray &bytes)
+{
+    static const QRegularExpression variantValue(u"(=[ \\t]*\"?)@Variant\\("_s);
+    return QString::fromLatin1(bytes).replace(variantValue, u"\\1@@Variant("_s).toLatin1();
+}
+
 // Takes the keys present in one file; absent or unreadable values leave the field alone.
 void readFile(KorvoIni &ini, const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return;
-    const QSettings s(path, QSettings::IniFormat);
+    QString source = path;
+    QTemporaryFile plain;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (bytes.contains("@Variant(")) {
+            if (!plain.open() || plain.write(withoutVariantValues(bytes)) < 0 || !plain.flush())
+                return;
+            source = plain.fileName();
+        }
+    }
+    const QSettings s(source, QSettings::IniFormat);
     for (const IniKey &key : kKeys) {
         if (!s.contains(key.key))
             continue;

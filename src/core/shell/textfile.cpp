@@ -59,8 +59,10 @@ QByteArray encodeCp1252(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
+    // Only the file's own mark is dropped: a second one is part of the text.
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+            .decode(bytes.mid(3));
     bool ascii = true;
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -113,14 +115,23 @@ std::optional<QStringList> readLines(const QString &path)
     return splitLines(decode(bytes));
 }
 
+QByteArray encodeLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u"\r\n";
+    const QByteArray cp1252 = encodeCp1252(text);
+    if (decode(cp1252) == text)
+        return cp1252;
+    // Windows-1252 would lose characters or read back as other ones: UTF-8 keeps them. It
+    // needs no byte-order mark unless the text itself begins with one.
+    const QByteArray utf8 = text.toUtf8();
+    return text.startsWith(QChar(0xFEFF)) ? "\xEF\xBB\xBF" + utf8 : utf8;
+}
+
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
-    QByteArray data;
-    for (const QString &line : lines) {
-        data.append(encodeCp1252(line));
-        data.append("\r\n");
-    }
-    return replaceFile(path, data, error);
+    return replaceFile(path, encodeLines(lines), error);
 }
 
 bool writeAll(QFileDevice &file, const QByteArray &data)

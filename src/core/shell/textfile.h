@@ -11,9 +11,9 @@ class QFileDevice;
 namespace korvo::core {
 
 // Line-oriented text files in the workstation's 8-bit code page (bank6.cfg, auftrag.num,
-// Korvo.cfg, scanner files, the mail text). Written as Windows-1252 with CR LF; read as
-// UTF-8 when the file has a UTF-8 byte-order mark or is valid UTF-8 containing non-ASCII
-// bytes, otherwise as Windows-1252.
+// Korvo.cfg, scanner files, the mail text). Written as Windows-1252 with CR LF, or as UTF-8
+// when Windows-1252 cannot hold the text; read as UTF-8 when the file has a UTF-8
+// byte-order mark or is valid UTF-8 containing non-ASCII bytes, otherwise as Windows-1252.
 namespace textfile {
 
 QString decodeCp1252(const QByteArray &bytes);
@@ -27,7 +27,11 @@ QStringList splitLines(const QString &text);
 // Reads all lines; std::nullopt when the file cannot be opened.
 std::optional<QStringList> readLines(const QString &path);
 
-// Creates the file anew and writes each line followed by CR LF. False when it cannot be
+// Each line followed by CR LF, as Windows-1252 when that reads back as the same text, else
+// as UTF-8 (characters outside Windows-1252, or bytes that would read as UTF-8).
+QByteArray encodeLines(const QStringList &lines);
+
+// Creates the file anew and writes each line followed by CR LF (encodeLines). False when it cannot be
 // written. The file is replaced as a whole (a failed write leaves the old file), except in
 // a folder where only the file itself is writable: there it is overwritten in place.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);

@@ -24,6 +24,8 @@ private slots:
     void accessEnabled_data();
     void accessEnabled();
     void emptyAdminDefault_keepsBuiltIn();
+    void variantValues_areReadAsText_data();
+    void variantValues_areReadAsText();
     void write_readBack();
 
 private:
@@ -130,6 +132,28 @@ void TestConfigIni::emptyAdminDefault_keepsBuiltIn()
     ini.read(m_home);
     QCOMPARE(ini.adminPassword, KorvoIni().adminPassword);
     QVERIFY(!ini.adminPassword.isEmpty());
+}
+
+// A value written as @Variant(...) would make QSettings build the type its bytes name: a
+// picture type ended a program without a window. Such values are plain text.
+void TestConfigIni::variantValues_areReadAsText_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    // QDataStream bytes of a QPixmap (type 0x1001), and of an int 5.
+    QTest::newRow("picture") << QByteArray("@Variant(\\0\\0\\x10\\x1\\0)");
+    QTest::newRow("number") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
+    QTest::newRow("quoted") << QByteArray("\"@Variant(\\0\\0\\x10\\x1\\0)\"");
+}
+
+void TestConfigIni::variantValues_areReadAsText()
+{
+    QFETCH(QByteArray, value);
+    writeIni(m_home, "[Access]\r\nMasterPassword=" + value + "\r\n[Labels]\r\nNumBcode="
+                         + value + "\r\nEnabled=true\r\n");
+    KorvoIni ini;
+    ini.read(m_home);
+    QCOMPARE(ini.NumBcode, 0);
+    QVERIFY2(ini.masterPassword.startsWith(u"@Variant("_s), qPrintable(ini.masterPassword));
 }
 
 void TestConfigIni::write_readBack()

@@ -137,6 +137,9 @@ private slots:
     void unreadableFile_neverOverwritten();
     void encodings_data();
     void encodings();
+    void charactersOutsideWindows1252_survivesSave();
+    void damagedFile_isNamedOldFileIsNot_data();
+    void damagedFile_isNamedOldFileIsNot();
     void lineBreakInValue_staysOnItsLine();
     void homeNotWritable_saveReportsFailure();
     void sharedCopyNotWritable_saveReportsFailure();
@@ -745,6 +748,56 @@ void TestConfigStore::encodings()
     // Saved as Windows-1252 in every case.
     QVERIFY(m_store->save());
     QCOMPARE(readBytes(homeFile()), cp1252File(lines));
+}
+
+// A name typed on a UTF-8 system that Windows-1252 has no code for survives the save: the
+// file is then written as UTF-8.
+void TestConfigStore::charactersOutsideWindows1252_survivesSave()
+{
+    QByteArray bytes;
+    for (const QString &line : withLine(workshopFile(), 21, u"Łukasz Dvořák"_s))
+        bytes += line.toUtf8() + "\r\n";
+    writeBytes(homeFile(), bytes);
+    load();
+    QVERIFY(m_store->save());
+    load();
+    QCOMPARE(m_config->Besteller, u"Łukasz Dvořák"_s);
+    QCOMPARE(m_config->An[2], u"Hafenstraße 12"_s);
+    QCOMPARE(m_config->PWort2, u"inst€"_s);
+    // And one set in the program, in a file that was Windows-1252.
+    m_config->Besteller = u"Zoë Ødegård Śliwa"_s;
+    QVERIFY(m_store->save());
+    load();
+    QCOMPARE(m_config->Besteller, u"Zoë Ødegård Śliwa"_s);
+}
+
+// A batch run stops on a damaged bank6.cfg; an old installation's shorter file is whole.
+void TestConfigStore::damagedFile_isNamedOldFileIsNot_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem"); // empty: whole
+    const QByteArray whole = cp1252File(workshopFile());
+    QTest::newRow("whole") << whole << QString();
+    QTest::newRow("old file of 130 lines") << cp1252File(workshopFile().mid(0, 130)) << QString();
+    QTest::newRow("whole without the last line break") << whole.chopped(2) << QString();
+    QTest::newRow("empty") << QByteArray() << u"is empty"_s;
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << u"is empty"_s;
+    QTest::newRow("binary") << QByteArray("1500\r\n\0\0\x01\xFF", 10) << u"binary"_s;
+    QTest::newRow("cut inside a line") << whole.left(whole.indexOf("Flensburg") + 4) << u"cut short"_s;
+}
+
+void TestConfigStore::damagedFile_isNamedOldFileIsNot()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    writeBytes(homeFile(), bytes);
+    load();
+    if (problem.isEmpty()) {
+        QCOMPARE(m_store->readProblem(), QString());
+    } else {
+        QVERIFY2(m_store->readProblem().contains(problem), qPrintable(m_store->readProblem()));
+        QVERIFY(m_store->readProblem().contains(u"bank6.cfg"_s));
+    }
 }
 
 void TestConfigStore::lineBreakInValue_staysOnItsLine()

@@ -25,6 +25,8 @@ private slots:
     void splitLines();
     void readLines_missingOrFolder_givesNothing();
     void writeLines_crlfWindows1252();
+    void writeLines_keepsWhatWindows1252CannotHold_data();
+    void writeLines_keepsWhatWindows1252CannotHold();
     void writeLines_replacesWholeFile();
     void writeLines_missingFolder_fails();
     void writeAll_fullDevice_fails();
@@ -132,6 +134,37 @@ void TestTextFile::writeLines_crlfWindows1252()
     QCOMPARE(file.readAll(), QByteArray("M\xFCller\r\n\r\n5 \x80\r\n"));
     QCOMPARE(textfile::readLines(path),
              std::optional(QStringList({u"Müller"_s, QString(), u"5 €"_s})));
+}
+
+// Text that Windows-1252 would change (a '?' for a character it lacks, or bytes that read
+// back as UTF-8) is written as UTF-8, so the next read gives every character back.
+void TestTextFile::writeLines_keepsWhatWindows1252CannotHold_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Polish name") << QStringList{u"Łukasz Nowak"_s, u"5 €"_s}
+                                 << QByteArray("\xC5\x81ukasz Nowak\r\n5 \xE2\x82\xAC\r\n");
+    QTest::newRow("outside the BMP") << QStringList{u"Ventil \U0001F527"_s}
+                                     << QByteArray("Ventil \xF0\x9F\x94\xA7\r\n");
+    // "Ã¤" is C3 A4 in Windows-1252: valid UTF-8 for "ä".
+    QTest::newRow("reads as UTF-8") << QStringList{u"Ã¤"_s}
+                                    << QByteArray("\xC3\x83\xC2\xA4\r\n");
+    QTest::newRow("begins with a byte-order mark")
+        << QStringList{u"\uFEFFfrArtikel.fr3"_s}
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "frArtikel.fr3\r\n");
+}
+
+void TestTextFile::writeLines_keepsWhatWindows1252CannotHold()
+{
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"t.cfg"_s);
+    QVERIFY(textfile::writeLines(path, lines));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTEST(file.readAll(), "bytes");
+    QCOMPARE(textfile::readLines(path), std::optional(lines));
 }
 
 void TestTextFile::writeLines_replacesWholeFile()

@@ -1,0 +1,170 @@
+#include "homestate.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace korvo::reliability {
+
+namespace {
+
+QByteArray readBytes(const QString &path, bool *exists)
+{
+    QFile f(path);
+    *exists = f.open(QIODevice::ReadOnly);
+    return *exists ? f.readAll() : QByteArray();
+}
+
+void readDatabase(const QString &path, HomeState &s)
+{
+    const QString name = u"homestate"_s;
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            s.integrity = db.lastError().text();
+            return;
+        }
+        QSqlQuery q(db);
+        if (!q.exec(u"PRAGMA integrity_check"_s)) {
+            s.integrity = q.lastError().text();
+        } else {
+            QStringList lines;
+            while (q.next())
+                lines << q.value(0).toString();
+            s.integrity = lines.join(u'\n');
+        }
+        const QRegularExpression trailingDigits(u"(\\d+)\\s*$"_s);
+        QStringList tables = db.tables();
+        tables.sort();
+        for (const QString &table : tables) {
+            const QSqlRecord columns = db.record(table);
+            QStringList names;
+            for (int i = 0; i < columns.count(); ++i)
+                names << columns.fieldName(i);
+            s.schema += table + u'(' + names.join(u',') + u")\n";
+            QSqlQuery rows(db);
+            rows.setForwardOnly(true);
+            if (!rows.exec(u"SELECT * FROM \"%1\" ORDER BY rowid"_s.arg(table))
+                && !rows.exec(u"SELECT * FROM \"%1\""_s.arg(table)))
+                continue;
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            qint64 count = 0;
+            const int auftrag = rows.record().indexOf(u"Auftrag"_s);
+            const bool orders = table == u"rstand"_s || table.startsWith(u"arv"_s);
+            while (rows.next()) {
+                ++count;
+                for (int i = 0; i < names.size(); ++i) {
+                    const QVariant v = rows.value(i);
+                    hash.addData(v.isNull() ? QByteArray("\x01") : v.toString().toUtf8());
+                    hash.addData(QByteArray("\x00", 1));
+                }
+                if (orders && auftrag >= 0) {
+                    const auto m = trailingDigits.match(rows.value(auftrag).toString());
+                    if (m.hasMatch())
+                        s.highestOrder = std::max(s.highestOrder, m.captured(1).toInt());
+                }
+            }
+            s.rows.insert(table, count);
+            s.content.insert(table, hash.result());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+QByteArray HomeState::databaseDigest() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(schema.toUtf8());
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        hash.addData(QByteArray(it.key().toUtf8() + it.value()));
+    return hash.result().toHex().left(12);
+}
+
+HomeState readHomeState(const QString &home)
+{
+    HomeState s;
+    const QString database = home + u"/korvo.sqlite"_s;
+    s.databaseExists = QFileInfo::exists(database);
+    if (s.databaseExists)
+        readDatabase(database, s);
+    s.bank6 = readBytes(home + u"/bank6.cfg"_s, &s.hasBank6);
+    s.orderNumber = readBytes(home + u"/auftrag.num"_s, &s.hasOrderNumber);
+    return s;
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDir target(to);
+    if (target.exists() && !target.removeRecursively())
+        return false;
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString dest = to + u'/' + entry.fileName();
+        if (entry.isDir()) {
+            if (!copyFolder(entry.filePath(), dest))
+                return false;
+        } else if (!QFile::copy(entry.filePath(), dest)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList differences(const HomeState &a, const HomeState &b)
+{
+    QStringList out;
+    if (a.databaseExists != b.databaseExists)
+        out << u"korvo.sqlite exists: %1 / %2"_s.arg(a.databaseExists).arg(b.databaseExists);
+    if (a.integrity != b.integrity)
+        out << u"integrity: %1 / %2"_s.arg(a.integrity, b.integrity);
+    if (a.schema != b.schema)
+        out << u"schema"_s;
+    for (auto it = a.content.cbegin(); it != a.content.cend(); ++it) {
+        if (b.content.value(it.key()) != it.value())
+            out << u"rows of %1 (%2 / %3)"_s.arg(it.key()).arg(a.rows.value(it.key())).arg(
+                b.rows.value(it.key(), -1));
+    }
+    for (auto it = b.content.cbegin(); it != b.content.cend(); ++it) {
+        if (!a.content.contains(it.key()))
+            out << u"table %1 only in the second"_s.arg(it.key());
+    }
+    if (a.hasBank6 != b.hasBank6 || a.bank6 != b.bank6)
+        out << u"bank6.cfg"_s;
+    if (a.hasOrderNumber != b.hasOrderNumber || a.orderNumber != b.orderNumber)
+        out << u"auftrag.num (%1 / %2)"_s.arg(QString::fromLatin1(a.orderNumber.trimmed()),
+                                                QString::fromLatin1(b.orderNumber.trimmed()));
+    return out;
+}
+
+bool bank6Whole(const QByteArray &bytes)
+{
+    return bytes.count("\r\n") == 186 && bytes.endsWith("\r\n") && !bytes.contains('\0');
+}
+
+std::optional<int> orderCounter(const QByteArray &bytes)
+{
+    static const QRegularExpression plain(u"^\\d+\\r\\n$"_s);
+    const QString text = QString::fromLatin1(bytes);
+    if (!plain.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+} // namespace korvo::reliability

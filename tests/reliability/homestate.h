@@ -1,0 +1,48 @@
+#pragma once
+
+// What the kill and concurrency tests compare in a Korvo home: the database's schema and
+// content, the integrity check, and the bytes of the files the program writes.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvo::reliability {
+
+struct HomeState
+{
+    bool databaseExists = false;
+    QString integrity;            // PRAGMA integrity_check: "ok" when sound
+    QString schema;               // tables and their columns
+    QMap<QString, qint64> rows;   // rows per table
+    QMap<QString, QByteArray> content; // per table: hash of every row in rowid order
+    QByteArray bank6;             // empty when missing (see has*)
+    QByteArray orderNumber;
+    bool hasBank6 = false;
+    bool hasOrderNumber = false;
+    int highestOrder = 0; // highest counter in the order numbers of backlog and archives
+
+    // The whole database: schema and every row.
+    QByteArray databaseDigest() const;
+    friend bool operator==(const HomeState &, const HomeState &) = default;
+};
+
+// Reads the state as the next start of Korvo would find it (a rollback journal left by a
+// killed run is rolled back first).
+HomeState readHomeState(const QString &home);
+
+// Copies every file of the folder from into the folder to (made empty first).
+bool copyFolder(const QString &from, const QString &to);
+
+// What changed between two states, for the failure message ("bank6.cfg", "rows of bank1").
+QStringList differences(const HomeState &a, const HomeState &b);
+
+// Whether bank6.cfg / auftrag.num are whole: written lines ending in CR LF, the line count
+// of the format, no NUL.
+bool bank6Whole(const QByteArray &bytes);
+std::optional<int> orderCounter(const QByteArray &bytes);
+
+} // namespace korvo::reliability

@@ -1,0 +1,39 @@
+#pragma once
+
+// The batch bookings the kill test interrupts. Each scenario builds a seeded random
+// starting home and names the command that changes it; the test then checks that a killed
+// run left the home as it was or as a complete run leaves it, never in between.
+// A later booking (--order, --receive, --withdraw, ...) is one more entry in scenarios().
+
+#include "homestate.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korvo::reliability {
+
+// Runs korvo with a home; the exit code, or -1 when it did not end normally.
+using KorvoRunner = std::function<int(const QString &home, const QStringList &arguments)>;
+
+struct Scenario
+{
+    QString name;
+    QStringList arguments; // the booking, after --home DIR
+    // Whether the database must be exactly as before or as after. A booking on a new home
+    // first creates the empty tables, as any start does: its check() judges the database.
+    bool databaseBeforeOrAfter = true;
+    // Builds the starting home in the empty folder home; false (and *error) when it cannot.
+    std::function<bool(const QString &home, QRandomGenerator &random, const KorvoRunner &korvo,
+                       QString *error)>
+        prepare;
+    // Invariants of this booking beyond "whole or not at all" (stock, basket, backlog):
+    // an empty list when they hold for state after a run that started from before.
+    std::function<QStringList(const HomeState &before, const HomeState &after)> check;
+};
+
+QList<Scenario> scenarios();
+
+} // namespace korvo::reliability
