@@ -272,7 +272,8 @@ void OrderFormWindow::setDefaultWidths()
     for (int c = OrderLineModel::Menge; c < OrderLineModel::ColumnCount; ++c) {
         const bool wide = c == OrderLineModel::Artikel || c == OrderLineModel::Bestnr
             || c == OrderLineModel::LFirma || c == OrderLineModel::Auftrag;
-        h->resizeSection(c, wide ? 2 * w / 10 : w / 10);
+        // Never narrower than the caption, so that every header stays readable.
+        h->resizeSection(c, std::max(wide ? 2 * w / 10 : w / 10, h->sectionSizeHint(c)));
     }
 }
 
