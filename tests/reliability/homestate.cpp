@@ -61,6 +61,10 @@ void readDatabase(const QString &path, HomeState &s)
             QCryptographicHash hash(QCryptographicHash::Sha1);
             qint64 count = 0;
             const int auftrag = rows.record().indexOf(u"Auftrag"_s);
+            const int article = rows.record().indexOf(u"Artikel"_s);
+            const int nr = rows.record().indexOf(u"Nr"_s);
+            const int stock = rows.record().indexOf(u"Bestand"_s);
+            const int basket = rows.record().indexOf(u"Menge"_s);
             const bool orders = table == u"rstand"_s || table.startsWith(u"arv"_s);
             while (rows.next()) {
                 ++count;
@@ -69,6 +73,15 @@ void readDatabase(const QString &path, HomeState &s)
                     hash.addData(v.isNull() ? QByteArray("\x01") : v.toString().toUtf8());
                     hash.addData(QByteArray("\x00", 1));
                 }
+                if (orders && auftrag >= 0 && article >= 0)
+                    ++s.orderLines[orderLineKey(rows.value(auftrag).toString(),
+                                                rows.value(article).toString())];
+                if (table == u"bank1"_s && nr >= 0 && stock >= 0 && basket >= 0) {
+                    const qint64 key = rows.value(nr).toLongLong();
+                    s.stock.insert(key, rows.value(stock).toLongLong());
+                    if (rows.value(basket).toLongLong() != 0)
+                        s.basket.insert(key, rows.value(basket).toLongLong());
+                }
                 if (orders && auftrag >= 0) {
                     const auto m = trailingDigits.match(rows.value(auftrag).toString());
                     if (m.hasMatch())
@@ -76,6 +89,12 @@ void readDatabase(const QString &path, HomeState &s)
                 }
             }
             s.rows.insert(table, count);
+            if (table == u"auftragzaehler"_s) {
+                QSqlQuery counter(db);
+                if (counter.exec(u"SELECT AufVar FROM auftragzaehler WHERE Nr = 1"_s)
+                    && counter.next())
+                    s.databaseCounter = counter.value(0).toInt();
+            }
             s.content.insert(table, hash.result());
         }
     }
@@ -154,6 +173,16 @@ QStringList differences(const HomeState &a, const HomeState &b)
 bool bank6Whole(const QByteArray &bytes)
 {
     return bytes.count("\r\n") == 186 && bytes.endsWith("\r\n") && !bytes.contains('\0');
+}
+
+QString orderLineKey(const QString &order, const QString &article)
+{
+    return order + u'\x1f' + article;
+}
+
+QString orderOfLineKey(const QString &key)
+{
+    return key.section(u'\x1f', 0, 0);
 }
 
 std::optional<int> orderCounter(const QByteArray &bytes)

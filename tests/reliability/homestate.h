@@ -24,6 +24,11 @@ struct HomeState
     bool hasBank6 = false;
     bool hasOrderNumber = false;
     int highestOrder = 0; // highest counter in the order numbers of backlog and archives
+    int databaseCounter = 0; // AufVar of auftragzaehler; 0 when there is none
+    // Backlog and archive lines together, by order number and article: how many of each.
+    QMap<QString, int> orderLines;
+    QMap<qint64, qint64> stock;  // bank1: Bestand by Nr
+    QMap<qint64, qint64> basket; // bank1: Menge by Nr, lines in the basket only
 
     // The whole database: schema and every row.
     QByteArray databaseDigest() const;
@@ -43,6 +48,9 @@ QStringList differences(const HomeState &a, const HomeState &b);
 // Whether bank6.cfg / auftrag.num are whole: written lines ending in CR LF, the line count
 // of the format, no NUL.
 bool bank6Whole(const QByteArray &bytes);
+// The order number and article of a line in orderLines.
+QString orderLineKey(const QString &order, const QString &article);
+QString orderOfLineKey(const QString &key);
 std::optional<int> orderCounter(const QByteArray &bytes);
 
 } // namespace korvo::reliability

@@ -112,6 +112,11 @@ public:
                 say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(workshop).arg(error));
                 return false;
             }
+            const QStringList arguments = bookingFor(scenario, base, random, &error);
+            if (arguments.isEmpty()) {
+                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name).arg(workshop).arg(error));
+                return false;
+            }
             const HomeState before = readHomeState(base);
             // The complete run, twice: the reference, and a check that it is repeatable.
             HomeState after;
@@ -119,7 +124,7 @@ public:
             for (int pass = 0; pass < 2; ++pass) {
                 qint64 elapsed = 0;
                 copyFolder(base, home);
-                const int code = korvo(home, scenario.arguments, &elapsed);
+                const int code = korvo(home, arguments, &elapsed);
                 duration = std::max(duration, elapsed);
                 const HomeState state = readHomeState(home);
                 if (code != 0)
@@ -138,7 +143,7 @@ public:
                 // Past the end now and then: a run that has just finished must hold too.
                 const qint64 delay = qint64(random.bounded(quint64(duration * 11 / 10 + 1)));
                 ++tally.runs;
-                if (killOnce(home, scenario.arguments, delay))
+                if (killOnce(home, arguments, delay))
                     ++tally.killed;
                 else
                     ++tally.finished;
@@ -154,8 +159,19 @@ public:
                     ++tally.complete;
                 else
                     ++tally.partly;
+                if (!scenario.repeatable
+                    && state.databaseDigest() != before.databaseDigest()) {
+                    // Booked: working on must not repeat or lose anything.
+                    const QStringList later =
+                        scenario.afterKill ? scenario.afterKill(home, state, runner) : QStringList();
+                    if (!later.isEmpty())
+                        return fail(scenario, workshop,
+                                    u"after a kill at %1 µs: "_s.arg(delay) + later.join(u"; "_s),
+                                    home);
+                    continue;
+                }
                 // The next run completes what the killed one began.
-                korvo(home, scenario.arguments);
+                korvo(home, arguments);
                 const HomeState completed = readHomeState(home);
                 if (!(completed == after))
                     return fail(scenario, workshop,
@@ -186,8 +202,13 @@ public:
                 say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(round).arg(error));
                 return false;
             }
+            const QStringList arguments = bookingFor(scenario, base, random, &error);
+            if (arguments.isEmpty()) {
+                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name).arg(round).arg(error));
+                return false;
+            }
             copyFolder(base, home);
-            if (korvo(home, scenario.arguments) != 0)
+            if (korvo(home, arguments) != 0)
                 return fail(scenario, round, u"the single run failed"_s, home);
             const HomeState after = readHomeState(home);
 
@@ -195,7 +216,7 @@ public:
             QList<QProcess *> running;
             for (int i = 0; i < processes; ++i) {
                 auto *p = new QProcess;
-                start(*p, home, scenario.arguments, true);
+                start(*p, home, arguments, true);
                 running << p;
             }
             QStringList problems;
@@ -229,6 +250,12 @@ public:
     }
 
 private:
+    static QStringList bookingFor(const Scenario &scenario, const QString &home,
+                                  QRandomGenerator &random, QString *error)
+    {
+        return scenario.bookingFor ? scenario.bookingFor(home, random, error) : scenario.arguments;
+    }
+
     void start(QProcess &p, const QString &home, const QStringList &arguments,
                bool keepMessages = false)
     {
@@ -298,12 +325,15 @@ private:
             problems << u"auftrag.num is neither the old file nor the new one (\"%1\")"_s.arg(
                 QString::fromLatin1(state.orderNumber.toPercentEncoding()));
         if (state.hasOrderNumber) {
+            // The database's counter may be ahead of a file whose write the kill stopped.
             const std::optional<int> counter = orderCounter(state.orderNumber);
             if (!counter)
                 problems << u"auftrag.num is not whole"_s;
-            else if (*counter <= state.highestOrder)
-                problems << u"auftrag.num (%1) is behind the order numbers (%2)"_s.arg(*counter).arg(
-                    state.highestOrder);
+            else if (std::max(*counter, state.databaseCounter) <= state.highestOrder)
+                problems << u"auftrag.num (%1) and auftragzaehler (%2) are behind the order "
+                            "numbers (%3)"_s.arg(*counter)
+                                .arg(state.databaseCounter)
+                                .arg(state.highestOrder);
         }
         if (state.hasBank6 && !bank6Whole(state.bank6))
             problems << u"bank6.cfg is not whole"_s;
@@ -337,7 +367,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption scenarioOption(u"scenario"_s, u"demo, upgrade or all"_s, u"name"_s, u"all"_s);
+    const QCommandLineOption scenarioOption(u"scenario"_s, u"demo, upgrade, check-reorder, order, receive, withdraw or all"_s, u"name"_s, u"all"_s);
     const QCommandLineOption killsOption(u"kills"_s, u"kills per scenario"_s, u"n"_s, u"100"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"random seed"_s, u"s"_s, u"1"_s);
     const QCommandLineOption perWorkshopOption(u"per-workshop"_s, u"kills per random workshop"_s, u"k"_s, u"10"_s);
@@ -375,6 +405,13 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         if (options.together > 1) {
+            if (!scenario.repeatable) {
+                if (wanted != u"all"_s) {
+                    say(u"%1 adds up: the concurrency test runs it together"_s.arg(scenario.name));
+                    return 2;
+                }
+                continue;
+            }
             const bool held = test.runTogether(scenario, options.together, options.rounds, tally);
             say(u"%1: %2 rounds of %3 processes at once, %4 runs succeeded; %5 s; the home as "
                 "after one run: %6"_s.arg(scenario.name)

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -156,6 +159,99 @@ bool prepareBusyWorkshop(const QString &home, QRandomGenerator &random, const Ko
     return true;
 }
 
+// What a booking scenario picked in its workshop, for its checks.
+struct Pick
+{
+    qint64 article = 0;    // bank1.Nr
+    qint64 quantity = 0;   // withdrawn, or received when the article's stock takes it
+    QString supplier;
+};
+
+// Lines of the backlog and archives that are not in both states, or not as often.
+QStringList changedOrderLines(const HomeState &before, const HomeState &after)
+{
+    QStringList changed;
+    for (auto it = before.orderLines.cbegin(); it != before.orderLines.cend(); ++it) {
+        if (after.orderLines.value(it.key()) != it.value())
+            changed << u"line %1 %2 times, before %3"_s.arg(QString(it.key()).replace(u'\x1f', u' '))
+                           .arg(after.orderLines.value(it.key()))
+                           .arg(it.value());
+    }
+    return changed;
+}
+
+// Stock of other articles than `except` that changed; an order deletes its temporary
+// articles (deletedAllowed).
+QStringList otherStockChanged(const HomeState &before, const HomeState &after, qint64 except,
+                              bool deletedAllowed = false)
+{
+    QStringList changed;
+    for (auto it = before.stock.cbegin(); it != before.stock.cend(); ++it) {
+        if (deletedAllowed && !after.stock.contains(it.key()))
+            continue;
+        if (it.key() != except && after.stock.value(it.key(), -1) != it.value())
+            changed << u"stock of article %1: %2, before %3"_s.arg(it.key())
+                           .arg(after.stock.value(it.key(), -1))
+                           .arg(it.value());
+    }
+    if (!deletedAllowed && after.stock.size() != before.stock.size())
+        changed << u"%1 articles, before %2"_s.arg(after.stock.size()).arg(before.stock.size());
+    return changed;
+}
+
+// The busy workshop with the order proposals in the basket.
+bool prepareBasket(const QString &home, QRandomGenerator &random, const KorvoRunner &korvo,
+                   QString *error)
+{
+    if (!prepareBusyWorkshop(home, random, korvo, error))
+        return false;
+    if (korvo(home, {u"--check-reorder"_s}) != 0) {
+        *error = u"--check-reorder failed"_s;
+        return false;
+    }
+    return true;
+}
+
+// The order numbers of the lines.
+QSet<QString> ordersOf(const HomeState &state)
+{
+    QSet<QString> orders;
+    for (auto it = state.orderLines.cbegin(); it != state.orderLines.cend(); ++it)
+        orders.insert(orderOfLineKey(it.key()));
+    return orders;
+}
+
+// After a booked order: the order lines and counters of the next one.
+QStringList nextOrderChecks(const QString &home, const HomeState &state, const KorvoRunner &korvo,
+                            const QString &supplier)
+{
+    QString error;
+    const bool filled = execute(
+        home,
+        [&](QSqlQuery &q) {
+            return q.exec(u"UPDATE bank1 SET Menge = 3, LFirma = '%1' WHERE Nr = (SELECT MIN(Nr) "
+                          "FROM bank1 WHERE Auftrag IS NULL OR Auftrag <> 'xx')"_s.arg(
+                              QString(supplier).replace(u'\'', u"''"_s)));
+        },
+        &error);
+    if (!filled)
+        return {u"a basket line cannot be added: "_s + error};
+    if (korvo(home, {u"--order"_s, supplier}) != 0)
+        return {u"the next order failed"_s};
+    const HomeState next = readHomeState(home);
+    QStringList problems;
+    const QSet<QString> added = ordersOf(next) - ordersOf(state);
+    if (added.size() != 1)
+        problems << u"the next order added %1 order numbers"_s.arg(added.size());
+    if (next.highestOrder <= state.highestOrder)
+        problems << u"the next order got no new number (%1, before %2)"_s.arg(next.highestOrder).arg(
+            state.highestOrder);
+    const std::optional<int> counter = orderCounter(next.orderNumber);
+    if (!counter || *counter <= next.highestOrder)
+        problems << u"auftrag.num is behind the next order"_s;
+    return problems;
+}
+
 } // namespace
 
 QList<Scenario> scenarios()
@@ -169,7 +265,10 @@ QList<Scenario> scenarios()
                      },
                      [](const HomeState &, const HomeState &after) {
                          return QStringList(); // judged against the whole run below
-                     }};
+                     },
+                     true,
+                     {},
+                     {}};
     list << Scenario{u"upgrade"_s,
                      {u"--upgrade"_s},
                      true,
@@ -187,7 +286,181 @@ QList<Scenario> scenarios()
                                                  .arg(it.value());
                          }
                          return problems;
+                     },
+                     true,
+                     {},
+                     {}};
+    list << Scenario{u"check-reorder"_s,
+                     {u"--check-reorder"_s},
+                     true,
+                     prepareBusyWorkshop,
+                     [](const HomeState &before, const HomeState &after) {
+                         return changedOrderLines(before, after)
+                                + otherStockChanged(before, after, 0);
+                     },
+                     true,
+                     {},
+                     {}};
+
+    auto order = std::make_shared<Pick>();
+    list << Scenario{u"order"_s,
+                     {},
+                     true,
+                     prepareBasket,
+                     [](const HomeState &before, const HomeState &after) {
+                         QStringList problems = otherStockChanged(before, after, 0, true);
+                         // The old lines stay; the new ones carry one new number each once.
+                         for (auto it = before.orderLines.cbegin(); it != before.orderLines.cend(); ++it) {
+                             if (after.orderLines.value(it.key()) != it.value())
+                                 problems << u"backlog line %1 changed"_s.arg(it.key());
+                         }
+                         const QSet<QString> added = ordersOf(after) - ordersOf(before);
+                         if (after.orderLines == before.orderLines)
+                             return problems;
+                         if (added.size() != 1)
+                             problems << u"%1 new order numbers"_s.arg(added.size());
+                         qint64 newLines = 0;
+                         for (auto it = after.orderLines.cbegin(); it != after.orderLines.cend(); ++it) {
+                             if (!before.orderLines.contains(it.key()))
+                                 newLines += it.value();
+                         }
+                         if (newLines != before.basket.size() - after.basket.size())
+                             problems << u"%1 backlog lines for %2 basket lines"_s.arg(newLines).arg(
+                                 before.basket.size() - after.basket.size());
+                         if (after.databaseCounter <= after.highestOrder)
+                             problems << u"auftragzaehler %1 not past order %2"_s.arg(
+                                 after.databaseCounter).arg(after.highestOrder);
+                         return problems;
+                     },
+                     false,
+                     [order](const QString &home, QRandomGenerator &random, QString *error) {
+                         QStringList suppliers;
+                         execute(
+                             home,
+                             [&](QSqlQuery &q) {
+                                 if (!q.exec(u"SELECT DISTINCT LFirma FROM bank1 WHERE Menge > 0 "
+                                             "AND LFirma IS NOT NULL AND LFirma <> '' ORDER BY 1"_s))
+                                     return false;
+                                 while (q.next())
+                                     suppliers << q.value(0).toString();
+                                 return true;
+                             },
+                             error);
+                         if (suppliers.isEmpty()) {
+                             *error += u" no basket lines"_s;
+                             return QStringList();
+                         }
+                         order->supplier = suppliers.at(random.bounded(suppliers.size()));
+                         return QStringList{u"--order"_s, order->supplier};
+                     },
+                     [order](const QString &home, const HomeState &state, const KorvoRunner &korvo) {
+                         return nextOrderChecks(home, state, korvo, order->supplier);
                      }};
+
+    auto receipt = std::make_shared<Pick>();
+    list << Scenario{u"receive"_s,
+                     {},
+                     true,
+                     prepareBusyWorkshop,
+                     [receipt](const HomeState &before, const HomeState &after) {
+                         // Lines move from the backlog into the archive, never lost or doubled.
+                         QStringList problems = changedOrderLines(before, after)
+                                                + otherStockChanged(before, after, receipt->article);
+                         const qint64 added = after.stock.value(receipt->article)
+                                              - before.stock.value(receipt->article);
+                         if (added != 0 && added != receipt->quantity)
+                             problems << u"stock raised by %1 for a receipt of %2"_s.arg(added).arg(
+                                 receipt->quantity);
+                         return problems;
+                     },
+                     false,
+                     [receipt](const QString &home, QRandomGenerator &random, QString *error) {
+                         QList<QStringList> lines; // order, article, open quantity, article Nr
+                         execute(
+                             home,
+                             [&](QSqlQuery &q) {
+                                 if (!q.exec(u"SELECT r.Auftrag, r.Artikel, r.Menge - COALESCE(r.LMenge, 0), "
+                                             "(SELECT MIN(Nr) FROM bank1 b WHERE b.Artikel = r.Artikel "
+                                             "AND (r.Bestnr IS NULL OR b.Bestnr = r.Bestnr)) "
+                                             "FROM rstand r WHERE r.Menge > COALESCE(r.LMenge, 0) "
+                                             "GROUP BY r.Auftrag, r.Artikel HAVING COUNT(*) = 1 ORDER BY 1, 2"_s))
+                                     return false;
+                                 while (q.next())
+                                     lines << QStringList{q.value(0).toString(), q.value(1).toString(),
+                                                          q.value(2).toString(), q.value(3).toString()};
+                                 return true;
+                             },
+                             error);
+                         if (lines.isEmpty()) {
+                             *error += u" no open backlog line"_s;
+                             return QStringList();
+                         }
+                         const QStringList line = lines.at(random.bounded(lines.size()));
+                         const qint64 open = line.at(2).toLongLong();
+                         receipt->article = line.at(3).toLongLong();
+                         QString quantity;
+                         switch (random.bounded(3)) {
+                         case 0:
+                             quantity = u"all"_s;
+                             receipt->quantity = open;
+                             break;
+                         case 1:
+                             quantity = u"cancel"_s;
+                             receipt->quantity = 0;
+                             break;
+                         default:
+                             receipt->quantity = 1 + random.bounded(open);
+                             quantity = QString::number(receipt->quantity);
+                         }
+                         return QStringList{u"--receive"_s, line.at(0), line.at(1), quantity};
+                     },
+                     {}};
+
+    auto withdrawal = std::make_shared<Pick>();
+    list << Scenario{u"withdraw"_s,
+                     {},
+                     true,
+                     prepareBusyWorkshop,
+                     [withdrawal](const HomeState &before, const HomeState &after) {
+                         QStringList problems = changedOrderLines(before, after)
+                                                + otherStockChanged(before, after, withdrawal->article);
+                         const qint64 taken = before.stock.value(withdrawal->article)
+                                              - after.stock.value(withdrawal->article);
+                         if (taken != 0 && taken != withdrawal->quantity)
+                             problems << u"stock lowered by %1 for a withdrawal of %2"_s.arg(taken).arg(
+                                 withdrawal->quantity);
+                         return problems;
+                     },
+                     false,
+                     [withdrawal](const QString &home, QRandomGenerator &random, QString *error) {
+                         qint64 stock = 0;
+                         const bool ok = execute(
+                             home,
+                             [&](QSqlQuery &q) {
+                                 if (!q.exec(u"SELECT Nr, Bestand FROM bank1 WHERE Bestand > 0 "
+                                             "ORDER BY Nr"_s))
+                                     return false;
+                                 QList<std::pair<qint64, qint64>> inStock;
+                                 while (q.next())
+                                     inStock.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+                                 if (inStock.isEmpty())
+                                     return false;
+                                 const auto picked = inStock.at(random.bounded(inStock.size()));
+                                 withdrawal->article = picked.first;
+                                 stock = picked.second;
+                                 return q.exec(u"UPDATE bank1 SET Barcode = 'KT%1' WHERE Nr = %1"_s.arg(
+                                     picked.first));
+                             },
+                             error);
+                         if (!ok)
+                             return QStringList();
+                         // Now and then material given back.
+                         withdrawal->quantity = random.bounded(5) == 0 ? -1 - random.bounded(10)
+                                                                       : 1 + random.bounded(stock);
+                         return QStringList{u"--withdraw"_s, u"KT%1"_s.arg(withdrawal->article),
+                                            QString::number(withdrawal->quantity)};
+                     },
+                     {}};
     return list;
 }
 

@@ -32,6 +32,20 @@ struct Scenario
     // Invariants of this booking beyond "whole or not at all" (stock, basket, backlog):
     // an empty list when they hold for state after a run that started from before.
     std::function<QStringList(const HomeState &before, const HomeState &after)> check;
+    // Whether a second run on the result changes nothing more; then the run after a kill
+    // must complete it. A booking that adds up (an order, a withdrawal) is only run again
+    // when the kill left the database as before, and together runs leave it to the
+    // concurrency test.
+    bool repeatable = true;
+    // The booking for the prepared home when it depends on it (an order number, an
+    // article); it may mark what it picks (a barcode). Empty (and *error): cannot.
+    std::function<QStringList(const QString &home, QRandomGenerator &random, QString *error)>
+        bookingFor;
+    // Checks on a home the kill left booked, by going on working in it (the next order
+    // gets a new number); the broken invariants.
+    std::function<QStringList(const QString &home, const HomeState &state,
+                              const KorvoRunner &korvo)>
+        afterKill;
 };
 
 QList<Scenario> scenarios();

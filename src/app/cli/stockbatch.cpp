@@ -2,6 +2,7 @@
 
 #include "core/articles/articlesearch.h"
 #include "core/data/database.h"
+#include "core/data/transaction.h"
 #include "core/deliveries/backlogarchive.h"
 #include "core/deliveries/deliverymessages.h"
 #include "core/deliveries/receipt.h"
@@ -105,6 +106,12 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     const QDate today = QDate::currentDate();
     core::ReceiptOptions options;
     options.today = today;
+    // The receipt and the archiving of the lines it completes are one booking: killed in
+    // between, the closed line would stay in the backlog with nothing to archive it.
+    core::Transaction transaction(db);
+    if (!transaction.isActive())
+        return fail(u"the database cannot be changed: "_s + db.lastError()
+                    + u"; nothing was booked."_s);
     const core::ReceiptResult r = core::receipt::receive(db, *key, input, options);
     switch (r.outcome) {
     case core::ReceiptResult::Outcome::Booked:
@@ -114,6 +121,13 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     default:
         return fail(r.message);
     }
+    const auto archived = core::backlogarchive::archiveCompleteLines(db, today);
+    if (!archived)
+        return fail(u"the complete lines could not be archived: "_s + db.lastError()
+                    + u"; nothing was booked."_s);
+    if (!transaction.commit())
+        return fail(u"the receipt cannot be saved: "_s + db.lastError()
+                    + u"; nothing was booked."_s);
 
     const QString line = u"order %1, article \"%2\""_s.arg(cl.orderNumber, cl.articleName);
     if (r.cancelled)
@@ -133,11 +147,6 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
         // The line keeps the receipt; the stock has to be corrected by hand.
         printLine(stderr, u"korvo: "_s + r.message);
     }
-
-    const auto archived = core::backlogarchive::archiveCompleteLines(db, today);
-    if (!archived)
-        return fail(u"the receipt is booked, but the complete lines could not be archived: "_s
-                    + db.lastError());
     if (*archived > 0)
         printLine(stdout,
                   u"archived %1 complete line(s) into %2"_s.arg(*archived).arg(
