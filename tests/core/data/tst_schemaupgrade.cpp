@@ -223,9 +223,17 @@ private slots:
         const QString barcode = plan(u"SELECT Nr FROM bank1 WHERE Barcode = '4000000012345'"_s);
         QVERIFY2(barcode.contains(server ? u"using barcode"_s : u"INDEX Barcode"_s),
                  qPrintable(barcode));
+        // The backlog is looked up by article: the old database's rstand gets its index from
+        // the upgrade, a new one when the first order makes it.
+        if (!old) {
+            QVERIFY(!db.indexExists(u"RstandArtikel"_s));
+            QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
+        }
+        QCOMPARE(db.indexColumns(u"RstandArtikel"_s), QStringList{u"Artikel"_s});
         // Running the upgrade again leaves them as they are.
         QVERIFY(SchemaUpgrade(db).run().upgraded());
         QVERIFY(db.indexExists(u"Artikl"_s) && db.indexExists(u"Barcode"_s));
+        QVERIFY(db.indexExists(u"RstandArtikel"_s));
     }
 
     void createStorageIndex_createsOnce()
