@@ -24,16 +24,27 @@ class TestOrderBatch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
+        m_place = std::make_unique<korvo::test::ScratchDatabase>();
+        QVERIFY(m_place->isOk());
+        QVERIFY(korvo::test::useServerDatabase(m_home->path(), m_place->location()));
         Database db;
-        QVERIFY(db.open(m_home->path()));
+        QVERIFY(db.open(location()));
         QVERIFY(db.createInitialTables());
     }
-    void cleanup() { m_raw.reset(); }
+    void cleanup()
+    {
+        m_raw.reset();
+        m_place.reset();
+    }
 
     void checkReorder_printsHowManyEnteredTheBasket()
     {
@@ -127,8 +138,9 @@ private slots:
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.contains("korvo: "), r.err.constData());
         QCOMPARE(raw().rows(u"SELECT * FROM bank1 ORDER BY Nr"_s), before);
-        QCOMPARE(
-            raw().scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'rstand'"_s).toInt(), 0);
+        Database db;
+        QVERIFY(db.open(location()));
+        QVERIFY(!db.tableExists(u"rstand"_s));
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!QFile::exists(m_home->filePath(u"auftrag.num"_s)));
     }
@@ -201,13 +213,22 @@ private slots:
     }
 
 private:
+    // The installation's database: the home folder, or the server database its korvo.ini
+    // names.
+    QString location() const
+    {
+        return korvo::test::onServer() ? m_place->location() : m_home->path();
+    }
     RawConnection &raw()
     {
         if (!m_raw)
-            m_raw = std::make_unique<RawConnection>(m_home->filePath(Database::fileName()));
+            m_raw = std::make_unique<RawConnection>(korvo::test::onServer()
+                                                        ? m_place->location()
+                                                        : m_home->filePath(Database::fileName()));
         return *m_raw;
     }
     std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<korvo::test::ScratchDatabase> m_place;
     std::unique_ptr<RawConnection> m_raw;
 };
 

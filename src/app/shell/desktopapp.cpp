@@ -81,6 +81,7 @@ void DesktopApp::start()
     // Configuration, engine preparation and, when due, the schema upgrade.
     m_installation.loadConfiguration();
     m_session.setDatabaseReady(m_installation.configurationLoaded());
+    m_window->showDatabasePlace();
     m_session.setAccessControlEnabled(m_installation.accessControlEnabled());
     m_session.setLanguageId(m_language.active());
 

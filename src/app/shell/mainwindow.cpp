@@ -214,6 +214,13 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_statusMessage->setFont(statusFont);
     m_statusMessage->setContentsMargins(0, 0, theme::scaled(12, session), 0);
     status->addPermanentWidget(m_statusMessage);
+    // Which server the workstation works on; nothing for a database folder.
+    m_serverLabel = new QLabel(this);
+    m_serverLabel->setObjectName(QStringLiteral("databaseServer"));
+    m_serverLabel->setFont(statusFont);
+    m_serverLabel->setContentsMargins(0, 0, theme::scaled(12, session), 0);
+    status->addPermanentWidget(m_serverLabel);
+    showDatabasePlace();
     m_statusMessageTimer.setInterval(kStatusMessageMs);
     m_statusMessageTimer.setSingleShot(true);
     connect(&m_statusMessageTimer, &QTimer::timeout, m_statusMessage, &QLabel::clear);
@@ -411,6 +418,14 @@ void MainWindow::showDatabaseInfo()
     m_information->setLines(lines);
     m_information->exec();
     m_session.setMode(previousMode);
+}
+
+void MainWindow::showDatabasePlace()
+{
+    const bool onServer = m_installation.databaseOpen()
+        && m_installation.database().dialect().engine() == core::Dialect::Engine::Postgres;
+    m_serverLabel->setText(onServer ? m_installation.databaseDescription() : QString());
+    m_serverLabel->setVisible(onServer);
 }
 
 void MainWindow::showStatusMessage(const QString &text)

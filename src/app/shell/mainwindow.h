@@ -85,6 +85,10 @@ public:
     // The confirmation at the right end of the status bar (empty when none is shown).
     QLabel *statusMessage() const { return m_statusMessage; }
     QLabel *loginLabel() const { return m_loginLabel; }
+    // The server in use, at the right end of the status bar (hidden for a database folder).
+    QLabel *serverLabel() const { return m_serverLabel; }
+    // Names the server in the status bar once the database is open on one.
+    void showDatabasePlace();
     QTimer &desktopRefreshTimer() { return m_refreshTimer; }
     QTimer &scanFocusTimer() { return m_scanFocusTimer; }
 
@@ -153,6 +157,7 @@ private:
     QLabel *m_scanLabel;
     QLineEdit *m_scanField;
     QLabel *m_statusMessage;
+    QLabel *m_serverLabel = nullptr;
     InformationWindow *m_information;
     ProgressWindow *m_progress;
     QPointer<HelpWindow> m_help;

@@ -584,7 +584,9 @@ bool Database::ensureTableLike(const QString &target, const QString &source)
         for (FieldInfo &f : layout->fields)
             f.declaredType.clear();
     }
-    return exec(m_dialect.createTable(*layout)).has_value();
+    if (!exec(m_dialect.createTable(*layout)))
+        return false;
+    return targetName != u"rstand"_s || createStandardIndexes();
 }
 
 bool Database::indexExists(const QString &index)

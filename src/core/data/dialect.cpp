@@ -131,7 +131,7 @@ QString Dialect::orderNoCase(const QString &expr) const
 QString Dialect::integerValue(const QString &expr) const
 {
     if (m_engine == Engine::Postgres)
-        return u"COALESCE(CAST(round("_s + expr + u") AS BIGINT), 0)"_s;
+        return u"COALESCE(CAST(round(CAST("_s + expr + u" AS NUMERIC)) AS BIGINT), 0)"_s;
     // SQLite keeps whatever was stored: a REAL is rounded, a text read as a number.
     return u"COALESCE(CAST(CASE WHEN typeof("_s + expr + u") = 'real' THEN round("_s + expr
         + u") ELSE "_s + expr + u" END AS INTEGER), 0)"_s;

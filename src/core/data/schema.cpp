@@ -241,6 +241,8 @@ QList<IndexEntry> standardIndexes()
     return {
         {u"Artikl"_s, u"bank1"_s, u"Artikel"_s, true},
         {u"Barcode"_s, u"bank1"_s, u"Barcode"_s, false},
+        // Receipts and withdrawals look up an article's backlog lines.
+        {u"RstandArtikel"_s, u"rstand"_s, u"Artikel"_s, false},
     };
 }
 

@@ -53,7 +53,8 @@ QString fieldSpelling(const QString &name);
 QStringList storageIndexFields();
 
 // The indexes bank1 always has, created with the tables and by the upgrade: the order of
-// the article list (Artikl, by Artikel without regard to case) and the barcode lookup.
+// the article list (Artikl, by Artikel without regard to case) and the barcode lookup; and
+// rstand's by article, also created with rstand when it is made on demand.
 struct IndexEntry
 {
     QString name;

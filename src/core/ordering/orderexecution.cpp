@@ -1,5 +1,6 @@
 #include "core/ordering/orderexecution.h"
 
+#include "core/data/concurrentchange.h"
 #include "core/data/database.h"
 #include "core/data/transaction.h"
 #include "core/ordering/orderingmessages.h"
@@ -26,6 +27,10 @@ QString placeholders(qsizetype n)
     QStringList marks(n, u"?"_s);
     return marks.join(u", "_s);
 }
+
+const QString createCounterTable =
+    u"CREATE TABLE IF NOT EXISTS auftragzaehler (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL)"_s;
+const QString counterQuery = u"SELECT AufVar FROM auftragzaehler WHERE Nr = 1"_s;
 
 QVariant textOrNull(const QString &text)
 {
@@ -63,7 +68,7 @@ private:
         m_db.setLastError(u"interrupted"_s);
         return false;
     }
-    std::optional<int> takeCounter(bool *firstUse);
+    std::optional<int> takeCounter();
     bool appendToBacklog(const QList<qint64> &keys, const QString &number);
     bool clearBasket(const QList<qint64> &keys);
 
@@ -72,24 +77,33 @@ private:
     const OrderExecutionOptions &m_options;
 };
 
-std::optional<int> Execution::takeCounter(bool *firstUse)
+std::optional<int> Execution::takeCounter()
 {
-    if (!m_db.exec(u"CREATE TABLE IF NOT EXISTS auftragzaehler"
-                   " (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL)"_s))
+    if (!m_db.exec(createCounterTable))
         return std::nullopt;
+    auto existing = m_db.exec(counterQuery);
+    if (!existing)
+        return std::nullopt;
+    if (!existing->next()) {
+        // The very first order. Another workstation may be making the row at this moment:
+        // then its row stands and this insert does nothing, instead of failing on the key.
+        const int start = std::max(m_options.counter, ordercounter::highestInDatabase(m_db) + 1);
+        if (!m_db.execChange(u"INSERT INTO auftragzaehler (Nr, AufVar) VALUES (1, ?)"
+                             " ON CONFLICT DO NOTHING"_s,
+                             {start}))
+            return std::nullopt;
+    }
     // Touching the row first locks it on a server, so a second workstation waits here.
     if (!m_db.execChange(u"UPDATE auftragzaehler SET AufVar = AufVar WHERE Nr = 1"_s))
         return std::nullopt;
-    auto q = m_db.exec(u"SELECT AufVar FROM auftragzaehler WHERE Nr = 1"_s);
+    auto q = m_db.exec(counterQuery);
     if (!q)
         return std::nullopt;
-    *firstUse = !q->next();
-    int counter = m_options.counter;
-    if (*firstUse)
-        counter = std::max(counter, ordercounter::highestInDatabase(m_db) + 1);
-    else
-        counter = std::max(counter, q->value(0).toInt());
-    return counter;
+    if (!q->next()) {
+        m_db.setLastError(u"auftragzaehler: no row"_s);
+        return std::nullopt;
+    }
+    return std::max(m_options.counter, q->value(0).toInt());
 }
 
 bool Execution::appendToBacklog(const QList<qint64> &keys, const QString &number)
@@ -172,8 +186,7 @@ OrderResult Execution::run()
     if (!transaction.isActive())
         return databaseFailure(u"BEGIN"_s);
 
-    bool firstUse = false;
-    const auto counter = takeCounter(&firstUse);
+    const auto counter = takeCounter();
     if (!counter)
         return databaseFailure(u"auftragzaehler"_s);
     const QString number = orderNumber(m_options.prefix, *counter);
@@ -196,9 +209,8 @@ OrderResult Execution::run()
     if (!clearBasket(listed.keys) || !reached(OrderStep::BasketCleared))
         return databaseFailure(u"bank1"_s);
 
-    const QString raise = firstUse ? u"INSERT INTO auftragzaehler (Nr, AufVar) VALUES (1, ?)"_s
-                                   : u"UPDATE auftragzaehler SET AufVar = ? WHERE Nr = 1"_s;
-    if (!m_db.execChange(raise, {*counter + 1}) || !reached(OrderStep::BeforeCommit))
+    if (!m_db.execChange(u"UPDATE auftragzaehler SET AufVar = ? WHERE Nr = 1"_s, {*counter + 1})
+        || !reached(OrderStep::BeforeCommit))
         return databaseFailure(u"auftragzaehler"_s);
     if (!transaction.commit())
         return databaseFailure(u"COMMIT"_s);
@@ -215,7 +227,25 @@ OrderResult Execution::run()
 OrderResult executeOrder(Database &db, const OrderRequest &request,
                          const OrderExecutionOptions &options)
 {
-    return Execution(db, request, options).run();
+    // Two workstations creating the table at once: on the server the later CREATE fails even
+    // with IF NOT EXISTS. On its own, outside the order's transaction, that failure is
+    // harmless: the table is there then.
+    if (db.dialect().engine() == Dialect::Engine::Postgres
+        && db.transactionDepth() == 0 && !db.tableExists(u"auftragzaehler"_s))
+        db.exec(createCounterTable);
+    // An order that met another workstation's booking (deadlock, serialization failure) is
+    // booked again from the start, a bounded number of times.
+    OrderResult result;
+    const bool committed = runWithRetry(db, [&] {
+        result = Execution(db, request, options).run();
+        return result.ok();
+    });
+    if (result.ok() && !committed) {
+        result = OrderResult();
+        result.failure = OrderResult::Failure::Database;
+        result.error = messages::orderStepFailed(u"COMMIT"_s, db.lastError());
+    }
+    return result;
 }
 
 int nextOrderCounter(Database &db, int configuredCounter)

@@ -17,6 +17,7 @@
 #include "core/shell/language.h"
 #include "core/shell/textfile.h"
 #include "support/scripteduserinterface.h"
+#include "support/testbackend.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,8 @@ private slots:
     void databaseInfo_showsLinesInDatabaseInfoMode();
     void manual_missingFile_reportsNotFound();
     void statusMessage_confirmsBesideTheScanField();
+    void statusLine_namesTheServerInUse_data();
+    void statusLine_namesTheServerInUse();
 
     void close_no_keepsRunning();
     void close_yes_writesLocalSettings();
@@ -704,6 +707,48 @@ void TestMainWindow::statusMessage_confirmsBesideTheScanField()
     QVERIFY(w.statusMessage()->isVisible());
     // The scan field stays in view meanwhile.
     QVERIFY(w.scanField()->isVisible());
+}
+
+void TestMainWindow::statusLine_namesTheServerInUse_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("database folder") << false;
+    QTest::newRow("server") << true;
+}
+
+// A workstation on a server says which one; on a database folder the place stays empty.
+void TestMainWindow::statusLine_namesTheServerInUse()
+{
+    QFETCH(bool, server);
+    std::unique_ptr<korvo::test::ScratchDatabase> place;
+    if (server) {
+        if (qEnvironmentVariableIsEmpty("KORVO_TEST_PG"))
+            QSKIP("needs the test server of scripts/test.sh");
+        qputenv("KORVO_TEST_BACKEND", "postgres");
+        place = std::make_unique<korvo::test::ScratchDatabase>();
+        qunsetenv("KORVO_TEST_BACKEND");
+        QVERIFY(place->isOk());
+        QDir().mkpath(m_home);
+        QSettings ini(m_home + u"korvo.ini"_s, QSettings::IniFormat);
+        ini.setValue(u"Database/Server"_s, place->location());
+    }
+    app::DesktopApp &d = startApp();
+    app::MainWindow &w = d.mainWindow();
+    QVERIFY(d.installation().databaseOpen());
+    QCOMPARE(w.serverLabel()->isVisibleTo(&w), server);
+    if (server) {
+        const QString description = d.installation().databaseDescription();
+        QCOMPARE(w.serverLabel()->text(), description);
+        QVERIFY2(description.contains(QUrl(place->location()).host()), qPrintable(description));
+    } else {
+        QVERIFY(w.serverLabel()->text().isEmpty());
+    }
+    // The window goes before the server database it uses.
+    if (m_app) {
+        m_ui.defaultYes = true;
+        m_app->mainWindow().close();
+    }
+    m_app.reset();
 }
 
 void TestMainWindow::manual_missingFile_reportsNotFound()

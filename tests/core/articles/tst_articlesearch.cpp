@@ -511,21 +511,26 @@ private slots:
     {
         m_config.FilterM = 2000;
         m_config.Filter100 = 50;
+        QStringList rows{
+            u"('a', 2000, 1, 1, 1, NULL)"_s, u"('b', 2000.00004, NULL, 1, 1, NULL)"_s,
+            u"('c', 2000.00005, 0, 1, 1, '')"_s, u"('d', 1000, 2.5, 1, 1, NULL)"_s,
+            u"('e', 1000, 2.4, NULL, 1, NULL)"_s, u"('f', 2500, 1, -3, 1, 'n')"_s,
+            u"('g', 2500, 1, 0, 1, 'xx ')"_s, u"('h', 9.00005, 1, 1, 50, NULL)"_s,
+            u"('i', 9.00004, 1, 1, 50, '12')"_s, u"('j', 9.5, 1, 1, 49.5, NULL)"_s,
+            u"('k', 9.5, 1, 2, 500, NULL)"_s, u"('o', 0, 9, 1, 100, NULL)"_s,
+            u"('p', -5000, 1, 1, 1, NULL)"_s,
+            u"('q', 0.0001, 9223372036854775807, 1, 1, NULL)"_s,
+            u"('r', 100000000, 2000000000, 1, 1, 'a1x2y3')"_s,
+            u"('s', 200000, 1, 100, 1, 'XX')"_s, u"('t', 2000.01, 1, 1.4, 1, NULL)"_s,
+            u"('u', 4000.02, 1, 1.5, 1, NULL)"_s, u"('v', NULL, 100, 1, 100, NULL)"_s,
+            u"('w', 2001, '1', '1', '60', NULL)"_s};
+        // Prices as text only SQLite's loose typing holds; the server refuses them on insert.
+        if (!korvo::test::onServer())
+            rows << u"('l', '2000,5', 1, 1, 1, NULL)"_s << u"('m', '', 5, 1, 100, NULL)"_s
+                 << u"('n', ' 9,5 ', 1, 1, 50, NULL)"_s;
         korvo::test::RawConnection raw(m_table->file());
-        QVERIFY(raw.exec(
-            {u"INSERT INTO bank1 (Artikel, Preis, Menge, PE, VPE, Auftrag) VALUES "
-             "('a', 2000, 1, 1, 1, NULL), ('b', 2000.00004, NULL, 1, 1, NULL), "
-             "('c', 2000.00005, 0, 1, 1, ''), ('d', 1000, 2.5, 1, 1, NULL), "
-             "('e', 1000, 2.4, NULL, 1, NULL), ('f', 2500, 1, -3, 1, 'n'), "
-             "('g', 2500, 1, 0, 1, 'xx '), ('h', 9.00005, 1, 1, 50, NULL), "
-             "('i', 9.00004, 1, 1, 50, '12'), ('j', 9.5, 1, 1, 49.5, NULL), "
-             "('k', 9.5, 1, 2, 500, NULL), ('l', '2000,5', 1, 1, 1, NULL), "
-             "('m', '', 5, 1, 100, NULL), ('n', ' 9,5 ', 1, 1, 50, NULL), "
-             "('o', 0, 9, 1, 100, NULL), ('p', -5000, 1, 1, 1, NULL), "
-             "('q', 0.0001, 9223372036854775807, 1, 1, NULL), "
-             "('r', 100000000, 2000000000, 1, 1, 'a1x2y3'), ('s', 200000, 1, 100, 1, 'XX'), "
-             "('t', 2000.01, 1, 1.4, 1, NULL), ('u', 4000.02, 1, 1.5, 1, NULL), "
-             "('v', NULL, 100, 1, 100, NULL), ('w', 2001, '1', '1', '60', NULL)"_s}));
+        QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Preis, Menge, PE, VPE, Auftrag) VALUES "_s
+                          + rows.join(u", "_s)}));
         Cursor &c = m_table->cursor();
         QVERIFY(c.refresh());
         QHash<qint64, bool> expected;
@@ -537,7 +542,9 @@ private slots:
         }
         QVERIFY(expectedCount > 5 && expectedCount < c.count() - 5);
 
-        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
+        const std::optional<int> markedCount = m_search->markPrices();
+        QVERIFY2(markedCount, qPrintable(m_search->lastError()));
+        QCOMPARE(*markedCount, expectedCount);
         QVERIFY(c.refresh());
         for (int i = 0; i < c.count(); ++i) {
             const Record r = c.recordAt(i);

@@ -199,24 +199,41 @@ private slots:
         if (old)
             makeOldDatabase(true);
         Database db;
-        QVERIFY(db.open(m_dir->path()));
+        QVERIFY(db.open(location()));
         if (old)
             QVERIFY(SchemaUpgrade(db).run().upgraded());
         else
             QVERIFY(db.createInitialTables());
         const Dialect &d = db.dialect();
+        const bool server = korvo::test::onServer();
+        RawConnection raw(file());
+        // The server would scan a table this small; the plan shows whether the index serves.
+        if (server)
+            QVERIFY(raw.exec({u"SET enable_seqscan = off"_s}));
         auto plan = [&](const QString &sql) {
-            return RawConnection(file()).rows(u"EXPLAIN QUERY PLAN "_s + sql).join(u'\n');
+            return raw.rows((server ? u"EXPLAIN "_s : u"EXPLAIN QUERY PLAN "_s) + sql)
+                .join(u'\n');
         };
         const QString listOrder = plan(u"SELECT Nr FROM bank1 ORDER BY "_s
                                        + d.orderNoCase(d.quote(u"Artikel"_s)) + u", Nr"_s);
-        QVERIFY2(listOrder.contains(u"INDEX Artikl"_s), qPrintable(listOrder));
-        QVERIFY2(!listOrder.contains(u"TEMP B-TREE"_s), qPrintable(listOrder));
+        QVERIFY2(listOrder.contains(server ? u"using artikl"_s : u"INDEX Artikl"_s),
+                 qPrintable(listOrder));
+        if (!server)
+            QVERIFY2(!listOrder.contains(u"TEMP B-TREE"_s), qPrintable(listOrder));
         const QString barcode = plan(u"SELECT Nr FROM bank1 WHERE Barcode = '4000000012345'"_s);
-        QVERIFY2(barcode.contains(u"INDEX Barcode"_s), qPrintable(barcode));
+        QVERIFY2(barcode.contains(server ? u"using barcode"_s : u"INDEX Barcode"_s),
+                 qPrintable(barcode));
+        // The backlog is looked up by article: the old database's rstand gets its index from
+        // the upgrade, a new one when the first order makes it.
+        if (!old) {
+            QVERIFY(!db.indexExists(u"RstandArtikel"_s));
+            QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
+        }
+        QCOMPARE(db.indexColumns(u"RstandArtikel"_s), QStringList{u"Artikel"_s});
         // Running the upgrade again leaves them as they are.
         QVERIFY(SchemaUpgrade(db).run().upgraded());
         QVERIFY(db.indexExists(u"Artikl"_s) && db.indexExists(u"Barcode"_s));
+        QVERIFY(db.indexExists(u"RstandArtikel"_s));
     }
 
     void createStorageIndex_createsOnce()

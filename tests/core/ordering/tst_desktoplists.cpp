@@ -18,7 +18,11 @@ class TestDesktopLists : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init()
     {
         m_fixture = std::make_unique<korvo::test::DatabaseFixture>();

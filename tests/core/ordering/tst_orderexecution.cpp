@@ -8,7 +8,10 @@
 
 #include "support/databasefixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,20 +59,42 @@ qint64 basketLine(ArticleTable &table, const QString &article, const QString &su
 }
 
 // Everything an order changes, to compare before and after.
-QStringList snapshot(RawConnection &raw)
+QStringList snapshot(RawConnection &raw, Database &db)
 {
     QStringList all = raw.rows(u"SELECT Nr, Artikel, LFirma, Menge, Auftrag, Bdatum, Besteller,"
                                " KST FROM bank1 ORDER BY Nr"_s);
-    const bool backlog =
-        raw.scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'rstand'"_s).toInt() > 0;
-    if (backlog)
+    if (db.tableExists(u"rstand"_s))
         all += raw.rows(u"SELECT * FROM rstand ORDER BY Nr"_s);
-    const bool counter =
-        raw.scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'auftragzaehler'"_s).toInt()
-        > 0;
-    if (counter)
+    if (db.tableExists(u"auftragzaehler"_s))
         all += raw.rows(u"SELECT * FROM auftragzaehler"_s);
     return all;
+}
+
+constexpr int kWorkstations = 4;
+constexpr int kOrdersPerWorkstation = 8;
+
+// A workstation in a process of its own (KORVO_TEST_ORDER_WORKER: the database's location,
+// KORVO_TEST_ORDER_SUPPLIER: its supplier): puts one line in the basket and orders it, again
+// and again, starting from the counter 1000 of its settings like every other workstation.
+int orderWorker()
+{
+    Database db;
+    if (!db.open(qEnvironmentVariable("KORVO_TEST_ORDER_WORKER"), Database::OpenMode::ExistingOnly))
+        return 3;
+    const QString supplier = qEnvironmentVariable("KORVO_TEST_ORDER_SUPPLIER");
+    for (int i = 0; i < kOrdersPerWorkstation; ++i) {
+        if (!db.exec(u"INSERT INTO bank1 (Artikel, LFirma, Menge, PE, BE) VALUES (?, ?, 1, 1, 1)"_s,
+                     {u"%1 #%2"_s.arg(supplier).arg(i), supplier})) {
+            std::fprintf(stderr, "basket line: %s\n", qPrintable(db.lastError()));
+            return 4;
+        }
+        const OrderResult r = executeOrder(db, request(supplier), options());
+        if (!r.ok() || r.lines != 1) {
+            std::fprintf(stderr, "order: %s (%d lines)\n", qPrintable(r.error), r.lines);
+            return 5;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -79,7 +104,11 @@ class TestOrderExecution : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     // An order at "AB": the containment rule takes "ABC GmbH" along, a held-back line stays,
     // both temporary articles go (the one at another supplier without being ordered).
@@ -145,11 +174,11 @@ private slots:
         QVERIFY(*addTemporaryArticle(table.db(), parseTemporaryArticle({u"1"_s, u"x"_s, {}, {}}),
                                      u"AB"_s, today));
         RawConnection raw(table.file());
-        const QStringList before = snapshot(raw);
+        const QStringList before = snapshot(raw, table.db());
         const OrderResult r = executeOrder(table.db(), request(supplier), options());
         QCOMPARE(int(r.failure), failure);
         QVERIFY(!r.error.isEmpty());
-        QCOMPARE(snapshot(raw), before);
+        QCOMPARE(snapshot(raw, table.db()), before);
         QVERIFY(!table.db().tableExists(u"rstand"_s));
     }
 
@@ -176,12 +205,12 @@ private slots:
         basketLine(table, u"Kabel"_s, u"AB"_s, 1);
 
         RawConnection raw(table.file());
-        const QStringList before = snapshot(raw);
+        const QStringList before = snapshot(raw, table.db());
         OrderExecutionOptions failing = options();
         failing.continueAt = [step](OrderStep at) { return at != step; };
         const OrderResult r = executeOrder(table.db(), request(u"AB"_s), failing);
         QCOMPARE(r.failure, OrderResult::Failure::Database);
-        QCOMPARE(snapshot(raw), before);
+        QCOMPARE(snapshot(raw, table.db()), before);
         QCOMPARE(table.db().transactionDepth(), 0);
 
         const OrderResult retried = executeOrder(table.db(), request(u"AB"_s), options());
@@ -294,7 +323,65 @@ private slots:
         QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM rstand"_s).toInt(), 450);
         QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM bank1 WHERE Menge > 0"_s).toInt(), 450);
     }
+
+    // Four workstations place the very first orders of a database at the same moment: the
+    // counter table and row are made once, every order gets its own number, and every basket
+    // line lands in the backlog exactly once.
+    void fourWorkstations_orderAtOnce_distinctNumbers()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        QList<QProcess *> workers;
+        for (int i = 0; i < kWorkstations; ++i) {
+            auto *p = new QProcess(this);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"KORVO_TEST_ORDER_WORKER"_s, table.location());
+            env.insert(u"KORVO_TEST_ORDER_SUPPLIER"_s, u"Lieferant %1"_s.arg(i));
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(), {});
+            workers.append(p);
+        }
+        for (QProcess *p : std::as_const(workers)) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        qDeleteAll(workers);
+
+        const int total = kWorkstations * kOrdersPerWorkstation;
+        RawConnection raw(table.file());
+        const QStringList lines = raw.rows(u"SELECT Auftrag, Artikel FROM rstand"_s);
+        QCOMPARE(lines.size(), total);
+        QSet<QString> numbers;
+        QSet<QString> articles;
+        for (const QString &line : lines) {
+            numbers.insert(line.section(u'|', 0, 0));
+            articles.insert(line.section(u'|', 1));
+        }
+        QSet<QString> expectedNumbers;
+        QSet<QString> expectedArticles;
+        for (int n = 0; n < total; ++n)
+            expectedNumbers.insert(u"EL/%1"_s.arg(1000 + n));
+        for (int w = 0; w < kWorkstations; ++w) {
+            for (int i = 0; i < kOrdersPerWorkstation; ++i)
+                expectedArticles.insert(u"Lieferant %1 #%2"_s.arg(w).arg(i));
+        }
+        QCOMPARE(numbers, expectedNumbers);
+        QCOMPARE(articles, expectedArticles);
+        QCOMPARE(raw.rows(u"SELECT Nr, AufVar FROM auftragzaehler"_s),
+                 QStringList{u"1|%1"_s.arg(1000 + total)});
+        QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM bank1 WHERE Menge > 0"_s).toInt(), 0);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestOrderExecution)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KORVO_TEST_ORDER_WORKER"))
+        return orderWorker();
+    TestOrderExecution test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_orderexecution.moc"

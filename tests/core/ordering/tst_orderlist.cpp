@@ -57,7 +57,11 @@ class TestOrderList : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void accepts_data()
     {
@@ -191,9 +195,15 @@ private slots:
         QVERIFY(table.isOk());
         QVERIFY(table.db().ensureTableLike(u"arv2024"_s, u"bank1"_s));
         RawConnection raw(table.file());
-        QVERIFY(raw.exec({u"CREATE TABLE arv2008 (Artikel VARCHAR(100), LFirma VARCHAR(120),"
-                          " Menge INTEGER, LMenge INTEGER, LDatum DATE, Auftrag VARCHAR(20))"_s,
-                          u"INSERT INTO arv2008 VALUES ('a', 'AB', 2, 2, '2008-05-01', 'EL/7')"_s,
+        // On the server such a table arrives by copying the database, which gives every
+        // table without a key of its own the hidden one.
+        const QString hiddenKey =
+            korvo::test::onServer() ? u"korvo_key BIGSERIAL PRIMARY KEY, "_s : QString();
+        QVERIFY(raw.exec({u"CREATE TABLE arv2008 ("_s + hiddenKey
+                              + u"Artikel VARCHAR(100), LFirma VARCHAR(120), Menge INTEGER,"
+                                " LMenge INTEGER, LDatum DATE, Auftrag VARCHAR(20))"_s,
+                          u"INSERT INTO arv2008 (Artikel, LFirma, Menge, LMenge, LDatum, Auftrag)"
+                          " VALUES ('a', 'AB', 2, 2, '2008-05-01', 'EL/7')"_s,
                           u"INSERT INTO arv2024 (Artikel, LFirma, Menge, LMenge, LDatum)"
                           " VALUES ('a', 'AB', 2, 2, '2024-05-01')"_s}));
         OrderListFilter filter(OrderListMode::Archive);

@@ -31,7 +31,11 @@ class TestReorder : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     // The rule itself, and the same cases through both database paths: the single article
     // after a withdrawal and the pass over all articles. The quantity on order comes from one

@@ -33,7 +33,11 @@ class TestLoan : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     // Issued on 01.03., back on 05.03.: one history record, the article free again.
     void end_recordsTheLoan()

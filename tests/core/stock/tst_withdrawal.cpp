@@ -22,7 +22,11 @@ class TestWithdrawal : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        KORVO_REQUIRE_TEST_BACKEND();
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void parseQuantity_data()
     {
