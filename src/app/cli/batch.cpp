@@ -1,4 +1,5 @@
 #include "app/cli/batch.h"
+#include "app/cli/batchoutput.h"
 
 #include "app/cli/orderbatch.h"
 #include "app/cli/stockbatch.h"
@@ -32,18 +33,7 @@ namespace korvo::app {
 
 namespace {
 
-// The whole text, whatever it holds: fputs would stop at a NUL.
-void print(std::FILE *out, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
-}
 
-void printLine(std::FILE *out, const QString &text)
-{
-    print(out, text);
-    std::fputc('\n', out);
-}
 
 int printDatabaseInfo(core::Installation &inst)
 {

@@ -1,4 +1,5 @@
 #include "app/cli/orderbatch.h"
+#include "app/cli/batchoutput.h"
 
 #include "core/data/database.h"
 #include "core/ordering/order.h"
@@ -29,34 +30,8 @@ namespace korvo::app {
 
 namespace {
 
-void printLine(std::FILE *out, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
-    std::fflush(out);
-}
 
-int fail(const QString &text)
-{
-    printLine(stderr, u"korvo: "_s + text);
-    return 1;
-}
 
-// A data set read once from a statement on the database.
-std::shared_ptr<core::ReportDataSet> queryDataSet(core::Database &db, const QString &name,
-                                                  const QString &sql, const QVariantList &values)
-{
-    return std::make_shared<core::QueryDataSet>(
-        name, [&db, sql, values](QStringList *fields, QList<QVariantList> *rows, QString *error) {
-            auto q = db.exec(sql, values);
-            if (!q) {
-                *error = db.lastError();
-                return false;
-            }
-            core::QueryDataSet::readAll(*q, fields, rows);
-            return true;
-        });
-}
 
 // The order letter as the order page prints it for the "Standard" output: the lines of the
 // order, the supplier's address and the order's report variables.
@@ -72,11 +47,11 @@ bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &reques
         marks << u"?"_s;
         keys << key;
     }
-    auto orderLines = queryDataSet(db, u"frxDBDataset1"_s,
+    auto orderLines = core::QueryDataSet::fromStatement(db, u"frxDBDataset1"_s,
                                    u"SELECT * FROM bank1 WHERE Nr IN (%1) ORDER BY %2, Nr"_s.arg(
                                        marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
                                    keys);
-    auto address = queryDataSet(db, u"frxDBDataset3"_s,
+    auto address = core::QueryDataSet::fromStatement(db, u"frxDBDataset3"_s,
                                 u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
                                     d.likeNoCase(u"Lieferant"_s, u"?"_s)),
                                 {QString(core::Dialect::escapeLike(request.supplier) + u'%')});

@@ -1,4 +1,5 @@
 #include "app/cli/stockbatch.h"
+#include "app/cli/batchoutput.h"
 
 #include "core/articles/articlesearch.h"
 #include "core/data/database.h"
@@ -21,18 +22,7 @@ namespace korvo::app {
 
 namespace {
 
-void printLine(std::FILE *out, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
-    std::fflush(out);
-}
 
-int fail(const QString &text)
-{
-    printLine(stderr, u"korvo: "_s + text);
-    return 1;
-}
 
 // The scan field searches only texts of this length.
 constexpr int shortestSearchCode = 5;

@@ -44,21 +44,6 @@ namespace korvo::app {
 
 namespace {
 
-// A data set read from a statement each time the report is prepared.
-std::shared_ptr<core::ReportDataSet> queryDataSet(core::Database &db, const QString &name,
-                                                  const QString &sql, const QVariantList &values)
-{
-    return std::make_shared<core::QueryDataSet>(
-        name, [&db, sql, values](QStringList *fields, QList<QVariantList> *rows, QString *error) {
-            auto q = db.exec(sql, values);
-            if (!q) {
-                *error = db.lastError();
-                return false;
-            }
-            core::QueryDataSet::readAll(*q, fields, rows);
-            return true;
-        });
-}
 
 core::Mode windowMode(core::OrderListMode mode)
 {
@@ -408,13 +393,13 @@ bool OrderFormWindow::previewReport(const QString &templateName)
     if (!info)
         return false;
     const QString keyField = d.keyExpression(*info);
-    auto lines = queryDataSet(
+    auto lines = core::QueryDataSet::fromStatement(
         db, u"frxDBDataset1"_s,
         u"SELECT * FROM %1 WHERE %2 IN (%3) ORDER BY %4, %2"_s.arg(
             m_tableName, keyField, marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
         keys);
     auto address =
-        queryDataSet(db, u"frxDBDataset3"_s,
+        core::QueryDataSet::fromStatement(db, u"frxDBDataset3"_s,
                      u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
                          d.likeNoCase(u"Lieferant"_s, u"?"_s)),
                      {QString(core::Dialect::escapeLike(m_header.request.supplier) + u'%')});

@@ -1,5 +1,7 @@
 #include "core/printing/querydataset.h"
 
+#include "core/data/database.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -66,6 +68,22 @@ void QueryDataSet::readAll(QSqlQuery &query, QStringList *fields, QList<QVariant
             row << query.value(i);
         *rows << row;
     }
+}
+
+std::shared_ptr<QueryDataSet> QueryDataSet::fromStatement(Database &db, const QString &name,
+                                                          const QString &sql,
+                                                          const QVariantList &values)
+{
+    return std::make_shared<QueryDataSet>(
+        name, [&db, sql, values](QStringList *fields, QList<QVariantList> *rows, QString *error) {
+            auto q = db.exec(sql, values);
+            if (!q) {
+                *error = db.lastError();
+                return false;
+            }
+            readAll(*q, fields, rows);
+            return true;
+        });
 }
 
 } // namespace korvo::core

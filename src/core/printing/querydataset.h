@@ -5,10 +5,13 @@
 #include <QSqlDatabase>
 
 #include <functional>
+#include <memory>
 
 class QSqlQuery;
 
 namespace korvo::core {
+
+class Database;
 
 // Rows read anew before each preparation, either by an SQL statement on a connection (values
 // bound, never spliced into the text) or by any function that delivers rows.
@@ -24,6 +27,11 @@ public:
                  const QVariantMap &bindings = {});
 
     bool refresh(QString *error) override;
+
+    // Rows of a statement on a Korvo database, read anew before each preparation.
+    static std::shared_ptr<QueryDataSet> fromStatement(Database &db, const QString &name,
+                                                       const QString &sql,
+                                                       const QVariantList &values = {});
 
     // Reads every row of an executed query.
     static void readAll(QSqlQuery &query, QStringList *fields, QList<QVariantList> *rows);
