@@ -22,8 +22,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
-using korvo::bench::timed;
-using korvo::bench::Timing;
 
 namespace {
 
@@ -50,29 +48,6 @@ bool addOrderLines(Database &db)
         .has_value();
 }
 
-bool report(const char *label, int runs, Database &db, const std::function<bool()> &pass)
-{
-    double wall = 0, cpu = 0, best = 1e9;
-    for (int i = 0; i <= runs; ++i) {
-        if (!db.begin())
-            return false;
-        bool ok = true;
-        const Timing t = timed([&] { ok = pass(); });
-        db.rollback();
-        if (!ok) {
-            std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(db.lastError()));
-            return false;
-        }
-        if (i == 0)
-            continue; // warm-up
-        wall += t.wall;
-        cpu += t.cpu;
-        best = std::min(best, t.wall);
-    }
-    std::printf("%-44s mean %7.1f ms wall (best %7.1f), %7.1f ms CPU\n", label, wall / runs, best,
-                cpu / runs);
-    return true;
-}
 
 bool measureFolder(const QString &folder, int articles, int runs, bool withOrder)
 {
@@ -81,7 +56,7 @@ bool measureFolder(const QString &folder, int articles, int runs, bool withOrder
         return false;
     const QByteArray label = u"check-reorder, %1 articles"_s.arg(articles).toUtf8();
     int entered = 0;
-    if (!report(label.constData(), runs, db, [&] {
+    if (!korvo::bench::reportRolledBack(label.constData(), runs, db, [&] {
             const auto n = reorder::applyToAll(db);
             entered = n.value_or(0);
             return n.has_value();
@@ -107,7 +82,7 @@ bool measureFolder(const QString &folder, int articles, int runs, bool withOrder
         return false;
     int lines = 0;
     const QByteArray orderLabel = u"order of 500 lines, %1 articles"_s.arg(articles).toUtf8();
-    if (!report(orderLabel.constData(), runs, db, [&] {
+    if (!korvo::bench::reportRolledBack(orderLabel.constData(), runs, db, [&] {
             const OrderResult r = executeOrder(db, request, options);
             lines = r.lines;
             if (!r.ok())

@@ -25,8 +25,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
-using korvo::bench::timed;
-using korvo::bench::Timing;
 
 namespace {
 
@@ -47,29 +45,6 @@ bool addBacklog(Database &db, bool completeLines)
         .has_value();
 }
 
-bool report(const char *label, int runs, Database &db, const std::function<bool()> &pass)
-{
-    double wall = 0, cpu = 0, best = 1e9;
-    for (int i = 0; i <= runs; ++i) {
-        if (!db.begin())
-            return false;
-        bool ok = true;
-        const Timing t = timed([&] { ok = pass(); });
-        db.rollback();
-        if (!ok) {
-            std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(db.lastError()));
-            return false;
-        }
-        if (i == 0)
-            continue; // warm-up
-        wall += t.wall;
-        cpu += t.cpu;
-        best = std::min(best, t.wall);
-    }
-    std::printf("%-46s mean %7.2f ms wall (best %7.2f), %7.2f ms CPU\n", label, wall / runs, best,
-                cpu / runs);
-    return true;
-}
 
 bool measureInProcess(const QString &folder, int articles, int runs)
 {
@@ -84,7 +59,7 @@ bool measureInProcess(const QString &folder, int articles, int runs)
         return false;
     const qint64 line = q->value(0).toLongLong();
     q.reset();
-    if (!report("receipt (line + article + archive check)", runs, db, [&] {
+    if (!korvo::bench::reportRolledBack("receipt (line + article + archive check)", runs, db, [&] {
             const ReceiptResult r = receipt::receive(db, line, {ReceiptAction::All, {}, {}});
             return r.booked() && r.articleFound
                 && backlogarchive::archiveCompleteLines(db).value_or(0) == 1;
@@ -95,7 +70,7 @@ bool measureInProcess(const QString &folder, int articles, int runs)
     if (!db.execChange(u"UPDATE bank1 SET Bestand = 5, Mindest = 2, Nmenge = 10, Menge = 0"
                        " WHERE Nr = 3"_s))
         return false;
-    if (!report("withdrawal with the order-proposal rule", runs, db, [&] {
+    if (!korvo::bench::reportRolledBack("withdrawal with the order-proposal rule", runs, db, [&] {
             const WithdrawalResult r = withdrawal::withdraw(db, 3, u"5"_s);
             return r.withdrawn() && r.enteredBasket;
         }))
@@ -103,7 +78,7 @@ bool measureInProcess(const QString &folder, int articles, int runs)
 
     if (!addBacklog(db, true))
         return false;
-    return report("archiving 10,000 complete lines", runs, db,
+    return korvo::bench::reportRolledBack("archiving 10,000 complete lines", runs, db,
                   [&] { return backlogarchive::archiveCompleteLines(db).value_or(0) == 10000; });
 }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -144,6 +145,34 @@ inline Timing timed(const std::function<void()> &work)
     const double cpu0 = cpuMs();
     work();
     return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpu0};
+}
+
+// Runs pass runs + 1 times, each inside a transaction that is rolled back so that every run
+// starts from the same data; the first run warms up. Prints mean and best wall time and the
+// mean CPU time; false when a run failed.
+inline bool reportRolledBack(const char *label, int runs, korvo::core::Database &db,
+                             const std::function<bool()> &pass)
+{
+    double wall = 0, cpu = 0, best = 1e9;
+    for (int i = 0; i <= runs; ++i) {
+        if (!db.begin())
+            return false;
+        bool ok = true;
+        const Timing t = timed([&] { ok = pass(); });
+        db.rollback();
+        if (!ok) {
+            std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(db.lastError()));
+            return false;
+        }
+        if (i == 0)
+            continue; // warm-up
+        wall += t.wall;
+        cpu += t.cpu;
+        best = std::min(best, t.wall);
+    }
+    std::printf("%-46s mean %7.2f ms wall (best %7.2f), %7.2f ms CPU\n", label, wall / runs, best,
+                cpu / runs);
+    return true;
 }
 
 // The database folder of a benchmark run: the folder given as second argument (kept for
