@@ -92,6 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // DrArt is padded with "ddddd" at every load while it is short of 20 flags.
     QStringList expected = firstLines;
     expected[24] = secondLines[24];
+    for (qsizetype i = 0; i < qMin(expected.size(), secondLines.size()); ++i) {
+        if (expected[i] != secondLines[i])
+            std::fprintf(stderr, "line %lld: %s -> %s\n", qlonglong(i + 1),
+                         qUtf8Printable(expected[i]), qUtf8Printable(secondLines[i]));
+    }
     FUZZ_CHECK(secondLines == expected);
     FUZZ_CHECK(second.AufVar == first.AufVar);
     return 0;

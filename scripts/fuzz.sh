@@ -4,6 +4,9 @@
 #                                    columnstate, expression, template) for SECONDS
 #   scripts/fuzz.sh --all SECONDS    each target for SECONDS
 #   scripts/fuzz.sh --list           the targets
+# KORVO_FUZZ_SEED and KORVO_FUZZ_RUNS make a run repeatable: the same seed, the same number
+# of inputs and a fresh build-fuzz/corpus explore exactly the same inputs again (CI does
+# this, so a run that passed here passes there). Without them each run explores new inputs.
 # Starts from the seed corpus in fuzz/corpus/TARGET; what the fuzzer adds goes to
 # build-fuzz/corpus/TARGET, crashes to build-fuzz/crashes/TARGET/. A crash fails the run: fix
 # it, add its input to fuzz/corpus/TARGET and a regular test.
@@ -37,6 +40,11 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${build_targets[@]}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Qt's hash seed would change the coverage from run to run.
+export QT_HASH_SEED=0
+repeat=()
+[ -n "${KORVO_FUZZ_SEED:-}" ] && repeat+=(-seed="$KORVO_FUZZ_SEED")
+[ -n "${KORVO_FUZZ_RUNS:-}" ] && repeat+=(-runs="$KORVO_FUZZ_RUNS")
 failed=()
 for t in $selected; do
   binary="$BUILD_DIR/fuzz/fuzz_$t"
@@ -46,7 +54,7 @@ for t in $selected; do
   mkdir -p "$corpus" "$crashes"
   echo "== $t: ${seconds}s"
   if "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$PWD/fuzz/corpus/$t" \
+      -print_final_stats=1 "${repeat[@]}" -artifact_prefix="$crashes/" "$corpus" "$PWD/fuzz/corpus/$t" \
       >"$BUILD_DIR/$t.log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^Done ' "$BUILD_DIR/$t.log" || true
   else

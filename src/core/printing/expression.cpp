@@ -592,6 +592,22 @@ bool fitsInteger(double v)
     return v >= -9223372036854775808.0 && v < 9223372036854775808.0;
 }
 
+// A number used as a count, position or digit count: NaN counts as 0 and anything beyond the
+// range is held at its edge, so a huge argument behaves like a very large one.
+template<typename Int>
+Int clampedWhole(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double low = double(std::numeric_limits<Int>::min());
+    const double high = double(std::numeric_limits<Int>::max());
+    if (v <= low)
+        return std::numeric_limits<Int>::min();
+    if (v >= high)
+        return std::numeric_limits<Int>::max();
+    return Int(v);
+}
+
 // "div" and "mod" on whole numbers. Operands or a quotient outside 64-bit integers are
 // computed as floating point, as the other operators are, instead of overflowing.
 QVariant integerDivision(double a, double b, bool remainder)
@@ -700,12 +716,12 @@ QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
         if (f == u"STR"_s)
             return toText(v[0]);
         if (f == u"UNIT"_s)
-            return v[0].isNull() ? QVariant() : QVariant(ctx.unitName(int(toNumber(v[0]))));
+            return v[0].isNull() ? QVariant() : QVariant(ctx.unitName(clampedWhole<int>(toNumber(v[0]))));
         if (f == u"ISEMPTY"_s)
             return toText(v[0]).trimmed().isEmpty();
         if (f == u"COPY"_s) {
-            const qsizetype start = qMax<qsizetype>(1, qsizetype(toNumber(v[1])));
-            const qsizetype len = v.size() > 2 ? qMax<qsizetype>(0, qsizetype(toNumber(v[2]))) : -1;
+            const qsizetype start = qMax<qsizetype>(1, clampedWhole<int>(toNumber(v[1])));
+            const qsizetype len = v.size() > 2 ? qMax<qsizetype>(0, clampedWhole<int>(toNumber(v[2]))) : -1;
             return toText(v[0]).mid(start - 1, len);
         }
         if (f == u"ABS"_s)
@@ -713,7 +729,7 @@ QVariant evaluateNode(const Node &node, ExpressionContext &ctx)
         if (f == u"INT"_s)
             return numberResult(std::trunc(toNumber(v[0])));
         if (f == u"ROUND"_s) {
-            const double scale = std::pow(10.0, v.size() > 1 ? int(toNumber(v[1])) : 0);
+            const double scale = std::pow(10.0, v.size() > 1 ? qBound(-308, clampedWhole<int>(toNumber(v[1])), 15) : 0);
             return numberResult(std::round(toNumber(v[0]) * scale) / scale);
         }
         return {};

@@ -340,9 +340,14 @@ void ConfigStore::setDefaults(const QString &adminDefault)
 void ConfigStore::readFile(const QStringList &lines, const QString &adminDefault)
 {
     Config &c = m_config;
+    const int counterBefore = c.AufVar;
     LineReader r(lines);
     for (const ConfigLine &line : kConfigLines)
         r.read(c, line);
+    // A negative order counter is no counter: auftrag.num would refuse it at the next start
+    // and the number would jump. The line is ignored like any other unreadable number.
+    if (c.AufVar < 0)
+        c.AufVar = counterBefore;
     // A file that holds the caption lines 162-164 gets their defaults for empty ones.
     if (lines.size() >= 162) {
         if (c.Feld8.isEmpty())

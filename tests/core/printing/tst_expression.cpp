@@ -103,6 +103,17 @@ void TestExpression::evaluate_data()
     QTest::newRow("unit name") << u"UNIT(2)"_s << u"m"_s;
     QTest::newRow("doubled quote in text") << u"'it''s'"_s << u"it's"_s;
     QTest::newRow("isempty") << u"ISEMPTY(d.PE)"_s << u"True"_s;
+    // Positions and digit counts far beyond any integer are held at the edge, not wrapped.
+    const QString huge(40, u'1');
+    QTest::newRow("copy from beyond the end")
+        << u"COPY(d.Artikel, %1, 2)"_s.arg(huge) << QString();
+    QTest::newRow("copy a huge length") << u"COPY(d.Artikel, 2, %1)"_s.arg(huge) << u"chütz"_s;
+    QTest::newRow("copy from a huge negative")
+        << u"COPY(d.Artikel, -%1, 3)"_s.arg(huge) << u"Sch"_s;
+    QTest::newRow("round to huge digits") << u"ROUND(2.345, %1)"_s.arg(huge) << u"2,345"_s;
+    QTest::newRow("round to huge negative digits")
+        << u"ROUND(2.345, -%1)"_s.arg(huge) << u"0"_s;
+    QTest::newRow("unit of a huge number") << u"UNIT(%1)"_s.arg(huge) << QString();
 }
 
 void TestExpression::evaluate()

@@ -122,6 +122,7 @@ private slots:
     void sprache();
     void eformatOtherThanPoOrLa_becomesPo();
     void lineWithoutNumber_keepsValueAndReadsOn();
+    void negativeOrderCounter_ignoredAndStableOverSave();
     void rwarn_lastLineReadWins_data();
     void rwarn_lastLineReadWins();
     void fontFallback_data();
@@ -443,6 +444,19 @@ void TestConfigStore::lineWithoutNumber_keepsValueAndReadsOn()
     QCOMPARE(c.Bildpfad, u"C:\\Daten\\Bilder\\"_s);
     QCOMPARE(c.pfadDoc, u"C:\\Daten\\Dokumente\\"_s);
     QCOMPARE(m_store->lines().at(0), u"1500"_s);
+}
+
+void TestConfigStore::negativeOrderCounter_ignoredAndStableOverSave()
+{
+    QStringList lines = workshopFile();
+    lines[19] = u"-200"_s; // AufVar
+    writeFile(homeFile(), lines);
+    load();
+    QCOMPARE(m_config->AufVar, 1000);
+    QVERIFY(m_store->save());
+    // auftrag.num now holds the counter: the next start reads the same number.
+    load();
+    QCOMPARE(m_config->AufVar, 1000);
 }
 
 // Rwarn stands on line 41 and again on lines 44-46: each is read, the last number wins.
