@@ -230,6 +230,7 @@ void TestBacklogQuery::desktopClick_opensTheSuppliersListWithTheTimerStopped()
     QListWidget *suppliers = desktop.page()->list(List::Backlog);
     const QList<QListWidgetItem *> huber = suppliers->findItems(u"Huber"_s, Qt::MatchExactly);
     QCOMPARE(huber.size(), 1);
+    QCOMPARE(suppliers->toolTip(), u"Rückstände des Lieferanten abrufen"_s);
     QVERIFY(m_run->window().desktopRefreshTimer().isActive());
 
     bool timerWhileOpen = true;
