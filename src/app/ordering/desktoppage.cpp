@@ -302,6 +302,7 @@ void DesktopPage::retranslate()
     }
     m_groups[int(List::Suppliers)].report->setToolTip(tr("Sofortbericht Bestellvorschläge"));
     m_groups[int(List::Backlog)].report->setToolTip(tr("Sofortbericht Rückstände"));
+    m_groups[int(List::Backlog)].list->setToolTip(tr("Rückstände des Lieferanten abrufen"));
     m_add->setText(tr("hinzufügen"));
     m_add->setToolTip(tr("Artikel suchen"));
 }

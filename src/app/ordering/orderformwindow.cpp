@@ -9,6 +9,7 @@
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/datamessages.h"
+#include "core/deliveries/backlogarchive.h"
 #include "core/ordering/orderexecution.h"
 #include "core/ordering/orderreportvariables.h"
 #include "core/ordering/temporaryarticle.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,9 +110,16 @@ OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session
     m_grid->setObjectName(u"orderGrid"_s);
     m_grid->setCursor(Qt::PointingHandCursor);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
+        if (index.isValid() && mode() == core::OrderListMode::Order)
             rowClicked(index.row());
     });
+    // A backlog or archive line opens its window deliberately: a double click or Enter
+    // (eventFilter).
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid() && mode() != core::OrderListMode::Order)
+            rowClicked(index.row());
+    });
+    m_grid->installEventFilter(this);
 
     m_sum->setObjectName(u"sumField"_s);
     m_sum->setReadOnly(true);
@@ -161,11 +170,18 @@ bool OrderFormWindow::openOrder(const OrderHeader &header)
 
 bool OrderFormWindow::openBacklog(const QString &title, const QString &supplier)
 {
+    core::OrderListFilter filter(core::OrderListMode::Backlog,
+                                 m_installation.config().optionFlags().searchWithoutSpecials);
+    filter.setSupplier(supplier);
+    return openBacklog(title, supplier, filter);
+}
+
+bool OrderFormWindow::openBacklog(const QString &title, const QString &supplier,
+                                  const core::OrderListFilter &filter)
+{
     m_header = OrderHeader();
     m_header.request.supplier = supplier;
-    m_filter = core::OrderListFilter(core::OrderListMode::Backlog,
-                                     m_installation.config().optionFlags().searchWithoutSpecials);
-    m_filter.setSupplier(supplier);
+    m_filter = filter;
     return open(u"rstand"_s, title);
 }
 
@@ -308,6 +324,21 @@ void OrderFormWindow::rowClicked(int row)
     }
     ++m_heldBack;
     refresh();
+}
+
+bool OrderFormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a backlog or archive line is its row action, not the window's main button.
+    if (watched == m_grid && event->type() == QEvent::KeyPress
+        && mode() != core::OrderListMode::Order) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_grid->currentIndex().isValid())
+                rowClicked(m_grid->currentIndex().row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OrderFormWindow::copyToClipboard()
@@ -486,6 +517,14 @@ void OrderFormWindow::done(int result)
             m_ui.showWarning(m_installation.database().lastError());
     }
     closeTable();
+    if (mode() == core::OrderListMode::Backlog) {
+        // Every complete line, from here or another workstation, goes into this year's
+        // archive; only a failure is shown.
+        m_session.setBacklogListStale(true);
+        if (m_installation.databaseOpen()
+            && !core::backlogarchive::archiveCompleteLines(m_installation.database()))
+            m_ui.showWarning(m_installation.database().lastError());
+    }
     QDialog::done(result);
 }
 

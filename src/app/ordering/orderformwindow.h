@@ -35,7 +35,7 @@ class TemporaryArticleDialog;
 // lines), of the backlog or of a yearly archive, with their sum, the clipboard copy, the
 // saved column layout and the main action of the mode ("Bestellen", "Mahnen", "Drucken").
 // In the order a click holds a line back until the window closes; the backlog and archive
-// bring their own row actions (setRowAction).
+// bring their own row actions (setRowAction). Closing the backlog archives its complete lines.
 class OrderFormWindow final : public QDialog
 {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
 
     void setReportService(core::ReportService *service) { m_reports = service; }
     void setInformationWindow(InformationWindow *window) { m_information = window; }
-    // What a click on a backlog or archive line does (goods receipt, archive information,
+    // What a double click or Enter on a backlog or archive line does (goods receipt, archive information,
     // price correction); nothing without one.
     void setRowAction(std::function<void(qint64 key)> action) { m_rowAction = std::move(action); }
     // Shows the dialog modally (tests replace it).
@@ -57,6 +57,10 @@ public:
     // Prepares the window; false (reported) when its table cannot be opened. Then exec().
     bool openOrder(const OrderHeader &header);
     bool openBacklog(const QString &title, const QString &supplier);
+    // The backlog by supplier, order number, requester, commission and cost centre; the
+    // supplier as typed names the address of "Mahnen".
+    bool openBacklog(const QString &title, const QString &supplier,
+                     const core::OrderListFilter &filter);
     bool openArchive(const QString &title, const QString &table,
                      const core::OrderListFilter &filter);
 
@@ -84,7 +88,8 @@ public:
 
     // Reads the lines again and recomputes the sum.
     void refresh();
-    // A click on a data row: in the order the line is held back.
+    // A click on a data row (double click or Enter outside the order): in the order the line
+    // is held back; in the backlog and the archive the row action runs.
     void rowClicked(int row);
     // "Bestellen" / "Mahnen" / "Drucken". True when an order was executed.
     bool runMainAction();
@@ -95,6 +100,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool open(const QString &table, const QString &title);

@@ -6,6 +6,8 @@
 #include "app/articles/articlebrowser.h"
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
+#include "app/deliveries/backlogcontroller.h"
+#include "app/deliveries/backlognotice.h"
 #include "app/ordering/desktopcontroller.h"
 #include "app/ordering/ordercontroller.h"
 #include "app/ordering/orderformwindow.h"
@@ -126,6 +128,10 @@ std::optional<Action> navigationCommand(core::Page page, core::Mode mode)
         return Action::Addresses;
     case core::Page::Order:
         return Action::Order;
+    case core::Page::Archive:
+        if (mode == core::Mode::Backlog)
+            return Action::Backlog;
+        return std::nullopt;
     default:
         return std::nullopt;
     }
@@ -267,6 +273,9 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
         m_reportService->printArticle(m_installation.config().Bildpfad);
     });
     m_pages->replacePage(core::Page::ArticleEditor, m_articleEditor);
+    // The right mouse button on its status line sets or removes the backlog notice.
+    new BacklogNotice(*m_articleEditor->statusLine(), m_articleEditor->editor(), session, ui,
+                      this);
     connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
 
     // The article search and its hit list page.
@@ -299,12 +308,17 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
         if (m_orderForm->openOrder(header))
             m_orderForm->exec();
     });
-    // A supplier's backlog from the desktop; its row actions come with the goods receipt.
+    // The backlog query page, the backlog list and the goods receipt.
+    m_backlog = new BacklogController(installation, session, ui, *m_addressHost, this);
+    m_backlog->setAddressBook(m_addressBook);
+    m_backlog->setOrderForm(m_orderForm);
+    m_pages->replacePage(core::Page::Archive, m_backlog->page());
+    connect(m_pages, &PageArea::pageShown, m_backlog, &BacklogController::pageShown);
+    // A supplier's backlog from the desktop: the reload would rebuild the list under the
+    // open window, so it waits until the window is closed.
     m_desktop->setBacklogHandler([this](const QString &supplier) {
         m_refreshTimer.stop();
-        const QString title = QStringLiteral("  ") + tr("Rückstände der Firma  ") + supplier;
-        if (m_orderForm->openBacklog(title, supplier))
-            m_orderForm->exec();
+        m_backlog->openSupplierBacklog(supplier);
         backToDesktop();
     });
     connect(m_navigation, &NavigationBar::quitRequested, this, &QWidget::close);
@@ -345,6 +359,7 @@ void MainWindow::wireCommands()
     });
     c.setHandler(Action::Addresses, [this] { m_addressBook->openAddressBook(); });
     c.setHandler(Action::Order, [this] { m_orders->openOrderPage(); });
+    c.setHandler(Action::Backlog, [this] { m_backlog->openQueryPage(); });
     c.setHandler(Action::CheckReorder, [this] { checkReorder(); });
     c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });

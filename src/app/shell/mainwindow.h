@@ -24,6 +24,7 @@ namespace korvo::app {
 class AddressBook;
 class ArticleBrowser;
 class ArticleEditorPage;
+class BacklogController;
 class CommandTable;
 class DesktopController;
 class HelpWindow;
@@ -69,6 +70,8 @@ public:
     OrderController &orders() { return *m_orders; }
     // The order-form window (order, backlog and archive).
     OrderFormWindow &orderForm() { return *m_orderForm; }
+    // Page 7 in its backlog variant, the backlog list and the goods receipt.
+    BacklogController &backlog() { return *m_backlog; }
     // "Bestellvorschläge prüfen": the order-proposal rule over every article.
     void checkReorder();
     // The one report object of the program and its services (loading a template, the
@@ -149,6 +152,7 @@ private:
     DesktopController *m_desktop = nullptr;
     OrderController *m_orders = nullptr;
     OrderFormWindow *m_orderForm = nullptr;
+    BacklogController *m_backlog = nullptr;
     std::unique_ptr<core::Report> m_report;
     std::unique_ptr<core::ReportService> m_reportService;
     std::unique_ptr<ReportWindows> m_reportWindows;

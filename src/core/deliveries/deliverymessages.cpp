@@ -36,4 +36,18 @@ QString noOpenBacklogLine(const QString &order, const QString &article)
         .arg(order, article);
 }
 
+QString removeBacklogNoticeQuestion()
+{
+    return QCoreApplication::translate("Main",
+                                       "Hinweis \"Artikel noch im Rückstand\" entfernen ?",
+                                       "removeBacklogNoticeQuestion");
+}
+
+QString setBacklogNoticeQuestion()
+{
+    return QCoreApplication::translate("Main",
+                                       "Hinweis \"Artikel noch im Rückstand\" einfügen ?",
+                                       "setBacklogNoticeQuestion");
+}
+
 } // namespace korvo::core::messages

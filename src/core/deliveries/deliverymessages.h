@@ -10,5 +10,7 @@ QString stockNotUpdated();        // "Bestand konnte nicht aktualisiert werden! 
 QString supplierQuestionTitle();  // "Datenbankfehler"
 QString supplierQuestion();       // "Bitte den Lieferanten eingeben"
 QString noOpenBacklogLine(const QString &order, const QString &article);
+QString removeBacklogNoticeQuestion(); // "Hinweis "Artikel noch im Rückstand" entfernen ?"
+QString setBacklogNoticeQuestion();    // "Hinweis "Artikel noch im Rückstand" einfügen ?"
 
 } // namespace korvo::core::messages

@@ -277,13 +277,13 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     app::MainWindow &w = startApp().mainWindow();
     app::CommandTable &c = w.commands();
 
-    const QList<QAction *> backlog = c.actions(Action::Backlog);
-    QCOMPARE(backlog.size(), 2); // menu entry and navigation button
-    for (QAction *a : backlog) {
+    const QList<QAction *> archive = c.actions(Action::Archive);
+    QCOMPARE(archive.size(), 2); // menu entry and navigation button
+    for (QAction *a : archive) {
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->toolTip(), u"Folgt in einer späteren Version."_s);
     }
-    QVERIFY(!c.trigger(Action::Backlog));
+    QVERIFY(!c.trigger(Action::Archive));
     for (const Action later : {Action::Settings, Action::CsvImport, Action::SupplierTurnover,
                                Action::ProgramInfo, Action::OnlineSupport})
         QVERIFY2(!c.actions(later).first()->isEnabled(), "a later command is enabled");
@@ -307,16 +307,17 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     QVERIFY(w.scanField()->toolTip().isEmpty());
     for (const Action now : {Action::Overview, Action::Login, Action::DatabaseInfo,
                              Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
-                             Action::ReportFiles, Action::PrinterSetup, Action::Order})
+                             Action::ReportFiles, Action::PrinterSetup, Action::Order,
+                             Action::Backlog})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
     QCOMPARE(c.actions(Action::Overview).size(), 3);
 
     // A later command wires itself in and runs behind the level check.
     int runs = 0;
-    c.setHandler(Action::Backlog, [&runs] { ++runs; });
-    QVERIFY(backlog.first()->isEnabled());
-    backlog.first()->trigger();
+    c.setHandler(Action::Archive, [&runs] { ++runs; });
+    QVERIFY(archive.first()->isEnabled());
+    archive.first()->trigger();
     QCOMPARE(runs, 1);
 }
 
@@ -605,8 +606,9 @@ void TestMainWindow::language_english_changesTextsAndUnits()
     QCOMPARE(w.titleBar().title(), u"    Overview  -  suppliers, articles"_s);
     QVERIFY(w.commands().actions(Action::LanguageEnglish).first()->isChecked());
     QVERIFY(!w.commands().actions(Action::LanguageGerman).first()->isChecked());
-    QCOMPARE(w.commands().actions(Action::Backlog).first()->toolTip(),
+    QCOMPARE(w.commands().actions(Action::Archive).first()->toolTip(),
              u"Coming in a later version."_s);
+    QCOMPARE(w.commands().actions(Action::Backlog).first()->toolTip(), u"Open backlog file"_s);
 
     // Saved at once in bank6.cfg, line 174.
     const auto lines = core::textfile::readLines(m_home + u"bank6.cfg"_s);
