@@ -164,6 +164,9 @@ void ArticleEditorPage::withdraw()
         return;
     if (!m_editor->checkWithdrawal())
         return;
+    // What is typed goes with the booking (or is dropped with "Abbrechen").
+    if (m_withdraw && !flush())
+        return;
     if (m_withdraw)
         m_withdraw();
     else

@@ -36,6 +36,7 @@ class OrderController;
 class PageArea;
 class ProgressWindow;
 class ReportWindows;
+class StockController;
 class TitleBar;
 
 // The main window: side navigation, title bar, the twelve pages, the status bar with the
@@ -67,6 +68,7 @@ public:
     DesktopController &desktop() { return *m_desktop; }
     // Page 6, the order page.
     OrderController &orders() { return *m_orders; }
+    StockController &stock() { return *m_stock; }
     // The order-form window (order, backlog and archive).
     OrderFormWindow &orderForm() { return *m_orderForm; }
     // "Bestellvorschläge prüfen": the order-proposal rule over every article.
@@ -149,6 +151,7 @@ private:
     DesktopController *m_desktop = nullptr;
     OrderController *m_orders = nullptr;
     OrderFormWindow *m_orderForm = nullptr;
+    StockController *m_stock = nullptr;
     std::unique_ptr<core::Report> m_report;
     std::unique_ptr<core::ReportService> m_reportService;
     std::unique_ptr<ReportWindows> m_reportWindows;
