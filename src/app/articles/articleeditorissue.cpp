@@ -80,7 +80,9 @@ void ArticleEditorPage::toggleIssue()
             const bool otherChanges = m_editor->isEditing();
             for (const QString &field : ArticleViews::issueFields())
                 putValue(field, QString());
-            if (!otherChanges && !m_editor->articles().post())
+            if (otherChanges)
+                m_loanEndedUnsaved = true;
+            else if (!m_editor->articles().post())
                 m_ui.showWarning(m_editor->articles().lastError());
             break;
         }

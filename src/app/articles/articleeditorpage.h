@@ -238,6 +238,8 @@ private:
     // The units command alternates: the units view next, or back to the stock figures.
     bool m_unitsNext = true;
     bool m_shown = false;
+    // A loan went into the history while other changes were pending (see cancel()).
+    bool m_loanEndedUnsaved = false;
 };
 
 } // namespace korvo::app

@@ -58,6 +58,7 @@ private slots:
     void withdrawalFromToolbar_needsLevel1();
     void withdrawalFromRowMenu_inTheHitList();
 
+    void loanReturned_endsIntoHistory_data();
     void loanReturned_endsIntoHistory();
     void loanWithUnreadableDate_writesNothing();
     void loanWithoutHistoryTable_keepsTheLoan();
@@ -367,9 +368,17 @@ void TestStockWindows::withdrawalFromRowMenu_inTheHitList()
 }
 
 // Issued on 01.03., returned on 05.03., then "Schliessen": one history record and the loan
-// fields empty; "M-Liste" shows it.
+// fields empty, whether the editor is then saved or cancelled; "M-Liste" shows it.
+void TestStockWindows::loanReturned_endsIntoHistory_data()
+{
+    QTest::addColumn<bool>("thenSave");
+    QTest::newRow("then Speichern") << true;
+    QTest::newRow("then Abbrechen") << false;
+}
+
 void TestStockWindows::loanReturned_endsIntoHistory()
 {
+    QFETCH(bool, thenSave);
     const qint64 nr = addArticle(u"Bohrmaschine"_s, {{u"Bestand"_s, 1},
                                                     {u"ALwer"_s, u"Meier"_s},
                                                     {u"Startdatum"_s, QDate(2026, 3, 1)}});
@@ -397,11 +406,25 @@ void TestStockWindows::loanReturned_endsIntoHistory()
     QTest::mouseClick(editor().command(u"MAusgabe"_s), Qt::LeftButton);
     QCOMPARE(editor().currentView(), app::ArticleViews::View::Issue);
     QCOMPARE(dbRow(u"SELECT COUNT(*) FROM historie"_s), u"1"_s);
-    editor().save();
+    if (thenSave)
+        editor().save();
+    else
+        editor().cancel();
     QCOMPARE(dbRow(u"SELECT ALwer, Startdatum, Enddatum FROM bank1 WHERE Nr = %1"_s.arg(nr)),
              u"null|null|null"_s);
 
-    openInEditor(u"bohrmaschine"_s);
+    // Shown again (from the hit list after "Abbrechen"), the article is free, and the panel
+    // records nothing twice.
+    if (window().currentPage() == Page::ArticleGrid)
+        window().articleBrowser().rowClicked(0);
+    QCOMPARE(window().currentPage(), Page::ArticleEditor);
+    if (editor().currentView() != app::ArticleViews::View::Issue)
+        QTest::mouseClick(editor().command(u"MAusgabe"_s), Qt::LeftButton);
+    for (const QString &field : app::ArticleViews::issueFields())
+        QVERIFY2(views->issueEdit(field)->text().isEmpty(), qPrintable(field));
+    QTest::mouseClick(views->issueCloseButton(), Qt::LeftButton);
+    QCOMPARE(dbRow(u"SELECT COUNT(*) FROM historie"_s), u"1"_s);
+
     QToolButton *history = editor().command(u"MListe"_s);
     QVERIFY(history->isEnabled());
     QTest::mouseClick(history, Qt::LeftButton);
