@@ -80,9 +80,9 @@ void ArticleEditorPage::clearPage()
 {
     m_fields->clearAll();
     m_fieldArea->setEnabled(false);
-    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s,
-                                u"Loeschen"_s, u"Copy"_s, u"Entnahme"_s, u"Drucken"_s,
-                                u"MAusgabe"_s, u"MListe"_s})
+    for (const QString &name :
+         {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s,
+          u"Entnahme"_s, u"Drucken"_s, u"MAusgabe"_s, u"MListe"_s})
         m_commands.value(name)->defaultAction()->setEnabled(false);
     m_orderBox->setEnabled(false);
     m_saveButton->setEnabled(false);

@@ -56,10 +56,9 @@ void ArticleEditorPage::toggleIssue()
     // A new article has no Nr yet that a history record could name.
     if (!m_editor->isNew()) {
         const auto text = [this](const QString &field) { return lineEdit(field)->text(); };
-        const core::LoanEntry entry{text(u"Startdatum"_s), text(u"Enddatum"_s),
-                                    text(u"ALwer"_s)};
-        const core::LoanResult result = core::loan::end(
-            m_installation.database(), m_editor->articles().currentKey(), entry);
+        const core::LoanEntry entry{text(u"Startdatum"_s), text(u"Enddatum"_s), text(u"ALwer"_s)};
+        const core::LoanResult result =
+            core::loan::end(m_installation.database(), m_editor->articles().currentKey(), entry);
         switch (result.outcome) {
         case core::LoanResult::Outcome::Open:
             break;

@@ -19,10 +19,10 @@ namespace korvo::app {
 struct WithdrawalArticle
 {
     qint64 nr = 0;
-    QString name;        // Artikel
-    qint64 stock = 0;    // Bestand
-    QString unit;        // unit text of BE ("Stk." when none)
-    QString storageHint; // hint of the article fields; empty without a storage place
+    QString name;         // Artikel
+    qint64 stock = 0;     // Bestand
+    QString unit;         // unit text of BE ("Stk." when none)
+    QString storageHint;  // hint of the article fields; empty without a storage place
     qint64 inTransit = 0; // still on order (open backlog lines)
 };
 

@@ -169,12 +169,15 @@ void TestStockWindows::withdrawalFromEditor_data()
     QTest::addColumn<bool>("enteredBasket");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("all 5, nothing on order: reordered") << 0 << u"5"_s << u"0|10"_s << true << false;
-    QTest::newRow("all 5, 10 on order: not reordered") << 10 << u"5"_s << u"0|0"_s << false << false;
+    QTest::newRow("all 5, nothing on order: reordered")
+        << 0 << u"5"_s << u"0|10"_s << true << false;
+    QTest::newRow("all 5, 10 on order: not reordered")
+        << 10 << u"5"_s << u"0|0"_s << false << false;
     QTest::newRow("6 of 5: refused") << 0 << u"6"_s << u"5|0"_s << false << true;
     QTest::newRow("letters: refused") << 0 << u"abc"_s << u"5|0"_s << false << true;
     QTest::newRow("minus 2 returns") << 0 << u"-2"_s << u"7|0"_s << false << false;
-    QTest::newRow("8-character code is one piece") << 0 << u"40063813"_s << u"4|0"_s << false << false;
+    QTest::newRow("8-character code is one piece")
+        << 0 << u"40063813"_s << u"4|0"_s << false << false;
 }
 
 void TestStockWindows::withdrawalFromEditor()
@@ -185,11 +188,12 @@ void TestStockWindows::withdrawalFromEditor()
     QFETCH(bool, enteredBasket);
     QFETCH(bool, refused);
 
-    const qint64 nr = addArticle(u"Keilriemen SPZ 1250"_s, {{u"Bestand"_s, 5},
-                                                          {u"Mindest"_s, 2},
-                                                          {u"Nmenge"_s, 10},
-                                                          {u"Menge"_s, 0},
-                                                          {u"Bestnr"_s, u"K-1250"_s}});
+    const qint64 nr = addArticle(u"Keilriemen SPZ 1250"_s,
+                                 {{u"Bestand"_s, 5},
+                                  {u"Mindest"_s, 2},
+                                  {u"Nmenge"_s, 10},
+                                  {u"Menge"_s, 0},
+                                  {u"Bestnr"_s, u"K-1250"_s}});
     QVERIFY(nr > 0);
     if (inTransit > 0) {
         QVERIFY(db().ensureTableLike(u"rstand"_s, u"bank1"_s));
@@ -317,8 +321,7 @@ void TestStockWindows::withdrawalFromToolbar_oneHitAndHitList()
     QVERIFY(run.ran);
     QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(nut)), u"3"_s);
     // The hit list shows the new stock.
-    const QModelIndex stock =
-        model->index(rowOf(nut), app::ArticleGridModel::Bestand);
+    const QModelIndex stock = model->index(rowOf(nut), app::ArticleGridModel::Bestand);
     QCOMPARE(model->data(stock).toString(), u"3"_s);
 }
 
@@ -379,9 +382,9 @@ void TestStockWindows::loanReturned_endsIntoHistory_data()
 void TestStockWindows::loanReturned_endsIntoHistory()
 {
     QFETCH(bool, thenSave);
-    const qint64 nr = addArticle(u"Bohrmaschine"_s, {{u"Bestand"_s, 1},
-                                                    {u"ALwer"_s, u"Meier"_s},
-                                                    {u"Startdatum"_s, QDate(2026, 3, 1)}});
+    const qint64 nr = addArticle(
+        u"Bohrmaschine"_s,
+        {{u"Bestand"_s, 1}, {u"ALwer"_s, u"Meier"_s}, {u"Startdatum"_s, QDate(2026, 3, 1)}});
     QVERIFY(nr > 0);
     openInEditor(u"bohrmaschine"_s);
     // Lent and not back: the editor shows the issue panel by itself.
@@ -442,9 +445,9 @@ void TestStockWindows::loanReturned_endsIntoHistory()
 
 void TestStockWindows::loanWithUnreadableDate_writesNothing()
 {
-    const qint64 nr = addArticle(u"Winkelschleifer"_s, {{u"Bestand"_s, 1},
-                                                       {u"ALwer"_s, u"Kunz"_s},
-                                                       {u"Startdatum"_s, QDate(2026, 3, 1)}});
+    const qint64 nr = addArticle(
+        u"Winkelschleifer"_s,
+        {{u"Bestand"_s, 1}, {u"ALwer"_s, u"Kunz"_s}, {u"Startdatum"_s, QDate(2026, 3, 1)}});
     QVERIFY(nr > 0);
     openInEditor(u"winkelschleifer"_s);
     app::ArticleViews *views = editor().views();
@@ -463,10 +466,11 @@ void TestStockWindows::loanWithUnreadableDate_writesNothing()
 
 void TestStockWindows::loanWithoutHistoryTable_keepsTheLoan()
 {
-    const qint64 nr = addArticle(u"Stichsäge"_s, {{u"Bestand"_s, 1},
-                                                 {u"ALwer"_s, u"Kunz"_s},
-                                                 {u"Startdatum"_s, QDate(2026, 3, 1)},
-                                                 {u"Enddatum"_s, QDate(2026, 3, 5)}});
+    const qint64 nr = addArticle(u"Stichsäge"_s,
+                                 {{u"Bestand"_s, 1},
+                                  {u"ALwer"_s, u"Kunz"_s},
+                                  {u"Startdatum"_s, QDate(2026, 3, 1)},
+                                  {u"Enddatum"_s, QDate(2026, 3, 5)}});
     QVERIFY(nr > 0);
     QVERIFY(db().execChange(u"DROP TABLE historie"_s));
     openInEditor(u"stichsäge"_s);
