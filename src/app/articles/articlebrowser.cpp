@@ -12,6 +12,8 @@
 #include "core/articles/articlesearch.h"
 #include "core/data/cursor.h"
 #include "core/data/record.h"
+#include "core/shell/access.h"
+#include "core/shell/config.h"
 #include "core/shell/installation.h"
 #include "core/shell/opening.h"
 #include "core/shell/session.h"
@@ -113,6 +115,55 @@ void ArticleBrowser::searchFor(const QString &term)
     showResult(int(result.outcome), result.list);
 }
 
+void ArticleBrowser::searchForWithdrawal()
+{
+    m_session.setDataCheck(core::DataCheck::None);
+    const core::Mode before = m_session.mode();
+    const core::ArticleSearch::Result result = m_search->run([this] {
+        m_session.setMode(core::Mode::WithdrawalSearch);
+        m_runDialog(searchDialog());
+    });
+    switch (result.outcome) {
+    case core::ArticleSearch::Outcome::Cancelled:
+    case core::ArticleSearch::Outcome::Failed:
+        m_session.setMode(before);
+        showResult(int(result.outcome), result.list);
+        return;
+    case core::ArticleSearch::Outcome::Grid:
+        showResult(int(result.outcome), result.list);
+        return;
+    case core::ArticleSearch::Outcome::Editor:
+        break;
+    }
+    // One hit: the cursor stands on it.
+    if (m_grid)
+        m_grid->setResult(result.list);
+    m_host.showPage(core::Page::ArticleGrid);
+    if (m_session.mode() == core::Mode::WithdrawalSearch
+        && articles().state() == core::Cursor::State::Browse)
+        withdrawCurrent();
+}
+
+void ArticleBrowser::showIssueList()
+{
+    m_session.setDataCheck(core::DataCheck::None);
+    core::Cursor &c = articles();
+    if (!core::openArticleTable(c, m_ui))
+        return;
+    core::FilterState &state = m_session.filter();
+    state.technicalSearch = false;
+    state.inventoryView = false;
+    state.setFirstTerm(QString());
+    state.issueList = true;
+    m_session.setMode(core::Mode::ArticleSearch);
+    const core::KeyedResult list = m_search->listMatches();
+    if (!list.ok())
+        m_ui.showWarning(m_search->lastError());
+    if (m_grid)
+        m_grid->setResult(list);
+    m_host.showPage(core::Page::ArticleGrid);
+}
+
 void ArticleBrowser::showResult(int outcome, const core::KeyedResult &list)
 {
     switch (core::ArticleSearch::Outcome(outcome)) {
@@ -183,17 +234,34 @@ void ArticleBrowser::rowClicked(int row)
     } else if (mode == core::Mode::WithdrawalSearch) {
         if (!c.moveToKey(key))
             return;
-        if (c.record().integer(u"Bestand") > 0) {
-            if (m_withdrawal)
-                m_withdrawal();
-            else
-                m_ui.showWarning(tr("Die Materialentnahme folgt in einer späteren Version."));
-        } else {
-            m_ui.showWarning(core::messages::stockZero());
-        }
+        withdrawCurrent();
     }
     if (m_grid)
         m_grid->model()->currentChanged();
+}
+
+void ArticleBrowser::withdrawRow(int row)
+{
+    core::Cursor &c = articles();
+    if (!m_withdrawal || !m_grid || !c.isOpen() || c.state() != core::Cursor::State::Browse)
+        return;
+    if (core::accessRefused(core::Action::Withdrawal, m_installation.config().optionFlags(),
+                            m_session, m_ui))
+        return;
+    if (!c.moveToKey(m_grid->model()->keyAt(row)))
+        return;
+    withdrawCurrent();
+    m_grid->model()->currentChanged();
+}
+
+void ArticleBrowser::withdrawCurrent()
+{
+    if (articles().record().integer(u"Bestand") <= 0)
+        m_ui.showWarning(core::messages::stockZero());
+    else if (m_withdrawal)
+        m_withdrawal();
+    else
+        m_ui.showWarning(tr("Die Materialentnahme folgt in einer späteren Version."));
 }
 
 bool ArticleBrowser::saveLayout()

@@ -65,6 +65,12 @@ public:
     // The search without its dialog, with term as the only search term (the desktop's scan
     // field and its list of articles to order): the editor for one hit, else the grid.
     void searchFor(const QString &term);
+    // "Materialentnahme": the search dialog in withdrawal mode. Cancelled: nothing. One hit:
+    // its withdrawal over the hit list; more (or none): the hit list, whose row clicks
+    // withdraw.
+    void searchForWithdrawal();
+    // "Ausgabeliste": the articles lent out and not yet back, in the hit list.
+    void showIssueList();
     // "&Artikel ohne Preis suchen" and "Stückpreis / Preis pro 100 &prüfen" (with the
     // plausibility marking pass). The command table has checked the access level.
     void searchWithoutPrice();
@@ -78,6 +84,11 @@ public:
     // inventory view), the withdrawal during a withdrawal search; nothing while the article
     // is being edited.
     void rowClicked(int row);
+    // "Materialentnahme" of a row's context menu (any list, level 1): the withdrawal of the
+    // row's article, "Bestand = 0 !" without stock; nothing while the article is being
+    // edited or without a withdrawal handler.
+    bool canWithdraw() const { return bool(m_withdrawal); }
+    void withdrawRow(int row);
     // The save button: the column layout into grid11.ini; leaves the inventory view.
     bool saveLayout();
     // "zurück": the idle desktop.
@@ -88,6 +99,7 @@ public:
 private:
     void showResult(int outcome, const core::KeyedResult &list);
     void restoreArtiklOrder();
+    void withdrawCurrent();
 
     std::unique_ptr<core::ArticleSearch> m_search;
     QPointer<ArticleGridPage> m_grid;

@@ -13,12 +13,15 @@
 #include "app/common/fieldbinder.h"
 #include "app/shell/pagehost.h"
 #include "core/articles/articlerules.h"
+#include "core/data/cursor.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -96,7 +99,11 @@ void ArticleEditorPage::cancel()
 {
     m_fields->discardEdits();
     m_orderBox->restore();
-    go(m_editor->cancel());
+    const Next next = m_editor->cancel();
+    // A loan ended meanwhile is stored already; the record read before would show it again.
+    if (std::exchange(m_loanEndedUnsaved, false) && !m_editor->articles().refresh())
+        m_ui.showWarning(m_editor->articles().lastError());
+    go(next);
 }
 
 void ArticleEditorPage::remove()
@@ -163,6 +170,9 @@ void ArticleEditorPage::withdraw()
     if (!m_editor->hasRecord())
         return;
     if (!m_editor->checkWithdrawal())
+        return;
+    // What is typed goes with the booking (or is dropped with "Abbrechen").
+    if (m_withdraw && !flush())
         return;
     if (m_withdraw)
         m_withdraw();

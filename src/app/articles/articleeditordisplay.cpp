@@ -80,8 +80,9 @@ void ArticleEditorPage::clearPage()
 {
     m_fields->clearAll();
     m_fieldArea->setEnabled(false);
-    for (const QString &name : {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s,
-                                u"Loeschen"_s, u"Copy"_s, u"Entnahme"_s, u"Drucken"_s})
+    for (const QString &name :
+         {u"Fertig"_s, u"Einheiten"_s, u"TechDaten"_s, u"Memo"_s, u"Loeschen"_s, u"Copy"_s,
+          u"Entnahme"_s, u"Drucken"_s, u"MAusgabe"_s, u"MListe"_s})
         m_commands.value(name)->defaultAction()->setEnabled(false);
     m_orderBox->setEnabled(false);
     m_saveButton->setEnabled(false);
@@ -131,9 +132,10 @@ void ArticleEditorPage::enableRecordCommands()
     m_fieldArea->setEnabled(true);
     m_orderBox->setEnabled(true);
     m_saveButton->setEnabled(true);
-    for (const QString &name : {u"Fertig"_s, u"TechDaten"_s, u"Memo"_s})
+    for (const QString &name : {u"Fertig"_s, u"TechDaten"_s, u"Memo"_s, u"MAusgabe"_s})
         m_commands.value(name)->defaultAction()->setEnabled(true);
     m_commands.value(u"Drucken"_s)->defaultAction()->setEnabled(bool(m_print));
+    m_commands.value(u"MListe"_s)->defaultAction()->setEnabled(bool(m_loanHistory));
 }
 
 // The stock figures; the material issue while the article is lent.
@@ -142,7 +144,6 @@ void ArticleEditorPage::showStockOrIssue()
     const core::Record &r = m_editor->record();
     const bool issued = !r.isNull(u"Startdatum") && r.isNull(u"Enddatum");
     m_views->showView(issued ? View::Issue : View::Stock);
-    m_views->setIssue(r.date(u"Startdatum"), r.text(u"ALwer"), r.date(u"Enddatum"));
 }
 
 // A new article gets the units button and an editable link; a stored one shows its link as
@@ -231,6 +232,8 @@ QString ArticleEditorPage::displayText(const QString &field) const
     const core::Record &r = m_editor->record();
     if (field == "Preis"_L1)
         return ar::priceText(r.value(u"Preis"), decimalPoint());
+    if (field == "Startdatum"_L1 || field == "Enddatum"_L1)
+        return r.date(field).toString(u"dd.MM.yyyy"_s);
     return r.text(field);
 }
 

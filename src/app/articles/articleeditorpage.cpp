@@ -44,8 +44,8 @@ namespace ar = core::articlerules;
 namespace {
 
 // Commands of later parts of the program: present, disabled.
-const QStringList kLaterCommands = {u"Entnahme"_s,  u"Bild"_s,     u"Barcode"_s,
-                                    u"Dokumente"_s, u"MAusgabe"_s, u"MListe"_s};
+const QStringList kLaterCommands = {u"Entnahme"_s, u"Bild"_s, u"Barcode"_s, u"Dokumente"_s,
+                                    u"MListe"_s};
 
 } // namespace
 
@@ -62,7 +62,7 @@ ArticleEditorPage::ArticleEditorPage(core::Installation &installation, core::Ses
     , m_fieldArea(new QWidget(this))
     , m_fields(new FieldBinder([this](const QString &field) { return displayText(field); },
                                [this](const QString &field, const QString &text) {
-                                   return m_editor->setText(field, text);
+                                   return m_editor->setText(field, storedText(field, text));
                                },
                                this))
 {
@@ -246,8 +246,10 @@ void ArticleEditorPage::buildToolBar()
     wire(addCommand(u"Drucken"_s, "printer-symbolic", true), &ArticleEditorPage::print);
     addCommand(u"Barcode"_s, "scanner-symbolic", true);
     addCommand(u"Dokumente"_s, "package-x-generic-symbolic", true);
-    addCommand(u"MAusgabe"_s, "avatar-default-symbolic", true);
-    addCommand(u"MListe"_s, "view-list-bullet-symbolic", true);
+    wire(addCommand(u"MAusgabe"_s, "avatar-default-symbolic", false),
+         &ArticleEditorPage::toggleIssue);
+    wire(addCommand(u"MListe"_s, "view-list-bullet-symbolic", true),
+         &ArticleEditorPage::showLoanHistory);
 }
 
 QLineEdit *ArticleEditorPage::addLineEdit(const QString &field, int maxLength)
@@ -391,6 +393,16 @@ void ArticleEditorPage::buildViews()
     for (int i = 0; i < 5; ++i)
         bindField(u"Data"_s + QString::number(i + 1), m_views->dataEdit(i));
     bindField(u"Memo"_s, m_views->memo());
+    for (const QString &field : ArticleViews::issueFields())
+        bindField(field, m_views->issueEdit(field));
+    connect(m_views->issuedTodayButton(), &QToolButton::clicked, this,
+            [this] { insertToday(u"Startdatum"_s); });
+    connect(m_views->returnedTodayButton(), &QToolButton::clicked, this,
+            [this] { insertToday(u"Enddatum"_s); });
+    connect(m_views->issueCloseButton(), &QPushButton::clicked, this,
+            &ArticleEditorPage::toggleIssue);
+    connect(m_views->issueBackButton(), &QPushButton::clicked, this,
+            &ArticleEditorPage::toggleIssue);
 
     // The group is written when one is chosen, and relabels the data edits.
     m_fields->bind(u"Datengruppe"_s, m_views->dataGroup(), FieldBinder::Choice::LeftToOwner);
@@ -431,6 +443,15 @@ void ArticleEditorPage::setWithdrawalHandler(std::function<void()> handler)
 {
     m_withdraw = std::move(handler);
     updateWithdrawal();
+    retranslate();
+}
+
+void ArticleEditorPage::setLoanHistoryHandler(std::function<void()> handler)
+{
+    m_loanHistory = std::move(handler);
+    if (QToolButton *button = command(u"MListe"_s))
+        button->defaultAction()->setEnabled(m_loanHistory && m_editor->hasRecord()
+                                            && m_fieldArea->isEnabled());
     retranslate();
 }
 
@@ -573,7 +594,8 @@ void ArticleEditorPage::retranslate()
     const auto setCommand = [this](const QString &name, const QString &text, const QString &tip) {
         QAction *action = m_commands.value(name)->defaultAction();
         action->setText(text);
-        const bool later = (kLaterCommands.contains(name) && !(name == "Entnahme"_L1 && m_withdraw))
+        const bool later = (kLaterCommands.contains(name) && !(name == "Entnahme"_L1 && m_withdraw)
+                            && !(name == "MListe"_L1 && m_loanHistory))
             || (name == "Drucken"_L1 && !m_print);
         action->setToolTip(later ? tr("Folgt in einer späteren Version.") : tip);
     };

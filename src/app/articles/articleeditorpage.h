@@ -75,6 +75,9 @@ public:
     // opens the withdrawal. Without a handler the toolbar command is disabled and a scanned
     // code is answered with a notice that withdrawal is not available yet.
     void setWithdrawalHandler(std::function<void()> handler);
+    // "M-Liste": the loan history of the current article. Without a handler the command is
+    // disabled.
+    void setLoanHistoryHandler(std::function<void()> handler);
     // Opens the link text (the operating system's open action by default).
     void setLinkOpener(std::function<bool(const QString &)> opener)
     {
@@ -96,6 +99,15 @@ public:
     void toggleMemo();
     void print();
     void withdraw();
+    // "M-Ausgabe", "Schliessen" and "zurück" of the material issue: a returned loan (both
+    // dates filled) first goes into the history and the loan fields are emptied; then the
+    // view opens or closes.
+    void toggleIssue();
+    // "Heutiges Datum einfügen" beside a loan date (Startdatum also empties Enddatum).
+    void insertToday(const QString &field);
+    void showLoanHistory();
+    // The article was changed outside the editor (a withdrawal): its figures shown anew.
+    void recordChangedOutside();
     void pickSupplier();
     void showSupplier();
     void openPickList(const QString &field);
@@ -168,6 +180,7 @@ private:
     void fillDataGroups();
     void clearPage();
     QString displayText(const QString &field) const;
+    static QString storedText(const QString &field, const QString &text);
     void focusField(const QString &field);
 
     // Carrying out the commands (articleeditorcommands.cpp).
@@ -192,6 +205,7 @@ private:
     QPointer<AddressBook> m_book;
     std::function<void()> m_print;
     std::function<void()> m_withdraw;
+    std::function<void()> m_loanHistory;
     std::function<bool(const QString &)> m_openLink;
     QPointer<InformationWindow> m_information;
     InformationWindow *m_ownInformation = nullptr;
@@ -224,6 +238,8 @@ private:
     // The units command alternates: the units view next, or back to the stock figures.
     bool m_unitsNext = true;
     bool m_shown = false;
+    // A loan went into the history while other changes were pending (see cancel()).
+    bool m_loanEndedUnsaved = false;
 };
 
 } // namespace korvo::app

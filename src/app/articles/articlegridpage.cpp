@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTableView>
@@ -71,6 +72,18 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             m_browser.rowClicked(index.row());
+    });
+
+    // A row's context menu withdraws from its article.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const QModelIndex index = m_grid->indexAt(pos);
+        if (!index.isValid() || !m_browser.canWithdraw())
+            return;
+        QMenu menu(m_grid);
+        QAction *withdraw = menu.addAction(tr("Materialentnahme"));
+        if (menu.exec(m_grid->viewport()->mapToGlobal(pos)) == withdraw)
+            m_browser.withdrawRow(index.row());
     });
 
     m_layout =

@@ -1,15 +1,20 @@
 #include "app/articles/articleviews.h"
 
+#include "app/shell/theme.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -127,24 +132,63 @@ void ArticleViews::buildMemo()
     addWidget(m_memoBox);
 }
 
+const QStringList &ArticleViews::issueFields()
+{
+    static const QStringList fields = {u"Startdatum"_s, u"ALwer"_s, u"Enddatum"_s};
+    return fields;
+}
+
 void ArticleViews::buildIssue()
 {
     m_issueBox = new QGroupBox(this);
     m_issueBox->setObjectName(u"issueView"_s);
-    auto *grid = new QGridLayout(m_issueBox);
+    for (const QString &field : issueFields()) {
+        auto *edit = new QLineEdit(m_issueBox);
+        edit->setObjectName(field);
+        m_issueEdits.insert(field, edit);
+    }
+    const auto todayButton = [this](const QString &name) {
+        auto *button = new QToolButton(m_issueBox);
+        button->setObjectName(name);
+        button->setIcon(theme::icon(u"appointment-soon-symbolic"_s, theme::kAccent, 16));
+        button->setAutoRaise(true);
+        return button;
+    };
+    m_issuedToday = todayButton(u"issuedToday"_s);
+    m_returnedToday = todayButton(u"returnedToday"_s);
     m_issueStartCaption = new QLabel(m_issueBox);
-    m_issueNameCaption = new QLabel(m_issueBox);
     m_issueEndCaption = new QLabel(m_issueBox);
-    m_issueStart = new QLabel(m_issueBox);
-    m_issueName = new QLabel(m_issueBox);
-    m_issueEnd = new QLabel(m_issueBox);
+    m_issueStartCaption->setBuddy(m_issueEdits.value(u"Startdatum"_s));
+    m_issueEndCaption->setBuddy(m_issueEdits.value(u"Enddatum"_s));
+    m_issueNameBox = new QGroupBox(m_issueBox);
+    auto *nameLayout = new QVBoxLayout(m_issueNameBox);
+    nameLayout->addWidget(m_issueEdits.value(u"ALwer"_s));
+
+    // Each date button sits right beside its field.
+    const auto dateRow = [this](const QString &field, QToolButton *button) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(1);
+        row->addWidget(m_issueEdits.value(field), 1);
+        row->addWidget(button, 0, Qt::AlignVCenter);
+        return row;
+    };
+    m_issueClose = new QPushButton(m_issueBox);
+    m_issueClose->setObjectName(u"issueClose"_s);
+    m_issueBack = new QPushButton(m_issueBox);
+    m_issueBack->setObjectName(u"issueBack"_s);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_issueClose);
+    buttons->addWidget(m_issueBack);
+
+    auto *grid = new QGridLayout(m_issueBox);
     grid->addWidget(m_issueStartCaption, 0, 0);
-    grid->addWidget(m_issueStart, 0, 1);
-    grid->addWidget(m_issueNameCaption, 1, 0);
-    grid->addWidget(m_issueName, 1, 1);
+    grid->addLayout(dateRow(u"Startdatum"_s, m_issuedToday), 0, 1);
+    grid->addWidget(m_issueNameBox, 1, 0, 1, 2);
     grid->addWidget(m_issueEndCaption, 2, 0);
-    grid->addWidget(m_issueEnd, 2, 1);
-    grid->setRowStretch(3, 1);
+    grid->addLayout(dateRow(u"Enddatum"_s, m_returnedToday), 2, 1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
     addWidget(m_issueBox);
 }
@@ -186,13 +230,6 @@ ArticleViews::View ArticleViews::currentView() const
     return viewOf(currentWidget());
 }
 
-void ArticleViews::setIssue(const QDate &start, const QString &name, const QDate &end)
-{
-    m_issueStart->setText(QLocale().toString(start, QLocale::ShortFormat));
-    m_issueName->setText(name);
-    m_issueEnd->setText(QLocale().toString(end, QLocale::ShortFormat));
-}
-
 void ArticleViews::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -216,9 +253,14 @@ void ArticleViews::retranslate()
     m_dataGroupLabel->setText(tr("Datengruppe"));
     m_memoBox->setTitle(tr("Beschreibung"));
     m_issueBox->setTitle(tr("Materialausgabe :"));
-    m_issueStartCaption->setText(tr("Ausgegeben am:"));
-    m_issueNameCaption->setText(tr("An:"));
-    m_issueEndCaption->setText(tr("Zurück am:"));
+    m_issueStartCaption->setText(tr("am:"));
+    m_issueNameBox->setTitle(tr("Ausgegeben an:"));
+    m_issueEndCaption->setText(tr("zurück:"));
+    m_issuedToday->setToolTip(tr("Heutiges Datum einfügen"));
+    m_returnedToday->setToolTip(tr("Heutiges Datum einfügen"));
+    m_issueClose->setText(tr("Schliessen"));
+    m_issueClose->setToolTip(tr("Speichern und schliessen"));
+    m_issueBack->setText(tr("zurück"));
 }
 
 } // namespace korvo::app

@@ -11,7 +11,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace korvo::app {
 
@@ -59,8 +61,14 @@ public:
 
     QPlainTextEdit *memo() const { return m_memo; }
 
-    // The loan shown on the material issue view.
-    void setIssue(const QDate &start, const QString &name, const QDate &end);
+    // The material issue: the loan fields (Startdatum, ALwer, Enddatum), the buttons that
+    // put today's date into either date, and "Schliessen" / "zurück" that close the view.
+    QLineEdit *issueEdit(const QString &field) const { return m_issueEdits.value(field); }
+    QToolButton *issuedTodayButton() const { return m_issuedToday; }
+    QToolButton *returnedTodayButton() const { return m_returnedToday; }
+    QPushButton *issueCloseButton() const { return m_issueClose; }
+    QPushButton *issueBackButton() const { return m_issueBack; }
+    static const QStringList &issueFields();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -97,11 +105,13 @@ private:
 
     QGroupBox *m_issueBox = nullptr;
     QLabel *m_issueStartCaption = nullptr;
-    QLabel *m_issueNameCaption = nullptr;
+    QGroupBox *m_issueNameBox = nullptr;
     QLabel *m_issueEndCaption = nullptr;
-    QLabel *m_issueStart = nullptr;
-    QLabel *m_issueName = nullptr;
-    QLabel *m_issueEnd = nullptr;
+    QHash<QString, QLineEdit *> m_issueEdits;
+    QToolButton *m_issuedToday = nullptr;
+    QToolButton *m_returnedToday = nullptr;
+    QPushButton *m_issueClose = nullptr;
+    QPushButton *m_issueBack = nullptr;
 };
 
 } // namespace korvo::app

@@ -24,6 +24,8 @@
 #include "app/shell/theme.h"
 #include "app/shell/titlebar.h"
 #include "app/shell/windowmessages.h"
+#include "app/stock/historypage.h"
+#include "app/stock/stockcontroller.h"
 #include "core/articles/articledataset.h"
 #include "core/articles/articleeditor.h"
 #include "core/data/database.h"
@@ -120,7 +122,7 @@ std::optional<Action> navigationCommand(core::Page page, core::Mode mode)
     case core::Page::Desktop:
         return Action::Overview;
     case core::Page::ArticleGrid:
-        return Action::SearchArticles;
+        return mode == core::Mode::WithdrawalSearch ? Action::Withdrawal : Action::SearchArticles;
     case core::Page::ArticleEditor:
         return mode == core::Mode::NewArticle ? Action::NewArticle : Action::SearchArticles;
     case core::Page::AddressList:
@@ -284,6 +286,16 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_pages->replacePage(core::Page::ArticleGrid, m_articleBrowser->gridPage());
     connect(m_pages, &PageArea::pageShown, m_articleBrowser, &ArticleBrowser::pageShown);
 
+    // The withdrawal, the loan history page and the issue list.
+    m_stock = new StockController(installation, session, ui, *m_addressHost, this);
+    m_stock->setArticleEditor(m_articleEditor);
+    m_stock->setArticleBrowser(m_articleBrowser);
+    m_pages->replacePage(core::Page::History, m_stock->historyPage());
+    connect(m_pages, &PageArea::pageShown, m_stock, &StockController::pageShown);
+    m_articleEditor->setWithdrawalHandler([this] { m_stock->withdrawCurrent(); });
+    m_articleEditor->setLoanHistoryHandler([this] { m_stock->showLoanHistory(); });
+    m_articleBrowser->setWithdrawalHandler([this] { m_stock->withdrawCurrent(); });
+
     // The desktop and the order page.
     m_desktop = new DesktopController(installation, session, ui, *m_addressHost, this);
     m_desktop->setArticleBrowser(m_articleBrowser);
@@ -363,6 +375,8 @@ void MainWindow::wireCommands()
     c.setHandler(Action::CheckReorder, [this] { checkReorder(); });
     c.setHandler(Action::AddressExport, [this] { m_addressBook->exportToClipboard(); });
     c.setHandler(Action::SearchArticles, [this] { m_articleBrowser->searchArticles(); });
+    c.setHandler(Action::Withdrawal, [this] { m_stock->startWithdrawalSearch(); });
+    c.setHandler(Action::IssueList, [this] { m_stock->showIssueList(); });
     c.setHandler(Action::ArticlesWithoutPrice, [this] { m_articleBrowser->searchWithoutPrice(); });
     c.setHandler(Action::CheckPrices, [this] { m_articleBrowser->checkPrices(); });
     c.setHandler(Action::Clipboard, [this] {

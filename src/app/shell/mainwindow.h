@@ -37,6 +37,7 @@ class OrderController;
 class PageArea;
 class ProgressWindow;
 class ReportWindows;
+class StockController;
 class TitleBar;
 
 // The main window: side navigation, title bar, the twelve pages, the status bar with the
@@ -68,6 +69,7 @@ public:
     DesktopController &desktop() { return *m_desktop; }
     // Page 6, the order page.
     OrderController &orders() { return *m_orders; }
+    StockController &stock() { return *m_stock; }
     // The order-form window (order, backlog and archive).
     OrderFormWindow &orderForm() { return *m_orderForm; }
     // Page 7 in its backlog variant, the backlog list and the goods receipt.
@@ -153,6 +155,7 @@ private:
     OrderController *m_orders = nullptr;
     OrderFormWindow *m_orderForm = nullptr;
     BacklogController *m_backlog = nullptr;
+    StockController *m_stock = nullptr;
     std::unique_ptr<core::Report> m_report;
     std::unique_ptr<core::ReportService> m_reportService;
     std::unique_ptr<ReportWindows> m_reportWindows;

@@ -20,6 +20,7 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     , m_ui(ui)
     , m_nr(article.nr)
     , m_quantity(new QLineEdit(this))
+    , m_inTransit(new QLineEdit(QString::number(article.inTransit), this))
     , m_ok(new QPushButton(tr("OK"), this))
     , m_cancel(new QPushButton(tr("Abbrechen"), this))
 {
@@ -41,6 +42,10 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     name->setToolTip(article.storageHint);
     auto *stock = new QLineEdit(QString::number(article.stock), this);
     stock->setReadOnly(true);
+    // What is still on order: a withdrawal that the reorder rule lets pass is covered by it.
+    m_inTransit->setObjectName(QStringLiteral("inTransit"));
+    m_inTransit->setReadOnly(true);
+    m_inTransit->setFocusPolicy(Qt::NoFocus);
     auto *quantityLabel = new QLabel(tr("Entnahme"), this);
     quantityLabel->setBuddy(m_quantity);
 
@@ -50,9 +55,12 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     fields->addWidget(new QLabel(tr("aktueller Bestand"), this), 1, 0);
     fields->addWidget(stock, 1, 1);
     fields->addWidget(new QLabel(article.unit, this), 1, 2);
-    fields->addWidget(quantityLabel, 2, 0);
-    fields->addWidget(m_quantity, 2, 1);
+    fields->addWidget(new QLabel(tr("unterwegs"), this), 2, 0);
+    fields->addWidget(m_inTransit, 2, 1);
     fields->addWidget(new QLabel(article.unit, this), 2, 2);
+    fields->addWidget(quantityLabel, 3, 0);
+    fields->addWidget(m_quantity, 3, 1);
+    fields->addWidget(new QLabel(article.unit, this), 3, 2);
 
     // Enter belongs to the quantity field (see eventFilter), not to a default button.
     m_ok->setAutoDefault(false);

@@ -19,10 +19,11 @@ namespace korvo::app {
 struct WithdrawalArticle
 {
     qint64 nr = 0;
-    QString name;        // Artikel
-    qint64 stock = 0;    // Bestand
-    QString unit;        // unit text of BE ("Stk." when none)
-    QString storageHint; // hint of the article fields; empty without a storage place
+    QString name;         // Artikel
+    qint64 stock = 0;     // Bestand
+    QString unit;         // unit text of BE ("Stk." when none)
+    QString storageHint;  // hint of the article fields; empty without a storage place
+    qint64 inTransit = 0; // still on order (open backlog lines)
 };
 
 // "Warenentnahme": the quantity to take from stock (a negative one returns material).
@@ -39,6 +40,7 @@ public:
                      QWidget *parent = nullptr);
 
     QLineEdit *quantityEdit() const { return m_quantity; }
+    QLineEdit *inTransitEdit() const { return m_inTransit; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
     // What "OK" booked (Withdrawn: the stock and whether the basket changed).
@@ -55,6 +57,7 @@ private:
     core::UserInterface &m_ui;
     qint64 m_nr;
     QLineEdit *m_quantity;
+    QLineEdit *m_inTransit;
     QPushButton *m_ok;
     QPushButton *m_cancel;
     core::WithdrawalResult m_result;

@@ -264,8 +264,8 @@ private slots:
     {
         build();
         openArticle({u"Relais"_s, u"Müller GmbH"_s, {}});
-        for (const QString &name : {u"Bild"_s, u"Barcode"_s, u"Dokumente"_s, u"MAusgabe"_s,
-                                    u"MListe"_s, u"Entnahme"_s, u"Drucken"_s}) {
+        for (const QString &name :
+             {u"Bild"_s, u"Barcode"_s, u"Dokumente"_s, u"MListe"_s, u"Entnahme"_s, u"Drucken"_s}) {
             QToolButton *b = page().command(name);
             QVERIFY2(b && !b->isEnabled(), qPrintable(name));
             QCOMPARE(b->toolTip(), u"Folgt in einer späteren Version."_s);

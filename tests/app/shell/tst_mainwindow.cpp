@@ -305,10 +305,10 @@ void TestMainWindow::laterCommands_disabledWithTooltip()
     // The desktop's scan field takes input.
     QVERIFY(w.scanField()->isEnabled());
     QVERIFY(w.scanField()->toolTip().isEmpty());
-    for (const Action now : {Action::Overview, Action::Login, Action::DatabaseInfo,
-                             Action::LanguageEnglish, Action::ShowHelp, Action::Manual,
-                             Action::ReportFiles, Action::PrinterSetup, Action::Order,
-                             Action::Backlog})
+    for (const Action now :
+         {Action::Overview, Action::Login, Action::DatabaseInfo, Action::LanguageEnglish,
+          Action::ShowHelp, Action::Manual, Action::ReportFiles, Action::PrinterSetup,
+          Action::Order, Action::Backlog, Action::Withdrawal, Action::IssueList})
         QVERIFY2(c.actions(now).first()->isEnabled(), "a working command is disabled");
     // Three "Übersicht" buttons, one per panel.
     QCOMPARE(c.actions(Action::Overview).size(), 3);
