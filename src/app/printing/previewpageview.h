@@ -23,6 +23,8 @@ public:
 
     void setReport(std::shared_ptr<const core::PreparedReport> report);
     std::shared_ptr<const core::PreparedReport> report() const { return m_report; }
+    // The report got more pages (it is still being laid out).
+    void pagesAdded();
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +78,12 @@ ReportLayouter::ReportLayouter(const Report &report)
         m_page.landscape = !m_page.landscape;
 }
 
-ReportLayouter::~ReportLayouter() = default;
+ReportLayouter::~ReportLayouter()
+{
+    // Dropped in the middle of a stepwise layout: the data sets stand where they stood.
+    if (m_stepping)
+        restorePositions();
+}
 
 ReportDataSet *ReportLayouter::findDataSet(const QString &name) const
 {
@@ -100,7 +106,8 @@ QList<int> ReportLayouter::bandsOfType(Type type) const
 
 void ReportLayouter::warnOnce(const QString &message)
 {
-    if (m_reported.contains(message))
+    // The pass that prints meets the same problems.
+    if (m_counting || m_reported.contains(message))
         return;
     m_reported.insert(message);
     m_warnings << message;
@@ -226,25 +233,104 @@ PreparedReport ReportLayouter::run()
 void ReportLayouter::fillInTotalPages()
 {
     const QString count = QString::number(m_result.pageCount());
-    for (PreparedPage &page : m_result.pages) {
-        for (PreparedBand &band : page.bands) {
-            for (PreparedItem &item : band.items) {
-                if (item.kind != PreparedItem::Kind::Text || !item.text.contains(kTotalPagesMark))
-                    continue;
-                item.text.replace(kTotalPagesMark, count);
-                const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
-                for (int i = 0; i < item.lines.size(); ++i) {
-                    if (item.lines[i].contains(kTotalPagesMark)) {
-                        item.lines[i].replace(kTotalPagesMark, count);
-                        item.lineWidths[i] = measure.width(item.lines.at(i));
-                    }
+    for (PreparedPage &page : m_result.pages)
+        fillInTotalPages(page, count);
+}
+
+void ReportLayouter::fillInTotalPages(PreparedPage &page, const QString &count)
+{
+    for (PreparedBand &band : page.bands) {
+        for (PreparedItem &item : band.items) {
+            if (item.kind != PreparedItem::Kind::Text || !item.text.contains(kTotalPagesMark))
+                continue;
+            item.text.replace(kTotalPagesMark, count);
+            const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
+            for (int i = 0; i < item.lines.size(); ++i) {
+                if (item.lines[i].contains(kTotalPagesMark)) {
+                    item.lines[i].replace(kTotalPagesMark, count);
+                    item.lineWidths[i] = measure.width(item.lines.at(i));
                 }
             }
         }
     }
 }
 
+PreparedReport ReportLayouter::run(const PageSink &sink)
+{
+    start(sink);
+    while (!step(std::numeric_limits<int>::max())) { }
+    return m_result;
+}
+
+void ReportLayouter::start(const PageSink &sink)
+{
+    compile();
+    m_positions.clear();
+    for (const auto &ds : m_report.dataSets())
+        m_positions.append({ds.get(), ds->currentRow()});
+
+    m_totalPages = 0;
+    if (m_usesTotalPages) {
+        // The same layout as the pass that prints, so the count is the printed one.
+        m_counting = true;
+        layoutPass();
+        restorePositions();
+        m_counting = false;
+        m_totalPages = m_pageNumber;
+    }
+    m_sink = sink;
+    m_stepping = true;
+    beginPass();
+}
+
+bool ReportLayouter::step(int rows)
+{
+    if (!m_stepping)
+        return true; // finished before
+    if (!continuePass(rows))
+        return false;
+    restorePositions();
+    m_stepping = false;
+    m_sink = {};
+    m_result.title = m_template.title;
+    m_result.warnings = m_warnings;
+    return true;
+}
+
+void ReportLayouter::restorePositions()
+{
+    for (const auto &[ds, row] : std::as_const(m_positions))
+        ds->setCurrentRow(row);
+}
+
+QHash<QString, QStringList> ReportLayouter::fieldsInUse(const ReportTemplate &t)
+{
+    QHash<QString, QStringList> out;
+    const auto add = [&out](const QList<std::pair<QString, QString>> &fields) {
+        for (const auto &[dataSet, field] : fields) {
+            QStringList &list = out[dataSet.toUpper()];
+            if (!list.contains(field, Qt::CaseInsensitive))
+                list << field;
+        }
+    };
+    for (const ReportBand &band : t.bands) {
+        if (!band.condition.trimmed().isEmpty())
+            add(Expression::parse(stripBrackets(band.condition)).fields());
+        for (const ReportObject &object : band.objects) {
+            add(ExpressionText(object.text).fields());
+            add(ExpressionText(object.file).fields());
+        }
+    }
+    return out;
+}
+
 void ReportLayouter::layoutPass()
+{
+    beginPass();
+    while (!continuePass(std::numeric_limits<int>::max())) { }
+}
+
+void ReportLayouter::beginPass()
 {
     m_result = PreparedReport();
     m_current = PreparedPage();
@@ -257,6 +343,10 @@ void ReportLayouter::layoutPass()
     m_allRows.clear();
     m_pageNumber = 0;
     m_line = 0;
+    m_nextSection = 0;
+    m_nextRow = 0;
+    m_sectionRunning = false;
+    m_columnHeadersPrinted = false;
 
     for (const Section &s : m_sections) {
         for (int r : s.rows)
@@ -273,73 +363,97 @@ void ReportLayouter::layoutPass()
     newPage();
     for (int b : bandsOfType(Type::ReportTitle))
         placeBand(b, &m_allRows);
+}
 
-    bool columnHeadersPrinted = false;
-    for (Section &section : m_sections) {
-        if (section.rows.isEmpty())
-            continue;
-        if (!columnHeadersPrinted) {
-            for (int b : bandsOfType(Type::ColumnHeader))
-                placeBand(b, &m_pageRows);
-            columnHeadersPrinted = true;
+bool ReportLayouter::continuePass(int rows)
+{
+    while (m_nextSection < m_sections.size()) {
+        Section &section = m_sections[m_nextSection];
+        if (!m_sectionRunning) {
+            if (section.rows.isEmpty()) {
+                ++m_nextSection;
+                continue;
+            }
+            if (!m_columnHeadersPrinted) {
+                for (int b : bandsOfType(Type::ColumnHeader))
+                    placeBand(b, &m_pageRows);
+                m_columnHeadersPrinted = true;
+            }
+            beginSection(section);
+            m_sectionRunning = true;
+            m_nextRow = 0;
         }
-        runSection(section);
+        while (m_nextRow < section.rows.size()) {
+            if (rows-- <= 0)
+                return false;
+            layoutRow(section, m_nextRow++);
+        }
+        endSection(section);
+        m_sectionRunning = false;
+        ++m_nextSection;
     }
-    if (m_inData || columnHeadersPrinted) {
+    if (m_inData || m_columnHeadersPrinted) {
         printColumnFooters();
         m_inData = false;
     }
     for (int b : bandsOfType(Type::ReportSummary))
         placeBand(b, &m_allRows);
     finishPage();
+    return true;
 }
 
-void ReportLayouter::runSection(Section &section)
+void ReportLayouter::beginSection(Section &section)
 {
     m_section = &section;
     m_inData = true;
     m_columnFootersDone = false;
-    ReportDataSet *ds = section.dataSet;
     const int levels = int(section.groupHeaders.size());
     m_groupValues = QList<QVariant>(levels);
     m_groupRows = QList<RowList>(levels);
     m_groupAhead = QList<RowList>(levels);
     m_openGroups = 0;
+}
 
-    for (int i = 0; i < section.rows.size(); ++i) {
-        const int row = section.rows.at(i);
-        ds->setCurrentRow(row);
-        m_line = i + 1;
+void ReportLayouter::layoutRow(Section &section, int i)
+{
+    ReportDataSet *ds = section.dataSet;
+    const int levels = int(section.groupHeaders.size());
+    const int row = section.rows.at(i);
+    ds->setCurrentRow(row);
+    m_line = i + 1;
 
-        int changed = levels;
-        if (i == 0) {
-            changed = 0;
-        } else {
-            for (int g = 0; g < levels; ++g) {
-                const Expression &cond = m_bands.at(section.groupHeaders.at(g)).condition;
-                m_scope = &m_groupRows[g];
-                if (cond.evaluate(*this) != m_groupValues.at(g)) {
-                    changed = g;
-                    break;
-                }
+    int changed = levels;
+    if (i == 0) {
+        changed = 0;
+    } else {
+        for (int g = 0; g < levels; ++g) {
+            const Expression &cond = m_bands.at(section.groupHeaders.at(g)).condition;
+            m_scope = &m_groupRows[g];
+            if (cond.evaluate(*this) != m_groupValues.at(g)) {
+                changed = g;
+                break;
             }
         }
-        if (i > 0 && changed < levels) {
-            ds->setCurrentRow(section.rows.at(i - 1));
-            closeGroups(section, changed);
-            ds->setCurrentRow(row);
-        }
-        for (int g = changed; g < levels; ++g)
-            openGroup(section, g, i);
-
-        placeBand(section.master, &m_allRows);
-        const RowRef ref{ds, row};
-        m_pageRows << ref;
-        for (int g = 0; g < levels; ++g)
-            m_groupRows[g] << ref;
     }
+    if (i > 0 && changed < levels) {
+        ds->setCurrentRow(section.rows.at(i - 1));
+        closeGroups(section, changed);
+        ds->setCurrentRow(row);
+    }
+    for (int g = changed; g < levels; ++g)
+        openGroup(section, g, i);
+
+    placeBand(section.master, &m_allRows);
+    const RowRef ref{ds, row};
+    m_pageRows << ref;
+    for (int g = 0; g < levels; ++g)
+        m_groupRows[g] << ref;
+}
+
+void ReportLayouter::endSection(Section &section)
+{
     if (!section.rows.isEmpty()) {
-        ds->setCurrentRow(section.rows.last());
+        section.dataSet->setCurrentRow(section.rows.last());
         closeGroups(section, 0);
     }
     m_section = nullptr;
@@ -532,7 +646,15 @@ void ReportLayouter::finishPage()
                 emitBand(buildBand(b, &m_pageRows));
         }
     }
-    m_result.pages << m_current;
+    if (m_counting) {
+        // only the page number counts
+    } else if (m_sink) {
+        if (m_totalPagesLater)
+            fillInTotalPages(m_current, QString::number(m_totalPages));
+        m_sink(std::move(m_current));
+    } else {
+        m_result.pages << std::move(m_current);
+    }
     m_current = PreparedPage();
     m_hasPage = false;
 }
