@@ -42,6 +42,12 @@ void PreviewPageView::pagesAdded()
     viewport()->update();
 }
 
+void PreviewPageView::pagesCompleted()
+{
+    m_cache.clear();
+    pagesAdded();
+}
+
 double PreviewPageView::pixelsPerUnit() const
 {
     return m_zoom * logicalDpiX() / 254.0;

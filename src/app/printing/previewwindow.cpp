@@ -232,11 +232,12 @@ void PreviewWindow::layOutMore()
     bool finished = false;
     while (!finished && slice.elapsed() < kSliceMs)
         finished = m_preparation->advance(kRowsPerStep);
-    m_view->pagesAdded();
     if (finished) {
         m_preparation.reset();
+        m_view->pagesCompleted();
         showWarnings();
     } else {
+        m_view->pagesAdded();
         m_layoutTimer->start(0);
     }
     updatePageControls();
@@ -249,7 +250,7 @@ void PreviewWindow::finishPreparation()
     m_layoutTimer->stop();
     m_preparation->finish();
     m_preparation.reset();
-    m_view->pagesAdded();
+    m_view->pagesCompleted();
     showWarnings();
     updatePageControls();
 }

@@ -240,17 +240,26 @@ void ReportLayouter::fillInTotalPages()
 void ReportLayouter::fillInTotalPages(PreparedPage &page, const QString &count)
 {
     for (PreparedBand &band : page.bands) {
-        for (PreparedItem &item : band.items) {
-            if (item.kind != PreparedItem::Kind::Text || !item.text.contains(kTotalPagesMark))
-                continue;
-            item.text.replace(kTotalPagesMark, count);
-            const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
-            for (int i = 0; i < item.lines.size(); ++i) {
-                if (item.lines[i].contains(kTotalPagesMark)) {
-                    item.lines[i].replace(kTotalPagesMark, count);
-                    item.lineWidths[i] = measure.width(item.lines.at(i));
-                }
-            }
+        for (PreparedItem &item : band.items)
+            fillInPageCount(item, count);
+    }
+}
+
+bool ReportLayouter::holdsPageCountMark(const PreparedItem &item)
+{
+    return item.kind == PreparedItem::Kind::Text && item.text.contains(kTotalPagesMark);
+}
+
+void ReportLayouter::fillInPageCount(PreparedItem &item, const QString &count)
+{
+    if (!holdsPageCountMark(item))
+        return;
+    item.text.replace(kTotalPagesMark, count);
+    const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
+    for (int i = 0; i < item.lines.size(); ++i) {
+        if (item.lines[i].contains(kTotalPagesMark)) {
+            item.lines[i].replace(kTotalPagesMark, count);
+            item.lineWidths[i] = measure.width(item.lines.at(i));
         }
     }
 }
@@ -262,7 +271,7 @@ PreparedReport ReportLayouter::run(const PageSink &sink)
     return m_result;
 }
 
-void ReportLayouter::start(const PageSink &sink)
+void ReportLayouter::start(const PageSink &sink, PageCount pageCount)
 {
     compile();
     m_positions.clear();
@@ -270,7 +279,7 @@ void ReportLayouter::start(const PageSink &sink)
         m_positions.append({ds.get(), ds->currentRow()});
 
     m_totalPages = 0;
-    if (m_usesTotalPages) {
+    if (m_usesTotalPages && !(m_totalPagesLater && pageCount == PageCount::Later)) {
         // The same layout as the pass that prints, so the count is the printed one.
         m_counting = true;
         layoutPass();
@@ -649,7 +658,7 @@ void ReportLayouter::finishPage()
     if (m_counting) {
         // only the page number counts
     } else if (m_sink) {
-        if (m_totalPagesLater)
+        if (m_totalPagesLater && m_totalPages > 0)
             fillInTotalPages(m_current, QString::number(m_totalPages));
         m_sink(std::move(m_current));
     } else {

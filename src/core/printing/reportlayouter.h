@@ -34,13 +34,23 @@ public:
     // the page count is counted first by a pass that only measures its bands.
     PreparedReport run(const PageSink &sink);
     // The same in steps, e.g. between the events of a window: start(), then step() until it
-    // returns true; result() then has the title and the warnings.
-    void start(const PageSink &sink);
+    // returns true; result() then has the title and the warnings. With PageCount::Later a
+    // page count printed as the bare variable is not counted first: the pages hold a mark
+    // where it goes, and fillInPageCount() puts it in once the layout is complete.
+    enum class PageCount {
+        CountedFirst,
+        Later
+    };
+    void start(const PageSink &sink, PageCount pageCount = PageCount::CountedFirst);
     bool step(int rows); // lays out at most about `rows` more master rows
     const PreparedReport &result() const { return m_result; }
 
     // The fields the template reads from each data set: upper-case data set name -> fields.
     static QHash<QString, QStringList> fieldsInUse(const ReportTemplate &t);
+
+    // Whether a text item holds the mark of the page count, and putting the count in.
+    static bool holdsPageCountMark(const PreparedItem &item);
+    static void fillInPageCount(PreparedItem &item, const QString &count);
 
 private:
     struct RowRef

@@ -17,8 +17,9 @@ class ReportLayouter;
 class ReportPreparation final
 {
 public:
-    // Reads the data sets the template uses; a report that prints its page count is
-    // counted here, by a pass that only measures its bands.
+    // Reads the data sets the template uses. A page count printed on its own shows as "…"
+    // until the layout is complete; one that decides anything else is counted here first,
+    // by a pass that only measures the bands.
     explicit ReportPreparation(Report &report);
     ~ReportPreparation();
     ReportPreparation(const ReportPreparation &) = delete;
@@ -32,6 +33,15 @@ public:
     bool isFinished() const { return m_finished; }
 
 private:
+    // A text that prints the page count, as laid out (with the mark where the count goes).
+    struct PageCountSpot
+    {
+        int page = 0;
+        int band = 0;
+        int item = 0;
+        PreparedItem laidOut;
+    };
+    QList<PageCountSpot> m_pageCountSpots;
     std::unique_ptr<ReportLayouter> m_layouter;
     std::shared_ptr<PreparedReport> m_prepared;
     QStringList m_problems;

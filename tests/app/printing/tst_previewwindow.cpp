@@ -345,12 +345,18 @@ void TestPreviewWindow::longReport_showsFirstPagesWhileTheRestIsLaidOut()
     QVERIFY(preview->isPreparing());
     QVERIFY(preview->pageCount() >= 1);
     QVERIFY(preview->pageCount() < whole->pageCount());
-    QCOMPARE(preview->prepared()->pages.first().texts(), whole->pages.first().texts());
+    // The page count is not known yet: "…" stands for it.
+    const QString count = QString::number(whole->pageCount());
+    const QString firstPage = whole->pages.first().texts().join(u'|');
+    QVERIFY(firstPage.contains(count));
+    QCOMPARE(preview->prepared()->pages.first().texts().join(u'|').replace(u"…"_s, count),
+             firstPage);
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
     // The rest comes while the window handles its events.
     QTRY_VERIFY_WITH_TIMEOUT(!preview->isPreparing(), 60000);
     QCOMPARE(preview->pageCount(), whole->pageCount());
+    QCOMPARE(preview->prepared()->pages.first().texts(), whole->pages.first().texts());
     QCOMPARE(preview->prepared()->pages.last().texts(), whole->pages.last().texts());
     QCOMPARE(preview->prepared()->warnings, whole->warnings);
 
