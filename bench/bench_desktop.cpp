@@ -95,5 +95,6 @@ int main(int argc, char **argv)
                 articles, backlog);
     std::printf("median of %d: %.1f ms wall, %.1f ms CPU (goal 20 ms)\n", runs, median.wall,
                 median.cpu);
+    korvo::bench::figure("desktop_lists", median.wall, "ms", 20);
     return 0;
 }

@@ -1,5 +1,7 @@
-// Report engine figures: a 1,000-row list prepared and written as PDF (goal < 50 ms), and
-// the preview of a one-page order opened and painted (goal < 100 ms). Median of the runs.
+// Report engine figures: a 1,000-row list prepared and written as PDF (goal < 50 ms), the
+// same list written page by page as it is laid out, the preview of a one-page order opened
+// and painted (goal < 100 ms), and the first page of a 100,000-row list in the preview while
+// the rest is still being laid out (goal < 100 ms). Median of the runs.
 
 #include "benchdata.h"
 
@@ -108,6 +110,25 @@ int main(int argc, char *argv[])
                 median(prepareMs), median(pdfMs), median(totalMs), runs);
     bench::figure("report_list_1000_rows_pdf", median(totalMs), "ms", 50);
 
+    // The same list, each page written as soon as it is laid out.
+    QList<double> streamedMs;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool written = core::PdfExporter::write(
+            list.reportTemplate().title,
+            [&list](const core::PdfExporter::PageSink &sink, QString *error) {
+                return list.prepareInto([&sink](core::PreparedPage &&page) { sink(page); }, error)
+                    .has_value();
+            },
+            dir.filePath(u"streamed.pdf"_s));
+        if (!written)
+            return 1;
+        streamedMs << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("  laid out and written page by page: %.1f ms\n", median(streamedMs));
+    bench::figure("report_list_1000_rows_streamed_pdf", median(streamedMs), "ms", 50);
+
     // Preview of a one-page order: prepared, window shown and the page painted.
     core::ScriptedUserInterface ui;
     app::ReportPrinter printer(ui);
@@ -142,5 +163,32 @@ int main(int argc, char *argv[])
     std::printf("one-page order preview opened: %.1f ms (median of %d; goal < 100 ms)\n",
                 median(previewMs), runs);
     bench::figure("preview_one_page_order", median(previewMs), "ms", 100);
+
+    // A list of 100,000 rows: its first page in the preview, and the whole layout.
+    core::Report longList;
+    longList.load(core::ReportPlaces::builtIn(u"frVorschlag.fr3"_s));
+    longList.setDataSet(instantRows(100000));
+    QList<double> firstPageMs;
+    double wholeMs = 0;
+    int longPages = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        app::PreviewWindow window(longList, printer, ui);
+        window.resize(1000, 800);
+        window.prepareInSteps();
+        window.show();
+        window.view()->viewport()->repaint();
+        QApplication::processEvents();
+        firstPageMs << timer.nsecsElapsed() / 1e6;
+        window.finishPreparation();
+        wholeMs = timer.nsecsElapsed() / 1e6;
+        longPages = window.pageCount();
+        window.close();
+    }
+    std::printf("100,000-row list in the preview: first page after %.1f ms (median of 3; goal < "
+                "100 ms), all %d pages after %.0f ms\n",
+                median(firstPageMs), longPages, wholeMs);
+    bench::figure("preview_first_page_100000_rows", median(firstPageMs), "ms", 100);
     return 0;
 }

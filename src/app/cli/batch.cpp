@@ -133,7 +133,8 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
     core::Cursor &articles = inst.articles();
     const core::ArticleClipboard clipboard(core::ArticleClipboard::Captions::current(inst.config()),
                                            QLocale::system().decimalPoint());
-    const std::optional<QString> text = articles.isOpen() ? clipboard.text(articles) : std::nullopt;
+    const std::optional<QString> text =
+        articles.isOpen() ? clipboard.textInOnePass(articles) : std::nullopt;
     if (!text) {
         printLine(stderr, u"korvo: "_s + articles.lastError());
         return 1;

@@ -36,6 +36,18 @@ void PreviewPageView::setReport(std::shared_ptr<const core::PreparedReport> repo
     emitCurrentPage();
 }
 
+void PreviewPageView::pagesAdded()
+{
+    relayout();
+    viewport()->update();
+}
+
+void PreviewPageView::pagesCompleted()
+{
+    m_cache.clear();
+    pagesAdded();
+}
+
 double PreviewPageView::pixelsPerUnit() const
 {
     return m_zoom * logicalDpiX() / 254.0;
@@ -138,7 +150,7 @@ void PreviewPageView::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     const QPoint offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const QRect visible = viewport()->rect().translated(-offset);
-    for (int i = 0; i < m_report->pageCount(); ++i) {
+    for (int i = 0; i < m_pageTops.size(); ++i) {
         const QRect r = pageRect(i);
         if (!r.intersects(visible))
             continue;

@@ -23,6 +23,10 @@ public:
 
     void setReport(std::shared_ptr<const core::PreparedReport> report);
     std::shared_ptr<const core::PreparedReport> report() const { return m_report; }
+    // The report got more pages (it is still being laid out).
+    void pagesAdded();
+    // Its layout is complete: the pages shown so far got their page count.
+    void pagesCompleted();
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);

@@ -7,10 +7,12 @@
 #include "core/printing/csvexporter.h"
 #include "core/printing/pdfexporter.h"
 #include "core/printing/report.h"
+#include "core/printing/reportpreparation.h"
 #include "core/shell/userinterface.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,6 +33,11 @@ namespace korvo::app {
 namespace {
 
 const QList<double> kZooms = {0.5, 0.75, 1.0, 1.5, 2.0};
+
+// Master rows laid out between two looks at the clock, and the time a slice may take
+// before the window handles its events again.
+constexpr int kRowsPerStep = 40;
+constexpr qint64 kSliceMs = 25;
 
 // The bundled symbolic icon of an action, drawn in the text colour.
 QIcon themed(const char *name)
@@ -47,6 +55,9 @@ PreviewWindow::PreviewWindow(core::Report &report, ReportPrinter &printer, core:
     , m_ui(ui)
     , m_view(new PreviewPageView(this))
 {
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setSingleShot(true);
+    connect(m_layoutTimer, &QTimer::timeout, this, &PreviewWindow::layOutMore);
     setWindowTitle(tr("Vorschau"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     fitToScreen();
@@ -165,6 +176,8 @@ void PreviewWindow::buildToolBar()
     }
 }
 
+PreviewWindow::~PreviewWindow() = default;
+
 void PreviewWindow::setEditHandler(std::function<bool()> edit)
 {
     m_edit = std::move(edit);
@@ -173,11 +186,19 @@ void PreviewWindow::setEditHandler(std::function<bool()> edit)
 
 void PreviewWindow::setPrepared(std::shared_ptr<const core::PreparedReport> prepared)
 {
+    m_layoutTimer->stop();
+    m_preparation.reset();
     m_prepared = std::move(prepared);
     m_lastHit = {};
     m_view->setReport(m_prepared);
     const QString name = reportTitle();
     setWindowTitle(name.isEmpty() ? tr("Vorschau") : tr("Vorschau – %1").arg(name));
+    showWarnings();
+    updatePageControls();
+}
+
+void PreviewWindow::showWarnings()
+{
     QString status;
     if (m_prepared && !m_prepared->warnings.isEmpty()) {
         status = tr("%n Hinweis(e) beim Aufbereiten: %1", nullptr, int(m_prepared->warnings.size()))
@@ -188,12 +209,57 @@ void PreviewWindow::setPrepared(std::shared_ptr<const core::PreparedReport> prep
     }
     m_status->setText(status);
     m_status->setVisible(!status.isEmpty());
+}
+
+void PreviewWindow::prepareInSteps()
+{
+    auto preparation = std::make_unique<core::ReportPreparation>(m_report);
+    // The first page at once (and the second, so that paging on works).
+    while (preparation->prepared()->pageCount() < 2 && !preparation->advance(kRowsPerStep)) { }
+    setPrepared(preparation->prepared());
+    if (!preparation->isFinished()) {
+        m_preparation = std::move(preparation);
+        m_layoutTimer->start(0);
+    }
+}
+
+void PreviewWindow::layOutMore()
+{
+    if (!m_preparation)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    bool finished = false;
+    while (!finished && slice.elapsed() < kSliceMs)
+        finished = m_preparation->advance(kRowsPerStep);
+    if (finished) {
+        m_preparation.reset();
+        m_view->pagesCompleted();
+        showWarnings();
+    } else {
+        m_view->pagesAdded();
+        m_layoutTimer->start(0);
+    }
+    updatePageControls();
+}
+
+void PreviewWindow::finishPreparation()
+{
+    if (!m_preparation)
+        return;
+    m_layoutTimer->stop();
+    m_preparation->finish();
+    m_preparation.reset();
+    m_view->pagesCompleted();
+    showWarnings();
     updatePageControls();
 }
 
 void PreviewWindow::reprepare()
 {
     const int page = currentPage();
+    m_layoutTimer->stop();
+    m_preparation.reset(); // a layout still running is of the report as it was
     setPrepared(m_report.prepare());
     showPage(qMin(page, pageCount() - 1));
 }
@@ -246,6 +312,7 @@ bool PreviewWindow::findNext(const QString &text)
 {
     if (!m_prepared || text.isEmpty())
         return false;
+    finishPreparation();
     core::PreparedReport::Hit from{0, 0, 0};
     if (text == m_lastSearch && m_lastHit.page >= 0)
         from = {m_lastHit.page, m_lastHit.band, m_lastHit.item + 1};
@@ -267,12 +334,14 @@ bool PreviewWindow::print(bool withDialog)
 {
     if (!m_prepared)
         return false;
+    finishPreparation();
     m_printer.selectPrinter(m_report.printerName());
     return m_printer.print(*m_prepared, withDialog, this);
 }
 
 bool PreviewWindow::exportPdf(const QString &file)
 {
+    finishPreparation();
     QString error;
     if (!m_prepared || !core::PdfExporter::write(*m_prepared, file, &error)) {
         m_ui.showWarning(
@@ -284,6 +353,7 @@ bool PreviewWindow::exportPdf(const QString &file)
 
 bool PreviewWindow::exportCsv(const QString &file)
 {
+    finishPreparation();
     QString error;
     if (!m_prepared || !core::CsvExporter::write(*m_prepared, file, &error)) {
         m_ui.showWarning(
@@ -342,6 +412,7 @@ void PreviewWindow::askExportCsv()
 
 void PreviewWindow::applyPageSetup(const core::PageSetup &page)
 {
+    finishPreparation(); // its layout reads the template being replaced
     core::ReportTemplate t = m_report.reportTemplate();
     t.page = page;
     m_report.setTemplate(t, m_report.fileName());
@@ -357,6 +428,7 @@ void PreviewWindow::askPageSetup()
 
 void PreviewWindow::edit()
 {
+    finishPreparation(); // the designer changes the template its layout reads
     if (m_edit && m_edit())
         reprepare();
 }

@@ -13,10 +13,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QTimer;
 class QToolBar;
 
 namespace korvo::core {
 class Report;
+class ReportPreparation;
 class UserInterface;
 } // namespace korvo::core
 
@@ -36,12 +38,19 @@ class PreviewWindow final : public QDialog
 public:
     PreviewWindow(core::Report &report, ReportPrinter &printer, core::UserInterface &ui,
                   QWidget *parent = nullptr);
+    ~PreviewWindow() override;
 
     // Opens the designer; true when the template may have changed.
     void setEditHandler(std::function<bool()> edit);
 
     void setPrepared(std::shared_ptr<const core::PreparedReport> prepared);
     std::shared_ptr<const core::PreparedReport> prepared() const { return m_prepared; }
+    // Prepares the report and shows its first pages at once; the rest is laid out in slices
+    // between the window's events.
+    void prepareInSteps();
+    // Lays out what is left at once (before printing, exporting or searching).
+    void finishPreparation();
+    bool isPreparing() const { return m_preparation != nullptr; }
     // Prepares the report again (after an edit or a page set-up) and shows it.
     void reprepare();
 
@@ -70,6 +79,8 @@ public:
 private:
     void buildToolBar();
     void updatePageControls();
+    void showWarnings();
+    void layOutMore();
     void zoomChosen(int index);
     void showZoom(double zoom);
     void askExportPdf();
@@ -82,6 +93,8 @@ private:
     core::UserInterface &m_ui;
     std::function<bool()> m_edit;
     std::shared_ptr<const core::PreparedReport> m_prepared;
+    std::unique_ptr<core::ReportPreparation> m_preparation; // while pages are still laid out
+    QTimer *m_layoutTimer = nullptr;
     core::PreparedReport::Hit m_lastHit;
     QString m_lastSearch;
 

@@ -36,7 +36,7 @@ std::unique_ptr<PreviewWindow> ReportWindows::createPreview(core::Report &report
         designer.exec();
         return true;
     });
-    preview->setPrepared(report.prepare());
+    preview->prepareInSteps();
     return preview;
 }
 

@@ -118,6 +118,30 @@ QString ArticleClipboard::line(const Record &article, const Columns &at) const
     return text + u'\r';
 }
 
+std::optional<QString> ArticleClipboard::textInOnePass(Cursor &articles) const
+{
+    // A search's set is read by its keys: the pass would read whole records.
+    if (!articles.isOpen() || articles.isFiltered())
+        return text(articles);
+    QStringList fields{u"Bestand"_s, u"BE"_s, u"PE"_s, u"Preis"_s};
+    for (QStringView name : kCellFields)
+        fields << name.toString();
+    QString result = header();
+    Columns at{};
+    bool columnsKnown = false;
+    const bool read = articles.forEachOf(fields, [&](const Record &r) {
+        if (!columnsKnown) {
+            at = Columns::of(r);
+            columnsKnown = true;
+        }
+        result += line(r, at);
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    return result;
+}
+
 std::optional<QString> ArticleClipboard::text(Cursor &articles) const
 {
     if (!articles.isOpen())

@@ -39,6 +39,9 @@ public:
     // The header and one line per article of the cursor's set, in its order. nullopt when
     // the cursor is closed or its records cannot be read.
     std::optional<QString> text(Cursor &articles) const;
+    // The same for a set nobody changes meanwhile (a batch run): an unfiltered set is read
+    // in one forward pass in the cursor's order, not by the keys the cursor holds.
+    std::optional<QString> textInOnePass(Cursor &articles) const;
 
     // Two decimals of a value given in ten-thousandths, rounded half away from zero,
     // right-aligned in five characters (wider values in full).

@@ -155,6 +155,10 @@ public:
     // Every record of the set in cursor order, read in one forward pass (also on a closed
     // cursor). False when the table cannot be read.
     bool forEach(const Visitor &visitor);
+    // The same pass reading only `fields` (names as in the table; the records hold those
+    // alone), in one forward query when the set is given by the SQL filter; a set chosen by
+    // a predicate or a key source is read whole.
+    bool forEachOf(const QStringList &fields, const Visitor &visitor);
 
     // Appends every record of the set to target (by field name; the target's own key is
     // assigned by the target), after adjust() has set what differs. Creates target with
@@ -177,6 +181,8 @@ private:
     // Full rows (key first, then the fields) of a statement, read through SQLite's own
     // interface when the database is SQLite.
     bool scan(const QString &sql, const QVariantList &values, const Visitor &visitor);
+    bool scan(const QString &sql, const QVariantList &values,
+              const std::shared_ptr<const TableInfo> &layout, const Visitor &visitor);
     bool scanKeys(const QString &sql, const QVariantList &values, QList<qint64> *keys);
     // The records of keys, in that order (records deleted meanwhile are left out).
     bool scanInKeyOrder(const QList<qint64> &keys, const Visitor &visitor);

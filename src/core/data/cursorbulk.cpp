@@ -34,11 +34,41 @@ bool Cursor::forEach(const Visitor &visitor)
     });
 }
 
+bool Cursor::forEachOf(const QStringList &fields, const Visitor &visitor)
+{
+    if (!m_info && !loadLayout())
+        return false;
+    if (m_keySource || m_predicate)
+        return forEach(visitor);
+    auto narrow = std::make_shared<TableInfo>();
+    narrow->name = m_info->name;
+    const Dialect &d = m_db.dialect();
+    QString columns = m_keyExpr;
+    for (const QString &name : fields) {
+        const FieldInfo *f = m_info->field(name);
+        if (!f || narrow->field(f->name))
+            continue;
+        narrow->fields.append(*f);
+        columns += u", "_s + d.quote(f->name);
+    }
+    QString sql = u"SELECT "_s + columns + u" FROM "_s + m_from;
+    if (!m_where.isEmpty())
+        sql += u" WHERE "_s + m_where;
+    sql += u" ORDER BY "_s + m_orderBy;
+    return scan(sql, m_whereValues, narrow, visitor);
+}
+
 bool Cursor::scan(const QString &sql, const QVariantList &values, const Visitor &visitor)
 {
-    const QList<FieldInfo> &fields = m_info->fields;
+    return scan(sql, values, m_info, visitor);
+}
+
+bool Cursor::scan(const QString &sql, const QVariantList &values,
+                  const std::shared_ptr<const TableInfo> &layout, const Visitor &visitor)
+{
+    const QList<FieldInfo> &fields = layout->fields;
     const int n = int(fields.size());
-    Record r(m_info);
+    Record r(layout);
     if (SqliteStatement::handle(m_db)) {
         SqliteStatement st(m_db, sql, values);
         if (!st.isValid())
@@ -60,7 +90,10 @@ bool Cursor::scan(const QString &sql, const QVariantList &values, const Visitor 
     if (!q)
         return fail(m_db.lastError());
     while (q->next()) {
-        if (!visitor(readRow(*q)))
+        r.setKey(q->value(0).toLongLong());
+        for (int i = 0; i < n; ++i)
+            r.setValue(i, fields.at(i).fromStorage(q->value(i + 1)));
+        if (!visitor(r))
             break;
     }
     return true;

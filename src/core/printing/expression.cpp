@@ -772,6 +772,22 @@ bool Expression::usesTotalPages() const
            });
 }
 
+QList<std::pair<QString, QString>> Expression::fields() const
+{
+    QList<std::pair<QString, QString>> out;
+    if (!m_root)
+        return out;
+    QList<const Node *> pending{m_root.get()};
+    while (!pending.isEmpty()) {
+        const Node *node = pending.takeLast();
+        if (node->kind == Node::Kind::Field)
+            out.append({node->name, node->field});
+        for (const auto &arg : node->args)
+            pending.append(arg.get());
+    }
+    return out;
+}
+
 bool Expression::usesAggregate() const
 {
     return m_root

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace korvo::core {
 
@@ -37,6 +39,8 @@ public:
     // True when the expression reads the page count (the engine then lays out twice).
     bool usesTotalPages() const;
     bool usesAggregate() const;
+    // The data set fields the expression reads, as (data set, field) as written.
+    QList<std::pair<QString, QString>> fields() const;
 
 private:
     Expression(std::shared_ptr<const Node> root, const QString &text)

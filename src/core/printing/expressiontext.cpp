@@ -105,4 +105,12 @@ QVariant ExpressionText::evaluateValue(ExpressionContext &context,
     return evaluate(context, format);
 }
 
+QList<std::pair<QString, QString>> ExpressionText::fields() const
+{
+    QList<std::pair<QString, QString>> out;
+    for (const Part &part : m_parts)
+        out += part.expression.fields();
+    return out;
+}
+
 } // namespace korvo::core

@@ -26,6 +26,8 @@ public:
     // be filled in after the layout without a second pass.
     bool totalPagesOnlyAsVariable() const;
     QStringList errors() const { return m_errors; }
+    // The data set fields its expressions read, as (data set, field).
+    QList<std::pair<QString, QString>> fields() const;
 
     // Each expression's value turned into text by `format`.
     QString evaluate(ExpressionContext &context,

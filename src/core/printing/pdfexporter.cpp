@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace korvo::core {
@@ -24,22 +26,59 @@ QPageLayout layoutFor(const PreparedPage &page)
     return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
+QString noPages()
+{
+    return QCoreApplication::translate("Report", "Der Report hat keine Seiten.");
+}
+
 } // namespace
 
 bool PdfExporter::write(const PreparedReport &report, const QString &fileName, QString *error)
+{
+    if (report.pages.isEmpty()) {
+        if (error)
+            *error = noPages();
+        return false;
+    }
+    return write(
+        report.title,
+        [&report](const PageSink &sink, QString *) {
+            for (const PreparedPage &page : report.pages)
+                sink(page);
+            return true;
+        },
+        fileName, error);
+}
+
+bool PdfExporter::write(const PreparedReport &report, QIODevice &device, QString *error)
+{
+    if (report.pages.isEmpty()) {
+        if (error)
+            *error = noPages();
+        return false;
+    }
+    return write(
+        report.title,
+        [&report](const PageSink &sink, QString *) {
+            for (const PreparedPage &page : report.pages)
+                sink(page);
+            return true;
+        },
+        device, error);
+}
+
+bool PdfExporter::write(const QString &title, const Producer &produce, const QString &fileName,
+                        QString *error)
 {
     const auto fail = [error](const QString &text) {
         if (error)
             *error = text;
         return false;
     };
-    if (report.pages.isEmpty())
-        return fail(QCoreApplication::translate("Report", "Der Report hat keine Seiten."));
-
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (!write(report, file, error)) {
+    if (!write(title, produce, file, error)) {
         file.cancelWriting();
         return false;
     }
@@ -54,34 +93,51 @@ bool PdfExporter::write(const PreparedReport &report, const QString &fileName, Q
     return true;
 }
 
-bool PdfExporter::write(const PreparedReport &report, QIODevice &device, QString *error)
+bool PdfExporter::write(const QString &title, const Producer &produce, QIODevice &device,
+                        QString *error)
 {
     const auto fail = [error](const QString &text) {
         if (error)
             *error = text;
         return false;
     };
-    if (report.pages.isEmpty())
-        return fail(QCoreApplication::translate("Report", "Der Report hat keine Seiten."));
-    {
-        QPdfWriter pdf(&device);
-        pdf.setResolution(254); // one dot per tenth of a millimetre
-        pdf.setCreator(u"Korvo "_s + QCoreApplication::applicationVersion());
-        pdf.setTitle(report.title);
-        pdf.setPageLayout(layoutFor(report.pages.first()));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return fail(QCoreApplication::translate(
-                "Report", "Die PDF-Datei kann nicht geschrieben werden."));
-        for (int i = 0; i < report.pages.size(); ++i) {
-            if (i > 0) {
-                pdf.setPageLayout(layoutFor(report.pages.at(i)));
-                pdf.newPage();
+    // The writer starts with the first page, whose size it needs.
+    std::unique_ptr<QPdfWriter> pdf;
+    QPainter painter;
+    bool cannotPaint = false;
+    int pages = 0;
+    const PageSink sink = [&](const PreparedPage &page) {
+        if (cannotPaint)
+            return;
+        if (!pdf) {
+            pdf = std::make_unique<QPdfWriter>(&device);
+            pdf->setResolution(254); // one dot per tenth of a millimetre
+            pdf->setCreator(u"Korvo "_s + QCoreApplication::applicationVersion());
+            pdf->setTitle(title);
+            pdf->setPageLayout(layoutFor(page));
+            if (!painter.begin(pdf.get())) {
+                cannotPaint = true;
+                return;
             }
-            ReportRenderer::paintPage(painter, report.pages.at(i));
+        } else {
+            pdf->setPageLayout(layoutFor(page));
+            pdf->newPage();
         }
+        ReportRenderer::paintPage(painter, page);
+        ++pages;
+    };
+    QString problem;
+    const bool produced = produce(sink, &problem);
+    if (painter.isActive())
         painter.end();
-    }
+    pdf.reset();
+    if (!produced)
+        return fail(problem);
+    if (cannotPaint)
+        return fail(QCoreApplication::translate("Report",
+                                                "Die PDF-Datei kann nicht geschrieben werden."));
+    if (pages == 0)
+        return fail(noPages());
     return true;
 }
 

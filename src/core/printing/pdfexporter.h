@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace korvo::core {
@@ -17,6 +19,15 @@ public:
                       QString *error = nullptr);
     // The PDF into an open device (a buffer for standard output).
     static bool write(const PreparedReport &report, QIODevice &device, QString *error = nullptr);
+
+    // Pages written as they are made, for a report too long to keep whole: `produce` hands
+    // each page to the sink it gets and returns false with *error when it cannot go on.
+    using PageSink = std::function<void(const PreparedPage &page)>;
+    using Producer = std::function<bool(const PageSink &sink, QString *error)>;
+    static bool write(const QString &title, const Producer &produce, const QString &fileName,
+                      QString *error = nullptr);
+    static bool write(const QString &title, const Producer &produce, QIODevice &device,
+                      QString *error = nullptr);
 };
 
 } // namespace korvo::core

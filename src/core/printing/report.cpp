@@ -125,9 +125,10 @@ QVariant Report::variable(const QString &name, bool *known) const
     return {};
 }
 
-std::shared_ptr<const PreparedReport> Report::prepare()
+bool Report::refreshDataSets(QStringList *problems)
 {
-    QStringList problems;
+    const QHash<QString, QStringList> fieldsInUse = ReportLayouter::fieldsInUse(m_template);
+    bool allRead = true;
     // Only the data sets the template reads are read anew.
     for (const auto &ds : m_dataSets) {
         bool used = false;
@@ -145,18 +146,44 @@ std::shared_ptr<const PreparedReport> Report::prepare()
             if (used)
                 break;
         }
+        if (!used)
+            continue;
+        ds->setFieldsInUse(fieldsInUse.value(ds->name().toUpper()));
         QString error;
-        if (used && !ds->refresh(&error)) {
+        if (!ds->refresh(&error)) {
             const QString message = u"data set \"%1\" cannot be read: %2"_s.arg(ds->name(), error);
             qCWarning(lcReport).noquote() << message;
-            problems << message;
+            *problems << message;
+            allRead = false;
         }
     }
+    return allRead;
+}
+
+std::shared_ptr<const PreparedReport> Report::prepare()
+{
+    QStringList problems;
+    refreshDataSets(&problems);
     ReportLayouter layouter(*this);
     PreparedReport result = layouter.run();
     result.warnings = problems + result.warnings;
     m_prepared = std::make_shared<const PreparedReport>(std::move(result));
     return m_prepared;
+}
+
+std::optional<PreparedReport> Report::prepareInto(const PageSink &sink, QString *error)
+{
+    QStringList problems;
+    if (!refreshDataSets(&problems)) {
+        if (error)
+            *error = problems.join(u'\n');
+        return std::nullopt;
+    }
+    m_prepared.reset();
+    ReportLayouter layouter(*this);
+    PreparedReport result = layouter.run(sink);
+    result.warnings = problems + result.warnings;
+    return result;
 }
 
 } // namespace korvo::core

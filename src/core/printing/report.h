@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvo::core {
 
@@ -82,10 +83,23 @@ public:
     // field, a missing picture, a barcode that cannot encode its data) are logged once each
     // and listed in the result's warnings; they never stop the report.
     std::shared_ptr<const PreparedReport> prepare();
+    // Lays the report out like prepare(), but hands each page to `sink` as soon as it is
+    // finished and keeps none (for a long list written to PDF): the result holds the title
+    // and warnings only. Nullopt with *error when a data set the template reads cannot be
+    // read; nothing is laid out then.
+    using PageSink = std::function<void(PreparedPage &&page)>;
+    std::optional<PreparedReport> prepareInto(const PageSink &sink, QString *error = nullptr);
+    // For laying out in slices (a preview that shows the first pages at once) see
+    // ReportPreparation.
     // The result of the last prepare(), or nullptr.
     std::shared_ptr<const PreparedReport> prepared() const { return m_prepared; }
 
 private:
+    friend class ReportPreparation;
+    // Reads the data sets the template uses anew, each for the fields it reads; the problems
+    // met are added to *problems. False when one cannot be read.
+    bool refreshDataSets(QStringList *problems);
+
     ReportTemplate m_template;
     QString m_fileName;
     bool m_loaded = false;

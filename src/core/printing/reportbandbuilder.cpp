@@ -37,6 +37,10 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
     PreparedBand out;
     out.type = band.type;
     out.name = band.name;
+    if (m_counting) {
+        out.rect = QRectF(0, 0, m_page.contentWidth(), measureBand(bandIndex));
+        return out;
+    }
     if (band.type == Type::MasterData) {
         out.dataSet = band.dataSet;
         if (ReportDataSet *ds = findDataSet(band.dataSet))
@@ -168,6 +172,52 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
     }
     out.rect = QRectF(0, 0, m_page.contentWidth(), height);
     return out;
+}
+
+double ReportLayouter::measureBand(int bandIndex)
+{
+    const CompiledBand &cb = m_bands.at(bandIndex);
+    const ReportBand &band = *cb.band;
+    if (!band.autoHeight)
+        return band.height;
+    // As buildBand(): texts that grow push the objects below them down.
+    struct Growth
+    {
+        double bottom; // designed bottom
+        double grow;
+    };
+    QList<Growth> growths;
+    QList<double> heights(cb.objects.size());
+    for (int i = 0; i < cb.objects.size(); ++i) {
+        const CompiledObject &co = cb.objects.at(i);
+        const ReportObject &o = *co.object;
+        heights[i] = o.height;
+        if (o.kind != ReportObject::Kind::Text || !o.autoHeight)
+            continue;
+        const auto format = [this, &o](const QVariant &v) { return formatValue(v, o); };
+        const QString text = co.text.isConstant() ? o.text : co.text.evaluate(*this, format);
+        const double inner = qMax(1.0, double(o.width - 2 * o.padding));
+        const ReportFonts::Lines lines = co.measure->layout(text, inner, o.wordWrap);
+        const double needed = std::ceil(lines.lines.size() * lines.lineHeight + 2 * o.padding);
+        if (needed > o.height) {
+            growths.append({double(o.y + o.height), needed - o.height});
+            heights[i] = needed;
+        }
+    }
+    double height = band.height;
+    for (int i = 0; i < cb.objects.size(); ++i) {
+        const ReportObject &o = *cb.objects.at(i).object;
+        const bool line = o.kind == ReportObject::Kind::Line;
+        const double top = line ? o.y + qMin(0, o.height) : o.y;
+        const double bottom = line ? o.y + qMax(0, o.height) : o.y + heights.at(i);
+        double shift = 0;
+        for (const Growth &g : growths) {
+            if (g.bottom <= top + 0.01)
+                shift = qMax(shift, g.grow);
+        }
+        height = qMax(height, std::ceil(bottom + shift));
+    }
+    return height;
 }
 
 QImage ReportLayouter::loadPicture(const QString &fileName, const QSizeF &size)

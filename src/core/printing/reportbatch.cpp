@@ -2,9 +2,9 @@
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
-#include "core/data/record.h"
 #include "core/data/sqlfilter.h"
 #include "core/data/statements.h"
+#include "core/printing/cursordataset.h"
 #include "core/printing/memorydataset.h"
 #include "core/printing/pdfexporter.h"
 #include "core/printing/printingmessages.h"
@@ -78,38 +78,24 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
     }
     if (name.compare(kInventory, Qt::CaseInsensitive) == 0) {
         // The inventory list without criteria: every article with stock, in the order the
-        // desktop's inventory list has (names compared without regard to case).
-        Cursor articles(db, u"bank1"_s);
+        // desktop's inventory list has (names compared without regard to case). The rows are
+        // read when the report is prepared, and only the fields it prints.
+        auto articles = std::make_unique<Cursor>(db, u"bank1"_s);
         SqlFilter inStock;
         inStock.add(u"Bestand"_s, SqlFilter::Op::GreaterOrEqual, 1);
-        articles.setSqlFilter(inStock);
-        articles.setOrder(byStoragePlace ? Cursor::Order::Lager : Cursor::Order::Artikl);
-        if (!articles.open() && byStoragePlace) {
+        articles->setSqlFilter(inStock);
+        articles->setOrder(byStoragePlace ? Cursor::Order::Lager : Cursor::Order::Artikl);
+        if (!articles->open() && byStoragePlace) {
             if (note)
-                *note = articles.lastError();
-            articles.setOrder(Cursor::Order::Artikl);
-            articles.open();
+                *note = articles->lastError();
+            articles->setOrder(Cursor::Order::Artikl);
+            articles->open();
         }
-        if (!articles.isOpen()) {
-            *error = articles.lastError();
+        if (!articles->isOpen()) {
+            *error = articles->lastError();
             return false;
         }
-        QList<QVariantList> rows;
-        const int fieldCount = articles.layout().fieldNames().size();
-        const bool read = articles.forEach([&rows, fieldCount](const Record &r) {
-            QVariantList row;
-            row.reserve(fieldCount);
-            for (int i = 0; i < fieldCount; ++i)
-                row << r.value(i);
-            rows << row;
-            return true;
-        });
-        if (!read) {
-            *error = articles.lastError();
-            return false;
-        }
-        *dataSets << std::make_shared<MemoryDataSet>(u"frxDBDataset2"_s,
-                                                     articles.layout().fieldNames(), rows);
+        *dataSets << std::make_shared<CursorDataSet>(u"frxDBDataset2"_s, std::move(articles));
         return true;
     }
     *error =
@@ -180,12 +166,19 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     if (variables)
         report.setUserDataSet(ReportCatalog::userDataSetName(), ReportCatalog::userVariables(),
                               variables);
-    const auto prepared = report.prepare();
+    // Each page goes into the PDF as soon as it is laid out and is not kept.
+    const PdfExporter::Producer produce = [&report](const PdfExporter::PageSink &sink,
+                                                    QString *problem) {
+        return report
+            .prepareInto([&sink](PreparedPage &&page) { sink(page); }, problem)
+            .has_value();
+    };
+    const QString title = report.reportTemplate().title;
     QString problem;
     if (pdfFile == u"-"_s) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        if (!PdfExporter::write(*prepared, buffer, &problem)) {
+        if (!PdfExporter::write(title, produce, buffer, &problem)) {
             *error = u"the PDF cannot be written: %1"_s.arg(problem);
             return false;
         }
@@ -198,7 +191,7 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
         }
         return true;
     }
-    if (!PdfExporter::write(*prepared, pdfFile, &problem)) {
+    if (!PdfExporter::write(title, produce, pdfFile, &problem)) {
         *error = u"the PDF file %1 cannot be written: %2"_s.arg(
             QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath()), problem);
         return false;

@@ -24,6 +24,9 @@ public:
     // Called once before each preparation, so a query reads the data as they are now.
     // False when the data cannot be read; *error says why.
     virtual bool refresh(QString *error) { return true; }
+    // The fields the next preparation reads (names as the template writes them); a data set
+    // that reads its rows anew may leave the others out (they read as null).
+    virtual void setFieldsInUse(const QStringList &fields) { }
 
     virtual QStringList fieldNames() const = 0;
     virtual int rowCount() const = 0;

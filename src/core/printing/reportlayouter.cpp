@@ -77,7 +77,12 @@ ReportLayouter::ReportLayouter(const Report &report)
         m_page.landscape = !m_page.landscape;
 }
 
-ReportLayouter::~ReportLayouter() = default;
+ReportLayouter::~ReportLayouter()
+{
+    // Dropped in the middle of a stepwise layout: the data sets stand where they stood.
+    if (m_stepping)
+        restorePositions();
+}
 
 ReportDataSet *ReportLayouter::findDataSet(const QString &name) const
 {
@@ -100,7 +105,8 @@ QList<int> ReportLayouter::bandsOfType(Type type) const
 
 void ReportLayouter::warnOnce(const QString &message)
 {
-    if (m_reported.contains(message))
+    // The pass that prints meets the same problems.
+    if (m_counting || m_reported.contains(message))
         return;
     m_reported.insert(message);
     m_warnings << message;
@@ -226,123 +232,56 @@ PreparedReport ReportLayouter::run()
 void ReportLayouter::fillInTotalPages()
 {
     const QString count = QString::number(m_result.pageCount());
-    for (PreparedPage &page : m_result.pages) {
-        for (PreparedBand &band : page.bands) {
-            for (PreparedItem &item : band.items) {
-                if (item.kind != PreparedItem::Kind::Text || !item.text.contains(kTotalPagesMark))
-                    continue;
-                item.text.replace(kTotalPagesMark, count);
-                const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
-                for (int i = 0; i < item.lines.size(); ++i) {
-                    if (item.lines[i].contains(kTotalPagesMark)) {
-                        item.lines[i].replace(kTotalPagesMark, count);
-                        item.lineWidths[i] = measure.width(item.lines.at(i));
-                    }
-                }
-            }
+    for (PreparedPage &page : m_result.pages)
+        fillInTotalPages(page, count);
+}
+
+void ReportLayouter::fillInTotalPages(PreparedPage &page, const QString &count)
+{
+    for (PreparedBand &band : page.bands) {
+        for (PreparedItem &item : band.items)
+            fillInPageCount(item, count);
+    }
+}
+
+bool ReportLayouter::holdsPageCountMark(const PreparedItem &item)
+{
+    return item.kind == PreparedItem::Kind::Text && item.text.contains(kTotalPagesMark);
+}
+
+void ReportLayouter::fillInPageCount(PreparedItem &item, const QString &count)
+{
+    if (!holdsPageCountMark(item))
+        return;
+    item.text.replace(kTotalPagesMark, count);
+    const ReportFonts::Measure &measure = ReportFonts::measure(item.font);
+    for (int i = 0; i < item.lines.size(); ++i) {
+        if (item.lines[i].contains(kTotalPagesMark)) {
+            item.lines[i].replace(kTotalPagesMark, count);
+            item.lineWidths[i] = measure.width(item.lines.at(i));
         }
     }
 }
 
-void ReportLayouter::layoutPass()
+QHash<QString, QStringList> ReportLayouter::fieldsInUse(const ReportTemplate &t)
 {
-    m_result = PreparedReport();
-    m_current = PreparedPage();
-    m_hasPage = false;
-    m_pageHasBody = false;
-    m_inData = false;
-    m_section = nullptr;
-    m_openGroups = 0;
-    m_pageRows.clear();
-    m_allRows.clear();
-    m_pageNumber = 0;
-    m_line = 0;
-
-    for (const Section &s : m_sections) {
-        for (int r : s.rows)
-            m_allRows.append({s.dataSet, r});
-    }
-
-    m_footerHeight = 0;
-    for (int b : bandsOfType(Type::PageFooter))
-        m_footerHeight += m_bands.at(b).band->height;
-    m_columnFooterReserve = 0;
-    for (int b : bandsOfType(Type::ColumnFooter))
-        m_columnFooterReserve += m_bands.at(b).band->height;
-
-    newPage();
-    for (int b : bandsOfType(Type::ReportTitle))
-        placeBand(b, &m_allRows);
-
-    bool columnHeadersPrinted = false;
-    for (Section &section : m_sections) {
-        if (section.rows.isEmpty())
-            continue;
-        if (!columnHeadersPrinted) {
-            for (int b : bandsOfType(Type::ColumnHeader))
-                placeBand(b, &m_pageRows);
-            columnHeadersPrinted = true;
+    QHash<QString, QStringList> out;
+    const auto add = [&out](const QList<std::pair<QString, QString>> &fields) {
+        for (const auto &[dataSet, field] : fields) {
+            QStringList &list = out[dataSet.toUpper()];
+            if (!list.contains(field, Qt::CaseInsensitive))
+                list << field;
         }
-        runSection(section);
-    }
-    if (m_inData || columnHeadersPrinted) {
-        printColumnFooters();
-        m_inData = false;
-    }
-    for (int b : bandsOfType(Type::ReportSummary))
-        placeBand(b, &m_allRows);
-    finishPage();
-}
-
-void ReportLayouter::runSection(Section &section)
-{
-    m_section = &section;
-    m_inData = true;
-    m_columnFootersDone = false;
-    ReportDataSet *ds = section.dataSet;
-    const int levels = int(section.groupHeaders.size());
-    m_groupValues = QList<QVariant>(levels);
-    m_groupRows = QList<RowList>(levels);
-    m_groupAhead = QList<RowList>(levels);
-    m_openGroups = 0;
-
-    for (int i = 0; i < section.rows.size(); ++i) {
-        const int row = section.rows.at(i);
-        ds->setCurrentRow(row);
-        m_line = i + 1;
-
-        int changed = levels;
-        if (i == 0) {
-            changed = 0;
-        } else {
-            for (int g = 0; g < levels; ++g) {
-                const Expression &cond = m_bands.at(section.groupHeaders.at(g)).condition;
-                m_scope = &m_groupRows[g];
-                if (cond.evaluate(*this) != m_groupValues.at(g)) {
-                    changed = g;
-                    break;
-                }
-            }
+    };
+    for (const ReportBand &band : t.bands) {
+        if (!band.condition.trimmed().isEmpty())
+            add(Expression::parse(stripBrackets(band.condition)).fields());
+        for (const ReportObject &object : band.objects) {
+            add(ExpressionText(object.text).fields());
+            add(ExpressionText(object.file).fields());
         }
-        if (i > 0 && changed < levels) {
-            ds->setCurrentRow(section.rows.at(i - 1));
-            closeGroups(section, changed);
-            ds->setCurrentRow(row);
-        }
-        for (int g = changed; g < levels; ++g)
-            openGroup(section, g, i);
-
-        placeBand(section.master, &m_allRows);
-        const RowRef ref{ds, row};
-        m_pageRows << ref;
-        for (int g = 0; g < levels; ++g)
-            m_groupRows[g] << ref;
     }
-    if (!section.rows.isEmpty()) {
-        ds->setCurrentRow(section.rows.last());
-        closeGroups(section, 0);
-    }
-    m_section = nullptr;
+    return out;
 }
 
 // Index (exclusive) of the first row after rowIndex that starts another group at `level`.
@@ -532,7 +471,15 @@ void ReportLayouter::finishPage()
                 emitBand(buildBand(b, &m_pageRows));
         }
     }
-    m_result.pages << m_current;
+    if (m_counting) {
+        // only the page number counts
+    } else if (m_sink) {
+        if (m_totalPagesLater && m_totalPages > 0)
+            fillInTotalPages(m_current, QString::number(m_totalPages));
+        m_sink(std::move(m_current));
+    } else {
+        m_result.pages << std::move(m_current);
+    }
     m_current = PreparedPage();
     m_hasPage = false;
 }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 namespace korvo::core {
 
 class Report;
@@ -24,6 +26,31 @@ public:
     ~ReportLayouter() override;
 
     PreparedReport run();
+
+    // Where finished pages go when they are not kept.
+    using PageSink = std::function<void(PreparedPage &&page)>;
+    // Lays out like run(), but hands each page to `sink` as soon as it is finished and keeps
+    // none: the result has no pages, only the title and the warnings. A report that prints
+    // the page count is counted first by a pass that only measures its bands.
+    PreparedReport run(const PageSink &sink);
+    // The same in steps, e.g. between the events of a window: start(), then step() until it
+    // returns true; result() then has the title and the warnings. With PageCount::Later a
+    // page count printed as the bare variable is not counted first: the pages hold a mark
+    // where it goes, and fillInPageCount() puts it in once the layout is complete.
+    enum class PageCount {
+        CountedFirst,
+        Later
+    };
+    void start(const PageSink &sink, PageCount pageCount = PageCount::CountedFirst);
+    bool step(int rows); // lays out at most about `rows` more master rows
+    const PreparedReport &result() const { return m_result; }
+
+    // The fields the template reads from each data set: upper-case data set name -> fields.
+    static QHash<QString, QStringList> fieldsInUse(const ReportTemplate &t);
+
+    // Whether a text item holds the mark of the page count, and putting the count in.
+    static bool holdsPageCountMark(const PreparedItem &item);
+    static void fillInPageCount(PreparedItem &item, const QString &count);
 
 private:
     struct RowRef
@@ -64,13 +91,20 @@ private:
 
     void compile();
     void layoutPass();
-    void runSection(Section &section);
+    // A pass in steps: begin, then continue until it says the pass is complete.
+    void beginPass();
+    bool continuePass(int rows); // lays out at most `rows` more master rows
+    void beginSection(Section &section);
+    void layoutRow(Section &section, int rowIndex);
+    void endSection(Section &section);
     void openGroup(Section &section, int level, int rowIndex);
     void closeGroups(Section &section, int downToLevel);
     int groupEnd(const Section &section, int level, int rowIndex);
 
     bool conditionHolds(int band);
     PreparedBand buildBand(int band, const RowList *scope);
+    // The height buildBand() would give the band, without building its items.
+    double measureBand(int band);
     void placeBand(int band, const RowList *scope, double extraNeeded = 0);
     void emitBand(PreparedBand band);
     bool fits(double height) const;
@@ -94,6 +128,12 @@ private:
     bool m_usesTotalPages = false;
     bool m_totalPagesLater = false; // filled in after the layout instead of a second pass
     void fillInTotalPages();
+    static void fillInTotalPages(PreparedPage &page, const QString &count);
+    PageSink m_sink;
+    bool m_stepping = false;
+    QList<std::pair<ReportDataSet *, int>> m_positions; // of the data sets before the layout
+    void restorePositions();
+    bool m_counting = false; // a pass that only counts the pages
 
     // State of one pass.
     PreparedReport m_result;
@@ -102,6 +142,10 @@ private:
     bool m_pageHasBody = false;
     bool m_inData = false;
     bool m_columnFootersDone = false;
+    bool m_columnHeadersPrinted = false;
+    int m_nextSection = 0;
+    int m_nextRow = 0;
+    bool m_sectionRunning = false;
     Section *m_section = nullptr;
     int m_openGroups = 0;
     QList<QVariant> m_groupValues;

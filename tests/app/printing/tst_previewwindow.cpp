@@ -51,6 +51,8 @@ private slots:
     void pageSetup_preparesAgainInLandscape();
     void reportMenu_listsEntriesAndOpensChosenTemplate();
     void edit_designerSavesWhereTheShownTemplateBelongs();
+    void longReport_showsFirstPagesWhileTheRestIsLaidOut();
+    void longReport_closedEarlyLeavesDataSetWhereItStood();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -331,4 +333,54 @@ void TestPreviewWindow::edit_designerSavesWhereTheShownTemplateBelongs()
 }
 
 QTEST_MAIN(TestPreviewWindow)
+void TestPreviewWindow::longReport_showsFirstPagesWhileTheRestIsLaidOut()
+{
+    m_report->setDataSet(sample::instantSet(3000));
+    const auto whole = m_report->prepare();
+    core::ReportPlaces places(m_dir->filePath(u"home/"_s), m_dir->filePath(u"local/"_s));
+    core::ReportService service(*m_report, *m_ui, places);
+    app::ReportWindows windows(service, *m_ui, nullptr);
+
+    std::unique_ptr<app::PreviewWindow> preview = windows.createPreview(*m_report);
+    QVERIFY(preview->isPreparing());
+    QVERIFY(preview->pageCount() >= 1);
+    QVERIFY(preview->pageCount() < whole->pageCount());
+    // The page count is not known yet: "…" stands for it.
+    const QString count = QString::number(whole->pageCount());
+    const QString firstPage = whole->pages.first().texts().join(u'|');
+    QVERIFY(firstPage.contains(count));
+    QCOMPARE(preview->prepared()->pages.first().texts().join(u'|').replace(u"…"_s, count),
+             firstPage);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+    // The rest comes while the window handles its events.
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->isPreparing(), 60000);
+    QCOMPARE(preview->pageCount(), whole->pageCount());
+    QCOMPARE(preview->prepared()->pages.first().texts(), whole->pages.first().texts());
+    QCOMPARE(preview->prepared()->pages.last().texts(), whole->pages.last().texts());
+    QCOMPARE(preview->prepared()->warnings, whole->warnings);
+
+    // Searching needs every page: it waits for them.
+    std::unique_ptr<app::PreviewWindow> searched = windows.createPreview(*m_report);
+    QVERIFY(searched->isPreparing());
+    // Only the last row has this number.
+    QVERIFY(searched->findNext(u"(2999)"_s));
+    QVERIFY(!searched->isPreparing());
+    QCOMPARE(searched->pageCount(), whole->pageCount());
+}
+
+void TestPreviewWindow::longReport_closedEarlyLeavesDataSetWhereItStood()
+{
+    auto rows = sample::instantSet(3000);
+    rows->setCurrentRow(7);
+    m_report->setDataSet(rows);
+    core::ReportPlaces places(m_dir->filePath(u"home/"_s), m_dir->filePath(u"local/"_s));
+    core::ReportService service(*m_report, *m_ui, places);
+    app::ReportWindows windows(service, *m_ui, nullptr);
+    std::unique_ptr<app::PreviewWindow> preview = windows.createPreview(*m_report);
+    QVERIFY(preview->isPreparing());
+    preview.reset();
+    QCOMPARE(rows->currentRow(), 7);
+}
+
 #include "tst_previewwindow.moc"

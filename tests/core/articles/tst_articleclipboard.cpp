@@ -115,8 +115,44 @@ private slots:
     {
         const ArticleClipboard clip(ArticleClipboard::Captions::current(m_config), u","_s);
         QCOMPARE(clip.text(m_table->cursor()), std::optional<QString>(clip.header()));
+        QCOMPARE(clip.textInOnePass(m_table->cursor()), std::optional<QString>(clip.header()));
         m_table->cursor().close();
         QVERIFY(!clip.text(m_table->cursor()));
+        QVERIFY(!clip.textInOnePass(m_table->cursor()));
+    }
+
+    // Read in one pass, the list is the one read by the cursor's keys, whole or filtered.
+    void textInOnePass_equalsTheListByKeys_data()
+    {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("every article") << false;
+        QTest::newRow("a filtered set") << true;
+    }
+    void textInOnePass_equalsTheListByKeys()
+    {
+        QFETCH(bool, filtered);
+        // Names that sort differently with and without regard to case, equal names, umlauts,
+        // nulls and tabs.
+        const QList<QVariantMap> articles = {
+            {{u"Artikel"_s, u"zange"_s}, {u"Bestand"_s, 1}, {u"Preis"_s, 3}, {u"BE"_s, 2}},
+            {{u"Artikel"_s, u"Ahle"_s}, {u"Bestand"_s, 2}, {u"Preis"_s, 4.25}, {u"PE"_s, 100}},
+            {{u"Artikel"_s, u"Öler"_s}, {u"Lagerplatz"_s, u"R\t1"_s}},
+            {{u"Artikel"_s, u"Hammer"_s}, {u"Bestand"_s, 0}, {u"HFirma"_s, u"Stahlwille"_s}},
+            {{u"Artikel"_s, u"hammer"_s}, {u"Bestand"_s, 7}, {u"Identnummer"_s, u"ID-3"_s}},
+            {{u"Artikel"_s, u"Hammer"_s}, {u"Bestand"_s, 5}, {u"Bestnr"_s, u"H-2"_s}},
+        };
+        for (const QVariantMap &a : articles)
+            QVERIFY(m_table->add(a) > 0);
+        Cursor &c = m_table->cursor();
+        if (filtered)
+            QVERIFY(c.setFilter([](const Record &r) { return r.integer(u"Bestand") > 0; }));
+        else
+            QVERIFY(c.refresh());
+        const ArticleClipboard clip(ArticleClipboard::Captions::current(m_config), u","_s);
+        const std::optional<QString> byKeys = clip.text(c);
+        QVERIFY(byKeys);
+        QCOMPARE(byKeys->count(u'\r'), filtered ? 5 : 7); // the header and a line each
+        QCOMPARE(clip.textInOnePass(c), byKeys);
     }
 
 private:

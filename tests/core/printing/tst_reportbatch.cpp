@@ -2,7 +2,9 @@
 // a window, and clear failures for a missing template or an unwritable file.
 
 #include "core/data/database.h"
+#include "core/printing/report.h"
 #include "core/printing/reportbatch.h"
+#include "core/printing/reportplaces.h"
 
 #include "core/printing/pdftext.h"
 
@@ -27,6 +29,7 @@ private slots:
     void batch_ownTemplateInHomeWins();
     void inventory_sortedAsOnTheDesktop_data();
     void inventory_sortedAsOnTheDesktop();
+    void inventory_readsOnlyThePrintedFields();
     void batch_failures_exitNonZeroWithoutFile_data();
     void batch_failures_exitNonZeroWithoutFile();
 
@@ -161,13 +164,59 @@ void TestReportBatch::inventory_sortedAsOnTheDesktop()
                                        byStoragePlace, &note),
              qPrintable(error));
     QCOMPARE(dataSets.size(), 1);
-    const ReportDataSet &articles = *dataSets.first();
+    ReportDataSet &articles = *dataSets.first();
     QCOMPARE(articles.name(), u"frxDBDataset2"_s);
+    // The rows are read when the report is prepared.
+    QVERIFY2(articles.refresh(&error), qPrintable(error));
     QStringList listed;
     for (int row = 0; row < articles.rowCount(); ++row)
         listed << articles.value(row, articles.fieldIndex(u"Artikel"_s)).toString();
     QCOMPARE(listed, order);
     QCOMPARE(!note.isEmpty(), noted);
+}
+
+void TestReportBatch::inventory_readsOnlyThePrintedFields()
+{
+    Database db;
+    QVERIFY(db.open(m_home));
+    QList<std::shared_ptr<ReportDataSet>> dataSets;
+    QString error;
+    QVERIFY2(ReportBatch::readDataSets(u"frInventurliste.fr3"_s, db, {}, &dataSets, &error),
+             qPrintable(error));
+    ReportDataSet &articles = *dataSets.first();
+    const int name = articles.fieldIndex(u"Artikel"_s);
+    const int place = articles.fieldIndex(u"Lagerplatz"_s);
+    const int maker = articles.fieldIndex(u"HFirma"_s);
+    QVERIFY(name >= 0 && place >= 0 && maker >= 0);
+
+    // Names as a template writes them; unknown and repeated names change nothing.
+    articles.setFieldsInUse({u"lagerplatz"_s, u"ARTIKEL"_s, u"Artikel"_s, u"GibtsNicht"_s});
+    QVERIFY2(articles.refresh(&error), qPrintable(error));
+    QCOMPARE(articles.rowCount(), 2);
+    QCOMPARE(articles.value(0, name).toString(), u"Kugellager 6204 2RS"_s);
+    QCOMPARE(articles.value(1, place).toString(), u"B2-04"_s);
+    QVERIFY(articles.value(0, maker).isNull());
+    QVERIFY(articles.fieldNames().contains(u"HFirma"_s));
+    // Rows outside the set read as null.
+    QVERIFY(articles.value(2, name).isNull());
+    QVERIFY(articles.value(-1, name).isNull());
+
+    // The template the data set is read for next may print other fields.
+    articles.setFieldsInUse({u"HFirma"_s});
+    QVERIFY2(articles.refresh(&error), qPrintable(error));
+    QCOMPARE(articles.value(0, maker).toString(), u"SKF"_s);
+    QVERIFY(articles.value(0, name).isNull());
+
+    // Prepared for the inventory list, it has what the list prints.
+    QList<std::shared_ptr<ReportDataSet>> fresh;
+    QVERIFY(ReportBatch::readDataSets(u"frInventurliste.fr3"_s, db, {}, &fresh, &error));
+    Report report;
+    QVERIFY(report.load(ReportPlaces::builtIn(u"frInventurliste.fr3"_s)));
+    report.setDataSet(fresh.first());
+    const QStringList printed = report.prepare()->pages.value(0).texts();
+    QVERIFY2(printed.contains(u"Kugellager 6204 2RS"_s), qPrintable(printed.join(u'|')));
+    QVERIFY(printed.contains(u"B2-04"_s));
+    QVERIFY(fresh.first()->value(0, maker).isNull());
 }
 
 void TestReportBatch::batch_failures_exitNonZeroWithoutFile_data()

@@ -81,6 +81,59 @@ QString itemText(const PreparedPage &page, const QString &object)
     return u"<missing>"_s;
 }
 
+// What a page prints, band by band and item by item, with places and lines.
+QStringList describe(const PreparedPage &page)
+{
+    const auto rect = [](const QRectF &r) {
+        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList out{u"page %1x%2"_s.arg(page.width).arg(page.height)};
+    for (const PreparedBand &b : page.bands) {
+        out << u"band %1 %2 row %3"_s.arg(b.name, rect(b.rect)).arg(b.row);
+        for (const PreparedItem &i : b.items) {
+            QStringList widths;
+            for (double w : i.lineWidths)
+                widths << QString::number(w);
+            out << u"  %1 %2 [%3] %4 (%5)"_s.arg(i.objectName, rect(i.rect), i.text,
+                                               i.lines.join(u'|'), widths.join(u' '));
+        }
+    }
+    return out;
+}
+
+// A list whose rows grow with their names (every seventh wraps onto several lines), with
+// the page count printed as given.
+ReportTemplate growingList(const QString &pageCount, const QString &footerCondition)
+{
+    using T = ReportBand::Type;
+    ReportTemplate t = listTemplate();
+    ReportObject name = textObject(u"Name"_s, 0, 260, u"[data.\"Artikel\"]"_s);
+    name.wordWrap = true;
+    name.autoHeight = true;
+    ReportObject below = textObject(u"Below"_s, 300, 200, u"[data.\"LFirma\"]"_s);
+    below.y = 50;
+    ReportBand &master = t.bands[2];
+    master.objects = {name, below, textObject(u"Price"_s, 500, 300, u"[data.\"Preis\"]"_s)};
+    master.autoHeight = true;
+    t.bands[4] = band(T::PageFooter, u"PageFooter1"_s, 50,
+                      {textObject(u"PageNo"_s, 0, 800, pageCount)});
+    t.bands[4].condition = footerCondition;
+    return t;
+}
+
+std::shared_ptr<MemoryDataSet> growingRows(int count)
+{
+    QList<QVariantList> data;
+    for (int i = 1; i <= count; ++i) {
+        const QString name = i % 7 == 0
+            ? u"Artikel %1 mit einem Namen, der in der schmalen Spalte umbricht"_s.arg(i)
+            : u"Artikel %1"_s.arg(i);
+        data << QVariantList{name, double(i), u"Lieferant %1"_s.arg(i % 3)};
+    }
+    return std::make_shared<MemoryDataSet>(
+        u"data"_s, QStringList{u"Artikel"_s, u"Preis"_s, u"LFirma"_s}, data);
+}
+
 } // namespace
 
 class TestReportLayout final : public QObject
@@ -103,6 +156,8 @@ private slots:
     void setObjectText_changesNamedObjectOnly();
     void orientationSwap_exchangesPageSides();
     void prepare_restoresDataSetPositions();
+    void streamed_givesTheSamePagesAsKept_data();
+    void streamed_givesTheSamePagesAsKept();
 };
 
 void TestReportLayout::paging_repeatsHeadersAndFillsPages_data()
@@ -407,4 +462,47 @@ void TestReportLayout::prepare_restoresDataSetPositions()
 }
 
 QTEST_MAIN(TestReportLayout)
+void TestReportLayout::streamed_givesTheSamePagesAsKept_data()
+{
+    QTest::addColumn<QString>("pageCount");
+    QTest::addColumn<QString>("footerCondition");
+    QTest::addColumn<int>("rowCount");
+
+    QTest::newRow("page count filled in afterwards")
+        << u"Seite [Page#] von [TotalPages#]"_s << QString() << 300;
+    QTest::newRow("page count in a calculation") << u"noch [TotalPages# - Page#]"_s << QString()
+                                                 << 300;
+    QTest::newRow("page count in a condition")
+        << u"Seite [Page#]"_s << u"Page# < TotalPages#"_s << 300;
+    QTest::newRow("no page count") << u"Seite [Page#]"_s << QString() << 300;
+    QTest::newRow("one page") << u"Seite [Page#] von [TotalPages#]"_s << QString() << 3;
+}
+
+void TestReportLayout::streamed_givesTheSamePagesAsKept()
+{
+    QFETCH(QString, pageCount);
+    QFETCH(QString, footerCondition);
+    QFETCH(int, rowCount);
+
+    Report report;
+    report.setTemplate(growingList(pageCount, footerCondition));
+    report.setDataSet(growingRows(rowCount));
+    const auto kept = report.prepare();
+    QVERIFY(kept->pageCount() > (rowCount > 100 ? 5 : 0));
+
+    QList<QStringList> streamed;
+    QString error;
+    const auto result = report.prepareInto(
+        [&streamed](PreparedPage &&page) { streamed << describe(page); }, &error);
+    QVERIFY2(result.has_value(), qPrintable(error));
+    QVERIFY(result->pages.isEmpty());
+    QCOMPARE(result->warnings, kept->warnings);
+    QCOMPARE(streamed.size(), kept->pageCount());
+    for (int p = 0; p < kept->pageCount(); ++p)
+        QCOMPARE(streamed.at(p), describe(kept->pages.at(p)));
+    if (pageCount.contains(u"von"_s))
+        QVERIFY(streamed.last().join(u'\n').contains(
+            u"von %1"_s.arg(kept->pageCount())));
+}
+
 #include "tst_reportlayout.moc"
