@@ -190,6 +190,9 @@ public:
                     say(u"  not done: "_s + err);
             } else {
                 ++done;
+                // A booking that was done has nothing to tell on standard error.
+                if (!err.isEmpty())
+                    problems << u"a booking was done but said: "_s + err;
                 switch (b.kind) {
                 case Booking::Kind::Withdraw:
                     stockChange[b.article] -= b.quantity;

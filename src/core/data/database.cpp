@@ -283,6 +283,9 @@ bool Database::openPostgres(const QString &address)
         return fail(tr("Die Datenbank auf dem %1 kann nicht geöffnet werden: %2")
                         .arg(server.displayName(), engine));
     }
+    // The server's notices ("relation ... already exists, skipping") would reach standard
+    // error through the driver; they are nothing the user has to know.
+    QSqlQuery(m_db).exec(u"SET client_min_messages TO warning"_s);
     m_location = address.trimmed();
     m_new = tables().isEmpty();
     return true;
