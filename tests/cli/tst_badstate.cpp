@@ -79,6 +79,12 @@ private slots:
         QTest::newRow("database locked")
             << Damage::DatabaseLocked << upgrade << u"von einem anderen Programm benutzt"_s;
         QTest::newRow("home read-only") << Damage::HomeReadOnly << upgrade << u"schreibgeschützt"_s;
+        // A booking: the sample's first article by its barcode.
+        const QStringList withdrawal{u"--withdraw"_s, u"20000017"_s, u"1"_s};
+        QTest::newRow("home read-only, withdrawal")
+            << Damage::HomeReadOnly << withdrawal << u"ist schreibgeschützt"_s;
+        QTest::newRow("database of a newer format, withdrawal")
+            << Damage::DatabaseNewerFormat << withdrawal << u"von einer neueren Korvo-Version"_s;
         QTest::newRow("disk full during the sample")
             << Damage::DiskFull << QStringList{u"--demo"_s} << u"could not be written"_s;
     }
