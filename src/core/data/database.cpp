@@ -341,8 +341,11 @@ void Database::noteSqliteError(const QSqlError &error)
 {
     if (isLocked(error)) {
         m_conflict = true;
-        m_locked = true;
-        m_lastError = messages::databaseInUse(displayName(), lockHolder(m_location));
+        // SQLITE_BUSY: another connection's lock; SQLITE_LOCKED is one of this connection.
+        if (sqliteResult(error) == 5) {
+            m_locked = true;
+            m_lastError = messages::databaseInUse(displayName(), lockHolder(m_location));
+        }
         return;
     }
     if (!isReadOnlyFailure(error))
