@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,14 +70,21 @@ private slots:
         QTest::newRow("bank6.cfg binary") << Damage::Bank6Binary << upgrade << u"bank6.cfg"_s;
         QTest::newRow("bank6.cfg truncated") << Damage::Bank6Truncated << upgrade << u"bank6.cfg"_s;
         QTest::newRow("database not a database")
-            << Damage::DatabaseNotADatabase << upgrade << u"keine Korvo-Datenbank"_s;
+            << Damage::DatabaseNotADatabase << upgrade
+            << u"keine Korvo-Datenbank: sie enthält keine SQLite-Datenbank"_s;
         QTest::newRow("database truncated")
             << Damage::DatabaseTruncated << upgrade << u"korvo.sqlite"_s;
         QTest::newRow("database of a newer format")
-            << Damage::DatabaseNewerFormat << upgrade << u"korvo.sqlite"_s;
+            << Damage::DatabaseNewerFormat << upgrade << u"von einer neueren Korvo-Version"_s;
         QTest::newRow("database locked")
             << Damage::DatabaseLocked << upgrade << u"von einem anderen Programm benutzt"_s;
-        QTest::newRow("home read-only") << Damage::HomeReadOnly << upgrade << u"readonly database"_s;
+        QTest::newRow("home read-only") << Damage::HomeReadOnly << upgrade << u"schreibgeschützt"_s;
+        // A booking: the sample's first article by its barcode.
+        const QStringList withdrawal{u"--withdraw"_s, u"20000017"_s, u"1"_s};
+        QTest::newRow("home read-only, withdrawal")
+            << Damage::HomeReadOnly << withdrawal << u"ist schreibgeschützt"_s;
+        QTest::newRow("database of a newer format, withdrawal")
+            << Damage::DatabaseNewerFormat << withdrawal << u"von einer neueren Korvo-Version"_s;
         QTest::newRow("disk full during the sample")
             << Damage::DiskFull << QStringList{u"--demo"_s} << u"could not be written"_s;
     }
@@ -168,12 +178,80 @@ private slots:
         QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), entries);
     }
 
-private:
-    KorvoRun run(const QString &home, const QStringList &arguments) const
+    // Another workstation in the middle of a booking holds SQLite's write lock longer than
+    // the busy timeout: the booking says so once, books nothing and exits 1; the same
+    // booking goes through once the lock is released.
+    void booking_databaseHeldByAnotherWorkstation_booksNothing_data()
     {
-        return korvo::test::runKorvo(
-            QStringList{u"--home"_s, home} + arguments, m_xdg.path(),
-            {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}, {u"LC_ALL"_s, u"C.UTF-8"_s}});
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("withdraw") << QStringList{u"--withdraw"_s, u"SPERR-1"_s, u"2"_s};
+        QTest::newRow("receive") << QStringList{u"--receive"_s, u"SP/1"_s,
+                                                u"Sperrprobe Lager"_s, u"3"_s};
+        QTest::newRow("order") << QStringList{u"--order"_s, u"Sperrprobe GmbH"_s};
+    }
+
+    void booking_databaseHeldByAnotherWorkstation_booksNothing()
+    {
+        QFETCH(QStringList, command);
+        QTemporaryDir dir;
+        const QString home = dir.path() + u"/home"_s;
+        QVERIFY(QDir().mkpath(home));
+        const auto file = [&home](const QString &name) -> QString { return home + u'/' + name; };
+        const KorvoRun setUp = run(home, {u"--demo"_s});
+        QVERIFY2(setUp.exitCode == 0, setUp.err.constData());
+
+        const QString connection = u"other-workstation"_s;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+            other.setDatabaseName(file(u"korvo.sqlite"_s));
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            // An article to withdraw, one open backlog line to receive, one basket line to
+            // order, all of one supplier.
+            for (const QString &sql : {
+                     u"UPDATE bank1 SET Barcode = 'SPERR-1', Artikel = 'Sperrprobe Lager', "
+                     "LFirma = 'Sperrprobe GmbH', Bestand = 40, Mindest = 0, Menge = 0 "
+                     "WHERE Nr = (SELECT MIN(Nr) FROM bank1)"_s,
+                     u"UPDATE bank1 SET LFirma = 'Sperrprobe GmbH', Menge = 4 "
+                     "WHERE Nr = (SELECT MAX(Nr) FROM bank1)"_s,
+                     u"INSERT INTO rstand (Auftrag, Artikel, LFirma, Menge, LMenge) "
+                     "VALUES ('SP/1', 'Sperrprobe Lager', 'Sperrprobe GmbH', 5, 0)"_s,
+                 })
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+
+            QMap<QString, QByteArray> before;
+            for (const QString &name : kFiles)
+                before.insert(name, readBytes(file(name)));
+            const QStringList entries = QDir(home).entryList(QDir::Files | QDir::Hidden);
+
+            QVERIFY2(q.exec(u"BEGIN IMMEDIATE"_s), qPrintable(q.lastError().text()));
+            const KorvoRun held = run(home, command, {{u"KORVO_BUSY_TIMEOUT_MS"_s, u"200"_s}});
+            QVERIFY(q.exec(u"ROLLBACK"_s));
+
+            const QString said = QString::fromUtf8(held.out + held.err);
+            QVERIFY2(held.exitCode == 1, qPrintable(u"exit %1: %2"_s.arg(held.exitCode).arg(said)));
+            QVERIFY(held.out.isEmpty());
+            QCOMPARE(said.count(u"von einem anderen Arbeitsplatz benutzt"_s), 1);
+            QCOMPARE(said.count(u"Es wurde nichts gebucht."_s), 1);
+            for (const QString &name : kFiles)
+                QVERIFY2(readBytes(file(name)) == before.value(name),
+                         qPrintable(name + u" changed"_s));
+            QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), entries);
+        }
+        QSqlDatabase::removeDatabase(connection);
+
+        const KorvoRun free = run(home, command);
+        QVERIFY2(free.exitCode == 0, free.err.constData());
+    }
+
+private:
+    KorvoRun run(const QString &home, const QStringList &arguments,
+                 QMap<QString, QString> env = {}) const
+    {
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        return korvo::test::runKorvo(QStringList{u"--home"_s, home} + arguments, m_xdg.path(),
+                                     env);
     }
 
     QTemporaryDir m_xdg;

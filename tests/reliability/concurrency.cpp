@@ -1,11 +1,13 @@
-// The concurrency test: four korvo processes at a time on one SQLite folder withdraw,
-// receive and order the same few articles. Afterwards the stock, the basket and the order
+// The concurrency test: four korvo processes at a time on one SQLite folder (or, with
+// KORVO_TEST_BACKEND=postgres, on one database of the test server) withdraw, receive and
+// order the same few articles. Afterwards the stock, the basket and the order
 // numbers must be exactly what the processes reported as done; a booking that fails must
 // say why on standard error and change nothing (it is simply not counted).
 //
 //   korvo_concurrencytest [--lanes 4] [--bookings N] [--seed S] [--korvo PATH]
 
 #include "homestate.h"
+#include "support/testbackend.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,13 +40,18 @@ void say(const QString &text)
     std::fflush(stdout);
 }
 
-bool execute(const QString &home, const std::function<bool(QSqlQuery &)> &statements)
+// database: the SQLite file, or the server's postgresql:// address.
+bool execute(const QString &database, const std::function<bool(QSqlQuery &)> &statements)
 {
     bool ok = false;
     {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"setup"_s);
-        db.setDatabaseName(home + u"/korvo.sqlite"_s);
-        if (db.open()) {
+        const bool server = database.startsWith(u"postgresql://"_s);
+        auto db = QSqlDatabase::addDatabase(server ? u"QPSQL"_s : u"QSQLITE"_s, u"setup"_s);
+        if (server)
+            korvo::test::openServerConnection(db, database);
+        else
+            db.setDatabaseName(database);
+        if (db.isOpen() || db.open()) {
             QSqlQuery q(db);
             ok = db.transaction() && statements(q) && db.commit();
             if (!ok)
@@ -74,9 +81,12 @@ struct Booking
 class ConcurrencyTest
 {
 public:
-    ConcurrencyTest(const QString &korvo, const QString &work)
+    // server: the postgresql:// address of the database, empty for SQLite in the home.
+    ConcurrencyTest(const QString &korvo, const QString &work, const QString &server)
         : m_korvo(korvo)
         , m_home(work + u"/home"_s)
+        , m_server(server)
+        , m_database(server.isEmpty() ? m_home + u"/korvo.sqlite"_s : server)
     {
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(u"HOME"_s, work + u"/sandbox"_s);
@@ -112,11 +122,15 @@ public:
     // every withdrawal proposes the article again once an order has taken it.
     bool prepare()
     {
+        if (!korvo::test::useServerDatabase(m_home, m_server)) {
+            say(u"korvo.ini cannot be written"_s);
+            return false;
+        }
         if (runNow({u"--demo"_s}) != 0) {
             say(u"--demo failed"_s);
             return false;
         }
-        const bool ok = execute(m_home, [&](QSqlQuery &q) {
+        const bool ok = execute(m_database, [&](QSqlQuery &q) {
             if (!q.exec(u"UPDATE bank1 SET Menge = 0 WHERE Menge <> 0"_s)
                 || !q.exec(u"SELECT Nr, Artikel FROM bank1 ORDER BY Nr LIMIT %1"_s.arg(kArticles)))
                 return false;
@@ -142,7 +156,7 @@ public:
             return false;
         }
         m_receiptOrder = QString::fromUtf8(out).trimmed();
-        return execute(m_home, [&](QSqlQuery &q) {
+        return execute(m_database, [&](QSqlQuery &q) {
             return q.exec(u"UPDATE bank1 SET Mindest = %1 WHERE LFirma = '%2'"_s.arg(kOnOrder * 10)
                               .arg(kSupplier));
         });
@@ -151,7 +165,7 @@ public:
     // Runs `bookings` bookings, `lanes` processes at a time; false at a broken invariant.
     bool run(int lanes, int bookings, QRandomGenerator &random)
     {
-        const HomeState initial = readHomeState(m_home);
+        const HomeState initial = readHomeState(m_home, m_server);
         QMap<int, qint64> stockChange;
         QMap<int, int> entered; // withdrawals that put the article into the basket
         QSet<QString> orders;
@@ -176,6 +190,9 @@ public:
                     say(u"  not done: "_s + err);
             } else {
                 ++done;
+                // A booking that was done has nothing to tell on standard error.
+                if (!err.isEmpty())
+                    problems << u"a booking was done but said: "_s + err;
                 switch (b.kind) {
                 case Booking::Kind::Withdraw:
                     stockChange[b.article] -= b.quantity;
@@ -220,7 +237,7 @@ public:
             running.removeFirst();
         }
 
-        const HomeState end = readHomeState(m_home);
+        const HomeState end = readHomeState(m_home, m_server);
         if (end.integrity != u"ok"_s)
             problems << u"integrity check: "_s + end.integrity;
         for (int i = 0; i < kArticles; ++i) {
@@ -269,6 +286,8 @@ public:
 private:
     QString m_korvo;
     QString m_home;
+    QString m_server;
+    QString m_database;
     QProcessEnvironment m_environment;
     QList<Article> m_articles;
     QString m_receiptOrder;
@@ -289,10 +308,29 @@ int main(int argc, char **argv)
     parser.addOptions({lanesOption, bookingsOption, seedOption, korvoOption});
     parser.process(app);
 
+    // On the server: a database of its own there, or the reason why not (a skip, exit 77,
+    // only by hand outside CI without a server).
+    std::unique_ptr<korvo::test::ScratchDatabase> place;
+    if (korvo::test::onServer()) {
+        const QString reason = korvo::test::serverUnavailableReason();
+        if (!reason.isEmpty()) {
+            say(u"SKIP: "_s + reason);
+            const bool byHand = qEnvironmentVariableIsEmpty("KORVO_TEST_PG")
+                && qEnvironmentVariableIsEmpty("KORVO_TEST_PG_ERROR")
+                && qEnvironmentVariableIsEmpty("CI");
+            return byHand ? 77 : 1;
+        }
+        place = std::make_unique<korvo::test::ScratchDatabase>();
+        if (!place->isOk()) {
+            say(u"no database on the test server"_s);
+            return 1;
+        }
+    }
     QTemporaryDir work;
     if (!work.isValid())
         return 2;
-    ConcurrencyTest test(parser.value(korvoOption), work.path());
+    ConcurrencyTest test(parser.value(korvoOption), work.path(),
+                         place ? place->location() : QString());
     QRandomGenerator random(parser.value(seedOption).toUInt());
     if (!test.prepare())
         return 1;

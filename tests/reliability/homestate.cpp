@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 #include <optional>
 
@@ -25,18 +26,31 @@ QByteArray readBytes(const QString &path, bool *exists)
     return *exists ? f.readAll() : QByteArray();
 }
 
+// path: the SQLite file, or a postgresql:// address (whose server checks its own pages).
 void readDatabase(const QString &path, HomeState &s)
 {
     const QString name = u"homestate"_s;
     {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(path);
+        const bool server = path.startsWith(u"postgresql://"_s);
+        auto db = QSqlDatabase::addDatabase(server ? u"QPSQL"_s : u"QSQLITE"_s, name);
+        if (server) {
+            const QUrl url(path);
+            db.setHostName(url.host());
+            if (url.port() > 0)
+                db.setPort(url.port());
+            db.setDatabaseName(url.path().mid(1));
+            db.setUserName(url.userName());
+        } else {
+            db.setDatabaseName(path);
+        }
         if (!db.open()) {
             s.integrity = db.lastError().text();
             return;
         }
         QSqlQuery q(db);
-        if (!q.exec(u"PRAGMA integrity_check"_s)) {
+        if (server) {
+            s.integrity = u"ok"_s;
+        } else if (!q.exec(u"PRAGMA integrity_check"_s)) {
             s.integrity = q.lastError().text();
         } else {
             QStringList lines;
@@ -112,13 +126,13 @@ QByteArray HomeState::databaseDigest() const
     return hash.result().toHex().left(12);
 }
 
-HomeState readHomeState(const QString &home)
+HomeState readHomeState(const QString &home, const QString &serverAddress)
 {
     HomeState s;
     const QString database = home + u"/korvo.sqlite"_s;
-    s.databaseExists = QFileInfo::exists(database);
+    s.databaseExists = !serverAddress.isEmpty() || QFileInfo::exists(database);
     if (s.databaseExists)
-        readDatabase(database, s);
+        readDatabase(serverAddress.isEmpty() ? database : serverAddress, s);
     s.bank6 = readBytes(home + u"/bank6.cfg"_s, &s.hasBank6);
     s.orderNumber = readBytes(home + u"/auftrag.num"_s, &s.hasOrderNumber);
     return s;

@@ -36,8 +36,9 @@ struct HomeState
 };
 
 // Reads the state as the next start of Korvo would find it (a rollback journal left by a
-// killed run is rolled back first).
-HomeState readHomeState(const QString &home);
+// killed run is rolled back first). With a postgresql:// serverAddress the database is the
+// one on that server (the home keeps the files).
+HomeState readHomeState(const QString &home, const QString &serverAddress = {});
 
 // Copies every file of the folder from into the folder to (made empty first).
 bool copyFolder(const QString &from, const QString &to);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/database.h"
+#include "core/data/datamessages.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,6 +29,15 @@ inline int fail(const QString &text)
 {
     printLine(stderr, QStringLiteral("korvo: ") + text);
     return 1;
+}
+
+// A booking that failed: when another workstation held the database past the busy timeout,
+// that is all it says (with nothing booked), else text.
+inline int failBooking(const core::Database &db, const QString &text)
+{
+    if (db.lastErrorIsLocked())
+        return fail(db.lastError() + QLatin1Char(' ') + core::messages::nothingBooked());
+    return fail(text);
 }
 
 } // namespace korvo::app

@@ -88,7 +88,7 @@ int checkReorder(core::Installation &inst)
         return fail(u"the database cannot be opened; nothing was changed."_s);
     const auto entered = core::reorder::applyToAll(inst.database());
     if (!entered)
-        return fail(inst.database().lastError());
+        return failBooking(inst.database(), inst.database().lastError());
     printLine(stdout, QString::number(*entered));
     return 0;
 }
@@ -128,7 +128,7 @@ int executeOrderBatch(core::Installation &inst, const CommandLine &cl)
         QString error;
         const auto all = core::readOrderLines(inst.database(), u"bank1"_s, &error, true);
         if (!all)
-            return fail(error);
+            return failBooking(inst.database(), error);
         const QList<core::OrderLine> lines = core::acceptedLines(*all, filter);
         core::KeyedResult listed;
         for (const core::OrderLine &line : lines)
@@ -145,7 +145,7 @@ int executeOrderBatch(core::Installation &inst, const CommandLine &cl)
     const core::OrderResult result = core::executeOrder(inst.database(), config, inst.configStore(),
                                                         request, withoutSpecials, &counterError);
     if (!result.ok())
-        return fail(result.error);
+        return failBooking(inst.database(), result.error);
     if (!printedNumber.isEmpty() && printedNumber != result.orderNumber)
         printLine(stderr,
                   u"korvo: another workstation ordered meanwhile; the letter shows %1, "

@@ -91,7 +91,7 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     }
     const auto key = core::receipt::findOpenLine(db, cl.orderNumber, cl.articleName);
     if (!key)
-        return fail(core::messages::noOpenBacklogLine(cl.orderNumber, cl.articleName));
+        return failBooking(db, core::messages::noOpenBacklogLine(cl.orderNumber, cl.articleName));
 
     const QDate today = QDate::currentDate();
     core::ReceiptOptions options;
@@ -100,8 +100,8 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     // between, the closed line would stay in the backlog with nothing to archive it.
     core::Transaction transaction(db);
     if (!transaction.isActive())
-        return fail(u"the database cannot be changed: "_s + db.lastError()
-                    + u"; nothing was booked."_s);
+        return failBooking(db, u"the database cannot be changed: "_s + db.lastError()
+                                   + u"; nothing was booked."_s);
     const core::ReceiptResult r = core::receipt::receive(db, *key, input, options);
     switch (r.outcome) {
     case core::ReceiptResult::Outcome::Booked:
@@ -109,15 +109,15 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     case core::ReceiptResult::Outcome::LineMissing:
         return fail(core::messages::noOpenBacklogLine(cl.orderNumber, cl.articleName));
     default:
-        return fail(r.message);
+        return failBooking(db, r.message);
     }
     const auto archived = core::backlogarchive::archiveCompleteLines(db, today);
     if (!archived)
-        return fail(u"the complete lines could not be archived: "_s + db.lastError()
-                    + u"; nothing was booked."_s);
+        return failBooking(db, u"the complete lines could not be archived: "_s + db.lastError()
+                                   + u"; nothing was booked."_s);
     if (!transaction.commit())
-        return fail(u"the receipt cannot be saved: "_s + db.lastError()
-                    + u"; nothing was booked."_s);
+        return failBooking(db, u"the receipt cannot be saved: "_s + db.lastError()
+                                   + u"; nothing was booked."_s);
 
     const QString line = u"order %1, article \"%2\""_s.arg(cl.orderNumber, cl.articleName);
     if (r.cancelled)
@@ -150,13 +150,13 @@ int withdrawBatch(core::Installation &inst, const CommandLine &cl)
         return fail(u"the database cannot be opened; nothing was withdrawn."_s);
     const FoundArticle found = findArticle(inst, cl.articleCode);
     if (!found.nr)
-        return fail(found.problem);
+        return failBooking(inst.database(), found.problem);
     // An empty quantity closes the window without a change; here it is a mistake.
     const QString quantityText = cl.quantity.isEmpty() ? u" "_s : cl.quantity;
     const core::WithdrawalResult r =
         core::withdrawal::withdraw(inst.database(), *found.nr, quantityText);
     if (!r.withdrawn())
-        return fail(r.message);
+        return failBooking(inst.database(), r.message);
     printLine(stdout, u"stock: %1"_s.arg(r.stock));
     if (r.enteredBasket)
         printLine(stdout, u"the article entered the basket"_s);

@@ -22,7 +22,8 @@ bool runWithRetry(Database &db, const std::function<bool()> &change, int attempt
             if (t.isActive() && change() && t.commit())
                 return true;
         }
-        if (nested || !db.lastErrorIsConflict() || attempt >= attempts)
+        // SQLite's lock that outlasted the busy timeout is not over a moment later.
+        if (nested || !db.lastErrorIsConflict() || db.lastErrorIsLocked() || attempt >= attempts)
             return false;
         // The other transaction finishes meanwhile; a little chance keeps two workstations
         // from meeting again at the same moment.

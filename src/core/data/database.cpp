@@ -1,5 +1,6 @@
 #include "core/data/database.h"
 
+#include "core/data/datamessages.h"
 #include "core/data/schema.h"
 #include "core/data/serveraddress.h"
 #include "core/data/transaction.h"
@@ -13,6 +14,7 @@
 #include <QSqlField>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 
 #include <fcntl.h>
@@ -63,10 +65,46 @@ QString lockHolder(const QString &path)
     return name.isEmpty() ? u"%1"_s.arg(lock.l_pid) : u"%1, %2"_s.arg(name).arg(lock.l_pid);
 }
 
+// SQLite's primary result code of a failure (the low byte of an extended one); 0 when none.
+int sqliteResult(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
+
 bool isLocked(const QSqlError &error)
 {
     // SQLITE_BUSY and SQLITE_LOCKED: another connection holds the lock past the busy timeout.
-    return error.nativeErrorCode() == "5"_L1 || error.nativeErrorCode() == "6"_L1;
+    const int code = sqliteResult(error);
+    return code == 5 || code == 6;
+}
+
+bool isReadOnlyFailure(const QSqlError &error)
+{
+    return sqliteResult(error) == 8; // SQLITE_READONLY
+}
+
+// Why SQLite cannot read the file at path, from its header: not a database at all, one of a
+// newer file format than this Korvo knows, or a damaged one.
+QString unreadableFileText(const QString &path, const QString &engine)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(100) : QByteArray();
+    if (!header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return tr("Die Datei %1 ist keine Korvo-Datenbank: sie enthält keine SQLite-Datenbank.")
+            .arg(name);
+    // The file format's write and read versions: 1 and 2 are all that SQLite 3 knows.
+    const int writeVersion = header.size() > 19 ? quint8(header.at(18)) : 0;
+    const int readVersion = header.size() > 19 ? quint8(header.at(19)) : 0;
+    if (writeVersion > 2 || readVersion > 2)
+        return tr("Die Datenbank %1 stammt von einer neueren Korvo-Version (Dateiformat %2); "
+                  "diese Version kann sie nicht lesen. Die Datei bleibt unverändert.")
+            .arg(name)
+            .arg(std::max(writeVersion, readVersion));
+    return tr("Die Datenbank %1 ist beschädigt und kann nicht gelesen werden: %2")
+        .arg(name, engine);
 }
 
 } // namespace
@@ -83,6 +121,16 @@ Database::~Database()
 QString Database::fileName()
 {
     return u"korvo.sqlite"_s;
+}
+
+int Database::busyTimeoutMs()
+{
+    static const int timeout = [] {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("KORVO_BUSY_TIMEOUT_MS", &ok);
+        return ok && ms >= 0 ? ms : defaultBusyTimeoutMs;
+    }();
+    return timeout;
 }
 
 bool Database::fail(const QString &text)
@@ -163,7 +211,7 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
         return fail(tr("Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert."));
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(path);
-    QString options = u"QSQLITE_BUSY_TIMEOUT=10000"_s;
+    QString options = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeoutMs());
     if (readOnly)
         options += u";QSQLITE_OPEN_READONLY"_s;
     m_db.setConnectOptions(options);
@@ -191,8 +239,7 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
             }
             probe = QSqlQuery();
             closeConnection();
-            return fail(tr("Die Datei %1 ist keine Korvo-Datenbank: %2")
-                            .arg(QDir::toNativeSeparators(path), engine));
+            return fail(unreadableFileText(path, engine));
         }
     }
     {
@@ -236,6 +283,9 @@ bool Database::openPostgres(const QString &address)
         return fail(tr("Die Datenbank auf dem %1 kann nicht geöffnet werden: %2")
                         .arg(server.displayName(), engine));
     }
+    // The server's notices ("relation ... already exists, skipping") would reach standard
+    // error through the driver; they are nothing the user has to know.
+    QSqlQuery(m_db).exec(u"SET client_min_messages TO warning"_s);
     m_location = address.trimmed();
     m_new = tables().isEmpty();
     return true;
@@ -274,16 +324,45 @@ std::optional<QSqlQuery> Database::exec(const QString &sql, const QVariantList &
     }
     if (!q.prepare(sql)) {
         m_lastError = errorText(q);
+        noteSqliteError(q.lastError());
         return std::nullopt;
     }
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
         m_lastError = errorText(q);
-        m_conflict = m_conflict || isLocked(q.lastError());
+        noteSqliteError(q.lastError());
         return std::nullopt;
     }
     return q;
+}
+
+void Database::noteSqliteError(const QSqlError &error)
+{
+    if (isLocked(error)) {
+        m_conflict = true;
+        // SQLITE_BUSY: another connection's lock; SQLITE_LOCKED is one of this connection.
+        if (sqliteResult(error) == 5) {
+            m_locked = true;
+            m_lastError = messages::databaseInUse(displayName(), lockHolder(m_location));
+        }
+        return;
+    }
+    if (!isReadOnlyFailure(error))
+        return;
+    // Say what cannot be written: SQLite's journal needs the folder, the change the file.
+    const QFileInfo file(m_location);
+    if (!mayWrite(file.absolutePath())) {
+        m_lastError = tr("Der Ordner %1 ist schreibgeschützt: Korvo kann die Datenbank %2 "
+                         "darin nicht ändern.")
+                          .arg(QDir::toNativeSeparators(file.absolutePath()), displayName());
+    } else if (!mayWrite(m_location)) {
+        m_lastError = tr("Die Datenbank %1 ist schreibgeschützt: Korvo kann sie nicht ändern.")
+                          .arg(displayName());
+    } else {
+        m_lastError = tr("Die Datenbank %1 kann nicht geändert werden: %2")
+                          .arg(displayName(), m_lastError);
+    }
 }
 
 void Database::noteServerError(const QSqlError &error)
@@ -380,8 +459,10 @@ std::optional<int> Database::execChange(const QString &sql, const QVariantList &
 
 bool Database::begin()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         m_conflict = false;
+        m_locked = false;
+    }
     const QString sql = m_depth == 0 ? m_dialect.beginTransaction() : m_dialect.savepoint(m_depth);
     if (!exec(sql))
         return false;

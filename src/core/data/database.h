@@ -36,6 +36,11 @@ public:
 
     static QString fileName(); // "korvo.sqlite"
 
+    // How long a statement on the SQLite file waits for another workstation's lock before it
+    // gives up: a booking then fails whole. KORVO_BUSY_TIMEOUT_MS sets another wait (tests).
+    static constexpr int defaultBusyTimeoutMs = 10000;
+    static int busyTimeoutMs();
+
     // Opens <folder>/korvo.sqlite, or a postgresql:// address. Fails with a clear text in
     // lastError() for a missing folder, a file that is not a database, a folder where no
     // file can be created; a damaged or foreign file is never changed or replaced. A file
@@ -103,6 +108,9 @@ public:
     // The last failure was a conflict with another transaction (PostgreSQL 40001, 40P01;
     // SQLite busy or locked): running the whole transaction again may succeed.
     bool lastErrorIsConflict() const { return m_conflict; }
+    // The last failure was SQLite's lock, held by another workstation past the busy timeout;
+    // lastError() then says so in Korvo's words.
+    bool lastErrorIsLocked() const { return m_locked; }
 
     void setLastError(const QString &text) { m_lastError = text; }
     // The engine's text of a failed query.
@@ -115,6 +123,7 @@ private:
     void closeConnection();
     std::optional<QString> withLiterals(const QString &sql, const QVariantList &values);
     void noteServerError(const QSqlError &error);
+    void noteSqliteError(const QSqlError &error);
     bool reconnect();
 
     QString m_connectionName;
@@ -126,6 +135,7 @@ private:
     bool m_readOnly = false;
     bool m_connectionLost = false;
     bool m_conflict = false;
+    bool m_locked = false;
     int m_depth = 0;
 };
 

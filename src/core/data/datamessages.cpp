@@ -66,4 +66,26 @@ QString countUnclear()
     return QCoreApplication::translate("Main", "unklar", "countUnclear");
 }
 
+QString databaseInUse(const QString &database, const QString &holder)
+{
+    if (holder.isEmpty())
+        return QCoreApplication::translate("Main",
+                                           "Die Datenbank %1 wird gerade von einem anderen "
+                                           "Arbeitsplatz benutzt und blieb länger gesperrt, als "
+                                           "Korvo wartet.",
+                                           "databaseInUse")
+            .arg(database);
+    return QCoreApplication::translate("Main",
+                                       "Die Datenbank %1 wird gerade von einem anderen "
+                                       "Arbeitsplatz benutzt (%2) und blieb länger gesperrt, als "
+                                       "Korvo wartet.",
+                                       "databaseInUseBy")
+        .arg(database, holder);
+}
+
+QString nothingBooked()
+{
+    return QCoreApplication::translate("Main", "Es wurde nichts gebucht.", "nothingBooked");
+}
+
 } // namespace korvo::core::messages

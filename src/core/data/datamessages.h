@@ -18,4 +18,9 @@ QString archiveEntriesLabel(); // "   Archiveinträge :"
 QString countUnclear();        // "unklar"
 QString databaseServerLabel(); // "   Datenbankserver :"
 
+// "Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt (%2) ..."; holder
+// names the program that holds the lock, when it can be told.
+QString databaseInUse(const QString &database, const QString &holder);
+QString nothingBooked(); // "Es wurde nichts gebucht."
+
 } // namespace korvo::core::messages
