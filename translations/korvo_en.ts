@@ -130,6 +130,10 @@
         <source>Der Datensatz passt nicht zur Quelltabelle.</source>
         <translation>The record does not match the source table.</translation>
     </message>
+    <message>
+        <source>Der Datensatz %1 existiert nicht.</source>
+        <translation>Record %1 does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>Installation</name>
@@ -494,6 +498,86 @@
         <source>Ansicht gespeichert.</source>
         <comment>layoutSaved</comment>
         <translation>View saved.</translation>
+    </message>
+    <message>
+        <source>   Datenbankserver :</source>
+        <comment>databaseServerLabel</comment>
+        <translation>   Database server :</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt und blieb länger gesperrt, als Korvo wartet.</source>
+        <comment>databaseInUse</comment>
+        <translation>The database %1 is in use by another workstation and stayed locked longer than Korvo waits.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt (%2) und blieb länger gesperrt, als Korvo wartet.</source>
+        <comment>databaseInUseBy</comment>
+        <translation>The database %1 is in use by another workstation (%2) and stayed locked longer than Korvo waits.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gebucht.</source>
+        <comment>nothingBooked</comment>
+        <translation>Nothing was booked.</translation>
+    </message>
+    <message>
+        <source>Wert zu gross oder ungültig!</source>
+        <comment>receiptQuantityInvalid</comment>
+        <translation>Value too large or invalid!</translation>
+    </message>
+    <message>
+        <source>Bestand konnte nicht aktualisiert werden! Bitte von Hand nachtragen</source>
+        <comment>stockNotUpdated</comment>
+        <translation>Stock could not be updated! Please enter it by hand</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <comment>supplierQuestionTitle</comment>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Bitte den Lieferanten eingeben</source>
+        <comment>supplierQuestion</comment>
+        <translation>Please enter the supplier</translation>
+    </message>
+    <message>
+        <source>Kein offener Rückstand für Auftrag &quot;%1&quot; und Artikel &quot;%2&quot;.</source>
+        <comment>noOpenBacklogLine</comment>
+        <translation>No open backlog line for order &quot;%1&quot; and article &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Hinweis &quot;Artikel noch im Rückstand&quot; entfernen ?</source>
+        <comment>removeBacklogNoticeQuestion</comment>
+        <translation>Remove the notice &quot;article still in backlog&quot;?</translation>
+    </message>
+    <message>
+        <source>Hinweis &quot;Artikel noch im Rückstand&quot; einfügen ?</source>
+        <comment>setBacklogNoticeQuestion</comment>
+        <translation>Add the notice &quot;article still in backlog&quot;?</translation>
+    </message>
+    <message>
+        <source>Entnahme zu gross !</source>
+        <comment>withdrawalTooLarge</comment>
+        <translation>Withdrawal too large!</translation>
+    </message>
+    <message>
+        <source>Bestand = 0 !</source>
+        <comment>stockIsZero</comment>
+        <translation>Stock = 0!</translation>
+    </message>
+    <message>
+        <source>Kann die Datenbank </source>
+        <comment>historyMissing</comment>
+        <translation>Cannot open the database </translation>
+    </message>
+    <message>
+        <source> nicht öffnen</source>
+        <comment>historyMissingEnd</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Der Artikel ist nicht mehr vorhanden.</source>
+        <comment>articleMissing</comment>
+        <translation>The article no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1131,10 @@
         <source>Die Materialentnahme ist in dieser Version noch nicht verfügbar.</source>
         <translation>Material withdrawal is not available in this version yet.</translation>
     </message>
+    <message>
+        <source>Das Datum kann nicht gelesen werden. Die Ausgabe wurde nicht in die Historie übernommen.</source>
+        <translation>The date cannot be read. The issue was not added to the history.</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::ArticleGridModel</name>
@@ -1116,6 +1204,10 @@
         <source>Speichert die aktuelle Ansicht</source>
         <translation>Saves the current view</translation>
     </message>
+    <message>
+        <source>Materialentnahme</source>
+        <translation>Material withdrawal</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::ArticleViews</name>
@@ -1176,16 +1268,43 @@
         <translation>Material issue :</translation>
     </message>
     <message>
-        <source>Ausgegeben am:</source>
-        <translation>Issued on:</translation>
+        <source>am:</source>
+        <translation>on:</translation>
     </message>
     <message>
-        <source>An:</source>
-        <translation>To:</translation>
+        <source>Ausgegeben an:</source>
+        <translation>Issued to:</translation>
     </message>
     <message>
-        <source>Zurück am:</source>
-        <translation>Returned on:</translation>
+        <source>zurück:</source>
+        <translation>returned:</translation>
+    </message>
+    <message>
+        <source>Heutiges Datum einfügen</source>
+        <translation>Insert today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Speichern und schliessen</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::BacklogController</name>
+    <message>
+        <source>Rückstände aller Lieferanten</source>
+        <translation>Backlog of all suppliers</translation>
+    </message>
+    <message>
+        <source>Rückstände der Firma  </source>
+        <translation>Backlog of company  </translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1354,57 @@
     <message>
         <source>Summe Menge × Preis</source>
         <translation>Total quantity × price</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::DeliveryQueryPage</name>
+    <message>
+        <source>Rückstände abfragen</source>
+        <translation>Query backlog</translation>
+    </message>
+    <message>
+        <source>Suchwort</source>
+        <translation>Search term</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Umsatz</source>
+        <translation>Turnover</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Lieferant aus den Adressen wählen</source>
+        <translation>Choose the supplier from the addresses</translation>
+    </message>
+    <message>
+        <source>Auftragsnr</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Kommission</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1649,64 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::DesktopController</name>
+    <message>
+        <source>Die Rückstände folgen in einer späteren Version.</source>
+        <translation>The backlog follows in a later version.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::DesktopPage</name>
+    <message>
+        <source>Überfällige Rückstände</source>
+        <translation>Overdue backlog</translation>
+    </message>
+    <message>
+        <source>zu bestellen:</source>
+        <translation>to order:</translation>
+    </message>
+    <message>
+        <source>Bestellung möglich bei:</source>
+        <translation>Order possible at:</translation>
+    </message>
+    <message>
+        <source>Rückstände vorhanden bei:</source>
+        <translation>Backlog at:</translation>
+    </message>
+    <message>
+        <source>Filter definieren</source>
+        <translation>Define filter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sofortbericht Bestellvorschläge</source>
+        <translation>Instant report order proposals</translation>
+    </message>
+    <message>
+        <source>Sofortbericht Rückstände</source>
+        <translation>Instant report backlog</translation>
+    </message>
+    <message>
+        <source>Rückstände des Lieferanten abrufen</source>
+        <translation>Show the supplier&apos;s backlog</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation>Search articles</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::HeaderColumnMenu</name>
     <message>
         <source>Spalte %1</source>
@@ -1490,6 +1718,29 @@
     <message>
         <source>Korvo - Hilfe</source>
         <translation>Korvo - Help</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::HistoryPage</name>
+    <message>
+        <source>Artikel:</source>
+        <translation>Article:</translation>
+    </message>
+    <message>
+        <source>Ausgabeliste</source>
+        <translation>Issue list</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Rückgabe</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1955,10 @@
         <source>&amp;Rückstansdatei aufrufen</source>
         <translation>Open &amp;backlog file</translation>
     </message>
+    <message>
+        <source>Bestellvorschläge prüfen</source>
+        <translation>Check order proposals</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::MainWindow</name>
@@ -1711,9 +1966,12 @@
         <source> Scan: </source>
         <translation> Scan: </translation>
     </message>
-    <message>
-        <source>Folgt in einer späteren Version.</source>
-        <translation>Coming in a later version.</translation>
+    <message numerus="yes">
+        <source>%n Artikel in die Bestellvorschläge aufgenommen.</source>
+        <translation>
+            <numerusform>%n article added to the order proposals.</numerusform>
+            <numerusform>%n articles added to the order proposals.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2078,222 @@
     <message>
         <source>Einheiten</source>
         <translation>Units</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderController</name>
+    <message>
+        <source>kundenspez.</source>
+        <translation>customer-specific</translation>
+    </message>
+    <message>
+        <source>Bedarfsmeldung / Firma </source>
+        <translation>Requisition / company </translation>
+    </message>
+    <message>
+        <source>Bestellung bei Firma </source>
+        <translation>Order at company </translation>
+    </message>
+    <message>
+        <source>Das Bestellformular folgt in einer späteren Version.</source>
+        <translation>The order form follows in a later version.</translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>neuen Besteller eingeben:</source>
+        <translation>enter a new requester:</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderFormWindow</name>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>per Email</source>
+        <translation>by e-mail</translation>
+    </message>
+    <message>
+        <source>Artikel ohne Datenbank bestellen</source>
+        <translation>Order an article without a record</translation>
+    </message>
+    <message>
+        <source>Text an Bestellung anfügen</source>
+        <translation>Add text to the order</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Bestellung in Zwischenablage kopieren</source>
+        <translation>Copy the order to the clipboard</translation>
+    </message>
+    <message>
+        <source>Aktuelle Ansicht speichern</source>
+        <translation>Save the current view</translation>
+    </message>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation>Follows in a later version.</translation>
+    </message>
+    <message>
+        <source>Summe:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Datenbank &quot;rstand.db&quot; nicht gefunden!</source>
+        <translation>Database &quot;rstand.db&quot; not found!</translation>
+    </message>
+    <message>
+        <source>Archivdatei für Abfragejahr nicht vorhanden</source>
+        <translation>No archive file for the year queried</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Artikel von der Bestellung ausschliessen</source>
+        <translation>Exclude the article from the order</translation>
+    </message>
+    <message>
+        <source>Mahnen</source>
+        <translation>Send reminder</translation>
+    </message>
+    <message>
+        <source>Artikel auswählen</source>
+        <translation>Choose article</translation>
+    </message>
+    <message>
+        <source>Adresse nicht gefunden! </source>
+        <translation>Address not found! </translation>
+    </message>
+    <message>
+        <source>Ausdruck OK ?</source>
+        <translation>Printout OK?</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderLineModel</name>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Bestellnummer</source>
+        <translation>Order number</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>VPE</source>
+        <translation>PU</translation>
+    </message>
+    <message>
+        <source>Bestelldatum</source>
+        <translation>Order date</translation>
+    </message>
+    <message>
+        <source>Liefermenge</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>KST</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Komm</source>
+        <translation>Comm</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderPage</name>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Lieferant aus den Adressen wählen</source>
+        <translation>Choose the supplier from the addresses</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Maschine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Bem. / Komm.</source>
+        <translation>Rem. / Comm.</translation>
+    </message>
+    <message>
+        <source>benötigt am</source>
+        <translation>needed on</translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Reportvorlage</source>
+        <translation>Report template</translation>
+    </message>
+    <message>
+        <source>Druckausgabe auf:</source>
+        <translation>Print to:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Formular</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bedarfsmeldung</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>kundenspez.</source>
+        <translation>customer-specific</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +3000,105 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     </message>
 </context>
 <context>
+    <name>korvo::app::ReceiptWindow</name>
+    <message>
+        <source>Wareneingang</source>
+        <translation>Goods receipt</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel line</translation>
+    </message>
+    <message>
+        <source>Informationen zum Artikel</source>
+        <translation>Article information</translation>
+    </message>
+    <message>
+        <source>Im Rückstand</source>
+        <translation>In backlog</translation>
+    </message>
+    <message>
+        <source>Liefermenge</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation>Article:</translation>
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation>Order number:</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Storage place:</translation>
+    </message>
+    <message>
+        <source>Sonstiges:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Identnummer:</source>
+        <translation>Ident number:</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>benötigt am</source>
+        <translation>needed on</translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bemerk. / Komm.</source>
+        <translation>Remark / Comm.</translation>
+    </message>
+    <message>
+        <source>Bestellt am:</source>
+        <translation>Ordered on:</translation>
+    </message>
+    <message>
+        <source>Bestellmenge</source>
+        <translation>Ordered quantity</translation>
+    </message>
+    <message>
+        <source>Offene Menge:</source>
+        <translation>Open quantity:</translation>
+    </message>
+    <message>
+        <source>ALLES</source>
+        <translation>ALL</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::ReportPrinter</name>
     <message>
         <source>Der Drucker &quot;%1&quot; ist nicht installiert. Es wird der Standarddrucker verwendet.</source>
@@ -2576,6 +3149,25 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     </message>
 </context>
 <context>
+    <name>korvo::app::StockController</name>
+    <message>
+        <source>Bitte den Artikel zuerst speichern.</source>
+        <translation>Please save the article first.</translation>
+    </message>
+    <message>
+        <source>Neuer Bestand: %1</source>
+        <translation>New stock: %1</translation>
+    </message>
+    <message>
+        <source>Der Artikel „%1“ wurde mit %2 %3 in die Bestellvorschläge aufgenommen (Besteller „Materialentnahme Korvo“).</source>
+        <translation>The article “%1” was added to the order proposals with %2 %3 (requester “Materialentnahme Korvo”).</translation>
+    </message>
+    <message>
+        <source>Historie</source>
+        <translation>History</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::TechnicalSearchPage</name>
     <message>
         <source> Suche nach technischen Daten</source>
@@ -2584,6 +3176,99 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
     <message>
         <source>Auswahl:</source>
         <translation>Selection:</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::TemporaryArticleDialog</name>
+    <message>
+        <source>Stk</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>/Stk</source>
+        <translation>/pc</translation>
+    </message>
+    <message>
+        <source>/100</source>
+        <translation>/100</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Artikel ohne Datenbank bestellen</source>
+        <translation>Order an article without a record</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Best.Nr.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::WithdrawalDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warenentnahme</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Entnahme</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>aktueller Bestand</source>
+        <translation>current stock</translation>
+    </message>
+    <message>
+        <source>unterwegs</source>
+        <translation>in transit</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core</name>
+    <message>
+        <source>Die Datei %1 ist keine Korvo-Datenbank: sie enthält keine SQLite-Datenbank.</source>
+        <translation>The file %1 is not a Korvo database: it holds no SQLite database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 stammt von einer neueren Korvo-Version (Dateiformat %2); diese Version kann sie nicht lesen. Die Datei bleibt unverändert.</source>
+        <translation>The database %1 comes from a newer Korvo version (file format %2); this version cannot read it. The file is left unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist beschädigt und kann nicht gelesen werden: %2</source>
+        <translation>The database %1 is damaged and cannot be read: %2</translation>
     </message>
 </context>
 <context>
@@ -2713,16 +3398,8 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
         <translation>The database %1 cannot be opened: %2</translation>
     </message>
     <message>
-        <source>Die Datei %1 ist keine Korvo-Datenbank: %2</source>
-        <translation>The file %1 is not a Korvo database: %2</translation>
-    </message>
-    <message>
         <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist gesperrt; bitte später noch einmal versuchen.</source>
         <translation>The database %1 is in use by another program (%2) and locked; please try again later.</translation>
-    </message>
-    <message>
-        <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
-        <translation>The address %1 is not a valid database address.</translation>
     </message>
     <message>
         <source>Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</source>
@@ -2748,12 +3425,92 @@ Date and time: pattern such as dd.MM.yyyy or HH:mm.</translation>
         <source>Die Tabelle %1 hat einen ungültigen Feldnamen: %2</source>
         <translation>The table %1 has an invalid field name: %2</translation>
     </message>
+    <message>
+        <source>Die Datenbank auf dem %1 kann nicht geöffnet werden: %2</source>
+        <translation>The database on the %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt: Korvo kann die Datenbank %2 darin nicht ändern.</source>
+        <translation>The folder %1 is read-only: Korvo cannot change the database %2 in it.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist schreibgeschützt: Korvo kann sie nicht ändern.</source>
+        <translation>The database %1 is read-only: Korvo cannot change it.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 kann nicht geändert werden: %2</source>
+        <translation>The database %1 cannot be changed: %2</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbankserver (%1) ist unterbrochen; die letzte Änderung wurde nicht gespeichert. Korvo verbindet sich bei der nächsten Aktion neu.
+%2</source>
+        <translation>The connection to the database server (%1) was lost; the last change was not saved. Korvo reconnects at the next action.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Werte passt nicht zur Anweisung: %1</source>
+        <translation>The number of values does not match the statement: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core::DatabaseCopy</name>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet.</source>
+        <translation>The database is not open.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank ist schreibgeschützt.</source>
+        <translation>The target database is read-only.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel sind dieselbe Datenbank.</source>
+        <translation>Source and target are the same database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 enthält keine Tabellen.</source>
+        <translation>The database %1 holds no tables.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank %1 enthält schon Tabellen (%2); sie wird nur mit --replace überschrieben.</source>
+        <translation>The target database %1 already holds tables (%2); it is overwritten only with --replace.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht angelegt werden: %2</source>
+        <translation>The table %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht kopiert werden: %2</source>
+        <translation>The table %1 cannot be copied: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvo::core::FieldInfo</name>
     <message>
         <source>Der Wert &quot;%1&quot; passt nicht in das Feld %2.</source>
         <translation>The value &quot;%1&quot; does not fit the field %2.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core::ServerAddress</name>
+    <message>
+        <source>%1 ist keine gültige Serveradresse (postgresql://Benutzer@Server:Port/Datenbank).</source>
+        <translation>%1 is not a valid server address (postgresql://user@host:port/database).</translation>
+    </message>
+    <message>
+        <source>Die Serveradresse darf kein Passwort enthalten; das Passwort steht in ~/.pgpass.</source>
+        <translation>The server address must not hold a password; the password belongs in ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>Die Serveradresse %1 nennt keine Datenbank.</source>
+        <translation>The server address %1 names no database.</translation>
+    </message>
+    <message>
+        <source>Die Serveradresse %1 enthält die unbekannte Angabe %2.</source>
+        <translation>The server address %1 holds the unknown setting %2.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL-Server %1, Datenbank %2</source>
+        <translation>PostgreSQL server %1, database %2</translation>
     </message>
 </context>
 <context>

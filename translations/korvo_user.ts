@@ -130,6 +130,10 @@
         <source>Der Datensatz passt nicht zur Quelltabelle.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Der Datensatz %1 existiert nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Installation</name>
@@ -492,6 +496,86 @@
     <message>
         <source>Ansicht gespeichert.</source>
         <comment>layoutSaved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Datenbankserver :</source>
+        <comment>databaseServerLabel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt und blieb länger gesperrt, als Korvo wartet.</source>
+        <comment>databaseInUse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt (%2) und blieb länger gesperrt, als Korvo wartet.</source>
+        <comment>databaseInUseBy</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gebucht.</source>
+        <comment>nothingBooked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert zu gross oder ungültig!</source>
+        <comment>receiptQuantityInvalid</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand konnte nicht aktualisiert werden! Bitte von Hand nachtragen</source>
+        <comment>stockNotUpdated</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <comment>supplierQuestionTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte den Lieferanten eingeben</source>
+        <comment>supplierQuestion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein offener Rückstand für Auftrag &quot;%1&quot; und Artikel &quot;%2&quot;.</source>
+        <comment>noOpenBacklogLine</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis &quot;Artikel noch im Rückstand&quot; entfernen ?</source>
+        <comment>removeBacklogNoticeQuestion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis &quot;Artikel noch im Rückstand&quot; einfügen ?</source>
+        <comment>setBacklogNoticeQuestion</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entnahme zu gross !</source>
+        <comment>withdrawalTooLarge</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestand = 0 !</source>
+        <comment>stockIsZero</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kann die Datenbank </source>
+        <comment>historyMissing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> nicht öffnen</source>
+        <comment>historyMissingEnd</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Artikel ist nicht mehr vorhanden.</source>
+        <comment>articleMissing</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1046,6 +1130,10 @@
         <source>Die Materialentnahme ist in dieser Version noch nicht verfügbar.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das Datum kann nicht gelesen werden. Die Ausgabe wurde nicht in die Historie übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::ArticleGridModel</name>
@@ -1116,6 +1204,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Materialentnahme</source>
+        <translation type="unfinished">Выдача материала</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::ArticleViews</name>
@@ -1176,15 +1268,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ausgegeben am:</source>
+        <source>am:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An:</source>
+        <source>Ausgegeben an:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zurück am:</source>
+        <source>zurück:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heutiges Datum einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern und schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::BacklogController</name>
+    <message>
+        <source>Rückstände aller Lieferanten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückstände der Firma  </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1234,6 +1353,57 @@
     </message>
     <message>
         <source>Summe Menge × Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::DeliveryQueryPage</name>
+    <message>
+        <source>Rückstände abfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umsatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant aus den Adressen wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftragsnr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1479,6 +1649,64 @@
     </message>
 </context>
 <context>
+    <name>korvo::app::DesktopController</name>
+    <message>
+        <source>Die Rückstände folgen in einer späteren Version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::DesktopPage</name>
+    <message>
+        <source>Überfällige Rückstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu bestellen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellung möglich bei:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückstände vorhanden bei:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter definieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbericht Bestellvorschläge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbericht Rückstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückstände des Lieferanten abrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation type="unfinished">Поиск артикулов</translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::HeaderColumnMenu</name>
     <message>
         <source>Spalte %1</source>
@@ -1489,6 +1717,29 @@
     <name>korvo::app::HelpWindow</name>
     <message>
         <source>Korvo - Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::HistoryPage</name>
+    <message>
+        <source>Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabeliste</source>
+        <translation type="unfinished">Список выданного</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1704,6 +1955,10 @@
         <source>&amp;Rückstansdatei aufrufen</source>
         <translation>Открыть &amp;задолженности</translation>
     </message>
+    <message>
+        <source>Bestellvorschläge prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::MainWindow</name>
@@ -1711,9 +1966,13 @@
         <source> Scan: </source>
         <translation> Скан: </translation>
     </message>
-    <message>
-        <source>Folgt in einer späteren Version.</source>
-        <translation>Будет в следующей версии.</translation>
+    <message numerus="yes">
+        <source>%n Artikel in die Bestellvorschläge aufgenommen.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2078,222 @@
     </message>
     <message>
         <source>Einheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderController</name>
+    <message>
+        <source>kundenspez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedarfsmeldung / Firma </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellung bei Firma </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bestellformular folgt in einer späteren Version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neuen Besteller eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderFormWindow</name>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel ohne Datenbank bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text an Bestellung anfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished">Заказать</translation>
+    </message>
+    <message>
+        <source>Bestellung in Zwischenablage kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Ansicht speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation type="unfinished">Будет в следующей версии.</translation>
+    </message>
+    <message>
+        <source>Summe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank &quot;rstand.db&quot; nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivdatei für Abfragejahr nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel von der Bestellung ausschliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse nicht gefunden! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausdruck OK ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderLineModel</name>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestelldatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liefermenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::OrderPage</name>
+    <message>
+        <source>Lieferant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant aus den Adressen wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maschine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bem. / Komm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reportvorlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckausgabe auf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedarfsmeldung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kundenspez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2524,6 +2999,105 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
 </context>
 <context>
+    <name>korvo::app::ReceiptWindow</name>
+    <message>
+        <source>Wareneingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen zum Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Rückstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liefermenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonstiges:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identnummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kostenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerk. / Komm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellt am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Menge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALLES</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::ReportPrinter</name>
     <message>
         <source>Der Drucker &quot;%1&quot; ist nicht installiert. Es wird der Standarddrucker verwendet.</source>
@@ -2574,6 +3148,25 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
 </context>
 <context>
+    <name>korvo::app::StockController</name>
+    <message>
+        <source>Bitte den Artikel zuerst speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Bestand: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Artikel „%1“ wurde mit %2 %3 in die Bestellvorschläge aufgenommen (Besteller „Materialentnahme Korvo“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvo::app::TechnicalSearchPage</name>
     <message>
         <source> Suche nach technischen Daten</source>
@@ -2581,6 +3174,99 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
     </message>
     <message>
         <source>Auswahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::TemporaryArticleDialog</name>
+    <message>
+        <source>Stk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/Stk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel ohne Datenbank bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best.Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::app::WithdrawalDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warenentnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktueller Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterwegs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core</name>
+    <message>
+        <source>Die Datei %1 ist keine Korvo-Datenbank: sie enthält keine SQLite-Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 stammt von einer neueren Korvo-Version (Dateiformat %2); diese Version kann sie nicht lesen. Die Datei bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist beschädigt und kann nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2711,15 +3397,7 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei %1 ist keine Korvo-Datenbank: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist gesperrt; bitte später noch einmal versuchen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Adresse %1 ist keine gültige Datenbankadresse.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2746,11 +3424,90 @@ Datum und Uhrzeit: Muster wie dd.MM.yyyy oder HH:mm.</source>
         <source>Die Tabelle %1 hat einen ungültigen Feldnamen: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datenbank auf dem %1 kann nicht geöffnet werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt: Korvo kann die Datenbank %2 darin nicht ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist schreibgeschützt: Korvo kann sie nicht ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 kann nicht geändert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbankserver (%1) ist unterbrochen; die letzte Änderung wurde nicht gespeichert. Korvo verbindet sich bei der nächsten Aktion neu.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Werte passt nicht zur Anweisung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core::DatabaseCopy</name>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank ist schreibgeschützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel sind dieselbe Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 enthält keine Tabellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatenbank %1 enthält schon Tabellen (%2); sie wird nur mit --replace überschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht angelegt werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht kopiert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::core::FieldInfo</name>
     <message>
         <source>Der Wert &quot;%1&quot; passt nicht in das Feld %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvo::core::ServerAddress</name>
+    <message>
+        <source>%1 ist keine gültige Serveradresse (postgresql://Benutzer@Server:Port/Datenbank).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Serveradresse darf kein Passwort enthalten; das Passwort steht in ~/.pgpass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Serveradresse %1 nennt keine Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Serveradresse %1 enthält die unbekannte Angabe %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostgreSQL-Server %1, Datenbank %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

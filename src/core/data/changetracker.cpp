@@ -19,6 +19,23 @@ namespace {
 // other's changes.
 std::atomic<int> g_logNumber{0};
 
+// The running transactions of a server snapshot ("xmin:xmax:id,id,..."), checked to be
+// numbers and joined for an IN clause; empty when none ran.
+QString runningTransactions(const QString &snapshot)
+{
+    const QStringList parts = snapshot.split(u':');
+    if (parts.size() != 3)
+        return {};
+    QStringList ids;
+    for (const QString &id : parts.at(2).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        ids.append(QString::number(id.trimmed().toLongLong(&ok)));
+        if (!ok)
+            return {};
+    }
+    return ids.join(u',');
+}
+
 } // namespace
 
 ChangeTracker::ChangeTracker(Database &db, const QString &table)
@@ -121,12 +138,12 @@ bool ChangeTracker::startOnServer()
             return false;
     }
     // Taken before the table is read: what changes while it is read is read again later.
-    auto q = m_db.exec(u"SELECT coalesce(max(id), 0), "
-                       "txid_snapshot_xmin(txid_current_snapshot()) FROM korvo_changes"_s);
+    auto q = m_db.exec(u"SELECT coalesce(max(id), 0), txid_current_snapshot()::text "
+                       "FROM korvo_changes"_s);
     if (!q || !q->next())
         return false;
     m_lastEntry = q->value(0).toLongLong();
-    m_oldestRunning = q->value(1).toLongLong();
+    m_runningThen = runningTransactions(q->value(1).toString());
     return true;
 }
 
@@ -138,22 +155,26 @@ std::optional<QList<qint64>> ChangeTracker::takeFromServer()
     // The table made anew has no trigger; entries removed before they were read leave a gap.
     auto q = m_db.exec(
         u"SELECT (SELECT count(*) FROM pg_trigger WHERE tgname = 'korvo_log' "
-        "AND tgrelid = to_regclass(?)), (SELECT coalesce(min(id), 0) FROM korvo_changes), "
-        "txid_snapshot_xmin(txid_current_snapshot())"_s,
+        "AND tgrelid = to_regclass(?)), (SELECT coalesce(min(id), 0) FROM korvo_changes)"_s,
         {table.toLower()});
     if (!q || !q->next() || q->value(0).toInt() != 1)
         return std::nullopt;
     const qint64 oldest = q->value(1).toLongLong();
     if (oldest > m_lastEntry + 1 && m_lastEntry > 0)
         return std::nullopt;
-    const qint64 oldestRunning = q->value(2).toLongLong();
+    q.reset();
     // Entries of transactions that were still running at the last look may have ids below
-    // the last one read: they are read again, which does no harm.
-    q = m_db.exec(u"SELECT id, nr FROM korvo_changes WHERE tablename = ? AND "
-                  "(id > ? OR xid >= ?) ORDER BY id"_s,
-                  {table.toLower(), m_lastEntry, m_oldestRunning});
-    if (!q)
+    // the last one read. The snapshot comes with the entries, in the same statement, so an
+    // entry it cannot see yet belongs to a transaction in its running list, or to a later
+    // one whose ids lie above every id read now.
+    QString sql = u"SELECT 0, 0, txid_current_snapshot()::text UNION ALL "
+                  "SELECT id, nr, NULL FROM korvo_changes WHERE tablename = ? AND (id > ?"_s;
+    if (!m_runningThen.isEmpty())
+        sql += u" OR xid IN ("_s + m_runningThen + u')';
+    q = m_db.exec(sql + u") ORDER BY 1"_s, {table.toLower(), m_lastEntry});
+    if (!q || !q->next())
         return std::nullopt;
+    const QString runningNow = runningTransactions(q->value(2).toString());
     QList<qint64> keys;
     QSet<qint64> seen;
     while (q->next()) {
@@ -164,7 +185,7 @@ std::optional<QList<qint64>> ChangeTracker::takeFromServer()
             keys.append(key);
         }
     }
-    m_oldestRunning = oldestRunning;
+    m_runningThen = runningNow;
     return keys;
 }
 

@@ -47,10 +47,10 @@ private:
     QStringList m_triggers; // insert, update, delete
     bool m_started = false;
     qint64 m_dataVersion = -1;
-    // Server: the last log entry read, and the oldest transaction still running then (its
-    // entries may still appear below m_lastEntry).
+    // Server: the last log entry read, and the transactions still running then (their
+    // entries may still appear below m_lastEntry), as a list of ids for an IN clause.
     qint64 m_lastEntry = 0;
-    qint64 m_oldestRunning = 0;
+    QString m_runningThen;
 };
 
 } // namespace korvo::core

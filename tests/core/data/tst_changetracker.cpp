@@ -108,6 +108,26 @@ private slots:
         QVERIFY(!taken(tracker).contains(1)); // the transaction has ended: taken once more at most
     }
 
+    // A transaction left open elsewhere on the server (another workstation, another program)
+    // must not make every later change come back at each look.
+    void openTransactionElsewhere_changesStillTakenOnce()
+    {
+        if (!korvo::test::onServer())
+            QSKIP("SQLite notes no other connection's changes");
+        QVERIFY(m_db->exec(u"CREATE TABLE elsewhere (n INTEGER)"_s));
+        RawConnection busy(m_place->rawLocation());
+        QVERIFY(busy.exec({u"BEGIN"_s, u"INSERT INTO elsewhere VALUES (1)"_s}));
+        ChangeTracker tracker(*m_db, u"bank1"_s);
+        QVERIFY(tracker.start());
+        QVERIFY(m_db->exec(u"UPDATE bank1 SET Artikel = 'x' WHERE Nr = 2"_s));
+        QCOMPARE(taken(tracker), QList<qint64>{2});
+        QCOMPARE(taken(tracker), QList<qint64>{});
+        QVERIFY(m_db->exec(u"UPDATE bank1 SET Artikel = 'y' WHERE Nr = 1"_s));
+        QCOMPARE(taken(tracker), QList<qint64>{1});
+        QCOMPARE(taken(tracker), QList<qint64>{});
+        QVERIFY(busy.exec({u"COMMIT"_s}));
+    }
+
     void tableMadeAnew_makesTheLogUntrusted()
     {
         ChangeTracker tracker(*m_db, u"bank1"_s);
