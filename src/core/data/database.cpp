@@ -286,6 +286,9 @@ bool Database::openPostgres(const QString &address)
     // The server's notices ("relation ... already exists, skipping") would reach standard
     // error through the driver; they are nothing the user has to know.
     QSqlQuery(m_db).exec(u"SET client_min_messages TO warning"_s);
+    // A row another workstation keeps locked is waited for as long as SQLite waits for its
+    // file, then the booking fails whole with the same message.
+    QSqlQuery(m_db).exec(u"SET lock_timeout = %1"_s.arg(busyTimeoutMs()));
     m_location = address.trimmed();
     m_new = tables().isEmpty();
     return true;
@@ -369,6 +372,13 @@ void Database::noteServerError(const QSqlError &error)
 {
     const QString state = error.nativeErrorCode();
     m_conflict = m_conflict || state == "40001"_L1 || state == "40P01"_L1;
+    // 55P03: lock_timeout ran out on a row or table another transaction holds.
+    if (state == "55P03"_L1) {
+        m_conflict = true;
+        m_locked = true;
+        m_lastError = messages::databaseInUse(displayName(), QString());
+        return;
+    }
     // SQLSTATE class 08: connection exception; 57P01..57P03: the server shut down or
     // restarts. libpq reports a broken socket without a code.
     const QString code = error.nativeErrorCode();

@@ -62,6 +62,8 @@ private slots:
     {
         KORVO_REQUIRE_TEST_BACKEND();
         QStandardPaths::setTestModeEnabled(true);
+        // A short wait for locks held elsewhere; the worker processes keep the normal one.
+        qputenv("KORVO_BUSY_TIMEOUT_MS", "300");
     }
     void init()
     {
@@ -125,6 +127,32 @@ private slots:
         QCOMPARE(addToField(db, u"bank1"_s, u"Bestand"_s, 2, 0), std::optional<qint64>(5));
     }
 
+    // Another workstation keeps the article locked longer than Korvo waits: the booking
+    // fails whole, once, with the message that the database is in use.
+    void lockHeldElsewhere_failsWholeWithMessage()
+    {
+        Database &db = m_fixture->db();
+        RawConnection other(m_fixture->file());
+        QVERIFY(other.exec(
+            {u"BEGIN"_s, u"UPDATE bank1 SET Bestand = Bestand WHERE Nr = 1"_s}));
+        int runs = 0;
+        const bool booked = runWithRetry(db, [&] {
+            ++runs;
+            return addToField(db, u"bank1"_s, u"Bestand"_s, 2, -1)
+                && addToField(db, u"bank1"_s, u"Bestand"_s, kArticle, -1);
+        });
+        QVERIFY(!booked);
+        QVERIFY(runs <= 1); // SQLite may refuse the transaction itself
+        QVERIFY(db.lastErrorIsLocked());
+        QVERIFY2(db.lastError().contains(u"von einem anderen Arbeitsplatz benutzt"_s),
+                 qPrintable(db.lastError()));
+        QVERIFY(other.exec({u"ROLLBACK"_s}));
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(addToField(db, u"bank1"_s, u"Bestand"_s, 2, 0), std::optional<qint64>(5));
+        QCOMPARE(addToField(db, u"bank1"_s, u"Bestand"_s, kArticle, 0),
+                 std::optional<qint64>(1000));
+    }
+
     // The server breaks a transaction off for a conflict: it runs again, within bounds.
     void runWithRetry_conflict_runsAgainWithinBounds_data()
     {
@@ -183,6 +211,7 @@ private slots:
             auto *p = new QProcess(this);
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(u"KORVO_TEST_WORKER"_s, m_fixture->location());
+            env.remove(u"KORVO_BUSY_TIMEOUT_MS"_s);
             p->setProcessEnvironment(env);
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QCoreApplication::applicationFilePath(), {});
