@@ -227,7 +227,10 @@ bool OrderFormWindow::open(const QString &table, const QString &title)
     applyDataGridFont(*m_grid, m_session.fontSizeMedium());
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_layout = std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile(),
-                                                  [this](QHeaderView &) { setDefaultWidths(); });
+                                                  [this](QHeaderView &) {
+                                                      setDefaultWidths();
+                                                      m_defaultWidthsPending = true;
+                                                  });
     refresh();
     m_layout->restoreOnce();
     return true;
@@ -261,6 +264,15 @@ void OrderFormWindow::setUpForMode()
     m_orderAction->setText(m_main->text());
     m_main->setEnabled(true);
     m_orderAction->setEnabled(true);
+}
+
+void OrderFormWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_defaultWidthsPending && m_model) {
+        m_defaultWidthsPending = false;
+        setDefaultWidths();
+    }
 }
 
 void OrderFormWindow::setDefaultWidths()

@@ -100,6 +100,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -137,6 +138,8 @@ private:
     OrderLineModel *m_model = nullptr;
     std::unique_ptr<core::Cursor> m_table;
     std::unique_ptr<ColumnStateSaver> m_layout;
+    // The default widths are fractions of the grid: taken again once the window has its size.
+    bool m_defaultWidthsPending = false;
     QPointer<TemporaryArticleDialog> m_temporaryDialog;
 
     QString m_tableName;

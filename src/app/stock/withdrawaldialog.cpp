@@ -38,6 +38,11 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     auto *nameLabel = new QLabel(tr("Artikel"), this);
     auto *name = new QLineEdit(article.name, this);
     name->setReadOnly(true);
+    // The whole name, read from its start.
+    const QFontMetrics metrics = name->fontMetrics();
+    name->setMinimumWidth(qMin(metrics.horizontalAdvance(article.name) + 16,
+                               metrics.averageCharWidth() * 60));
+    name->setCursorPosition(0);
     nameLabel->setToolTip(article.storageHint);
     name->setToolTip(article.storageHint);
     auto *stock = new QLineEdit(QString::number(article.stock), this);
