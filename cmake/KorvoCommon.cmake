@@ -34,6 +34,11 @@ function(korvo_add_test source)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT ${KORVO_TEST_TIMEOUT}
     LABELS "${ARG_LABEL}")
+  # The window tests share the local folder of Qt's test mode (~/.qttest/config/korvo): one
+  # closing its main window writes Korvo.cfg there while another checks it. They take turns.
+  if(ARG_LABEL STREQUAL "app")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK korvo_local_folder)
+  endif()
 endfunction()
 
 # korvo_add_server_variant(<test>): the same test executable once more as <test>_pg, on the

@@ -33,6 +33,25 @@ using namespace Qt::StringLiterals;
 
 namespace korvo::app {
 
+AddressBook::PickTarget AddressBook::PickTarget::lineEdit(std::function<QLineEdit *()> field,
+                                                          std::function<QWidget *()> next)
+{
+    PickTarget target;
+    target.text = [field] {
+        const QLineEdit *edit = field();
+        return edit ? edit->text() : QString();
+    };
+    target.receive = [field](const QString &name) {
+        if (QLineEdit *edit = field())
+            edit->setText(name);
+    };
+    target.focus = [next] {
+        if (QWidget *widget = next())
+            widget->setFocus(Qt::OtherFocusReason);
+    };
+    return target;
+}
+
 AddressBook::AddressBook(core::Installation &installation, core::Session &session,
                          core::UserInterface &ui, PageHost &host, QObject *parent)
     : PageController(installation, session, ui, host, parent)

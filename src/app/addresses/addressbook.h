@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QToolButton;
 
 namespace korvo::core {
@@ -46,6 +47,10 @@ public:
         std::function<QString()> text;                // the field's current text
         std::function<void(const QString &)> receive; // writes the company name into it
         std::function<void()> focus;                  // the field to go on with
+
+        // A line edit of a page that may not be built yet, and the field after it.
+        static PickTarget lineEdit(std::function<QLineEdit *()> field,
+                                   std::function<QWidget *()> next);
     };
 
     AddressBook(core::Installation &installation, core::Session &session, core::UserInterface &ui,

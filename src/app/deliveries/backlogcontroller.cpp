@@ -44,17 +44,11 @@ void BacklogController::setAddressBook(AddressBook *book)
     m_book = book;
     if (!book)
         return;
-    AddressBook::PickTarget target;
-    target.text = [this] { return m_page ? m_page->supplier()->text() : QString(); };
-    target.receive = [this](const QString &name) {
-        if (m_page)
-            m_page->supplier()->setText(name);
-    };
-    target.focus = [this] {
-        if (m_page)
-            m_page->orderNumber()->setFocus(Qt::OtherFocusReason);
-    };
-    book->setPickTarget(core::PickerReturn::QuerySupplier, std::move(target));
+    book->setPickTarget(
+        core::PickerReturn::QuerySupplier,
+        AddressBook::PickTarget::lineEdit(
+            [this] { return m_page ? m_page->supplier() : nullptr; },
+            [this]() -> QWidget * { return m_page ? m_page->orderNumber() : nullptr; }));
 }
 
 void BacklogController::openQueryPage()

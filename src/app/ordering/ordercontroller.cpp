@@ -76,17 +76,11 @@ void OrderController::setAddressBook(AddressBook *book)
     m_book = book;
     if (!book)
         return;
-    AddressBook::PickTarget target;
-    target.text = [this] { return m_page ? m_page->supplier()->text() : QString(); };
-    target.receive = [this](const QString &name) {
-        if (m_page)
-            m_page->supplier()->setText(name);
-    };
-    target.focus = [this] {
-        if (m_page)
-            m_page->costCentre()->setFocus(Qt::OtherFocusReason);
-    };
-    book->setPickTarget(core::PickerReturn::OrderSupplier, std::move(target));
+    book->setPickTarget(
+        core::PickerReturn::OrderSupplier,
+        AddressBook::PickTarget::lineEdit(
+            [this] { return m_page ? m_page->supplier() : nullptr; },
+            [this]() -> QWidget * { return m_page ? m_page->costCentre() : nullptr; }));
 }
 
 void OrderController::openOrderPage(const std::optional<QString> &supplier)

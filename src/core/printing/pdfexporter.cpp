@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,38 +34,35 @@ QString noPages()
 
 } // namespace
 
-bool PdfExporter::write(const PreparedReport &report, const QString &fileName, QString *error)
+namespace {
+
+// The pages of a report laid out before, handed on one by one; nothing when it has none.
+std::optional<PdfExporter::Producer> keptPages(const PreparedReport &report, QString *error)
 {
     if (report.pages.isEmpty()) {
         if (error)
             *error = noPages();
-        return false;
+        return std::nullopt;
     }
-    return write(
-        report.title,
-        [&report](const PageSink &sink, QString *) {
-            for (const PreparedPage &page : report.pages)
-                sink(page);
-            return true;
-        },
-        fileName, error);
+    return [&report](const PdfExporter::PageSink &sink, QString *) {
+        for (const PreparedPage &page : report.pages)
+            sink(page);
+        return true;
+    };
+}
+
+} // namespace
+
+bool PdfExporter::write(const PreparedReport &report, const QString &fileName, QString *error)
+{
+    const std::optional<Producer> pages = keptPages(report, error);
+    return pages && write(report.title, *pages, fileName, error);
 }
 
 bool PdfExporter::write(const PreparedReport &report, QIODevice &device, QString *error)
 {
-    if (report.pages.isEmpty()) {
-        if (error)
-            *error = noPages();
-        return false;
-    }
-    return write(
-        report.title,
-        [&report](const PageSink &sink, QString *) {
-            for (const PreparedPage &page : report.pages)
-                sink(page);
-            return true;
-        },
-        device, error);
+    const std::optional<Producer> pages = keptPages(report, error);
+    return pages && write(report.title, *pages, device, error);
 }
 
 bool PdfExporter::write(const QString &title, const Producer &produce, const QString &fileName,
