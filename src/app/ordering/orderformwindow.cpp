@@ -18,6 +18,7 @@
 #include "core/printing/reportcatalog.h"
 #include "core/printing/reportfrontend.h"
 #include "core/printing/reportservice.h"
+#include "core/shell/access.h"
 #include "core/shell/installation.h"
 #include "core/shell/session.h"
 #include "core/shell/userinterface.h"
@@ -199,6 +200,7 @@ bool OrderFormWindow::open(const QString &table, const QString &title)
     m_additionalText.clear();
     m_heldBack = 0;
     m_title->setText(title);
+    m_title->setStyleSheet(QString());
     setUpForMode();
 
     closeTable();
@@ -356,6 +358,48 @@ bool OrderFormWindow::eventFilter(QObject *watched, QEvent *event)
 void OrderFormWindow::copyToClipboard()
 {
     QGuiApplication::clipboard()->setText(core::clipboardText(m_listed));
+}
+
+void OrderFormWindow::setInformationWindow(InformationWindow *window)
+{
+    m_information = window;
+    if (!window)
+        return;
+    EntryEditing editing;
+    editing.ui = &m_ui;
+    editing.current = [this]() -> std::optional<EditableEntry> {
+        const std::optional<QString> number = currentLineNumber();
+        if (!number)
+            return std::nullopt;
+        return EditableEntry{&m_installation.database(), m_tableName, *number};
+    };
+    editing.refused = [this] {
+        return core::accessRefused(core::Action::EditBacklogLine,
+                                   m_installation.config().optionFlags(), m_session, m_ui);
+    };
+    editing.posted = [this] { showTableStale(); };
+    window->setEntryEditing(std::move(editing));
+}
+
+std::optional<QString> OrderFormWindow::currentLineNumber()
+{
+    if (!m_table || !m_model || !isVisible() || !m_grid->currentIndex().isValid())
+        return std::nullopt;
+    const qint64 key = m_model->keyAt(m_grid->currentIndex().row());
+    if (key < 0)
+        return std::nullopt;
+    std::optional<QString> number;
+    m_table->readKeys({key}, [&number](const core::Record &r) {
+        number = r.value(u"Nr").toString();
+        return false;
+    });
+    return number;
+}
+
+void OrderFormWindow::showTableStale()
+{
+    m_title->setText(tr("  Tabelle noch nicht aktualisiert !"));
+    m_title->setStyleSheet(u"color: red;"_s);
 }
 
 void OrderFormWindow::editAdditionalText()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -47,7 +48,8 @@ public:
     ~OrderFormWindow() override;
 
     void setReportService(core::ReportService *service) { m_reports = service; }
-    void setInformationWindow(InformationWindow *window) { m_information = window; }
+    // Also offers "Eintrag bearbeiten" there for the current line while a table is open.
+    void setInformationWindow(InformationWindow *window);
     // What a double click or Enter on a backlog or archive line does (goods receipt, archive information,
     // price correction); nothing without one.
     void setRowAction(std::function<void(qint64 key)> action) { m_rowAction = std::move(action); }
@@ -113,6 +115,10 @@ private:
     bool previewReport(const QString &templateName);
     bool askAndExecute();
     void setDefaultWidths();
+    // The Nr of the current line as text; nullopt without a table or a current line.
+    std::optional<QString> currentLineNumber();
+    // The title panel says the list no longer shows the table as it is.
+    void showTableStale();
 
     core::Installation &m_installation;
     core::Session &m_session;

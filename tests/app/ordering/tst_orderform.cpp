@@ -9,6 +9,10 @@
 #include "app/ordering/temporaryarticledialog.h"
 #include "app/printing/previewwindow.h"
 #include "app/shell/commandtable.h"
+#include "app/shell/informationwindow.h"
+#include "app/shell/mainwindow.h"
+#include "core/data/database.h"
+#include "core/shell/installation.h"
 #include "core/shell/session.h"
 
 #include <QAction>
@@ -45,6 +49,7 @@ private slots:
     void clipboard_copiesTheListedLines();
     void additionalText_isKeptForTheLetter();
     void backlog_listsOpenLinesAndHandsClicksOn();
+    void backlogLine_editedInTheInformationWindow();
     void temporaryArticle_badInput_data();
     void temporaryArticle_badInput();
     void temporaryArticle_enterInThePriceApplies();
@@ -265,6 +270,83 @@ void TestOrderForm::backlog_listsOpenLinesAndHandsClicksOn()
     QCOMPARE(clicked, w.listedLines().first().key);
     QVERIFY(w.layoutFile().endsWith(u"/grid53.ini"_s));
     w.reject();
+}
+
+void TestOrderForm::backlogLine_editedInTheInformationWindow()
+{
+    m_run->start();
+    QVERIFY(m_run->app().installation().database().ensureTableLike(u"rstand"_s, u"bank1"_s));
+    // Two lines of one supplier; only the current one may change.
+    QVERIFY(m_run->raw({u"INSERT INTO rstand (Nr, Artikel, LFirma, Menge, LMenge, Preis, PE, KST, "
+                        "BDatum) VALUES "
+                        "(41, 'Kabel', 'Huber', 5, 2, 1.25, 1, '4711', '2026-03-02'), "
+                        "(42, 'Lampe', 'Huber', 5, 0, 1, 1, '4711', NULL)"_s}));
+    const QString lineSql = u"SELECT Nr, LMenge, KST FROM rstand ORDER BY Nr"_s;
+    const QStringList before{u"41|2|4711"_s, u"42|0|4711"_s};
+    OrderFormWindow &w = m_run->window().orderForm();
+    const QString title = u"  Rückstände der Firma  Huber"_s;
+    QVERIFY(w.openBacklog(title, u"Huber"_s));
+    w.show();
+    app::InformationWindow &info = m_run->window().informationWindow();
+
+    // No current line yet: nothing to edit.
+    info.show();
+    QVERIFY(!info.editEntryButton()->isVisible());
+    info.accept();
+
+    w.grid()->setCurrentIndex(w.model()->index(rowOf(w, u"Kabel"_s), 1));
+    core::Session &session = m_run->app().session();
+    session.setAccessControlEnabled(true);
+    session.setAccessLevel(core::AccessLevel::Maintenance);
+    info.show();
+    QVERIFY(info.editEntryButton()->isVisible());
+    QTest::mouseClick(info.editEntryButton(), Qt::LeftButton);
+    QCOMPARE(m_run->ui.messages.size(), 1);
+    QCOMPARE(m_run->ui.messages.first().text, session.noPermissionText());
+    QVERIFY(info.memo()->isVisible());
+    QVERIFY(!info.entryField(u"LMenge"_s)->isVisible());
+    info.accept();
+    QCOMPARE(rows(lineSql), before);
+    QCOMPARE(w.titleLabel()->text(), title);
+
+    // A value the field cannot take: a message, and the line stays as it was.
+    session.setAccessLevel(core::AccessLevel::Admin);
+    m_run->ui.messages.clear();
+    info.show();
+    QTest::mouseClick(info.editEntryButton(), Qt::LeftButton);
+    QVERIFY(!info.memo()->isVisible());
+    QCOMPARE(info.entryField(u"Artikel"_s)->text(), u"Kabel"_s);
+    QCOMPARE(info.entryField(u"LMenge"_s)->text(), u"2"_s);
+    QCOMPARE(info.entryField(u"Preis"_s)->text(), u"1,25"_s);
+    QCOMPARE(info.entryField(u"BDatum"_s)->text(), u"02.03.2026"_s);
+    info.entryField(u"KST"_s)->setText(u"4712"_s);
+    info.entryField(u"LMenge"_s)->setText(u"4x"_s);
+    info.accept();
+    QCOMPARE(m_run->ui.messages.size(), 1);
+    QCOMPARE(rows(lineSql), before);
+    QCOMPARE(w.titleLabel()->text(), title);
+    QVERIFY(!info.memo()->isHidden());
+
+    // Unchanged fields stay as they are stored (the shown price and date are not rewritten).
+    m_run->ui.messages.clear();
+    info.show();
+    QTest::mouseClick(info.editEntryButton(), Qt::LeftButton);
+    QCOMPARE(info.entryField(u"KST"_s)->text(), u"4711"_s);
+    info.entryField(u"KST"_s)->setText(u"4712"_s);
+    info.entryField(u"LMenge"_s)->setText(u"4"_s);
+    info.accept();
+    QVERIFY(m_run->ui.messages.isEmpty());
+    QCOMPARE(rows(lineSql), (QStringList{u"41|4|4712"_s, u"42|0|4711"_s}));
+    QCOMPARE(rows(u"SELECT Preis, BDatum FROM rstand WHERE Nr = 41"_s),
+             QStringList{u"1.25|2026-03-02"_s});
+    QCOMPARE(w.titleLabel()->text(), u"  Tabelle noch nicht aktualisiert !"_s);
+    QVERIFY(w.titleLabel()->styleSheet().contains(u"red"_s));
+    w.reject();
+
+    // With the order-form window closed the entry is gone.
+    info.show();
+    QVERIFY(!info.editEntryButton()->isVisible());
+    info.accept();
 }
 
 void TestOrderForm::temporaryArticle_badInput_data()
