@@ -1753,6 +1753,58 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation>Article:</translation>
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation>Order number:</translation>
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Besteller:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <source>Bestelldatum:</source>
+        <translation>Order date:</translation>
+    </message>
+    <message>
+        <source>Bestellmenge:</source>
+        <translation>Ordered quantity:</translation>
+    </message>
+    <message>
+        <source>Einzelpreis:</source>
+        <translation>Unit price:</translation>
+    </message>
+    <message>
+        <source>Kostenstelle:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Komm.:</source>
+        <translation>Comm.:</translation>
+    </message>
+    <message>
+        <source>Lieferdatum:</source>
+        <translation>Delivery date:</translation>
+    </message>
+    <message>
+        <source>Liefermenge:</source>
+        <translation>Delivered quantity:</translation>
+    </message>
+    <message>
+        <source>Preis pro::</source>
+        <translation>Price per:</translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::LoginDialog</name>
@@ -2176,6 +2228,10 @@
     <message>
         <source>Ausdruck OK ?</source>
         <translation>Printout OK?</translation>
+    </message>
+    <message>
+        <source>  Tabelle noch nicht aktualisiert !</source>
+        <translation>  Table not yet refreshed!</translation>
     </message>
 </context>
 <context>

@@ -1753,6 +1753,58 @@
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellnummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestelldatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellmenge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelpreis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kostenstelle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komm.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieferdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liefermenge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis pro::</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvo::app::LoginDialog</name>
@@ -2176,6 +2228,10 @@
     </message>
     <message>
         <source>Ausdruck OK ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Tabelle noch nicht aktualisiert !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
