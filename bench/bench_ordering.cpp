@@ -102,14 +102,13 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     QTemporaryDir temp;
     const QString large = korvo::bench::articleFolder(argc, argv, temp);
-    const QString small = temp.path() + u"/small"_s;
-    if (large.isEmpty() || !QDir().mkpath(small)
-        || !korvo::bench::buildArticleDatabase(small, 10000)) {
+    const QString small = korvo::bench::smallArticleFolder(temp);
+    if (large.isEmpty() || small.isEmpty()) {
         std::fprintf(stderr, "cannot build the benchmark databases\n");
         return 1;
     }
     std::printf("%d runs each, after one warm-up run:\n", runs);
-    if (!measureFolder(small, 10000, runs, false)
+    if (!measureFolder(small, korvo::bench::kSmallArticles, runs, false)
         || !measureFolder(large, korvo::bench::kArticles, runs, true))
         return 1;
     std::printf("goals: check-reorder 10,000 under 55 ms, 100,000 under 300 ms;"

@@ -127,14 +127,13 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
     QTemporaryDir temp;
     const QString large = korvo::bench::articleFolder(argc, argv, temp);
-    const QString small = temp.path() + u"/small"_s;
-    if (large.isEmpty() || !QDir().mkpath(small)
-        || !korvo::bench::buildArticleDatabase(small, 10000)) {
+    const QString small = korvo::bench::smallArticleFolder(temp);
+    if (large.isEmpty() || small.isEmpty()) {
         std::fprintf(stderr, "cannot build the benchmark databases\n");
         return 1;
     }
     std::printf("%d runs each, after one warm-up run\n", runs);
-    if (!measureProcess(large, runs) || !measureInProcess(small, 10000, runs)
+    if (!measureProcess(large, runs) || !measureInProcess(small, korvo::bench::kSmallArticles, runs)
         || !measureInProcess(large, korvo::bench::kArticles, runs))
         return 1;
     std::printf("goals: receipt under 5 ms, withdrawal under 2 ms, archiving 10,000 lines under"

@@ -196,4 +196,15 @@ inline QString articleFolder(int argc, char **argv, const QTemporaryDir &temp,
     return folder;
 }
 
+// The small database folder beside the large one: kSmallArticles articles in a subfolder of
+// the temporary folder. Empty when it cannot be made.
+constexpr int kSmallArticles = 10000;
+inline QString smallArticleFolder(const QTemporaryDir &temp)
+{
+    const QString folder = temp.path() + QStringLiteral("/small");
+    if (!QDir().mkpath(folder) || !buildArticleDatabase(folder, kSmallArticles))
+        return QString();
+    return folder;
+}
+
 } // namespace korvo::bench

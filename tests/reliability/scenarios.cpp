@@ -199,6 +199,23 @@ QStringList otherStockChanged(const HomeState &before, const HomeState &after, q
     return changed;
 }
 
+// A booking of one article's stock: no order line lost or doubled, no other article touched,
+// and the picked one moved by the booked quantity (in the direction of sign) or not at all.
+QStringList singleStockBooking(const HomeState &before, const HomeState &after, const Pick &pick,
+                               int sign, const char *moved, const char *booking)
+{
+    QStringList problems = changedOrderLines(before, after)
+                           + otherStockChanged(before, after, pick.article);
+    const qint64 change =
+        sign * (after.stock.value(pick.article) - before.stock.value(pick.article));
+    if (change != 0 && change != pick.quantity)
+        problems << u"stock %1 by %2 for a %3 of %4"_s.arg(QLatin1StringView(moved))
+                        .arg(change)
+                        .arg(QLatin1StringView(booking))
+                        .arg(pick.quantity);
+    return problems;
+}
+
 // The busy workshop with the order proposals in the basket.
 bool prepareBasket(const QString &home, QRandomGenerator &random, const KorvoRunner &korvo,
                    QString *error)
@@ -364,14 +381,8 @@ QList<Scenario> scenarios()
                      prepareBusyWorkshop,
                      [receipt](const HomeState &before, const HomeState &after) {
                          // Lines move from the backlog into the archive, never lost or doubled.
-                         QStringList problems = changedOrderLines(before, after)
-                                                + otherStockChanged(before, after, receipt->article);
-                         const qint64 added = after.stock.value(receipt->article)
-                                              - before.stock.value(receipt->article);
-                         if (added != 0 && added != receipt->quantity)
-                             problems << u"stock raised by %1 for a receipt of %2"_s.arg(added).arg(
-                                 receipt->quantity);
-                         return problems;
+                         return singleStockBooking(before, after, *receipt, 1, "raised",
+                                                   "receipt");
                      },
                      false,
                      [receipt](const QString &home, QRandomGenerator &random, QString *error) {
@@ -422,14 +433,8 @@ QList<Scenario> scenarios()
                      true,
                      prepareBusyWorkshop,
                      [withdrawal](const HomeState &before, const HomeState &after) {
-                         QStringList problems = changedOrderLines(before, after)
-                                                + otherStockChanged(before, after, withdrawal->article);
-                         const qint64 taken = before.stock.value(withdrawal->article)
-                                              - after.stock.value(withdrawal->article);
-                         if (taken != 0 && taken != withdrawal->quantity)
-                             problems << u"stock lowered by %1 for a withdrawal of %2"_s.arg(taken).arg(
-                                 withdrawal->quantity);
-                         return problems;
+                         return singleStockBooking(before, after, *withdrawal, -1, "lowered",
+                                                   "withdrawal");
                      },
                      false,
                      [withdrawal](const QString &home, QRandomGenerator &random, QString *error) {
