@@ -363,8 +363,8 @@ void Database::noteSqliteError(const QSqlError &error)
         m_lastError = tr("Die Datenbank %1 ist schreibgeschützt: Korvo kann sie nicht ändern.")
                           .arg(displayName());
     } else {
-        m_lastError = tr("Die Datenbank %1 kann nicht geändert werden: %2")
-                          .arg(displayName(), m_lastError);
+        m_lastError =
+            tr("Die Datenbank %1 kann nicht geändert werden: %2").arg(displayName(), m_lastError);
     }
 }
 
@@ -652,9 +652,12 @@ bool Database::createStandardIndexes()
     for (const schema::IndexEntry &index : schema::standardIndexes()) {
         const std::optional<TableInfo> table =
             tableExists(index.table) ? tableInfo(index.table) : std::nullopt;
-        if (!table || !table->contains(index.column))
+        if (!table
+            || !std::all_of(index.columns.begin(), index.columns.end(),
+                            [&](const QString &c) { return table->contains(c); }))
             continue;
-        if (!exec(m_dialect.createIndex(index.name, table->name, index.column, index.noCase)))
+        if (!exec(m_dialect.createIndex(index.name, table->name, index.columns, index.noCase,
+                                        index.where)))
             return false;
     }
     return true;

@@ -147,12 +147,17 @@ QString Dialect::moneyUnits(const QString &expr) const
         + u" END * 10000) AS INTEGER) END)"_s;
 }
 
-QString Dialect::createIndex(const QString &index, const QString &table, const QString &column,
-                             bool noCase) const
+QString Dialect::createIndex(const QString &index, const QString &table, const QStringList &columns,
+                             bool noCase, const QString &where) const
 {
-    const QString term = noCase ? orderNoCase(quote(column)) : quote(column);
-    return u"CREATE INDEX IF NOT EXISTS "_s + quote(index) + u" ON "_s + quote(table) + u" ("_s
-        + term + u')';
+    QStringList terms;
+    for (const QString &column : columns)
+        terms.append(noCase && terms.isEmpty() ? orderNoCase(quote(column)) : quote(column));
+    QString sql = u"CREATE INDEX IF NOT EXISTS "_s + quote(index) + u" ON "_s + quote(table)
+        + u" ("_s + terms.join(u", "_s) + u')';
+    if (!where.isEmpty())
+        sql += u" WHERE "_s + where;
+    return sql;
 }
 
 QString Dialect::tableExistsQuery() const

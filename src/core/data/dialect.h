@@ -58,10 +58,11 @@ public:
     // A price field in ten-thousandths as Korvo reads it (Money::fromVariant, also from a
     // text with a decimal comma); null for an empty field (Record::isNull).
     QString moneyUnits(const QString &expr) const;
-    // CREATE INDEX unless it exists, on one column; with noCase in the order of
-    // orderNoCase(), so that the engine walks the index instead of sorting the table.
-    QString createIndex(const QString &index, const QString &table, const QString &column,
-                        bool noCase) const;
+    // CREATE INDEX unless it exists; with noCase the first column in the order of
+    // orderNoCase(), so that the engine walks the index instead of sorting the table. A
+    // non-empty `where` makes it a partial index (a fixed condition of the program's own).
+    QString createIndex(const QString &index, const QString &table, const QStringList &columns,
+                        bool noCase, const QString &where = {}) const;
     // The order of orderNoCase() is that of the UTF-8 bytes with only the ASCII letters
     // folded (SQLite's NOCASE), which code outside the engine can reproduce; on both engines.
     bool noCaseOrderIsAsciiFold() const { return true; }

@@ -239,10 +239,18 @@ QStringList storageIndexFields()
 QList<IndexEntry> standardIndexes()
 {
     return {
-        {u"Artikl"_s, u"bank1"_s, u"Artikel"_s, true},
-        {u"Barcode"_s, u"bank1"_s, u"Barcode"_s, false},
+        {u"Artikl"_s, u"bank1"_s, {u"Artikel"_s}, true},
+        {u"Barcode"_s, u"bank1"_s, {u"Barcode"_s}, false},
+        // The desktop reads the basket every two minutes: a few rows of 100,000.
+        {u"Korb"_s, u"bank1"_s, {u"Nr"_s}, false, QString::fromUtf16(kBasketCondition)},
         // Receipts and withdrawals look up an article's backlog lines.
-        {u"RstandArtikel"_s, u"rstand"_s, u"Artikel"_s, false},
+        {u"RstandArtikel"_s, u"rstand"_s, {u"Artikel"_s}, false},
+        // The desktop's overdue and recent suppliers, read from the index alone.
+        {u"RstandOffen"_s,
+         u"rstand"_s,
+         {u"LFirma"_s, u"Bdatum"_s, u"Menge"_s, u"LMenge"_s},
+         false,
+         QString::fromUtf16(kOpenBacklogCondition)},
     };
 }
 

@@ -53,15 +53,22 @@ QString fieldSpelling(const QString &name);
 QStringList storageIndexFields();
 
 // The indexes bank1 always has, created with the tables and by the upgrade: the order of
-// the article list (Artikl, by Artikel without regard to case) and the barcode lookup; and
-// rstand's by article, also created with rstand when it is made on demand.
+// the article list (Artikl, by Artikel without regard to case), the barcode lookup and the
+// basket (the few articles with Menge > 0); and rstand's by article and of its open lines,
+// also created with rstand when it is made on demand.
 struct IndexEntry
 {
     QString name;
     QString table;
-    QString column;
+    QStringList columns; // noCase applies to the first
     bool noCase = false;
+    // A partial index: only the rows this condition holds for. A query uses it when its
+    // WHERE repeats the condition as written.
+    QString where = {};
 };
+// The conditions of the partial indexes, for the queries that are to use them.
+inline constexpr char16_t kBasketCondition[] = u"Menge > 0";
+inline constexpr char16_t kOpenBacklogCondition[] = u"Menge > 0 AND Menge <> COALESCE(LMenge, 0)";
 QList<IndexEntry> standardIndexes();
 
 } // namespace korvo::core::schema

@@ -31,6 +31,11 @@ QVariant textOrNull(const QVariant &v)
     return v.toString();
 }
 
+QString basketCondition()
+{
+    return QString::fromUtf16(schema::kBasketCondition);
+}
+
 QString str(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -79,7 +84,9 @@ QString Statements::archiveName(const QString &table)
 
 std::optional<QStringList> Statements::basketSuppliers()
 {
-    auto q = m_db.exec(u"SELECT DISTINCT LFirma FROM bank1 WHERE Menge > 0"_s);
+    // Each supplier text once, in the order of the articles (the basket index).
+    auto q = m_db.exec(u"SELECT LFirma FROM bank1 WHERE "_s + basketCondition()
+                       + u" GROUP BY LFirma ORDER BY min(Nr)"_s);
     if (!q)
         return std::nullopt;
     return column(q);
@@ -87,7 +94,8 @@ std::optional<QStringList> Statements::basketSuppliers()
 
 std::optional<QList<ArticleRef>> Statements::basketArticles()
 {
-    auto q = m_db.exec(u"SELECT Nr, Artikel FROM bank1 WHERE Menge > 0"_s);
+    auto q = m_db.exec(u"SELECT Nr, Artikel FROM bank1 WHERE "_s + basketCondition()
+                       + u" ORDER BY Nr"_s);
     if (!q)
         return std::nullopt;
     QList<ArticleRef> list;
@@ -101,9 +109,10 @@ std::optional<QStringList> Statements::backlogSuppliers(const QDate &limit, bool
     if (!m_db.tableExists(u"rstand"_s))
         return QStringList();
     // A line whose LMenge is null has received nothing: it is open.
-    const QString sql = u"SELECT DISTINCT LFirma FROM rstand WHERE (Menge > 0) "
-                        "AND (Menge <> COALESCE(LMenge, 0)) AND (Bdatum "_s
-        + (older ? u"<"_s : u">="_s) + u" ?)"_s;
+    // Each supplier once, in the order of the lines; read from the index of open lines.
+    const QString sql = u"SELECT LFirma FROM rstand WHERE "_s
+        + QString::fromUtf16(schema::kOpenBacklogCondition) + u" AND (Bdatum "_s
+        + (older ? u"<"_s : u">="_s) + u" ?) GROUP BY LFirma ORDER BY min(Nr)"_s;
     auto q = m_db.exec(sql, {iso(limit)});
     if (!q)
         return std::nullopt;
@@ -134,7 +143,8 @@ std::optional<QList<OrderListLine>> Statements::orderLines(const QString &sql)
 std::optional<QList<OrderListLine>> Statements::basketLines()
 {
     return orderLines(
-        u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge, BE, PE, Preis FROM bank1 WHERE Menge > 0"_s);
+        u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge, BE, PE, Preis FROM bank1 WHERE "_s
+        + basketCondition() + u" ORDER BY Nr"_s);
 }
 
 std::optional<QList<OrderListLine>> Statements::backlogLines()
@@ -143,7 +153,7 @@ std::optional<QList<OrderListLine>> Statements::backlogLines()
         return QList<OrderListLine>();
     return orderLines(
         u"SELECT Artikel, Bestnr, HFirma, LFirma, Menge - COALESCE(LMenge, 0), BE, PE, Preis "
-        "FROM rstand WHERE Menge > 0"_s);
+        "FROM rstand WHERE Menge > 0 ORDER BY Nr"_s);
 }
 
 std::optional<qint64> Statements::openQuantity(const QString &articleName,

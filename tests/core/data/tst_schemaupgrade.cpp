@@ -9,8 +9,10 @@
 #include "support/databasefixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -211,8 +213,7 @@ private slots:
         if (server)
             QVERIFY(raw.exec({u"SET enable_seqscan = off"_s}));
         auto plan = [&](const QString &sql) {
-            return raw.rows((server ? u"EXPLAIN "_s : u"EXPLAIN QUERY PLAN "_s) + sql)
-                .join(u'\n');
+            return raw.rows((server ? u"EXPLAIN "_s : u"EXPLAIN QUERY PLAN "_s) + sql).join(u'\n');
         };
         const QString listOrder = plan(u"SELECT Nr FROM bank1 ORDER BY "_s
                                        + d.orderNoCase(d.quote(u"Artikel"_s)) + u", Nr"_s);
@@ -230,10 +231,25 @@ private slots:
             QVERIFY(db.ensureTableLike(u"rstand"_s, u"bank1"_s));
         }
         QCOMPARE(db.indexColumns(u"RstandArtikel"_s), QStringList{u"Artikel"_s});
+        // The desktop's basket and open backlog lines come from partial indexes.
+        const QString basket =
+            plan(u"SELECT Nr, Artikel FROM bank1 WHERE "_s
+                 + QString::fromUtf16(schema::kBasketCondition) + u" ORDER BY Nr"_s);
+        QVERIFY2(server ? basket.contains(QRegularExpression(u"\\bkorb\\b"_s))
+                        : basket.contains(u"INDEX Korb"_s),
+                 qPrintable(basket));
+        const QString open =
+            plan(u"SELECT LFirma FROM rstand WHERE "_s
+                 + QString::fromUtf16(schema::kOpenBacklogCondition)
+                 + u" AND (Bdatum < '2026-01-01') GROUP BY LFirma ORDER BY min(Nr)"_s);
+        QVERIFY2(server ? open.contains(QRegularExpression(u"\\brstandoffen\\b"_s))
+                        : open.contains(u"INDEX RstandOffen"_s),
+                 qPrintable(open));
         // Running the upgrade again leaves them as they are.
         QVERIFY(SchemaUpgrade(db).run().upgraded());
         QVERIFY(db.indexExists(u"Artikl"_s) && db.indexExists(u"Barcode"_s));
-        QVERIFY(db.indexExists(u"RstandArtikel"_s));
+        QVERIFY(db.indexExists(u"RstandArtikel"_s) && db.indexExists(u"RstandOffen"_s));
+        QVERIFY(db.indexExists(u"Korb"_s));
     }
 
     void createStorageIndex_createsOnce()

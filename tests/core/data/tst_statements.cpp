@@ -60,6 +60,27 @@ private slots:
         QCOMPARE(lines->at(2).unitPrice, Money::fromUnits(30000)); // PE 0: the price itself
     }
 
+    // The lists keep the order of the articles and lines, whatever order an index walks.
+    void basketAndBacklog_keepTheOrderOfTheRows()
+    {
+        raw({u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Zeta', 'Zoll', 1), "
+             "('Alpha', 'Acker', 2), ('Beta', 'Zoll', 3), ('Gamma', NULL, 0)"_s});
+        QCOMPARE(*m_sql->basketSuppliers(), QStringList({u"Zoll"_s, u"Acker"_s}));
+        const auto refs = m_sql->basketArticles();
+        QVERIFY(refs);
+        QStringList names;
+        for (const ArticleRef &r : *refs)
+            names.append(r.name);
+        QCOMPARE(names, QStringList({u"Zeta"_s, u"Alpha"_s, u"Beta"_s}));
+
+        makeRstand();
+        raw({u"INSERT INTO rstand (Artikel, LFirma, Menge, LMenge, Bdatum) VALUES "
+             "('a', 'Zoll', 5, 0, '2024-01-20'), ('b', 'Acker', 5, NULL, '2024-01-10'), "
+             "('c', 'Zoll', 5, 1, '2024-01-05'), ('d', 'Bau', 5, 5, '2024-01-01')"_s});
+        QCOMPARE(m_sql->backlogSuppliers(QDate(2024, 3, 1), true),
+                 std::optional<QStringList>(QStringList({u"Zoll"_s, u"Acker"_s})));
+    }
+
     void backlog_withoutRstand_isEmpty()
     {
         QCOMPARE(m_sql->backlogSuppliers(QDate(2024, 1, 1), true),
