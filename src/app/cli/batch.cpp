@@ -33,8 +33,6 @@ namespace korvo::app {
 
 namespace {
 
-
-
 int printDatabaseInfo(core::Installation &inst)
 {
     // Opening already said why; the missing tables would only repeat it.
@@ -133,13 +131,12 @@ int listArticles(core::Installation &inst, const CommandLine &cl)
     core::Cursor &articles = inst.articles();
     const core::ArticleClipboard clipboard(core::ArticleClipboard::Captions::current(inst.config()),
                                            QLocale::system().decimalPoint());
-    const std::optional<QString> text =
-        articles.isOpen() ? clipboard.textInOnePass(articles) : std::nullopt;
-    if (!text) {
+    if (!articles.isOpen() || !clipboard.writeInOnePass(articles, [](const QString &piece) {
+            print(stdout, piece);
+        })) {
         printLine(stderr, u"korvo: "_s + articles.lastError());
         return 1;
     }
-    print(stdout, *text);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -98,8 +99,16 @@ QString ArticleClipboard::line(const Record &article) const
 QString ArticleClipboard::line(const Record &article, const Columns &at) const
 {
     QString text;
-    auto cell = [&text](const QString &value) { text += value + u'\t'; };
+    appendLine(text, article, at);
+    return text;
+}
 
+void ArticleClipboard::appendLine(QString &text, const Record &article, const Columns &at) const
+{
+    auto cell = [&text](const QString &value) {
+        text += value;
+        text += u'\t';
+    };
     cell(article.isNull(at.bestand)
              ? u"0"_s
              : QString::number(article.integer(at.bestand)).rightJustified(3, u' '));
@@ -115,31 +124,64 @@ QString ArticleClipboard::line(const Record &article, const Columns &at) const
         cell(u"0"_s);
     else
         cell(amount(preis * article.integer(at.bestand) / pe));
-    return text + u'\r';
+    text += u'\r';
 }
 
-std::optional<QString> ArticleClipboard::textInOnePass(Cursor &articles) const
+bool ArticleClipboard::writeInOnePass(Cursor &articles,
+                                      const std::function<void(const QString &)> &out) const
 {
     // A search's set is read by its keys: the pass would read whole records.
-    if (!articles.isOpen() || articles.isFiltered())
-        return text(articles);
+    if (!articles.isOpen() || articles.isFiltered()) {
+        const std::optional<QString> whole = text(articles);
+        if (whole)
+            out(*whole);
+        return whole.has_value();
+    }
     QStringList fields{u"Bestand"_s, u"BE"_s, u"PE"_s, u"Preis"_s};
     for (QStringView name : kCellFields)
         fields << name.toString();
-    QString result = header();
+    // The lines are made in the order the table is stored, which reads far faster than
+    // walking the list's index, and put into the list's order by the cursor's keys.
+    const QList<qint64> order = articles.keys();
+    QHash<qint64, qsizetype> position;
+    position.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        position.insert(order.at(i), i);
+    // All lines one after the other in one buffer; where each lies, by its place in the list.
+    QString made;
+    made.reserve(order.size() * 128);
+    std::vector<std::pair<qsizetype, qsizetype>> spans(std::size_t(order.size()), {0, 0});
     Columns at{};
     bool columnsKnown = false;
-    const bool read = articles.forEachOf(fields, [&](const Record &r) {
+    const bool read = articles.forEachOfInStorageOrder(fields, [&](const Record &r) {
         if (!columnsKnown) {
             at = Columns::of(r);
             columnsKnown = true;
         }
-        result += line(r, at);
+        const auto found = position.constFind(r.key());
+        if (found == position.cend())
+            return true;
+        const qsizetype start = made.size();
+        appendLine(made, r, at);
+        spans[std::size_t(*found)] = {start, made.size() - start};
         return true;
     });
     if (!read)
-        return std::nullopt;
-    return result;
+        return false;
+    // Handed on in pieces of about this many characters.
+    constexpr qsizetype kPiece = 1 << 18;
+    QString piece = header();
+    piece.reserve(kPiece + 4096);
+    for (const auto &[start, length] : spans) {
+        piece += QStringView(made).mid(start, length);
+        if (piece.size() >= kPiece) {
+            out(piece);
+            piece.resize(0);
+        }
+    }
+    if (!piece.isEmpty())
+        out(piece);
+    return true;
 }
 
 std::optional<QString> ArticleClipboard::text(Cursor &articles) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace korvo::core {
@@ -39,9 +40,11 @@ public:
     // The header and one line per article of the cursor's set, in its order. nullopt when
     // the cursor is closed or its records cannot be read.
     std::optional<QString> text(Cursor &articles) const;
-    // The same for a set nobody changes meanwhile (a batch run): an unfiltered set is read
-    // in one forward pass in the cursor's order, not by the keys the cursor holds.
-    std::optional<QString> textInOnePass(Cursor &articles) const;
+    // The same for a set nobody changes meanwhile (a batch run), handed to `out` in pieces
+    // as it is made: an unfiltered set is read in one forward pass in the cursor's order, not
+    // by the keys the cursor holds. False when the cursor is closed or its records cannot
+    // be read (what was handed on before stays handed on).
+    bool writeInOnePass(Cursor &articles, const std::function<void(const QString &)> &out) const;
 
     // Two decimals of a value given in ten-thousandths, rounded half away from zero,
     // right-aligned in five characters (wider values in full).
@@ -56,6 +59,7 @@ private:
         static Columns of(const Record &article);
     };
     QString line(const Record &article, const Columns &at) const;
+    void appendLine(QString &text, const Record &article, const Columns &at) const;
 
     Captions m_captions;
     QString m_decimalPoint;

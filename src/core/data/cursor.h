@@ -159,6 +159,10 @@ public:
     // alone), in one forward query when the set is given by the SQL filter; a set chosen by
     // a predicate or a key source is read whole.
     bool forEachOf(const QStringList &fields, const Visitor &visitor);
+    // The same in the order the engine stores the records (no sorting, no index walk), for
+    // a caller that puts them in order itself (a set chosen by a predicate or a key source
+    // comes in cursor order).
+    bool forEachOfInStorageOrder(const QStringList &fields, const Visitor &visitor);
 
     // Appends every record of the set to target (by field name; the target's own key is
     // assigned by the target), after adjust() has set what differs. Creates target with
@@ -180,6 +184,7 @@ private:
     Record readRow(const QSqlQuery &query) const;
     // Full rows (key first, then the fields) of a statement, read through SQLite's own
     // interface when the database is SQLite.
+    bool forEachOf(const QStringList &fields, bool ordered, const Visitor &visitor);
     bool scan(const QString &sql, const QVariantList &values, const Visitor &visitor);
     bool scan(const QString &sql, const QVariantList &values,
               const std::shared_ptr<const TableInfo> &layout, const Visitor &visitor);

@@ -36,6 +36,16 @@ bool Cursor::forEach(const Visitor &visitor)
 
 bool Cursor::forEachOf(const QStringList &fields, const Visitor &visitor)
 {
+    return forEachOf(fields, true, visitor);
+}
+
+bool Cursor::forEachOfInStorageOrder(const QStringList &fields, const Visitor &visitor)
+{
+    return forEachOf(fields, false, visitor);
+}
+
+bool Cursor::forEachOf(const QStringList &fields, bool ordered, const Visitor &visitor)
+{
     if (!m_info && !loadLayout())
         return false;
     if (m_keySource || m_predicate)
@@ -54,7 +64,8 @@ bool Cursor::forEachOf(const QStringList &fields, const Visitor &visitor)
     QString sql = u"SELECT "_s + columns + u" FROM "_s + m_from;
     if (!m_where.isEmpty())
         sql += u" WHERE "_s + m_where;
-    sql += u" ORDER BY "_s + m_orderBy;
+    if (ordered)
+        sql += u" ORDER BY "_s + m_orderBy;
     return scan(sql, m_whereValues, narrow, visitor);
 }
 

@@ -115,20 +115,20 @@ private slots:
     {
         const ArticleClipboard clip(ArticleClipboard::Captions::current(m_config), u","_s);
         QCOMPARE(clip.text(m_table->cursor()), std::optional<QString>(clip.header()));
-        QCOMPARE(clip.textInOnePass(m_table->cursor()), std::optional<QString>(clip.header()));
+        QCOMPARE(onePass(clip, m_table->cursor()), std::optional<QString>(clip.header()));
         m_table->cursor().close();
         QVERIFY(!clip.text(m_table->cursor()));
-        QVERIFY(!clip.textInOnePass(m_table->cursor()));
+        QVERIFY(!onePass(clip, m_table->cursor()));
     }
 
     // Read in one pass, the list is the one read by the cursor's keys, whole or filtered.
-    void textInOnePass_equalsTheListByKeys_data()
+    void writeInOnePass_equalsTheListByKeys_data()
     {
         QTest::addColumn<bool>("filtered");
         QTest::newRow("every article") << false;
         QTest::newRow("a filtered set") << true;
     }
-    void textInOnePass_equalsTheListByKeys()
+    void writeInOnePass_equalsTheListByKeys()
     {
         QFETCH(bool, filtered);
         // Names that sort differently with and without regard to case, equal names, umlauts,
@@ -152,10 +152,19 @@ private slots:
         const std::optional<QString> byKeys = clip.text(c);
         QVERIFY(byKeys);
         QCOMPARE(byKeys->count(u'\r'), filtered ? 5 : 7); // the header and a line each
-        QCOMPARE(clip.textInOnePass(c), byKeys);
+        QCOMPARE(onePass(clip, c), byKeys);
     }
 
 private:
+    // The pieces the one-pass writer hands on, joined; nullopt when it fails.
+    static std::optional<QString> onePass(const ArticleClipboard &clip, Cursor &c)
+    {
+        QString text;
+        if (!clip.writeInOnePass(c, [&](const QString &piece) { text += piece; }))
+            return std::nullopt;
+        return text;
+    }
+
     std::unique_ptr<korvo::test::ArticleTable> m_table;
     Config m_config;
 };
