@@ -10,7 +10,12 @@ int ReportDataSet::fieldIndex(const QString &field) const
         for (const QString &n : names)
             m_upperFields << n.toUpper();
     }
-    return m_upperFields.indexOf(field.toUpper());
+    const auto known = m_indexByName.constFind(field);
+    if (known != m_indexByName.cend())
+        return *known;
+    const int index = int(m_upperFields.indexOf(field.toUpper()));
+    m_indexByName.insert(field, index);
+    return index;
 }
 
 QVariant ReportDataSet::currentValue(int field) const

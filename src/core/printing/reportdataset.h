@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,12 +43,19 @@ public:
 
 protected:
     // Subclasses call this when their field list changes.
-    void fieldsChanged() { m_upperFields.clear(); }
+    void fieldsChanged()
+    {
+        m_upperFields.clear();
+        m_indexByName.clear();
+    }
 
 private:
     QString m_name;
     int m_current = 0;
     mutable QStringList m_upperFields;
+    // Names as asked for, each looked up once: a report asks for the same few names on
+    // every row.
+    mutable QHash<QString, int> m_indexByName;
 };
 
 } // namespace korvo::core

@@ -86,11 +86,18 @@ ReportLayouter::~ReportLayouter()
 
 ReportDataSet *ReportLayouter::findDataSet(const QString &name) const
 {
+    const auto known = m_dataSetByName.constFind(name);
+    if (known != m_dataSetByName.cend())
+        return *known;
+    ReportDataSet *found = nullptr;
     for (const auto &ds : m_report.dataSets()) {
-        if (ds->name().compare(name, Qt::CaseInsensitive) == 0)
-            return ds.get();
+        if (ds->name().compare(name, Qt::CaseInsensitive) == 0) {
+            found = ds.get();
+            break;
+        }
     }
-    return nullptr;
+    m_dataSetByName.insert(name, found);
+    return found;
 }
 
 QList<int> ReportLayouter::bandsOfType(Type type) const
@@ -115,6 +122,7 @@ void ReportLayouter::warnOnce(const QString &message)
 
 void ReportLayouter::compile()
 {
+    m_dataSetByName.clear();
     m_bands.clear();
     m_sections.clear();
     bool laterPossible = true;

@@ -162,6 +162,8 @@ private:
     int m_totalPages = 0;
     int m_line = 0;
 
+    // Data sets by the names expressions and bands give, looked up once.
+    mutable QHash<QString, ReportDataSet *> m_dataSetByName;
     QSet<QString> m_reported;
     QStringList m_warnings;
     QHash<QString, QImage> m_pictures;

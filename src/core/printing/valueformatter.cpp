@@ -65,6 +65,30 @@ QDateTime toDateTime(const QVariant &v)
     return dt;
 }
 
+// Whether a pattern may print a time part (letters of hours, minutes, seconds, AM/PM or
+// the zone; quoted text counted too, to be safe).
+bool hasTimeLetters(const QString &pattern)
+{
+    for (const QChar c : pattern) {
+        switch (c.unicode()) {
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+        case u'z':
+        case u'a':
+        case u'A':
+        case u'p':
+        case u'P':
+        case u't':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 QString longYear(QString pattern)
 {
     if (!pattern.contains(u"yyyy"_s))
@@ -133,8 +157,11 @@ QString ValueFormatter::format(const QVariant &value, const ReportObject &object
     using F = ReportObject::Format;
     if (value.isNull())
         return {};
+    // Only a number format or hiding zeros needs to know whether a text reads as a number.
     double n = 0;
-    const bool numeric = toNumber(value, &n);
+    const bool numeric =
+        (object.hideZero || object.format == F::Number || object.format == F::Currency)
+        && toNumber(value, &n);
     if (object.hideZero && numeric && n == 0)
         return {};
 
@@ -154,6 +181,15 @@ QString ValueFormatter::format(const QVariant &value, const ReportObject &object
     case F::Date:
     case F::Time:
     case F::DateTime: {
+        // A date printed without a time needs no time zone (which is costly to look up).
+        if (object.format == F::Date && value.typeId() == QMetaType::QDate
+            && value.toDate().isValid()) {
+            const QString pattern = object.pattern.isEmpty()
+                ? longYear(locale.dateFormat(QLocale::ShortFormat))
+                : object.pattern;
+            if (!hasTimeLetters(pattern))
+                return locale.toString(value.toDate(), pattern);
+        }
         const QDateTime dt = toDateTime(value);
         if (!dt.isValid())
             return plain(value, locale);

@@ -105,14 +105,12 @@ void TestExpression::evaluate_data()
     QTest::newRow("isempty") << u"ISEMPTY(d.PE)"_s << u"True"_s;
     // Positions and digit counts far beyond any integer are held at the edge, not wrapped.
     const QString huge(40, u'1');
-    QTest::newRow("copy from beyond the end")
-        << u"COPY(d.Artikel, %1, 2)"_s.arg(huge) << QString();
+    QTest::newRow("copy from beyond the end") << u"COPY(d.Artikel, %1, 2)"_s.arg(huge) << QString();
     QTest::newRow("copy a huge length") << u"COPY(d.Artikel, 2, %1)"_s.arg(huge) << u"chütz"_s;
     QTest::newRow("copy from a huge negative")
         << u"COPY(d.Artikel, -%1, 3)"_s.arg(huge) << u"Sch"_s;
     QTest::newRow("round to huge digits") << u"ROUND(2.345, %1)"_s.arg(huge) << u"2,345"_s;
-    QTest::newRow("round to huge negative digits")
-        << u"ROUND(2.345, -%1)"_s.arg(huge) << u"0"_s;
+    QTest::newRow("round to huge negative digits") << u"ROUND(2.345, -%1)"_s.arg(huge) << u"0"_s;
     QTest::newRow("unit of a huge number") << u"UNIT(%1)"_s.arg(huge) << QString();
 }
 
@@ -287,6 +285,13 @@ void TestExpression::format_data()
                                << u"02.03.2024 14:05"_s;
     QTest::newRow("not a date") << QVariant(u"bald"_s) << int(F::Date) << 2 << QString() << false
                                 << u"bald"_s;
+    QTest::newRow("date with a time pattern")
+        << QVariant(QDate(2024, 3, 2)) << int(F::Date) << 2 << u"dd.MM.yyyy hh:mm"_s << false
+        << u"02.03.2024 00:00"_s;
+    QTest::newRow("text zero hidden")
+        << QVariant(u" 0,00"_s) << int(F::None) << 2 << QString() << true << QString();
+    QTest::newRow("text zero shown plain")
+        << QVariant(u"0"_s) << int(F::None) << 2 << QString() << false << u"0"_s;
 }
 
 void TestExpression::format()
