@@ -96,6 +96,17 @@ std::optional<QList<ArticleRef>> Statements::basketArticles()
     return list;
 }
 
+std::optional<QList<BasketArticle>> Statements::basketArticlesWithSuppliers()
+{
+    auto q = m_db.exec(u"SELECT Nr, Artikel, LFirma FROM bank1 WHERE Menge > 0"_s);
+    if (!q)
+        return std::nullopt;
+    QList<BasketArticle> list;
+    while (q->next())
+        list.append({{q->value(0).toLongLong(), str(q->value(1))}, str(q->value(2))});
+    return list;
+}
+
 std::optional<QStringList> Statements::backlogSuppliers(const QDate &limit, bool older)
 {
     if (!m_db.tableExists(u"rstand"_s))

@@ -24,6 +24,13 @@ struct ArticleRef
 };
 
 // A line of the basket or the backlog as the desktop's third list shows it.
+// An article in the order basket and the LFirma text naming its suppliers.
+struct BasketArticle
+{
+    ArticleRef article;
+    QString lfirma;
+};
+
 struct OrderListLine
 {
     QString name;
@@ -91,6 +98,9 @@ public:
     std::optional<QStringList> basketSuppliers();
     // "Select Nr, Artikel from bank1 where Menge > 0"
     std::optional<QList<ArticleRef>> basketArticles();
+    // Both in one pass over the table: "Select Nr, Artikel, LFirma from bank1 where
+    // Menge > 0", each article with its raw LFirma text.
+    std::optional<QList<BasketArticle>> basketArticlesWithSuppliers();
     // Suppliers with open backlog lines ordered before limit (older) or on/after it.
     // A database without rstand has no backlog: empty.
     std::optional<QStringList> backlogSuppliers(const QDate &limit, bool older);
