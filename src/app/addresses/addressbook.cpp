@@ -57,11 +57,6 @@ AddressBook::AddressBook(core::Installation &installation, core::Session &sessio
     : PageController(installation, session, ui, host, parent)
     , m_opener(core::desktopLinkOpener())
 {
-    const QString layoutFile =
-        installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber);
-    m_list = own(new AddressListPage(*this, layoutFile));
-    m_detail = own(new AddressDetailPage(*this));
-
     // "neue Adresse" in the title bar, shown only with the list.
     m_newButton = own(new QToolButton);
     m_newButton->setObjectName(u"titleNewAddressButton"_s);
@@ -81,13 +76,19 @@ AddressBook::~AddressBook()
     deleteUnplaced();
 }
 
-AddressListPage *AddressBook::listPage() const
+AddressListPage *AddressBook::listPage()
 {
+    if (!m_list) {
+        m_list = own(new AddressListPage(
+            *this, m_installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
+    }
     return m_list;
 }
 
-AddressDetailPage *AddressBook::detailPage() const
+AddressDetailPage *AddressBook::detailPage()
 {
+    if (!m_detail)
+        m_detail = own(new AddressDetailPage(*this));
     return m_detail;
 }
 
@@ -190,17 +191,17 @@ void AddressBook::pageShown(core::Page page)
             if (m_session.mode() != core::Mode::AddressBook)
                 c.first();
         }
-        m_list->reload();
+        listPage()->reload();
         // After the rows are loaded: the default widths follow the contents.
-        m_list->prepareShow();
-        m_list->selectCurrent();
+        listPage()->prepareShow();
+        listPage()->selectCurrent();
         const core::Mode mode = m_session.mode();
         if (mode == core::Mode::ArticleSearch || mode == core::Mode::AddressBook
             || mode == core::Mode::NewArticleAddressPicker)
-            m_list->focusGrid();
+            listPage()->focusGrid();
     } else if (page == core::Page::AddressDetail) {
-        m_detail->load(addresses());
-        m_detail->prepareShow();
+        detailPage()->load(addresses());
+        detailPage()->prepareShow();
     }
 }
 
@@ -217,10 +218,10 @@ void AddressBook::chooseCategory(core::AddressCategory category)
     m_filter.chooseCategory(category);
     m_filter.applyTo(addresses());
     m_host.setPageTitle(core::categoryHeading(category));
-    m_list->setCategoryListVisible(false);
+    listPage()->setCategoryListVisible(false);
     reloadList();
     // Typing a letter jumps in the filtered list at once.
-    m_list->focusGrid();
+    listPage()->focusGrid();
 }
 
 void AddressBook::chooseLetter(QChar letter)
@@ -278,7 +279,7 @@ bool AddressBook::jumpTo(QChar ch)
     core::Cursor &c = addresses();
     if (!c.isOpen() || !c.locatePrefix(u"Lieferant"_s, QString(ch)))
         return false;
-    m_list->selectCurrent();
+    listPage()->selectCurrent();
     return true;
 }
 
@@ -294,13 +295,13 @@ void AddressBook::newAddress()
         return;
     }
     m_host.showPage(core::Page::AddressDetail);
-    m_detail->focusFirma();
+    detailPage()->focusFirma();
 }
 
 bool AddressBook::saveLayout()
 {
     QString error;
-    if (m_list->layout().save(&error)) {
+    if (listPage()->layout().save(&error)) {
         m_host.showStatusMessage(messages::layoutSaved());
         return true;
     }
@@ -328,11 +329,11 @@ void AddressBook::leaveToDesktop()
 
 bool AddressBook::save()
 {
-    const QString firma = m_detail->field(u"Lieferant"_s)->text();
+    const QString firma = detailPage()->field(u"Lieferant"_s)->text();
     // Empty, one blank, or only blanks: no company name.
     if (firma.trimmed().isEmpty()) {
         m_ui.showWarning(core::messages::companyMissing());
-        m_detail->focusFirma();
+        detailPage()->focusFirma();
         return false;
     }
     if (!openTable())
@@ -341,7 +342,7 @@ bool AddressBook::save()
     bool ok = true;
     if (c.state() == core::Cursor::State::Browse)
         ok = c.record().isValid() ? c.edit() : c.append();
-    ok = ok && m_detail->storeInto(c) && c.post();
+    ok = ok && detailPage()->storeInto(c) && c.post();
     if (!ok) {
         m_ui.showWarning(c.lastError());
         return false;
@@ -355,7 +356,7 @@ void AddressBook::cancelEdit()
 {
     core::Cursor &c = addresses();
     c.cancel();
-    m_detail->load(c);
+    detailPage()->load(c);
     afterSaving();
 }
 
@@ -371,7 +372,7 @@ void AddressBook::afterSaving()
 
 void AddressBook::copyBlock()
 {
-    QGuiApplication::clipboard()->setText(core::addressBlock(m_detail->values(addresses())));
+    QGuiApplication::clipboard()->setText(core::addressBlock(detailPage()->values(addresses())));
     m_host.showStatusMessage(messages::copiedToClipboard());
 }
 
@@ -380,7 +381,7 @@ void AddressBook::clearNotes()
     core::Cursor &c = addresses();
     if (c.state() == core::Cursor::State::Browse && c.record().isValid())
         c.edit();
-    m_detail->notes()->clear();
+    detailPage()->notes()->clear();
 }
 
 void AddressBook::deleteAddress()
@@ -403,7 +404,7 @@ void AddressBook::deleteAddress()
 
 void AddressBook::sendMail()
 {
-    const QString email = m_detail->field(u"Email"_s)->text().trimmed();
+    const QString email = detailPage()->field(u"Email"_s)->text().trimmed();
     if (email.isEmpty())
         return;
     openLink(core::mailtoLink(email, core::messages::requestMailSubject(), QString(), QString()));
@@ -420,7 +421,7 @@ void AddressBook::openLink(const QString &link)
 
 void AddressBook::openHomepage()
 {
-    const QString text = m_detail->field(u"homepage"_s)->text().trimmed();
+    const QString text = detailPage()->field(u"homepage"_s)->text().trimmed();
     if (!text.contains("www."_L1) && !text.contains("WWW."_L1))
         return;
     // "www.example.com" alone is a web address, not a file name.

@@ -57,8 +57,9 @@ public:
                 PageHost &host, QObject *parent = nullptr);
     ~AddressBook() override;
 
-    AddressListPage *listPage() const;
-    AddressDetailPage *detailPage() const;
+    // The pages, built on first use.
+    AddressListPage *listPage();
+    AddressDetailPage *detailPage();
     core::Cursor &addresses();
     const core::AddressFilter &filter() const { return m_filter; }
 

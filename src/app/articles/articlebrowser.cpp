@@ -34,8 +34,6 @@ ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &
                                                      session, ui))
     , m_runDialog([](SearchDialog &dialog) { dialog.exec(); })
 {
-    m_grid = own(new ArticleGridPage(
-        *this, installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
     // Soon after the window is up the search index is read in the background, so that the
     // first search finds it ready (not at once: the start itself has the cores first).
     QTimer::singleShot(500, this, [this] {
@@ -56,16 +54,22 @@ core::Cursor &ArticleBrowser::articles()
     return m_installation.articles();
 }
 
-ArticleGridPage *ArticleBrowser::gridPage() const
+ArticleGridPage *ArticleBrowser::gridPage()
 {
+    if (!m_grid) {
+        m_grid = own(new ArticleGridPage(
+            *this, m_installation.paths().localFolder() + ColumnStateSaver::fileName(kGridNumber)));
+    }
     return m_grid;
 }
 
 SearchDialog &ArticleBrowser::searchDialog()
 {
     if (!m_dialog) {
-        m_dialog = own(new SearchDialog(*m_search, m_installation.database(), m_ui,
-                                        m_grid ? m_grid->window() : nullptr));
+        // The window that holds the pages (the hit list may not be built yet).
+        QWidget *window = m_grid && m_grid->parentWidget() ? m_grid->window()
+                                                            : qobject_cast<QWidget *>(parent());
+        m_dialog = own(new SearchDialog(*m_search, m_installation.database(), m_ui, window));
     }
     return *m_dialog;
 }
@@ -136,8 +140,7 @@ void ArticleBrowser::searchForWithdrawal()
         break;
     }
     // One hit: the cursor stands on it.
-    if (m_grid)
-        m_grid->setResult(result.list);
+    gridPage()->setResult(result.list);
     m_host.showPage(core::Page::ArticleGrid);
     if (m_session.mode() == core::Mode::WithdrawalSearch
         && articles().state() == core::Cursor::State::Browse)
@@ -159,8 +162,7 @@ void ArticleBrowser::showIssueList()
     const core::KeyedResult list = m_search->listMatches();
     if (!list.ok())
         m_ui.showWarning(m_search->lastError());
-    if (m_grid)
-        m_grid->setResult(list);
+    gridPage()->setResult(list);
     m_host.showPage(core::Page::ArticleGrid);
 }
 
@@ -168,13 +170,11 @@ void ArticleBrowser::showResult(int outcome, const core::KeyedResult &list)
 {
     switch (core::ArticleSearch::Outcome(outcome)) {
     case core::ArticleSearch::Outcome::Editor:
-        if (m_grid)
-            m_grid->setResult(list);
+        gridPage()->setResult(list);
         m_host.showPage(core::Page::ArticleEditor);
         break;
     case core::ArticleSearch::Outcome::Grid:
-        if (m_grid)
-            m_grid->setResult(list);
+        gridPage()->setResult(list);
         m_host.showPage(core::Page::ArticleGrid);
         break;
     case core::ArticleSearch::Outcome::Cancelled:

@@ -46,7 +46,8 @@ public:
 
     core::Cursor &articles();
     core::ArticleSearch &search() { return *m_search; }
-    ArticleGridPage *gridPage() const;
+    // The hit list page, built on first use.
+    ArticleGridPage *gridPage();
     // Made on first use, as a child of the grid page's window.
     SearchDialog &searchDialog();
 

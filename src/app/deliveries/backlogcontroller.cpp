@@ -24,19 +24,31 @@ BacklogController::BacklogController(core::Installation &installation, core::Ses
                                      core::UserInterface &ui, PageHost &host, QObject *parent)
     : PageController(installation, session, ui, host, parent)
     , m_runDialog([](QDialog &dialog) { return dialog.exec(); })
-{
-    m_page = own(new DeliveryQueryPage(session));
-    m_receipt = new ReceiptWindow(installation, session, ui);
-    connect(m_page, &DeliveryQueryPage::searchRequested, this, &BacklogController::search);
-    connect(m_page, &DeliveryQueryPage::backRequested, this, &BacklogController::back);
-    connect(m_page, &DeliveryQueryPage::pickSupplierRequested, this,
-            &BacklogController::pickSupplier);
-}
+{ }
 
 BacklogController::~BacklogController()
 {
     delete m_receipt;
     deleteUnplaced();
+}
+
+DeliveryQueryPage *BacklogController::page()
+{
+    if (m_page)
+        return m_page;
+    m_page = own(new DeliveryQueryPage(m_session));
+    connect(m_page, &DeliveryQueryPage::searchRequested, this, &BacklogController::search);
+    connect(m_page, &DeliveryQueryPage::backRequested, this, &BacklogController::back);
+    connect(m_page, &DeliveryQueryPage::pickSupplierRequested, this,
+            &BacklogController::pickSupplier);
+    return m_page;
+}
+
+ReceiptWindow *BacklogController::receiptWindow()
+{
+    if (!m_receipt)
+        m_receipt = new ReceiptWindow(m_installation, m_session, m_ui);
+    return m_receipt;
 }
 
 void BacklogController::setAddressBook(AddressBook *book)
@@ -135,15 +147,16 @@ void BacklogController::runList(const QString &supplier, const core::OrderListFi
 
 void BacklogController::receiveLine(qint64 key)
 {
-    if (!m_receipt->openLine(key)) {
+    ReceiptWindow *receipt = receiptWindow();
+    if (!receipt->openLine(key)) {
         // Archived or cancelled elsewhere meanwhile.
         if (m_orderForm)
             m_orderForm->refresh();
         return;
     }
-    m_receipt->setWindowTitle(m_session.programName());
-    m_runDialog(*m_receipt);
-    if (m_receipt->result() && m_orderForm)
+    receipt->setWindowTitle(m_session.programName());
+    m_runDialog(*receipt);
+    if (receipt->result() && m_orderForm)
         m_orderForm->refresh();
 }
 

@@ -32,8 +32,9 @@ public:
                       core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
     ~BacklogController() override;
 
-    DeliveryQueryPage *page() const { return m_page; }
-    ReceiptWindow *receiptWindow() const { return m_receipt; }
+    // The query page and the receipt window, built on first use.
+    DeliveryQueryPage *page();
+    ReceiptWindow *receiptWindow();
     void setAddressBook(AddressBook *book);
     void setOrderForm(OrderFormWindow *window) { m_orderForm = window; }
     // Shows a dialog modally (tests replace it): the backlog list and the receipt window.

@@ -173,8 +173,10 @@ void DesktopPage::setArticles(const QList<core::ArticleRef> &articles)
     l->setUpdatesEnabled(false);
     l->clear();
     for (const core::ArticleRef &a : articles) {
-        auto *item = new QListWidgetItem(icon, a.name, l);
+        // Complete before it goes into the list: a change to a listed item is announced.
+        auto *item = new QListWidgetItem(icon, a.name);
         item->setData(kNrRole, a.nr);
+        l->addItem(item);
     }
     applyFilter(List::Articles);
     l->setUpdatesEnabled(true);
@@ -200,10 +202,11 @@ void DesktopPage::setBacklog(const QList<core::desktoplists::BacklogSupplier> &s
     l->setUpdatesEnabled(false);
     l->clear();
     for (const core::desktoplists::BacklogSupplier &s : suppliers) {
-        auto *item = new QListWidgetItem(s.overdue ? overdue : recent, s.name, l);
+        auto *item = new QListWidgetItem(s.overdue ? overdue : recent, s.name);
         item->setData(kOverdueRole, s.overdue);
         if (s.overdue)
             item->setToolTip(tr("Überfällige Rückstände"));
+        l->addItem(item);
     }
     applyFilter(List::Backlog);
     l->setUpdatesEnabled(true);

@@ -55,8 +55,18 @@ void refill(QComboBox *combo, const QStringList &items, const QString &text)
 OrderController::OrderController(core::Installation &installation, core::Session &session,
                                  core::UserInterface &ui, PageHost &host, QObject *parent)
     : PageController(installation, session, ui, host, parent)
+{ }
+
+OrderController::~OrderController()
 {
-    m_page = own(new OrderPage(session));
+    deleteUnplaced();
+}
+
+OrderPage *OrderController::page()
+{
+    if (m_page)
+        return m_page;
+    m_page = own(new OrderPage(m_session));
     connect(m_page, &OrderPage::continueRequested, this, &OrderController::continueToOrder);
     connect(m_page, &OrderPage::cancelRequested, this, &OrderController::cancel);
     connect(m_page, &OrderPage::requesterRequested, this, &OrderController::askRequester);
@@ -64,11 +74,7 @@ OrderController::OrderController(core::Installation &installation, core::Session
     // The template chosen last is kept for the next start.
     connect(m_page->reportTemplate(), &QComboBox::currentTextChanged, this,
             [this](const QString &name) { m_installation.localSettings().setOrderTemplate(name); });
-}
-
-OrderController::~OrderController()
-{
-    deleteUnplaced();
+    return m_page;
 }
 
 void OrderController::setAddressBook(AddressBook *book)
@@ -86,8 +92,8 @@ void OrderController::setAddressBook(AddressBook *book)
 void OrderController::openOrderPage(const std::optional<QString> &supplier)
 {
     m_session.setMode(core::Mode::Ordering);
-    if (supplier && m_page)
-        m_page->supplier()->setText(*supplier);
+    if (supplier)
+        page()->supplier()->setText(*supplier);
     m_host.showPage(core::Page::Order);
 }
 

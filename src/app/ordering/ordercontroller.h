@@ -41,7 +41,8 @@ public:
                     core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
     ~OrderController() override;
 
-    OrderPage *page() const { return m_page; }
+    // The order page, built on first use.
+    OrderPage *page();
     void setAddressBook(AddressBook *book);
     void setOrderFormRunner(OrderFormRunner runner) { m_runOrderForm = std::move(runner); }
 

@@ -18,7 +18,6 @@ ReportWindows::ReportWindows(core::ReportService &service, core::UserInterface &
     , m_service(service)
     , m_ui(ui)
     , m_window(window)
-    , m_printer(std::make_unique<ReportPrinter>(ui))
 { }
 
 ReportWindows::~ReportWindows()
@@ -26,13 +25,20 @@ ReportWindows::~ReportWindows()
     delete m_menu;
 }
 
+ReportPrinter &ReportWindows::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<ReportPrinter>(m_ui);
+    return *m_printer;
+}
+
 std::unique_ptr<PreviewWindow> ReportWindows::createPreview(core::Report &report)
 {
-    auto preview = std::make_unique<PreviewWindow>(report, *m_printer, m_ui, m_window);
+    auto preview = std::make_unique<PreviewWindow>(report, printer(), m_ui, m_window);
     preview->setEditHandler([this, &report, window = preview.get()] {
         // Where the template the preview shows came from, not what was loaded last.
         DesignerWindow designer(report, m_service.savePathFor(report.fileName()), m_ui, window);
-        designer.setPrinter(m_printer.get());
+        designer.setPrinter(&printer());
         designer.exec();
         return true;
     });
@@ -50,15 +56,15 @@ void ReportWindows::showPreview(core::Report &report)
 
 bool ReportWindows::print(core::Report &report, bool withDialog)
 {
-    m_printer->selectPrinter(report.printerName());
+    printer().selectPrinter(report.printerName());
     const auto prepared = report.prepare();
-    return m_printer->print(*prepared, withDialog, m_window);
+    return printer().print(*prepared, withDialog, m_window);
 }
 
 void ReportWindows::design(core::Report &report, const QString &savePath)
 {
     DesignerWindow designer(report, savePath, m_ui, m_window);
-    designer.setPrinter(m_printer.get());
+    designer.setPrinter(&printer());
     designer.exec();
 }
 
@@ -79,7 +85,7 @@ void ReportWindows::popupReportMenu(const QPoint &globalPos)
 
 void ReportWindows::setupPrinter()
 {
-    m_printer->setupDialog(m_window);
+    printer().setupDialog(m_window);
 }
 
 } // namespace korvo::app

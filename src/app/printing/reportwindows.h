@@ -48,7 +48,8 @@ public:
     void popupReportMenu(const QPoint &globalPos);
     // The printer set-up dialog for the program's current printer.
     void setupPrinter();
-    ReportPrinter &printer() { return *m_printer; }
+    // Made when first needed: setting up the system's printing takes a while.
+    ReportPrinter &printer();
 
 private:
     core::ReportService &m_service;

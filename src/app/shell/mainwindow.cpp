@@ -256,44 +256,35 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
                                                   m_session.units());
     });
 
+    // The controllers are made now; each page is built when it is first shown or asked for
+    // (the desktop, shown at start, at once).
     // The address book brings pages 4 and 5.
     m_addressHost = std::make_unique<MainWindowHost>(*this);
     m_addressBook = new AddressBook(installation, session, ui, *m_addressHost, this);
-    m_pages->replacePage(core::Page::AddressList, m_addressBook->listPage());
-    m_pages->replacePage(core::Page::AddressDetail, m_addressBook->detailPage());
+    m_pages->setPageFactory(core::Page::AddressList, [this] { return m_addressBook->listPage(); });
+    m_pages->setPageFactory(core::Page::AddressDetail,
+                            [this] { return m_addressBook->detailPage(); });
     connect(m_pages, &PageArea::pageShown, m_addressBook, &AddressBook::pageShown);
 
-    // The article editor page.
-    m_articleEditor = new ArticleEditorPage(installation, session, ui, *m_addressHost, this);
-    m_articleEditor->setAddressBook(m_addressBook);
-    m_articleEditor->setInformationWindow(m_information);
-    m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });
-    // "Drucken": the article printout of the article being edited.
-    m_articleEditor->setPrintHandler([this] {
-        m_report->setDataSet(std::make_shared<core::ArticleDataSet>(
-            QStringLiteral("frxDBDataset2"), m_articleEditor->editor().articles()));
-        m_reportService->printArticle(m_installation.config().Bildpfad);
+    // The article editor page, a page and its commands in one.
+    m_pages->setPageFactory(core::Page::ArticleEditor, [this] { return buildArticleEditor(); });
+    connect(m_pages, &PageArea::pageShown, this, [this](core::Page page) {
+        if (m_articleEditor)
+            m_articleEditor->pageShown(page);
     });
-    m_pages->replacePage(core::Page::ArticleEditor, m_articleEditor);
-    // The right mouse button on its status line sets or removes the backlog notice.
-    new BacklogNotice(*m_articleEditor->statusLine(), m_articleEditor->editor(), session, ui,
-                      this);
-    connect(m_pages, &PageArea::pageShown, m_articleEditor, &ArticleEditorPage::pageShown);
 
     // The article search and its hit list page.
     m_articleBrowser = new ArticleBrowser(installation, session, ui, *m_addressHost, this);
     m_articleBrowser->setProgressWindow(m_progress);
-    m_pages->replacePage(core::Page::ArticleGrid, m_articleBrowser->gridPage());
+    m_pages->setPageFactory(core::Page::ArticleGrid,
+                            [this] { return m_articleBrowser->gridPage(); });
     connect(m_pages, &PageArea::pageShown, m_articleBrowser, &ArticleBrowser::pageShown);
 
     // The withdrawal, the loan history page and the issue list.
     m_stock = new StockController(installation, session, ui, *m_addressHost, this);
-    m_stock->setArticleEditor(m_articleEditor);
     m_stock->setArticleBrowser(m_articleBrowser);
-    m_pages->replacePage(core::Page::History, m_stock->historyPage());
+    m_pages->setPageFactory(core::Page::History, [this] { return m_stock->historyPage(); });
     connect(m_pages, &PageArea::pageShown, m_stock, &StockController::pageShown);
-    m_articleEditor->setWithdrawalHandler([this] { m_stock->withdrawCurrent(); });
-    m_articleEditor->setLoanHistoryHandler([this] { m_stock->showLoanHistory(); });
     m_articleBrowser->setWithdrawalHandler([this] { m_stock->withdrawCurrent(); });
 
     // The desktop and the order page.
@@ -309,7 +300,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     connect(m_desktop->page(), &DesktopPage::searchKeyDown, this, &MainWindow::stopScanFocusTimer);
     m_orders = new OrderController(installation, session, ui, *m_addressHost, this);
     m_orders->setAddressBook(m_addressBook);
-    m_pages->replacePage(core::Page::Order, m_orders->page());
+    m_pages->setPageFactory(core::Page::Order, [this] { return m_orders->page(); });
     connect(m_pages, &PageArea::pageShown, m_orders, &OrderController::pageShown);
     m_desktop->setOrderHandler(
         [this](const QString &supplier) { m_orders->openOrderPage(supplier); });
@@ -324,7 +315,7 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_backlog = new BacklogController(installation, session, ui, *m_addressHost, this);
     m_backlog->setAddressBook(m_addressBook);
     m_backlog->setOrderForm(m_orderForm);
-    m_pages->replacePage(core::Page::Archive, m_backlog->page());
+    m_pages->setPageFactory(core::Page::Archive, [this] { return m_backlog->page(); });
     connect(m_pages, &PageArea::pageShown, m_backlog, &BacklogController::pageShown);
     // A supplier's backlog from the desktop: the reload would rebuild the list under the
     // open window, so it waits until the window is closed.
@@ -349,6 +340,36 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
 }
 
 MainWindow::~MainWindow() = default;
+
+ArticleEditorPage &MainWindow::articleEditor()
+{
+    // Built through the page area, so that it is in its place at once.
+    if (!m_articleEditor)
+        m_pages->page(core::Page::ArticleEditor);
+    return *m_articleEditor;
+}
+
+ArticleEditorPage *MainWindow::buildArticleEditor()
+{
+    m_articleEditor =
+        new ArticleEditorPage(m_installation, m_session, m_ui, *m_addressHost, this);
+    m_articleEditor->setAddressBook(m_addressBook);
+    m_articleEditor->setInformationWindow(m_information);
+    m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });
+    // "Drucken": the article printout of the article being edited.
+    m_articleEditor->setPrintHandler([this] {
+        m_report->setDataSet(std::make_shared<core::ArticleDataSet>(
+            QStringLiteral("frxDBDataset2"), m_articleEditor->editor().articles()));
+        m_reportService->printArticle(m_installation.config().Bildpfad);
+    });
+    // The right mouse button on its status line sets or removes the backlog notice.
+    new BacklogNotice(*m_articleEditor->statusLine(), m_articleEditor->editor(), m_session, m_ui,
+                      this);
+    m_stock->setArticleEditor(m_articleEditor);
+    m_articleEditor->setWithdrawalHandler([this] { m_stock->withdrawCurrent(); });
+    m_articleEditor->setLoanHistoryHandler([this] { m_stock->showLoanHistory(); });
+    return m_articleEditor;
+}
 
 void MainWindow::buildNavigation()
 {

@@ -61,8 +61,8 @@ public:
     PageArea &pages() { return *m_pages; }
     // Pages 4 and 5, the address picker and the supplier lookup.
     AddressBook &addressBook() { return *m_addressBook; }
-    // The article editor page.
-    ArticleEditorPage &articleEditor() { return *m_articleEditor; }
+    // The article editor page (built now when it was not yet).
+    ArticleEditorPage &articleEditor();
     // The article search and its hit list.
     ArticleBrowser &articleBrowser() { return *m_articleBrowser; }
     // Page 0, the desktop with its lists and the scan field.
@@ -130,6 +130,7 @@ protected:
 
 private:
     void buildNavigation();
+    ArticleEditorPage *buildArticleEditor();
     void wireCommands();
     void retranslate();
     void onPageShown(core::Page page);
@@ -149,7 +150,7 @@ private:
     PageArea *m_pages;
     std::unique_ptr<MainWindowHost> m_addressHost;
     AddressBook *m_addressBook = nullptr;
-    ArticleEditorPage *m_articleEditor = nullptr;
+    QPointer<ArticleEditorPage> m_articleEditor;
     ArticleBrowser *m_articleBrowser = nullptr;
     DesktopController *m_desktop = nullptr;
     OrderController *m_orders = nullptr;

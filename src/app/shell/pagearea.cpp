@@ -36,8 +36,13 @@ const PageInfo kPages[core::kPageCount] = {
 PageArea::PageArea(QWidget *parent)
     : QStackedWidget(parent)
 {
-    for (const PageInfo &info : kPages)
-        addWidget(new PlaceholderPage(info.heading, QString::fromLatin1(info.icon), this));
+    for (int index = 0; index < core::kPageCount; ++index) {
+        addWidget(new QWidget(this));
+        const PageInfo &info = kPages[index];
+        m_factories.insert(index, [info] {
+            return new PlaceholderPage(info.heading, QString::fromLatin1(info.icon));
+        });
+    }
 }
 
 void PageArea::replacePage(core::Page page, QWidget *widget)
@@ -52,6 +57,32 @@ void PageArea::replacePage(core::Page page, QWidget *widget)
     }
     if (wasCurrent)
         setCurrentIndex(index);
+    m_factories.remove(index);
+}
+
+void PageArea::setPageFactory(core::Page page, Factory factory)
+{
+    const int index = core::pageIndex(page);
+    if (index >= 0 && index < count())
+        m_factories.insert(index, std::move(factory));
+}
+
+QWidget *PageArea::page(core::Page page)
+{
+    const int index = core::pageIndex(page);
+    if (index < 0 || index >= count())
+        return nullptr;
+    // Taken out first: whatever the factory sets off finds the page being built.
+    if (Factory factory = m_factories.take(index)) {
+        if (QWidget *built = factory())
+            replacePage(page, built);
+    }
+    return widget(index);
+}
+
+bool PageArea::isBuilt(core::Page page) const
+{
+    return !m_factories.contains(core::pageIndex(page));
 }
 
 void PageArea::showPage(core::Page page)
@@ -59,6 +90,7 @@ void PageArea::showPage(core::Page page)
     const int index = core::pageIndex(page);
     if (index < 0 || index >= count())
         return;
+    this->page(page);
     setCurrentIndex(index);
     emit pageShown(page);
 }

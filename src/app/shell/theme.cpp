@@ -1,12 +1,11 @@
 #include "app/shell/theme.h"
 
+#include "app/shell/tintediconengine.h"
 #include "core/shell/session.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,23 +14,9 @@ namespace korvo::app::theme {
 
 namespace {
 
-QPixmap tinted(const QIcon &source, int size, const QColor &color)
+QString iconPath(const QString &name)
 {
-    QPixmap pixmap = source.pixmap(size, size);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    return pixmap;
-}
-
-QPixmap padded(const QPixmap &symbol)
-{
-    const int size = symbol.height();
-    QPixmap pixmap(navIconSize(size));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, symbol);
-    return pixmap;
+    return QStringLiteral(":/korvo/icons/") + name + QStringLiteral(".svg");
 }
 
 // Fusion, with plain dialog buttons (no coloured symbols on "Ja", "Nein", "OK").
@@ -81,31 +66,12 @@ void applyApplicationLook(QApplication &app, const core::Session &session)
 
 QIcon icon(const QString &name, const QColor &color, int size)
 {
-    const QIcon source(QStringLiteral(":/korvo/icons/") + name + QStringLiteral(".svg"));
-    QColor dim = color;
-    dim.setAlphaF(0.35f);
-    QIcon result;
-    const QList<int> sizes = size > 0 ? QList<int>{size} : QList<int>{16, 24, 32, 48};
-    for (const int s : sizes) {
-        const QPixmap normal = tinted(source, s, color);
-        result.addPixmap(normal, QIcon::Normal);
-        result.addPixmap(normal, QIcon::Active);
-        result.addPixmap(tinted(source, s, dim), QIcon::Disabled);
-    }
-    return result;
+    return QIcon(new TintedIconEngine(iconPath(name), color, size, false));
 }
 
 QIcon navIcon(const QString &name, const QColor &color, int size)
 {
-    const QIcon source(QStringLiteral(":/korvo/icons/") + name + QStringLiteral(".svg"));
-    QColor dim = color;
-    dim.setAlphaF(0.35f);
-    const QPixmap normal = padded(tinted(source, size, color));
-    QIcon result;
-    result.addPixmap(normal, QIcon::Normal);
-    result.addPixmap(normal, QIcon::Active);
-    result.addPixmap(padded(tinted(source, size, dim)), QIcon::Disabled);
-    return result;
+    return QIcon(new TintedIconEngine(iconPath(name), color, size, true));
 }
 
 QSize navIconSize(int symbolSize)

@@ -30,7 +30,8 @@ inline const QColor kBorder{0xd5, 0xdb, 0xe1};
 void applyApplicationLook(QApplication &app, const core::Session &session);
 
 // A bundled icon (":/korvo/icons/<name>.svg") drawn in color, with a dimmed disabled
-// state; at size pixels, or at the usual sizes of buttons and menus when size is 0.
+// state; at most size pixels, or up to 48 when size is 0. Each size is drawn when it is
+// first painted, so making icons costs nothing at start.
 QIcon icon(const QString &name, const QColor &color, int size = 0);
 
 // The same, with room right of the symbol so that a button's text does not touch it.

@@ -43,10 +43,16 @@ StockController::StockController(core::Installation &installation, core::Session
                                  core::UserInterface &ui, PageHost &host, QObject *parent)
     : PageController(installation, session, ui, host, parent)
     , m_runDialog([](WithdrawalDialog &dialog) { dialog.exec(); })
+{ }
+
+HistoryPage *StockController::historyPage()
 {
-    m_history = own(new HistoryPage);
-    connect(m_history, &HistoryPage::backRequested, this,
-            [this] { m_host.showPage(core::Page::ArticleEditor); });
+    if (!m_history) {
+        m_history = own(new HistoryPage);
+        connect(m_history, &HistoryPage::backRequested, this,
+                [this] { m_host.showPage(core::Page::ArticleEditor); });
+    }
+    return m_history;
 }
 
 StockController::~StockController()
@@ -80,7 +86,9 @@ void StockController::withdrawCurrent()
         article.storageHint = m_installation.config().Feld7 + u"\n\n"_s + place + u"\n"_s;
     article.inTransit = core::reorder::quantityOnOrder(db, article.name, r.value(u"Bestnr"));
 
-    WithdrawalDialog dialog(db, m_ui, article, m_editor ? m_editor->window() : nullptr);
+    // Over the window that holds the pages, also before the editor is built.
+    WithdrawalDialog dialog(db, m_ui, article,
+                            m_editor ? m_editor->window() : qobject_cast<QWidget *>(parent()));
     m_runDialog(dialog);
     const core::WithdrawalResult &result = dialog.withdrawal();
     const bool booked = dialog.result() == QDialog::Accepted && result.withdrawn();
@@ -99,7 +107,7 @@ void StockController::withdrawCurrent()
         m_editor->recordChangedOutside();
     if (!booked)
         return;
-    if (m_browser && m_browser->gridPage() && m_host.currentPage() == core::Page::ArticleGrid)
+    if (m_browser && m_host.currentPage() == core::Page::ArticleGrid)
         m_browser->gridPage()->reload();
     m_host.showStatusMessage(tr("Neuer Bestand: %1").arg(result.stock));
     if (result.enteredBasket) {
@@ -123,10 +131,10 @@ void StockController::startWithdrawalSearch()
 void StockController::showLoanHistory()
 {
     core::Cursor &c = m_installation.articles();
-    if (!c.isOpen() || !m_history)
+    if (!c.isOpen())
         return;
     const core::Record &r = c.record();
-    m_history->setArticle(r.text(u"Artikel"), r.text(u"HFirma"));
+    historyPage()->setArticle(r.text(u"Artikel"), r.text(u"HFirma"));
     QList<HistoryPage::Loan> loans;
     core::Database &db = m_installation.database();
     if (!db.tableExists(u"historie"_s)) {
@@ -139,7 +147,7 @@ void StockController::showLoanHistory()
     } else {
         m_ui.showWarning(db.lastError());
     }
-    m_history->setLoans(loans);
+    historyPage()->setLoans(loans);
     m_host.showPage(core::Page::History);
     m_host.setPageTitle(u"    "_s + tr("Historie"));
 }

@@ -30,7 +30,9 @@ public:
                     core::UserInterface &ui, PageHost &host, QObject *parent = nullptr);
     ~StockController() override;
 
-    HistoryPage *historyPage() const { return m_history; }
+    // The loan history page, built on first use.
+    HistoryPage *historyPage();
+    // The article editor once it is built (its figures follow a withdrawal).
     void setArticleEditor(ArticleEditorPage *editor) { m_editor = editor; }
     void setArticleBrowser(ArticleBrowser *browser) { m_browser = browser; }
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }

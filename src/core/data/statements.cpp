@@ -82,25 +82,15 @@ QString Statements::archiveName(const QString &table)
     return m_db.resolveTable(table);
 }
 
-std::optional<QStringList> Statements::basketSuppliers()
+std::optional<QList<BasketArticle>> Statements::basketArticlesWithSuppliers()
 {
-    // Each supplier text once, in the order of the articles (the basket index).
-    auto q = m_db.exec(u"SELECT LFirma FROM bank1 WHERE "_s + basketCondition()
-                       + u" GROUP BY LFirma ORDER BY min(Nr)"_s);
-    if (!q)
-        return std::nullopt;
-    return column(q);
-}
-
-std::optional<QList<ArticleRef>> Statements::basketArticles()
-{
-    auto q = m_db.exec(u"SELECT Nr, Artikel FROM bank1 WHERE "_s + basketCondition()
+    auto q = m_db.exec(u"SELECT Nr, Artikel, LFirma FROM bank1 WHERE "_s + basketCondition()
                        + u" ORDER BY Nr"_s);
     if (!q)
         return std::nullopt;
-    QList<ArticleRef> list;
+    QList<BasketArticle> list;
     while (q->next())
-        list.append({q->value(0).toLongLong(), str(q->value(1))});
+        list.append({{q->value(0).toLongLong(), str(q->value(1))}, str(q->value(2))});
     return list;
 }
 

@@ -23,6 +23,13 @@ struct ArticleRef
     QString name;
 };
 
+// An article in the order basket and the LFirma text naming its suppliers.
+struct BasketArticle
+{
+    ArticleRef article;
+    QString lfirma;
+};
+
 // A line of the basket or the backlog as the desktop's third list shows it.
 struct OrderListLine
 {
@@ -88,9 +95,7 @@ public:
     // Desktop (order proposals and backlog).
     // "Select distinct LFirma from bank1 where Menge > 0" (the raw LFirma texts; a text
     // naming several suppliers is split by the caller).
-    std::optional<QStringList> basketSuppliers();
-    // "Select Nr, Artikel from bank1 where Menge > 0"
-    std::optional<QList<ArticleRef>> basketArticles();
+    std::optional<QList<BasketArticle>> basketArticlesWithSuppliers();
     // Suppliers with open backlog lines ordered before limit (older) or on/after it.
     // A database without rstand has no backlog: empty.
     std::optional<QStringList> backlogSuppliers(const QDate &limit, bool older);

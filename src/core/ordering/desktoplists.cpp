@@ -2,6 +2,8 @@
 
 #include "core/data/database.h"
 
+#include <QSet>
+
 namespace korvo::core::desktoplists {
 
 namespace {
@@ -54,19 +56,24 @@ void addSupplierNames(QStringList &list, const QString &lfirma)
 std::optional<BasketSide> readBasketSide(Database &db, QString *error)
 {
     Statements sql(db);
-    const std::optional<QStringList> texts = sql.basketSuppliers();
-    std::optional<QList<ArticleRef>> articles;
-    if (texts)
-        articles = sql.basketArticles();
-    if (!texts || !articles) {
+    // One pass over the articles gives both lists (the table is read once at start).
+    const std::optional<QList<BasketArticle>> rows = sql.basketArticlesWithSuppliers();
+    if (!rows) {
         if (error)
             *error = sql.lastError();
         return std::nullopt;
     }
     BasketSide side;
-    for (const QString &text : *texts)
-        addSupplierNames(side.suppliers, text);
-    side.articles = *articles;
+    side.articles.reserve(rows->size());
+    QSet<QString> texts;
+    for (const BasketArticle &row : *rows) {
+        side.articles.append(row.article);
+        // Each LFirma text once, in the order met.
+        if (!row.lfirma.isEmpty() && !texts.contains(row.lfirma)) {
+            texts.insert(row.lfirma);
+            addSupplierNames(side.suppliers, row.lfirma);
+        }
+    }
     return side;
 }
 

@@ -1,4 +1,5 @@
 #include "app/articles/articlebrowser.h"
+#include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
@@ -6,6 +7,7 @@
 #include "app/shell/desktopapp.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/pagearea.h"
+#include "app/shell/placeholderpage.h"
 #include "app/shell/titlebar.h"
 #include "core/data/cursor.h"
 #include "core/shell/access.h"
@@ -138,6 +140,94 @@ private slots:
         }
         // The name has room: at least a third of the grid.
         QVERIFY(h->sectionSize(app::ArticleGridModel::Artikel) >= visibleWidth / 3);
+    }
+
+    // At start only the desktop is built; the hit list is built by the search that shows
+    // it, and the editor by the row click that opens it.
+    void pages_builtWhenFirstShown()
+    {
+        using korvo::core::Page;
+        app::MainWindow &w = m_app->mainWindow();
+        app::PageArea &pages = w.pages();
+        QVERIFY(pages.isBuilt(Page::Desktop));
+        for (const Page page : {Page::ArticleGrid, Page::ArticleEditor, Page::AddressList,
+                                Page::AddressDetail, Page::Order, Page::Archive, Page::History})
+            QVERIFY2(!pages.isBuilt(page), qPrintable(QString::number(int(page))));
+        QVERIFY(!w.findChild<app::ArticleGridPage *>());
+        QVERIFY(!w.findChild<app::ArticleEditorPage *>());
+
+        // The search dialog belongs to the main window also before the hit list exists.
+        QWidget *dialogParent = nullptr;
+        w.articleBrowser().setDialogRunner([&dialogParent](app::SearchDialog &d) {
+            dialogParent = d.parentWidget();
+            d.show();
+            d.firstTerm()->setText(u"m8"_s);
+            d.startSearch();
+        });
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QCOMPARE(dialogParent, &w);
+        QCOMPARE(w.currentPage(), Page::ArticleGrid);
+        auto *grid = w.findChild<app::ArticleGridPage *>();
+        QVERIFY(grid);
+        QCOMPARE(grid, w.articleBrowser().gridPage());
+        QCOMPARE(pages.currentWidget(), grid);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->grid()->model()->rowCount(), 2);
+        QCOMPARE(w.titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
+        QVERIFY(!pages.isBuilt(Page::ArticleEditor));
+
+        const QString second =
+            grid->grid()->model()->index(1, app::ArticleGridModel::Artikel).data().toString();
+        w.articleBrowser().rowClicked(1);
+        QCOMPARE(w.currentPage(), Page::ArticleEditor);
+        auto *editor = w.findChild<app::ArticleEditorPage *>();
+        QVERIFY(editor);
+        QCOMPARE(&w.articleEditor(), editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->lineEdit(u"Artikel"_s)->text(), second);
+    }
+
+    // Each command that shows a page builds it the first time and keeps it.
+    void command_buildsItsPageOnce_data()
+    {
+        QTest::addColumn<Action>("command");
+        QTest::addColumn<korvo::core::Page>("page");
+        QTest::newRow("Adressen") << Action::Addresses << korvo::core::Page::AddressList;
+        QTest::newRow("neuer Artikel") << Action::NewArticle << korvo::core::Page::ArticleEditor;
+        QTest::newRow("Bestellen") << Action::Order << korvo::core::Page::Order;
+        QTest::newRow("Rückstände") << Action::Backlog << korvo::core::Page::Archive;
+    }
+    void command_buildsItsPageOnce()
+    {
+        QFETCH(Action, command);
+        QFETCH(korvo::core::Page, page);
+        app::MainWindow &w = m_app->mainWindow();
+        app::PageArea &pages = w.pages();
+        QWidget *standIn = pages.widget(korvo::core::pageIndex(page));
+        QVERIFY(!pages.isBuilt(page));
+
+        QVERIFY(w.commands().trigger(command));
+        QCOMPARE(w.currentPage(), page);
+        QVERIFY(pages.isBuilt(page));
+        QWidget *built = pages.currentWidget();
+        QVERIFY(built != standIn);
+        QVERIFY(!qobject_cast<app::PlaceholderPage *>(built));
+        QVERIFY(built->isVisible());
+        QCOMPARE(pages.count(), korvo::core::kPageCount);
+
+        w.backToDesktop();
+        QVERIFY(w.commands().trigger(command));
+        QCOMPARE(pages.currentWidget(), built);
+    }
+
+    // A page nobody provides shows its placeholder once it is shown.
+    void placeholder_builtWhenShown()
+    {
+        app::PageArea &pages = m_app->mainWindow().pages();
+        QVERIFY(!pages.isBuilt(korvo::core::Page::Labels));
+        pages.showPage(korvo::core::Page::Labels);
+        QVERIFY(qobject_cast<app::PlaceholderPage *>(pages.currentWidget()));
+        QVERIFY(pages.currentWidget()->isVisible());
     }
 
 private:

@@ -43,12 +43,12 @@ private slots:
              "('Klemme', 'K2', 'Wago', 'Huber', 0, 1, 1, 0.4), "
              "('Lampe', NULL, NULL, 'Licht AG', 1, 1, 1, 7.25), "
              "('Alt', NULL, NULL, 'Licht AG', 2, 1, 0, 3)"_s});
-        QCOMPARE(*m_sql->basketSuppliers(), QStringList({u"Huber, Meier"_s, u"Licht AG"_s}));
-        const auto refs = m_sql->basketArticles();
+        const auto refs = m_sql->basketArticlesWithSuppliers();
         QVERIFY(refs);
         QCOMPARE(refs->size(), 3);
-        QCOMPARE(refs->first().name, u"Kabel"_s);
-        QCOMPARE(refs->first().nr, 1);
+        QCOMPARE(refs->first().article.name, u"Kabel"_s);
+        QCOMPARE(refs->first().article.nr, 1);
+        QCOMPARE(refs->first().lfirma, u"Huber, Meier"_s);
 
         const auto lines = m_sql->basketLines();
         QVERIFY(lines);
@@ -65,13 +65,15 @@ private slots:
     {
         raw({u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Zeta', 'Zoll', 1), "
              "('Alpha', 'Acker', 2), ('Beta', 'Zoll', 3), ('Gamma', NULL, 0)"_s});
-        QCOMPARE(*m_sql->basketSuppliers(), QStringList({u"Zoll"_s, u"Acker"_s}));
-        const auto refs = m_sql->basketArticles();
+        const auto refs = m_sql->basketArticlesWithSuppliers();
         QVERIFY(refs);
-        QStringList names;
-        for (const ArticleRef &r : *refs)
-            names.append(r.name);
+        QStringList names, suppliers;
+        for (const BasketArticle &r : *refs) {
+            names.append(r.article.name);
+            suppliers.append(r.lfirma);
+        }
         QCOMPARE(names, QStringList({u"Zeta"_s, u"Alpha"_s, u"Beta"_s}));
+        QCOMPARE(suppliers, QStringList({u"Zoll"_s, u"Acker"_s, u"Zoll"_s}));
 
         makeRstand();
         raw({u"INSERT INTO rstand (Artikel, LFirma, Menge, LMenge, Bdatum) VALUES "
