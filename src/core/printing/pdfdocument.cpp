@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <cmath>
+#include <cstring>
 
 #include <zlib.h>
 
@@ -16,43 +17,59 @@ namespace korvo::core {
 
 namespace pdf {
 
+namespace {
+
+// Digits of a number into the end of `buffer`, returning where they start.
+char *formatUnsigned(char *end, quint64 v)
+{
+    do {
+        *--end = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    return end;
+}
+
+} // namespace
+
+// Numbers are formatted into a small buffer and appended at once: appending characters
+// one by one costs more than the formatting.
 void appendInt(QByteArray &out, qint64 value)
 {
     char buffer[24];
-    int n = 0;
-    const bool negative = value < 0;
-    quint64 v = negative ? quint64(-value) : quint64(value);
-    do {
-        buffer[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (negative)
-        out += '-';
-    while (n)
-        out += buffer[--n];
+    char *end = buffer + sizeof buffer;
+    char *start = formatUnsigned(end, value < 0 ? quint64(-value) : quint64(value));
+    if (value < 0)
+        *--start = '-';
+    out.append(start, end - start);
 }
 
 void appendNumber(QByteArray &out, double value)
 {
     if (!std::isfinite(value)) {
-        out += '0';
+        out.append("0", 1);
         return;
     }
     const qint64 thousandths = std::llround(value * 1000.0);
-    if (thousandths < 0)
-        out += '-';
     const quint64 magnitude = thousandths < 0 ? quint64(-thousandths) : quint64(thousandths);
-    appendInt(out, qint64(magnitude / 1000));
+    char buffer[32];
+    char *end = buffer + sizeof buffer;
     int fraction = int(magnitude % 1000);
-    if (fraction == 0)
-        return;
-    char digits[4] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10),
-                      char('0' + fraction % 10), 0};
-    int length = 3;
-    while (digits[length - 1] == '0')
-        --length;
-    out += '.';
-    out.append(digits, length);
+    // Three decimals at most, without trailing zeros.
+    int decimals = 3;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    for (int i = 0; i < decimals; ++i) {
+        *--end = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0)
+        *--end = '.';
+    char *start = formatUnsigned(end, magnitude / 1000);
+    if (thousandths < 0)
+        *--start = '-';
+    out.append(start, buffer + sizeof buffer - start);
 }
 
 QByteArray number(double value)
@@ -99,20 +116,6 @@ namespace {
 // device in many small writes.
 constexpr qsizetype kWriteChunk = 256 * 1024;
 
-QByteArray deflated(const QByteArray &data)
-{
-    uLongf size = compressBound(uLong(data.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    // The fastest level: page content is repetitive and compresses well even so.
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()),
-                  Z_BEST_SPEED)
-        != Z_OK)
-        return {};
-    out.truncate(qsizetype(size));
-    return out;
-}
-
 } // namespace
 
 PdfDocument::PdfDocument(QIODevice &device)
@@ -123,7 +126,36 @@ PdfDocument::PdfDocument(QIODevice &device)
     m_pagesId = reserveObject();
 }
 
-PdfDocument::~PdfDocument() = default;
+PdfDocument::~PdfDocument()
+{
+    if (m_deflater)
+        deflateEnd(m_deflater.get());
+}
+
+QByteArray PdfDocument::deflated(const QByteArray &data)
+{
+    // One compressor for all streams spares setting up its tables for every page.
+    if (!m_deflater) {
+        m_deflater = std::make_unique<z_stream>();
+        // The fastest level: page content is repetitive and compresses well even so.
+        if (deflateInit(m_deflater.get(), Z_BEST_SPEED) != Z_OK) {
+            m_deflater.reset();
+            return {};
+        }
+    } else if (deflateReset(m_deflater.get()) != Z_OK) {
+        return {};
+    }
+    z_stream &z = *m_deflater;
+    QByteArray out(qsizetype(deflateBound(&z, uLong(data.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END)
+        return {};
+    out.truncate(qsizetype(z.total_out));
+    return out;
+}
 
 void PdfDocument::write(const QByteArray &bytes)
 {

@@ -13,6 +13,7 @@
 class QIODevice;
 class QImage;
 class QRawFont;
+struct z_stream_s;
 
 namespace korvo::core {
 
@@ -66,6 +67,7 @@ public:
 
 private:
     void write(const QByteArray &bytes);
+    QByteArray deflated(const QByteArray &data);
     void beginObject(int id);
 
     QIODevice &m_device;
@@ -80,6 +82,7 @@ private:
     QHash<const ReportFonts::Measure *, PdfFont *> m_fontsByMeasure;
     QHash<qint64, int> m_imagesByKey; // image cache key -> index in m_images
     QList<int> m_images;              // image object ids
+    std::unique_ptr<z_stream_s> m_deflater;
 };
 
 } // namespace korvo::core

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <cstring>
 
 namespace korvo::core {
 
@@ -30,14 +31,6 @@ const QImage &layoutDevice()
         return img;
     }();
     return image;
-}
-
-void appendHex4(QByteArray &out, quint32 v)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    const char chars[4] = {digits[(v >> 12) & 0xf], digits[(v >> 8) & 0xf], digits[(v >> 4) & 0xf],
-                           digits[v & 0xf]};
-    out.append(chars, 4);
 }
 
 double rounded(double v)
@@ -79,6 +72,7 @@ void PdfPagePainter::paint()
         for (const PreparedItem &item : band.items)
             paintItem(item);
     }
+    endText();
 }
 
 QByteArray PdfPagePainter::resources() const
@@ -250,7 +244,7 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
     const double fontSize = rounded(size);
     if (fontSize <= 0)
         return;
-    m_out += "BT\n";
+    beginText();
     if (m_state.font != &font || m_state.fontSize != fontSize) {
         useFont(font);
         m_out += '/' + font.resourceName() + ' ';
@@ -259,39 +253,106 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
         m_state.font = &font;
         m_state.fontSize = fontSize;
     }
-    const auto startLine = [&](const QPointF &at) {
-        m_out += "1 0 0 -1 ";
-        point(at);
-        m_out += " Tm [<";
-    };
+    // The measured advances differ from the font's widths by their rounding to the size,
+    // nearly the same for every glyph: a character spacing takes that up, so that only
+    // the remaining differences need an adjustment in the glyph string.
+    if (count > 1) {
+        double widths = 0;
+        for (qsizetype i = 0; i + 1 < count; ++i)
+            widths += font.width(indexes[i]) * fontSize / 1000.0;
+        const double spacing =
+            rounded((positions[count - 1].x() - positions[0].x() - widths) / double(count - 1));
+        if (spacing != m_state.charSpacing) {
+            pdf::appendNumber(m_out, spacing);
+            m_out += " Tc\n";
+            m_state.charSpacing = spacing;
+        }
+    }
     QPointF lineStart = positions[0];
-    startLine(origin + lineStart);
+    moveText(origin + lineStart);
+    // The glyph string is put together here and appended in pieces.
+    char buffer[512];
+    int used = 0;
+    const auto flush = [&] {
+        m_out.append(buffer, used);
+        used = 0;
+    };
+    const auto put = [&](const char *bytes, int n) {
+        if (used + n > int(sizeof buffer))
+            flush();
+        memcpy(buffer + used, bytes, size_t(n));
+        used += n;
+    };
+    put("[<", 2);
     double pen = 0; // where the font's widths have put the next glyph, from lineStart
     for (qsizetype i = 0; i < count; ++i) {
         const quint32 glyph = indexes[i];
         const QPointF &p = positions[i];
         if (std::abs(p.y() - lineStart.y()) > kPositionTolerance) {
-            m_out += ">] TJ\n";
+            put(">] TJ\n", 6);
+            flush();
             lineStart = p;
-            startLine(origin + lineStart);
+            moveText(origin + lineStart);
+            put("[<", 2);
             pen = 0;
         }
         const double offset = p.x() - lineStart.x() - pen;
         if (std::abs(offset) > kPositionTolerance) {
             const double adjustment = rounded(-offset * 1000.0 / fontSize);
-            m_out += '>';
+            put(">", 1);
+            flush();
             pdf::appendNumber(m_out, adjustment);
-            m_out += '<';
+            put("<", 1);
             pen -= adjustment * fontSize / 1000.0;
         }
-        appendHex4(m_out, glyph);
-        pen += font.width(glyph) * fontSize / 1000.0;
+        static const char digits[] = "0123456789ABCDEF";
+        const char hex[4] = {digits[(glyph >> 12) & 0xf], digits[(glyph >> 8) & 0xf],
+                             digits[(glyph >> 4) & 0xf], digits[glyph & 0xf]};
+        put(hex, 4);
+        pen += font.width(glyph) * fontSize / 1000.0 + m_state.charSpacing;
         if (charsOfGlyph)
             font.use(glyph, charsOfGlyph->value(glyph));
         else
             font.use(glyph, text.mid(i, 1));
     }
-    m_out += ">] TJ\nET\n";
+    put(">] TJ\n", 6);
+    flush();
+}
+
+void PdfPagePainter::beginText()
+{
+    if (m_inText)
+        return;
+    m_out += "BT\n";
+    m_inText = true;
+    m_hasTextLine = false;
+}
+
+void PdfPagePainter::endText()
+{
+    if (!m_inText)
+        return;
+    m_out += "ET\n";
+    m_inText = false;
+}
+
+void PdfPagePainter::moveText(const QPointF &lineStart)
+{
+    const QPointF at(rounded(lineStart.x()), rounded(lineStart.y()));
+    if (!m_hasTextLine) {
+        // Text upright in the page's downward y.
+        m_out += "1 0 0 -1 ";
+        point(at);
+        m_out += " Tm ";
+    } else {
+        // Relative to the last line's start; the text matrix turns y upwards again.
+        pdf::appendNumber(m_out, at.x() - m_textLine.x());
+        m_out += ' ';
+        pdf::appendNumber(m_out, m_textLine.y() - at.y());
+        m_out += " Td ";
+    }
+    m_textLine = at;
+    m_hasTextLine = true;
 }
 
 void PdfPagePainter::underline(const QRawFont &raw, const QPointF &baseline, double width,
@@ -325,6 +386,7 @@ void PdfPagePainter::paintLine(const PreparedItem &item)
         QLineF side2 = back;
         side2.setLength(size);
         side2.setAngle(back.angle() - 25);
+        endText();
         point(tip);
         m_out += " m ";
         point(side1.p2());
@@ -390,6 +452,7 @@ void PdfPagePainter::paintPicture(const PreparedItem &item)
     if (!m_images.contains(index))
         m_images << index;
     // The image's unit square, its first row at the top.
+    endText();
     m_out += "q ";
     pdf::appendNumber(m_out, target.width());
     m_out += " 0 0 ";
@@ -441,6 +504,7 @@ void PdfPagePainter::paintErrorBox(const PreparedItem &item)
 
 void PdfPagePainter::save()
 {
+    endText();
     m_saved << m_state;
     m_out += "q\n";
 }
@@ -449,6 +513,7 @@ void PdfPagePainter::restore()
 {
     if (m_saved.isEmpty())
         return;
+    endText();
     m_state = m_saved.takeLast();
     m_out += "Q\n";
 }
@@ -529,6 +594,7 @@ void PdfPagePainter::setItemPen(const PreparedItem &item)
 
 void PdfPagePainter::rect(const QRectF &r)
 {
+    endText();
     point(r.topLeft());
     m_out += ' ';
     pdf::appendNumber(m_out, r.width());
@@ -548,6 +614,7 @@ void PdfPagePainter::fillRect(const QRectF &r, const QColor &color)
 
 void PdfPagePainter::strokeLine(const QPointF &a, const QPointF &b)
 {
+    endText();
     point(a);
     m_out += " m ";
     point(b);
@@ -561,6 +628,7 @@ void PdfPagePainter::fillEllipse(const QRectF &r)
     const double rx = r.width() / 2;
     const double ry = r.height() / 2;
     const QPointF c = r.center();
+    endText();
     const auto curve = [this](const QPointF &c1, const QPointF &c2, const QPointF &end) {
         point(c1);
         m_out += ' ';

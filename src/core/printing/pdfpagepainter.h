@@ -38,6 +38,7 @@ private:
         int join = -1;
         const PdfFont *font = nullptr;
         double fontSize = 0;
+        double charSpacing = 0;
     };
     enum class Cap { Flat = 0, Square = 2 };
     enum class Join { Miter = 0, Bevel = 2 };
@@ -59,6 +60,10 @@ private:
     void underline(const QRawFont &raw, const QPointF &baseline, double width,
                    const QColor &color);
 
+    // Text lines follow each other in one text object; paths end it.
+    void beginText();
+    void endText();
+    void moveText(const QPointF &lineStart);
     void save();
     void restore();
     void setFill(const QColor &color);
@@ -79,6 +84,9 @@ private:
     QByteArray m_out;
     State m_state;
     QList<State> m_saved;
+    bool m_inText = false;
+    bool m_hasTextLine = false;
+    QPointF m_textLine; // start of the current text line, as written
     QList<const PdfFont *> m_fonts;
     QList<int> m_images;
 };
