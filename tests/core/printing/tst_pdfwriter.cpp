@@ -136,7 +136,7 @@ QImage raster(const QString &pdf, QByteArray *errors)
 struct Difference
 {
     double mean = 0;    // grey levels per pixel
-    double strong = 0;  // share of pixels off by more than a third of the scale
+    qint64 strong = 0;  // pixels off by more than a third of the scale
     QPoint firstStrong; // where, for the failure message
 };
 
@@ -159,7 +159,7 @@ Difference compare(const QImage &a, const QImage &b)
         }
     }
     d.mean = double(sum) / (double(w) * h);
-    d.strong = double(strong) / (double(w) * h);
+    d.strong = strong;
     return d;
 }
 
@@ -334,7 +334,9 @@ void TestPdfWriter::page_looksAndReadsAsQtsPainterDrawsIt()
     QVERIFY(qAbs(expected.width() - actual.width()) <= 1);
     QVERIFY(qAbs(expected.height() - actual.height()) <= 1);
     const Difference d = compare(expected, actual);
-    QVERIFY2(d.mean < 0.5 && d.strong < 0.0005,
+    // Rendered from the same outlines at the same places, the pages differ only in the
+    // smoothing of a few edges; a line of text or a dash out of place shows clearly.
+    QVERIFY2(d.mean < 0.2 && d.strong <= 10,
              qPrintable(u"mean %1, strong %2, first at %3,%4"_s.arg(d.mean)
                             .arg(d.strong)
                             .arg(d.firstStrong.x())
