@@ -180,12 +180,10 @@ void PdfPagePainter::textLine(const ReportFonts::Measure &measure, const QString
     if (invisible(color))
         return;
     setFill(color);
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    if (measure.glyphs(text, &indexes, &positions)) {
+    if (measure.glyphs(text, &m_glyphIndexes, &m_glyphPositions)) {
         const QRawFont &raw = measure.rawFont();
-        glyphs(m_document.font(measure), raw.pixelSize(), baseline, indexes.constData(),
-               positions.constData(), indexes.size(), text, nullptr);
+        glyphs(m_document.font(measure), raw.pixelSize(), baseline, m_glyphIndexes.constData(),
+               m_glyphPositions.constData(), m_glyphIndexes.size(), text, nullptr);
         if (underlined)
             underline(raw, baseline, measure.width(text), color);
         return;

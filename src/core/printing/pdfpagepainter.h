@@ -87,6 +87,8 @@ private:
     bool m_inText = false;
     bool m_hasTextLine = false;
     QPointF m_textLine; // start of the current text line, as written
+    QList<quint32> m_glyphIndexes; // of the line being written, kept for their capacity
+    QList<QPointF> m_glyphPositions;
     QList<const PdfFont *> m_fonts;
     QList<int> m_images;
 };
