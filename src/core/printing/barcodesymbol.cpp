@@ -135,8 +135,7 @@ BarcodeSymbol BarcodeSymbol::encode(const QString &type, const QString &data, bo
     return result;
 }
 
-BarcodeSymbol::Shapes BarcodeSymbol::shapesIn(const QRectF &target,
-                                              const QString &fontFamily) const
+BarcodeSymbol::Shapes BarcodeSymbol::shapesIn(const QRectF &target, const QString &fontFamily) const
 {
     Shapes shapes;
     if (!isValid() || m_size.isEmpty() || target.isEmpty())

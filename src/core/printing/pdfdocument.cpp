@@ -257,7 +257,8 @@ int PdfDocument::imageIndex(const QImage &image)
     if (image.isNull())
         return -1;
     const bool alpha = image.hasAlphaChannel();
-    const QImage source = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    const QImage source =
+        image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     const int w = source.width();
     const int h = source.height();
     QByteArray rgb(qsizetype(w) * h * 3, Qt::Uninitialized);
@@ -334,7 +335,7 @@ bool PdfDocument::finish(const QString &title, const QString &creator)
     table += "trailer\n<< /Size ";
     pdf::appendInt(table, qint64(m_objectOffsets.size()) + 1);
     table += " /Root " + QByteArray::number(catalog) + " 0 R /Info " + QByteArray::number(info)
-           + " 0 R >>\nstartxref\n";
+        + " 0 R >>\nstartxref\n";
     pdf::appendInt(table, xref);
     table += "\n%%EOF\n";
     write(table);

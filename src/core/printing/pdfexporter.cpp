@@ -101,8 +101,8 @@ bool PdfExporter::write(const QString &title, const Producer &produce, QIODevice
         const auto *file = qobject_cast<const QFileDevice *>(&device);
         if (file && file->error() != QFileDevice::NoError)
             return fail(file->errorString());
-        return fail(QCoreApplication::translate("Report",
-                                                "Die PDF-Datei kann nicht geschrieben werden."));
+        return fail(
+            QCoreApplication::translate("Report", "Die PDF-Datei kann nicht geschrieben werden."));
     }
     return true;
 }

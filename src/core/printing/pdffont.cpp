@@ -192,8 +192,8 @@ PdfFont::PdfFont(const QRawFont &raw, int index, int objectId)
 
 QString PdfFont::key(const QRawFont &raw)
 {
-    return raw.familyName() + u'|' + raw.styleName() + u'|' + QString::number(raw.weight())
-         + u'|' + QString::number(int(raw.style()));
+    return raw.familyName() + u'|' + raw.styleName() + u'|' + QString::number(raw.weight()) + u'|'
+        + QString::number(int(raw.style()));
 }
 
 QByteArray PdfFont::subsetTag() const
@@ -219,7 +219,8 @@ QByteArray PdfFont::subsetTrueType() const
     QByteArray head = m_raw.fontTable("head");
     const bool longLoca = s16(head, 50) == 1;
     const auto offsetOf = [&](int g) -> qsizetype {
-        return longLoca ? qsizetype(u32(loca, 4 * qsizetype(g))) : 2 * qsizetype(u16(loca, 2 * qsizetype(g)));
+        return longLoca ? qsizetype(u32(loca, 4 * qsizetype(g)))
+                        : 2 * qsizetype(u16(loca, 2 * qsizetype(g)));
     };
 
     // Used glyphs and, recursively, the parts of composite glyphs.
@@ -296,7 +297,8 @@ QByteArray PdfFont::subsetTrueType() const
 QByteArray PdfFont::wholeOpenType() const
 {
     QList<Table> tables;
-    for (const char *tag : {"CFF ", "OS/2", "cmap", "head", "hhea", "hmtx", "maxp", "name", "post"}) {
+    for (const char *tag :
+         {"CFF ", "OS/2", "cmap", "head", "hhea", "hmtx", "maxp", "name", "post"}) {
         const QByteArray data = m_raw.fontTable(tag);
         if (!data.isEmpty())
             tables << Table{tag, data};
@@ -364,11 +366,10 @@ void PdfFont::write(PdfDocument &document) const
                              + QByteArray::number(descendant) + " 0 R] /ToUnicode "
                              + QByteArray::number(unicode) + " 0 R >>");
     QByteArray cid = "<< /Type /Font /Subtype /"
-                   + QByteArray(m_trueType ? "CIDFontType2" : "CIDFontType0") + " /BaseFont /"
-                   + name
-                   + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                     " /FontDescriptor "
-                   + QByteArray::number(descriptor) + " 0 R /DW ";
+        + QByteArray(m_trueType ? "CIDFontType2" : "CIDFontType0") + " /BaseFont /" + name
+        + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+          " /FontDescriptor "
+        + QByteArray::number(descriptor) + " 0 R /DW ";
     pdf::appendNumber(cid, m_defaultWidth);
     cid += " /W " + widthsArray();
     if (m_trueType)

@@ -81,14 +81,15 @@ QByteArray PdfPagePainter::resources() const
     if (!m_fonts.isEmpty()) {
         out += "/Font << ";
         for (const PdfFont *font : m_fonts)
-            out += '/' + font->resourceName() + ' ' + QByteArray::number(font->objectId()) + " 0 R ";
+            out +=
+                '/' + font->resourceName() + ' ' + QByteArray::number(font->objectId()) + " 0 R ";
         out += ">> ";
     }
     if (!m_images.isEmpty()) {
         out += "/XObject << ";
         for (int index : m_images)
             out += "/Im" + QByteArray::number(index) + ' '
-                 + QByteArray::number(m_document.imageObject(index)) + " 0 R ";
+                + QByteArray::number(m_document.imageObject(index)) + " 0 R ";
         out += ">> ";
     }
     out += ">>";
@@ -209,7 +210,8 @@ void PdfPagePainter::textLine(const ReportFonts::Measure &measure, const QString
         QHash<quint32, QString> chars;
         for (qsizetype i = 0; i < text.size(); ++i) {
             qsizetype n = 1;
-            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
                 n = 2;
             const QString c = text.mid(i, n);
             const QList<quint32> g = raw.glyphIndexesForString(c);

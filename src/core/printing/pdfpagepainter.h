@@ -40,8 +40,14 @@ private:
         double fontSize = 0;
         double charSpacing = 0;
     };
-    enum class Cap { Flat = 0, Square = 2 };
-    enum class Join { Miter = 0, Bevel = 2 };
+    enum class Cap {
+        Flat = 0,
+        Square = 2
+    };
+    enum class Join {
+        Miter = 0,
+        Bevel = 2
+    };
 
     void paintItem(const PreparedItem &item);
     void paintText(const PreparedItem &item);
@@ -52,13 +58,12 @@ private:
     void paintErrorBox(const PreparedItem &item);
 
     // A line of text with its left end of the baseline at `baseline`.
-    void textLine(const ReportFonts::Measure &measure, const QString &text,
-                  const QPointF &baseline, const QColor &color, bool underline);
+    void textLine(const ReportFonts::Measure &measure, const QString &text, const QPointF &baseline,
+                  const QColor &color, bool underline);
     void glyphs(PdfFont &font, double size, const QPointF &origin, const quint32 *indexes,
                 const QPointF *positions, qsizetype count, QStringView text,
                 const QHash<quint32, QString> *charsOfGlyph);
-    void underline(const QRawFont &raw, const QPointF &baseline, double width,
-                   const QColor &color);
+    void underline(const QRawFont &raw, const QPointF &baseline, double width, const QColor &color);
 
     // Text lines follow each other in one text object; paths end it.
     void beginText();
@@ -86,7 +91,7 @@ private:
     QList<State> m_saved;
     bool m_inText = false;
     bool m_hasTextLine = false;
-    QPointF m_textLine; // start of the current text line, as written
+    QPointF m_textLine;            // start of the current text line, as written
     QList<quint32> m_glyphIndexes; // of the line being written, kept for their capacity
     QList<QPointF> m_glyphPositions;
     QList<const PdfFont *> m_fonts;

@@ -84,8 +84,8 @@ bool writeWithQt(const PreparedPage &page, const QString &file)
     const double h = page.height / 10.0;
     const QPageSize size(QSizeF(qMin(w, h), qMax(w, h)), QPageSize::Millimeter, QString(),
                          QPageSize::FuzzyMatch);
-    pdf.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                  QMarginsF()));
+    pdf.setPageLayout(
+        QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
@@ -208,9 +208,9 @@ void TestPdfWriter::page_looksAndReadsAsQtsPainterDrawsIt_data()
         const HAlign hs[] = {HAlign::Left, HAlign::Center, HAlign::Right};
         const VAlign vs[] = {VAlign::Top, VAlign::Center, VAlign::Bottom};
         for (int i = 0; i < 3; ++i) {
-            PreparedItem item = textItem(QRectF(100, 100 + i * 260, 900, 220),
-                                         u"Schütz 24V, Größe %1 – Öl & Fett"_s.arg(i), sans,
-                                         hs[i], vs[i]);
+            PreparedItem item =
+                textItem(QRectF(100, 100 + i * 260, 900, 220),
+                         u"Schütz 24V, Größe %1 – Öl & Fett"_s.arg(i), sans, hs[i], vs[i]);
             item.frame = ReportObject::FrameAll;
             items << item;
         }
@@ -241,8 +241,7 @@ void TestPdfWriter::page_looksAndReadsAsQtsPainterDrawsIt_data()
         // A check mark: not in Liberation Sans, drawn in a fallback font.
         QTest::newRow("character missing from the font")
             << pageOf({textItem(QRectF(200, 200, 1600, 100), u"Geprüft ✓ am 3. Mai"_s, sans),
-                       textItem(QRectF(200, 400, 1600, 100), u"Richtig ✓"_s, sans,
-                                HAlign::Right)});
+                       textItem(QRectF(200, 400, 1600, 100), u"Richtig ✓"_s, sans, HAlign::Right)});
     }
     {
         QList<PreparedItem> items{
@@ -299,7 +298,8 @@ void TestPdfWriter::page_looksAndReadsAsQtsPainterDrawsIt_data()
             item.rect = rect;
             item.text = data;
             item.font = ReportFonts::font(u"Arial"_s, 10);
-            item.barcode = std::make_shared<const BarcodeSymbol>(BarcodeSymbol::encode(type, data, true));
+            item.barcode =
+                std::make_shared<const BarcodeSymbol>(BarcodeSymbol::encode(type, data, true));
             items << item;
         };
         code(u"Code128"_s, u"L2,RB/3,F12"_s, QRectF(200, 200, 1000, 300));
@@ -361,9 +361,8 @@ void TestPdfWriter::fonts_embeddedAsSubsetsOncePerFace()
          textItem(QRectF(100, 300, 1500, 150), u"Groß"_s, ReportFonts::font(u"Arial"_s, 20)),
          textItem(QRectF(100, 500, 1500, 100), u"Fett"_s, ReportFonts::font(u"Arial"_s, 10, true)),
          textItem(QRectF(100, 700, 1500, 100), u"Haken ✓"_s, ReportFonts::font(u"Arial"_s, 10))});
-    const PreparedPage second =
-        pageOf({textItem(QRectF(100, 100, 1500, 100), u"Zweite Seite"_s,
-                         ReportFonts::font(u"Arial"_s, 12))});
+    const PreparedPage second = pageOf({textItem(QRectF(100, 100, 1500, 100), u"Zweite Seite"_s,
+                                                 ReportFonts::font(u"Arial"_s, 12))});
     const QString file = m_dir.filePath(u"fonts.pdf"_s);
     QString error;
     QVERIFY2(PdfExporter::write(
@@ -389,7 +388,9 @@ void TestPdfWriter::fonts_embeddedAsSubsetsOncePerFace()
         QCOMPARE(cells.at(n - 5), QByteArray("yes")); // embedded
         QCOMPARE(cells.at(n - 4), QByteArray("yes")); // subset
         QCOMPARE(cells.at(n - 3), QByteArray("yes")); // ToUnicode
-        QVERIFY2(QRegularExpression(u"^[A-Z]{6}\\+"_s).match(QString::fromLatin1(cells.first())).hasMatch(),
+        QVERIFY2(QRegularExpression(u"^[A-Z]{6}\\+"_s)
+                     .match(QString::fromLatin1(cells.first()))
+                     .hasMatch(),
                  row.constData());
         names << QString::fromLatin1(cells.first().mid(7));
     }
