@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev sqlite3 postgresql
+  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev sqlite3 postgresql zlib1g-dev
   libzint-dev libxlsxwriter-dev pxlib-dev libsane-dev sane-utils xdg-utils
   xvfb xauth imagemagick poppler-utils zbar-tools fonts-dejavu-core fonts-liberation2
   adwaita-icon-theme

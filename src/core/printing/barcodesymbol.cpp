@@ -135,11 +135,11 @@ BarcodeSymbol BarcodeSymbol::encode(const QString &type, const QString &data, bo
     return result;
 }
 
-void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor &color,
-                          const QString &fontFamily) const
+BarcodeSymbol::Shapes BarcodeSymbol::shapesIn(const QRectF &target, const QString &fontFamily) const
 {
+    Shapes shapes;
     if (!isValid() || m_size.isEmpty() || target.isEmpty())
-        return;
+        return shapes;
     QRectF bars = target;
     double captionHeight = 0;
     if (!m_caption.isEmpty()) {
@@ -154,48 +154,60 @@ void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor 
         origin += QPointF((target.width() - m_size.width() * sx) / 2,
                           (target.height() - m_size.height() * sy) / 2);
     }
+    for (const QRectF &r : m_rects)
+        shapes.bars << QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
+                              r.height() * sy);
+    for (const QRectF &r : m_dots)
+        shapes.dots << QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
+                              r.height() * sy);
+
+    if (captionHeight > 0) {
+        const double points = captionHeight * 0.72 * 72.0 / 254.0;
+        const QFont font = ReportFonts::font(fontFamily, points);
+        const double w = ReportFonts::textWidth(m_caption, font);
+        shapes.texts << Shapes::Text{
+            QPointF(target.center().x() - w / 2, bars.bottom() + captionHeight * 0.85), font,
+            m_caption};
+    }
+    for (const Text &t : m_texts) {
+        // Symbol units become tenths of a mm through sy; fonts are sized in points.
+        const double heightUnits = t.size * qMin(sx, sy);
+        const double points = heightUnits * 72.0 / 254.0;
+        const QFont font = ReportFonts::font(fontFamily, qMax(1.0, points));
+        const double w = ReportFonts::textWidth(t.text, font);
+        const double x = origin.x() + t.pos.x() * sx;
+        const double baseline = origin.y() + t.pos.y() * sy;
+        double left = x - w / 2;
+        if (t.halign == 1)
+            left = x;
+        else if (t.halign == 2)
+            left = x - w;
+        shapes.texts << Shapes::Text{QPointF(left, baseline), font, t.text};
+    }
+    return shapes;
+}
+
+void BarcodeSymbol::paint(QPainter &painter, const QRectF &target, const QColor &color,
+                          const QString &fontFamily) const
+{
+    const Shapes shapes = shapesIn(target, fontFamily);
+    if (shapes.bars.isEmpty() && shapes.dots.isEmpty() && shapes.texts.isEmpty())
+        return;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    for (const QRectF &r : m_rects)
-        painter.drawRect(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
-                                r.height() * sy));
-    for (const QRectF &r : m_dots)
-        painter.drawEllipse(QRectF(origin.x() + r.x() * sx, origin.y() + r.y() * sy, r.width() * sx,
-                                   r.height() * sy));
-
-    if (captionHeight > 0) {
-        painter.setPen(color);
-        const double points = captionHeight * 0.72 * 72.0 / 254.0;
-        const QFont measured = ReportFonts::font(fontFamily, points);
-        QFont f = measured;
-        const int dpi = painter.device() ? painter.device()->logicalDpiY() : 254;
-        f.setPointSizeF(ReportFonts::devicePointSize(points, dpi));
-        painter.setFont(f);
-        const double w = ReportFonts::textWidth(m_caption, measured);
-        painter.drawText(QPointF(target.center().x() - w / 2, bars.bottom() + captionHeight * 0.85),
-                         m_caption);
-    }
-    if (!m_texts.isEmpty()) {
+    for (const QRectF &r : shapes.bars)
+        painter.drawRect(r);
+    for (const QRectF &r : shapes.dots)
+        painter.drawEllipse(r);
+    if (!shapes.texts.isEmpty()) {
         painter.setPen(color);
         const int dpi = painter.device() ? painter.device()->logicalDpiY() : 254;
-        for (const Text &t : m_texts) {
-            // Symbol units become tenths of a mm through sy; fonts are sized in points.
-            const double heightUnits = t.size * qMin(sx, sy);
-            const double points = heightUnits * 72.0 / 254.0;
-            QFont f = ReportFonts::font(fontFamily, qMax(1.0, points));
+        for (const Shapes::Text &t : shapes.texts) {
+            QFont f = t.font;
             f.setPointSizeF(ReportFonts::devicePointSize(f.pointSizeF(), dpi));
             painter.setFont(f);
-            const double w =
-                ReportFonts::textWidth(t.text, ReportFonts::font(fontFamily, qMax(1.0, points)));
-            const double x = origin.x() + t.pos.x() * sx;
-            const double baseline = origin.y() + t.pos.y() * sy;
-            double left = x - w / 2;
-            if (t.halign == 1)
-                left = x;
-            else if (t.halign == 2)
-                left = x - w;
-            painter.drawText(QPointF(left, baseline), t.text);
+            painter.drawText(t.baseline, t.text);
         }
     }
     painter.restore();

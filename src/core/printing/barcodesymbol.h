@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -29,8 +30,25 @@ public:
     QString error() const { return m_error; }
     QSizeF size() const { return m_size; }
 
-    // Scales the symbol into `target`: linear codes fill it, two-dimensional codes keep
-    // their square modules and are centred.
+    // The symbol scaled into a target rectangle: filled bars and dots, and texts with the
+    // left end of their baseline and their font (point size as designed).
+    struct Shapes
+    {
+        struct Text
+        {
+            QPointF baseline;
+            QFont font;
+            QString text;
+        };
+        QList<QRectF> bars;
+        QList<QRectF> dots; // bounding rectangles of filled circles
+        QList<Text> texts;
+    };
+    // Linear codes fill `target`, two-dimensional codes keep their square modules and are
+    // centred.
+    Shapes shapesIn(const QRectF &target, const QString &fontFamily) const;
+
+    // Paints the shapes of `shapesIn`.
     void paint(QPainter &painter, const QRectF &target, const QColor &color,
                const QString &fontFamily) const;
 

@@ -1,15 +1,10 @@
 #include "core/printing/pdfexporter.h"
 
-#include "core/printing/reportrenderer.h"
+#include "core/printing/pdfdocument.h"
 
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 
-#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,15 +12,6 @@ using namespace Qt::StringLiterals;
 namespace korvo::core {
 
 namespace {
-
-QPageLayout layoutFor(const PreparedPage &page)
-{
-    const double w = page.width / 10.0;
-    const double h = page.height / 10.0;
-    const QPageSize size(QSizeF(qMin(w, h), qMax(w, h)), QPageSize::Millimeter, QString(),
-                         QPageSize::FuzzyMatch);
-    return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
 
 QString noPages()
 {
@@ -99,43 +85,25 @@ bool PdfExporter::write(const QString &title, const Producer &produce, QIODevice
             *error = text;
         return false;
     };
-    // The writer starts with the first page, whose size it needs.
-    std::unique_ptr<QPdfWriter> pdf;
-    QPainter painter;
-    bool cannotPaint = false;
-    int pages = 0;
-    const PageSink sink = [&](const PreparedPage &page) {
-        if (cannotPaint)
-            return;
-        if (!pdf) {
-            pdf = std::make_unique<QPdfWriter>(&device);
-            pdf->setResolution(254); // one dot per tenth of a millimetre
-            pdf->setCreator(u"Korvo "_s + QCoreApplication::applicationVersion());
-            pdf->setTitle(title);
-            pdf->setPageLayout(layoutFor(page));
-            if (!painter.begin(pdf.get())) {
-                cannotPaint = true;
-                return;
-            }
-        } else {
-            pdf->setPageLayout(layoutFor(page));
-            pdf->newPage();
-        }
-        ReportRenderer::paintPage(painter, page);
-        ++pages;
+    // Each page goes to the device as soon as it is laid out.
+    PdfDocument pdf(device);
+    const PageSink sink = [&pdf](const PreparedPage &page) {
+        if (!pdf.failed())
+            pdf.addPage(page);
     };
     QString problem;
-    const bool produced = produce(sink, &problem);
-    if (painter.isActive())
-        painter.end();
-    pdf.reset();
-    if (!produced)
+    if (!produce(sink, &problem))
         return fail(problem);
-    if (cannotPaint)
-        return fail(QCoreApplication::translate("Report",
-                                                "Die PDF-Datei kann nicht geschrieben werden."));
-    if (pages == 0)
+    if (pdf.pageCount() == 0)
         return fail(noPages());
+    if (!pdf.finish(title, u"Korvo "_s + QCoreApplication::applicationVersion())) {
+        // A file says why (a full disk); other devices just refuse.
+        const auto *file = qobject_cast<const QFileDevice *>(&device);
+        if (file && file->error() != QFileDevice::NoError)
+            return fail(file->errorString());
+        return fail(
+            QCoreApplication::translate("Report", "Die PDF-Datei kann nicht geschrieben werden."));
+    }
     return true;
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/printing/reportfonts.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QImage;
+class QRawFont;
+struct z_stream_s;
+
+namespace korvo::core {
+
+class PdfFont;
+struct PreparedPage;
+
+// Appends PDF tokens to a content stream or dictionary: numbers without exponent and
+// with at most three decimals, which is finer than a thousandth of a millimetre.
+namespace pdf {
+void appendNumber(QByteArray &out, double value);
+void appendInt(QByteArray &out, qint64 value);
+QByteArray number(double value);
+// A text string (UTF-16 with byte order mark when it is not plain ASCII).
+QByteArray textString(const QString &text);
+} // namespace pdf
+
+// A PDF file written page by page onto a device: each page's content goes out as soon as
+// it is painted, and only object offsets, the fonts' glyph usage and the page object ids
+// stay in memory. Fonts are embedded (subset) when the document is finished.
+class PdfDocument final
+{
+public:
+    explicit PdfDocument(QIODevice &device);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument &) = delete;
+    PdfDocument &operator=(const PdfDocument &) = delete;
+
+    void addPage(const PreparedPage &page);
+    // Writes the fonts, the page tree, the document information and the cross-reference
+    // table; false when the device refused data.
+    bool finish(const QString &title, const QString &creator);
+
+    int pageCount() const { return int(m_pages.size()); }
+    bool failed() const { return m_failed; }
+
+    // Resources for page content: the font for a raw font (one per family, style and
+    // weight, whatever the size) and an image XObject, written at once.
+    PdfFont &font(const QRawFont &raw);
+    // The same for a measure's raw font, found without building its key.
+    PdfFont &font(const ReportFonts::Measure &measure);
+    // The index of an image (written on first use); -1 when it cannot be stored.
+    int imageIndex(const QImage &image);
+    int imageObject(int index) const { return m_images.value(index); }
+
+    // Objects: an id reserved now, its body written later.
+    int reserveObject();
+    void writeObject(int id, const QByteArray &body);
+    // A stream object; `dictionary` holds the entries besides /Length and /Filter.
+    void writeStream(int id, const QByteArray &dictionary, const QByteArray &data,
+                     bool compress = true);
+
+private:
+    void write(const QByteArray &bytes);
+    QByteArray deflated(const QByteArray &data);
+    void beginObject(int id);
+
+    QIODevice &m_device;
+    qint64 m_offset = 0;
+    bool m_failed = false;
+    QByteArray m_buffer;
+    std::vector<qint64> m_objectOffsets; // index = object id - 1
+    QList<int> m_pages;                  // page object ids
+    int m_pagesId = 0;
+    std::vector<std::unique_ptr<PdfFont>> m_fonts;
+    QHash<QString, PdfFont *> m_fontsByKey;
+    QHash<const ReportFonts::Measure *, PdfFont *> m_fontsByMeasure;
+    QHash<qint64, int> m_imagesByKey; // image cache key -> index in m_images
+    QList<int> m_images;              // image object ids
+    std::unique_ptr<z_stream_s> m_deflater;
+};
+
+} // namespace korvo::core
