@@ -1,7 +1,8 @@
 // The batch commands on a database of 100,000 articles, each a whole process timed from
 // outside (median wall time and the process's peak memory):
 //   --db-info                                goal < 40 ms
-//   --list-articles 4000000012345 (barcode)  goal < 50 ms
+//   --list-articles 4000000012345 (barcode)  goal < 50 ms, without the search index's cache
+//                                            file and with the file an earlier process saved
 //   --list-articles '*'                      goal < 400 ms
 //   --report frInventurliste.fr3 --pdf FILE  goal < 2 s and < 200 MiB
 //
@@ -12,6 +13,9 @@
 
 #include "benchdata.h"
 
+#include "core/articles/articlesearchindex.h"
+#include "core/data/database.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -103,6 +108,18 @@ int main(int argc, char **argv)
     if (home.isEmpty())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.path() + u"/config"_s));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.path() + u"/cache"_s));
+    const QString cacheFolder = temp.path() + u"/cache/korvo"_s;
+    QDir(cacheFolder).removeRecursively();
+    // The search index's cache file, saved by this process as the desktop would save it.
+    const auto saveSearchCache = [&] {
+        core::ArticleSearchIndex::setCacheFolder(cacheFolder);
+        core::Database db;
+        if (!db.open(home, core::Database::OpenMode::ExistingOnly))
+            return false;
+        core::ArticleSearchIndex index(db);
+        return index.update(false) && !QDir(cacheFolder).isEmpty();
+    };
     qputenv("HOME", QFile::encodeName(temp.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,15 +133,23 @@ int main(int argc, char **argv)
         int runs;
         double goalMs;
         double goalMiB;
+        std::function<bool()> before = {};
     };
     const QList<Case> cases = {
         {"batch_db_info", "--db-info", {u"--db-info"_s}, runs, 40, 0},
+        {"batch_list_barcode_without_cache",
+         "--list-articles 4000000012345, no cache",
+         {u"--list-articles"_s, u"4000000012345"_s},
+         runs,
+         50,
+         0},
         {"batch_list_barcode",
          "--list-articles 4000000012345",
          {u"--list-articles"_s, u"4000000012345"_s},
          runs,
          50,
-         0},
+         0,
+         saveSearchCache},
         {"batch_list_all", "--list-articles '*'", {u"--list-articles"_s, u"*"_s}, runs, 400, 150},
         {"batch_inventory_pdf",
          "--report frInventurliste.fr3 --pdf",
@@ -134,6 +159,10 @@ int main(int argc, char **argv)
          200},
     };
     for (const Case &c : cases) {
+        if (c.before && !c.before()) {
+            std::fprintf(stderr, "%s: cannot prepare\n", c.label);
+            return 1;
+        }
         QStringList arguments{u"--home"_s, home};
         arguments += c.arguments;
         runOnce(program, arguments); // fills the file cache
