@@ -228,6 +228,8 @@ ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, b
     p.text.assign(text, h.textSize);
     p.entries.resize(h.entryCount);
     quint64 textAt = 0, stringAt = 0;
+    // Most articles have the same technical data (none): they share one string.
+    QString lastData;
     for (quint64 i = 0; i < h.entryCount; ++i) {
         FileEntry r;
         std::memcpy(&r, records + i * sizeof r, sizeof r);
@@ -254,8 +256,13 @@ ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, b
             s += 2 * size_t(r.barcodeLength);
         }
         if (r.dataLength > 0) {
-            e.facts.data = QString(qsizetype(r.dataLength), Qt::Uninitialized);
-            std::memcpy(e.facts.data.data(), s, 2 * size_t(r.dataLength));
+            const size_t bytes = 2 * size_t(r.dataLength);
+            if (lastData.size() != qsizetype(r.dataLength)
+                || std::memcmp(lastData.constData(), s, bytes) != 0) {
+                lastData = QString(qsizetype(r.dataLength), Qt::Uninitialized);
+                std::memcpy(lastData.data(), s, bytes);
+            }
+            e.facts.data = lastData;
         }
         e.facts.bestand = r.bestand;
         e.facts.marker = ArticleFacts::Marker(r.marker);
