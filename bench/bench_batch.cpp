@@ -95,6 +95,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    // Run again as a process of its own that saves the search index's cache file, so that
+    // this process's memory does not pass to the programs it starts.
+    if (const QString folder = qEnvironmentVariable("KORVO_BENCH_SAVE_CACHE"); !folder.isEmpty()) {
+        core::ArticleSearchIndex::setCacheFolder(folder);
+        core::Database db;
+        if (argc < 3
+            || !db.open(QString::fromLocal8Bit(argv[2]), core::Database::OpenMode::ExistingOnly))
+            return 1;
+        core::ArticleSearchIndex index(db);
+        return index.update(false) && !QDir(folder).isEmpty() ? 0 : 1;
+    }
 
     QString program = qEnvironmentVariable("KORVO_PROGRAM");
     if (program.isEmpty())
@@ -111,14 +122,12 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.path() + u"/cache"_s));
     const QString cacheFolder = temp.path() + u"/cache/korvo"_s;
     QDir(cacheFolder).removeRecursively();
-    // The search index's cache file, saved by this process as the desktop would save it.
+    // The search index's cache file, saved by an earlier process as the desktop saves it.
     const auto saveSearchCache = [&] {
-        core::ArticleSearchIndex::setCacheFolder(cacheFolder);
-        core::Database db;
-        if (!db.open(home, core::Database::OpenMode::ExistingOnly))
-            return false;
-        core::ArticleSearchIndex index(db);
-        return index.update(false) && !QDir(cacheFolder).isEmpty();
+        qputenv("KORVO_BENCH_SAVE_CACHE", QFile::encodeName(cacheFolder));
+        const Run saved = runOnce(QCoreApplication::applicationFilePath(), {u"1"_s, home});
+        qunsetenv("KORVO_BENCH_SAVE_CACHE");
+        return saved.exitCode == 0;
     };
     qputenv("HOME", QFile::encodeName(temp.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,119 @@ quint64 checksumOf(const char *records, qsizetype recordsSize, const char *text,
     return checksum(strings, stringsSize, h);
 }
 
+// A cache file whose header, sizes and checksum fit: where its parts lie.
+struct CheckedFile
+{
+    FileHeader header;
+    const char *records = nullptr;
+    const char *text = nullptr;
+    const char *strings = nullptr;
+};
+
+std::optional<CheckedFile> checkedFile(QByteArrayView file, const QString &databaseId,
+                                       bool withoutSpecials)
+{
+    FileHeader h;
+    if (file.size() < qsizetype(sizeof h))
+        return std::nullopt;
+    std::memcpy(&h, file.data(), sizeof h);
+    const QByteArray id = databaseId.toUtf8();
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kFormatVersion
+        || h.flags != (withoutSpecials ? 1U : 0U) || h.idLength != quint32(id.size())) {
+        return std::nullopt;
+    }
+    // Each size checked against what is left before it is multiplied or added.
+    const quint64 total = quint64(file.size());
+    quint64 at = sizeof h + quint64(padded(h.idLength));
+    if (at > total || QByteArrayView(file.data() + sizeof h, h.idLength) != id)
+        return std::nullopt;
+    if (h.entryCount > (total - at) / sizeof(FileEntry))
+        return std::nullopt;
+    const quint64 recordsSize = h.entryCount * sizeof(FileEntry);
+    const quint64 left = total - at - recordsSize;
+    if (h.textSize > left || h.stringsSize != left - h.textSize || h.logId < 0)
+        return std::nullopt;
+    CheckedFile f{h, file.data() + at, file.data() + at + recordsSize,
+                  file.data() + at + recordsSize + h.textSize};
+    if (checksumOf(f.records, qsizetype(recordsSize), f.text, qsizetype(h.textSize), f.strings,
+                   qsizetype(h.stringsSize))
+        != h.checksum) {
+        return std::nullopt;
+    }
+    return f;
+}
+
+bool recordFits(const FileEntry &r, const FileHeader &h, quint64 textAt, quint64 stringAt,
+                quint64 stringBytes)
+{
+    return r.textLength <= h.textSize - textAt && stringBytes <= h.stringsSize - stringAt
+        && r.artikelNull <= 1 && r.marker <= quint8(ArticleFacts::Marker::PriceCheck)
+        && r.priceZero <= 1 && r.issued <= 1;
+}
+
+quint64 stringBytesOf(const FileEntry &r)
+{
+    return quint64(r.orderLength) + 2 * (quint64(r.barcodeLength) + quint64(r.dataLength));
+}
+
+// An entry's facts from its record and strings (s: its order bytes, then barcode and data).
+// Articles with the same technical data as the last one share its string.
+template <typename E>
+void fillEntry(E *e, const FileEntry &r, const char *s, QString *lastData)
+{
+    e->key = r.key;
+    e->artikelNull = r.artikelNull != 0;
+    e->order = QByteArray(s, r.orderLength);
+    s += r.orderLength;
+    if (r.barcodeLength > 0) {
+        e->facts.barcode = QString(qsizetype(r.barcodeLength), Qt::Uninitialized);
+        std::memcpy(e->facts.barcode.data(), s, 2 * size_t(r.barcodeLength));
+        s += 2 * size_t(r.barcodeLength);
+    }
+    if (r.dataLength > 0) {
+        const size_t bytes = 2 * size_t(r.dataLength);
+        if (lastData->size() != qsizetype(r.dataLength)
+            || std::memcmp(lastData->constData(), s, bytes) != 0) {
+            *lastData = QString(qsizetype(r.dataLength), Qt::Uninitialized);
+            std::memcpy(lastData->data(), s, bytes);
+        }
+        e->facts.data = *lastData;
+    }
+    e->facts.bestand = r.bestand;
+    e->facts.marker = ArticleFacts::Marker(r.marker);
+    e->facts.priceZero = r.priceZero != 0;
+    e->facts.issued = r.issued != 0;
+}
+
+// A mapped cache file, unmapped with the object.
+class MappedFile
+{
+public:
+    explicit MappedFile(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly) || m_file.size() <= 0)
+            return;
+        m_data = m_file.map(0, m_file.size());
+    }
+    ~MappedFile()
+    {
+        if (m_data)
+            m_file.unmap(m_data);
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+    QByteArrayView bytes() const
+    {
+        return m_data ? QByteArrayView(reinterpret_cast<const char *>(m_data), m_file.size())
+                      : QByteArrayView();
+    }
+
+private:
+    QFile m_file;
+    uchar *m_data = nullptr;
+};
+
 QString &folderSetting()
 {
     static QString folder;
@@ -157,18 +272,11 @@ bool ArticleSearchIndex::readCache(Database &db, bool withoutSpecials, Prepared 
     const std::optional<articlelog::State> log = articlelog::state(db);
     if (!log)
         return false;
-    QFile file(cacheFile(log->databaseId));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (!mapped)
-        return false;
-    std::optional<Prepared> p =
-        parseCache(QByteArrayView(reinterpret_cast<const char *>(mapped), qsizetype(size)),
-                   log->databaseId, withoutSpecials);
-    file.unmap(const_cast<uchar *>(mapped));
-    file.close();
+    std::optional<Prepared> p;
+    {
+        const MappedFile file(cacheFile(log->databaseId));
+        p = parseCache(file.bytes(), log->databaseId, withoutSpecials);
+    }
     // Entries pruned past the file's position may have named any article.
     if (!p || p->logId > log->lastId || p->logId < log->firstId - 1)
         return false;
@@ -192,34 +300,13 @@ bool ArticleSearchIndex::readCache(Database &db, bool withoutSpecials, Prepared 
 std::optional<ArticleSearchIndex::Prepared>
 ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, bool withoutSpecials)
 {
-    FileHeader h;
-    if (file.size() < qsizetype(sizeof h))
+    const std::optional<CheckedFile> checked = checkedFile(file, databaseId, withoutSpecials);
+    if (!checked)
         return std::nullopt;
-    std::memcpy(&h, file.data(), sizeof h);
-    const QByteArray id = databaseId.toUtf8();
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kFormatVersion
-        || h.flags != (withoutSpecials ? 1U : 0U) || h.idLength != quint32(id.size())) {
-        return std::nullopt;
-    }
-    // Each size checked against what is left before it is multiplied or added.
-    const quint64 total = quint64(file.size());
-    quint64 at = sizeof h + quint64(padded(h.idLength));
-    if (at > total || QByteArrayView(file.data() + sizeof h, h.idLength) != id)
-        return std::nullopt;
-    if (h.entryCount > (total - at) / sizeof(FileEntry))
-        return std::nullopt;
-    const quint64 recordsSize = h.entryCount * sizeof(FileEntry);
-    const quint64 left = total - at - recordsSize;
-    if (h.textSize > left || h.stringsSize != left - h.textSize || h.logId < 0)
-        return std::nullopt;
-    const char *records = file.data() + at;
-    const char *text = records + recordsSize;
-    const char *strings = text + h.textSize;
-    if (checksumOf(records, qsizetype(recordsSize), text, qsizetype(h.textSize), strings,
-                   qsizetype(h.stringsSize))
-        != h.checksum) {
-        return std::nullopt;
-    }
+    const FileHeader &h = checked->header;
+    const char *records = checked->records;
+    const char *text = checked->text;
+    const char *strings = checked->strings;
 
     Prepared p;
     p.withoutSpecials = withoutSpecials;
@@ -228,46 +315,19 @@ ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, b
     p.text.assign(text, h.textSize);
     p.entries.resize(h.entryCount);
     quint64 textAt = 0, stringAt = 0;
-    // Most articles have the same technical data (none): they share one string.
     QString lastData;
     for (quint64 i = 0; i < h.entryCount; ++i) {
         FileEntry r;
         std::memcpy(&r, records + i * sizeof r, sizeof r);
-        const quint64 stringBytes =
-            quint64(r.orderLength) + 2 * (quint64(r.barcodeLength) + quint64(r.dataLength));
-        if (r.textLength > h.textSize - textAt || stringBytes > h.stringsSize - stringAt
-            || r.artikelNull > 1 || r.marker > quint8(ArticleFacts::Marker::PriceCheck)
-            || r.priceZero > 1 || r.issued > 1) {
+        const quint64 stringBytes = stringBytesOf(r);
+        if (!recordFits(r, h, textAt, stringAt, stringBytes))
             return std::nullopt;
-        }
         Entry &e = p.entries[i];
-        e.key = r.key;
-        e.artikelNull = r.artikelNull != 0;
+        fillEntry(&e, r, strings + stringAt, &lastData);
         e.start = qsizetype(textAt);
         textAt += r.textLength;
         e.end = qsizetype(textAt);
-        const char *s = strings + stringAt;
         stringAt += stringBytes;
-        e.order = QByteArray(s, r.orderLength);
-        s += r.orderLength;
-        if (r.barcodeLength > 0) {
-            e.facts.barcode = QString(qsizetype(r.barcodeLength), Qt::Uninitialized);
-            std::memcpy(e.facts.barcode.data(), s, 2 * size_t(r.barcodeLength));
-            s += 2 * size_t(r.barcodeLength);
-        }
-        if (r.dataLength > 0) {
-            const size_t bytes = 2 * size_t(r.dataLength);
-            if (lastData.size() != qsizetype(r.dataLength)
-                || std::memcmp(lastData.constData(), s, bytes) != 0) {
-                lastData = QString(qsizetype(r.dataLength), Qt::Uninitialized);
-                std::memcpy(lastData.data(), s, bytes);
-            }
-            e.facts.data = lastData;
-        }
-        e.facts.bestand = r.bestand;
-        e.facts.marker = ArticleFacts::Marker(r.marker);
-        e.facts.priceZero = r.priceZero != 0;
-        e.facts.issued = r.issued != 0;
         // Merging relies on the list order.
         if (i > 0 && !before(p.entries[i - 1], e))
             return std::nullopt;
@@ -275,6 +335,101 @@ ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, b
     if (textAt != h.textSize || stringAt != h.stringsSize)
         return std::nullopt;
     return p;
+}
+
+std::optional<QList<qint64>> ArticleSearchIndex::keysFromCache(const ArticleFilter &filter)
+{
+    if (cacheFolder().isEmpty() || !matchesArtiklOrder()
+        || m_db.dialect().engine() != Dialect::Engine::Sqlite) {
+        return std::nullopt;
+    }
+    const bool withoutSpecials = filter.withoutSpecials();
+    const std::optional<articlelog::State> log = articlelog::state(m_db);
+    if (!log)
+        return std::nullopt;
+    const MappedFile file(cacheFile(log->databaseId));
+    const std::optional<CheckedFile> checked =
+        checkedFile(file.bytes(), log->databaseId, withoutSpecials);
+    if (!checked)
+        return std::nullopt;
+    const FileHeader &h = checked->header;
+    if (h.logId > log->lastId || h.logId < log->firstId - 1)
+        return std::nullopt;
+    const std::optional<articlelog::Changes> changes = articlelog::changesSince(m_db, h.logId);
+    if (!changes || changes->keys.size() > kMaxIncremental)
+        return std::nullopt;
+    const QSet<qint64> changed(changes->keys.cbegin(), changes->keys.cend());
+
+    // Where each entry's text ends and its strings start; the barcode compared on the way.
+    const QString &first = filter.state().firstTerm;
+    const quint64 n = h.entryCount;
+    std::vector<quint64> ends(n), stringStarts(n);
+    std::vector<char> candidate(n, 0);
+    quint64 textAt = 0, stringAt = 0;
+    for (quint64 i = 0; i < n; ++i) {
+        FileEntry r;
+        std::memcpy(&r, checked->records + i * sizeof r, sizeof r);
+        const quint64 stringBytes = stringBytesOf(r);
+        if (!recordFits(r, h, textAt, stringAt, stringBytes))
+            return std::nullopt;
+        textAt += r.textLength;
+        ends[i] = textAt;
+        stringStarts[i] = stringAt;
+        if (r.barcodeLength == quint32(first.size()) && !first.isEmpty()
+            && std::memcmp(checked->strings + stringAt + r.orderLength, first.constData(),
+                           2 * size_t(first.size()))
+                == 0) {
+            candidate[i] = 1;
+        }
+        stringAt += stringBytes;
+    }
+    if (textAt != h.textSize || stringAt != h.stringsSize)
+        return std::nullopt;
+    // The first term in the text: one pass, going on after the end of each article found.
+    const QByteArray term = first.toUtf8();
+    if (!term.isEmpty()) {
+        const char *base = checked->text;
+        const char *end = base + h.textSize;
+        const char *from = base;
+        while (from < end) {
+            const void *found =
+                memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
+            if (!found)
+                break;
+            const auto it = std::upper_bound(ends.begin(), ends.end(),
+                                             quint64(static_cast<const char *>(found) - base));
+            if (it == ends.end())
+                break;
+            candidate[size_t(it - ends.begin())] = 1;
+            from = base + *it;
+        }
+    }
+
+    // The candidates as entries, with the articles logged since read anew; the filter then
+    // decides on them as on the whole index.
+    std::vector<Fresh> fresh;
+    QString lastData;
+    for (quint64 i = 0; i < n; ++i) {
+        if (!candidate[i])
+            continue;
+        FileEntry r;
+        std::memcpy(&r, checked->records + i * sizeof r, sizeof r);
+        if (changed.contains(r.key))
+            continue;
+        Fresh f;
+        fillEntry(&f.entry, r, checked->strings + stringStarts[i], &lastData);
+        f.text = QByteArray(checked->text + (ends[i] - r.textLength), r.textLength);
+        fresh.push_back(std::move(f));
+    }
+    QString error;
+    if (!readKeys(m_db, withoutSpecials, changes->keys, &fresh, &error))
+        return std::nullopt;
+    ++m_cacheLoads;
+    ArticleSearchIndex candidates(m_db);
+    candidates.m_withoutSpecials = withoutSpecials;
+    mergeInto(&candidates.m_entries, &candidates.m_text, std::move(fresh));
+    candidates.m_valid = true;
+    return candidates.keys(filter);
 }
 
 bool ArticleSearchIndex::saveCache(const Prepared &p)

@@ -109,7 +109,9 @@ bool ArticleSearchIndex::takePrepared(bool withoutSpecials)
     Prepared p = m_background.get();
     if (!p.ok || p.withoutSpecials != withoutSpecials || m_valid)
         return false;
-    if (!p.fromCache)
+    if (p.fromCache)
+        ++m_cacheLoads;
+    else
         ++m_rebuilds;
     take(std::move(p));
     return true;
@@ -137,6 +139,7 @@ bool ArticleSearchIndex::takeCache(bool withoutSpecials)
     Prepared p;
     if (!readCache(m_db, withoutSpecials, &p))
         return false;
+    ++m_cacheLoads;
     take(std::move(p));
     return true;
 }
@@ -237,13 +240,15 @@ QString containsPattern(const QString &term)
 
 std::optional<QList<qint64>> ArticleSearchIndex::keysOfOneSearch(const ArticleFilter &filter)
 {
-    // A cache file saved by an earlier process answers without the table being searched.
     const bool withoutSpecials = filter.withoutSpecials();
-    if ((m_valid && m_withoutSpecials == withoutSpecials) || takeCache(withoutSpecials)) {
+    if (m_valid && m_withoutSpecials == withoutSpecials) {
         if (!update(withoutSpecials))
             return std::nullopt;
         return keys(filter);
     }
+    // A cache file saved by an earlier process answers without the table being searched.
+    if (std::optional<QList<qint64>> keys = keysFromCache(filter))
+        return keys;
     const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
     if (!table) {
         fail(m_db.lastError());
@@ -394,6 +399,18 @@ bool ArticleSearchIndex::reread(Database &db, bool withoutSpecials, const QList<
 {
     const QSet<qint64> keys(changed.cbegin(), changed.cend());
     std::vector<Fresh> fresh;
+    if (!readKeys(db, withoutSpecials, changed, &fresh, error))
+        return false;
+    entries->erase(std::remove_if(entries->begin(), entries->end(),
+                                  [&](const Entry &e) { return keys.contains(e.key); }),
+                   entries->end());
+    mergeInto(entries, text, std::move(fresh));
+    return true;
+}
+
+bool ArticleSearchIndex::readKeys(Database &db, bool withoutSpecials, const QList<qint64> &changed,
+                                  std::vector<Fresh> *fresh, QString *error)
+{
     for (qsizetype start = 0; start < changed.size(); start += kChunk) {
         const qsizetype end = std::min(changed.size(), start + kChunk);
         QStringList marks;
@@ -402,14 +419,10 @@ bool ArticleSearchIndex::reread(Database &db, bool withoutSpecials, const QList<
             marks.append(u"?"_s);
             values.append(changed.at(i));
         }
-        if (!readRows(db, withoutSpecials, u" IN ("_s + marks.join(u',') + u')', values, &fresh,
+        if (!readRows(db, withoutSpecials, u" IN ("_s + marks.join(u',') + u')', values, fresh,
                       false, error))
             return false;
     }
-    entries->erase(std::remove_if(entries->begin(), entries->end(),
-                                  [&](const Entry &e) { return keys.contains(e.key); }),
-                   entries->end());
-    mergeInto(entries, text, std::move(fresh));
     return true;
 }
 

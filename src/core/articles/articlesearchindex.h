@@ -63,7 +63,9 @@ public:
     // The same as keys(filter) after update(), for one text search without other criteria:
     // only the articles an SQL condition finds (every hit meets it: the term in a searched
     // field with spaces and specials taken out) are read, not the whole index; for a
-    // process that searches once. nullopt (lastError) when the table cannot be read.
+    // process that searches once. With a usable cache file the candidates come from the
+    // file instead, the table is not searched. nullopt (lastError) when the table cannot
+    // be read.
     std::optional<QList<qint64>> keysOfOneSearch(const ArticleFilter &filter);
 
     // Where every index keeps its cache file (korvo's cache folder); empty, the default:
@@ -74,8 +76,10 @@ public:
     static QString cacheFile(const QString &databaseId);
 
     int size() const { return int(m_entries.size()); }
-    // How often the whole table was read (for tests and benchmarks).
+    // How often the whole table was read, and how often a cache file was taken (for tests
+    // and benchmarks).
     int rebuildCount() const { return m_rebuilds; }
+    int cacheLoadCount() const { return m_cacheLoads; }
     QString lastError() const { return m_lastError; }
     // Forgets the index; the next update() reads the table again.
     void invalidate();
@@ -132,6 +136,13 @@ private:
     static std::optional<Prepared> parseCache(QByteArrayView file, const QString &databaseId,
                                               bool withoutSpecials);
     static bool saveCache(const Prepared &p);
+    // keysOfOneSearch() from the cache file: only the articles whose text holds the first
+    // term or whose barcode it is, and those logged since, become entries. nullopt when
+    // there is no usable file.
+    std::optional<QList<qint64>> keysFromCache(const ArticleFilter &filter);
+    // The rows of the keys (none for a key deleted), read on db.
+    static bool readKeys(Database &db, bool withoutSpecials, const QList<qint64> &keys,
+                         std::vector<Fresh> *fresh, QString *error);
     // Replaces the entries of the keys by their rows read anew on db (gone if deleted).
     static bool reread(Database &db, bool withoutSpecials, const QList<qint64> &keys,
                        std::vector<Entry> *entries, std::string *text, QString *error);
@@ -163,6 +174,7 @@ private:
     QString m_databaseId;
     qint64 m_logId = -1;
     int m_rebuilds = 0;
+    int m_cacheLoads = 0;
     QString m_lastError;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     std::future<Prepared> m_background; // last member: waited for before the others go

@@ -105,13 +105,15 @@ private slots:
             for (qsizetype i = 0; i < kTerms.size(); ++i)
                 QCOMPARE(next.find(kTerms.at(i)), expected.at(i));
             QCOMPARE(next.rebuilds(), 0);
-            QCOMPARE(next.search.index().size(), 6); // the whole index, from the file
+            QVERIFY(next.search.index().cacheLoadCount() > 0);
+            // A process that searches once makes entries of the candidates only.
+            QCOMPARE(next.search.index().size(), single ? 0 : 6);
         }
     }
 
     // What another connection changed after the file was saved is found through the log:
-    // by the next process and by a process holding the index in memory, neither reading
-    // the table again; and both list what a full read lists.
+    // by the next process, by a process that searches once and by a process holding the
+    // index in memory, none reading the table again; and all list what a full read lists.
     void cache_changesOfAnotherConnectionFoundInTheLog_data()
     {
         QTest::addColumn<QStringList>("statements");
@@ -147,18 +149,22 @@ private slots:
 
         Process next(m_table->location());
         QVERIFY(next.ok);
+        Process once(m_table->location(), true);
+        QVERIFY(once.ok);
         QList<QList<qint64>> fromLog;
         for (const QString &term : kTerms)
-            fromLog << next.find(term) << running.find(term);
+            fromLog << next.find(term) << running.find(term) << once.find(term);
         ArticleSearchIndex::setCacheFolder(QString());
         Process full(m_table->location());
         QVERIFY(full.ok);
         for (qsizetype i = 0; i < kTerms.size(); ++i) {
             const QList<qint64> expected = full.find(kTerms.at(i));
-            QCOMPARE(fromLog.at(2 * i), expected);
-            QCOMPARE(fromLog.at(2 * i + 1), expected);
+            QCOMPARE(fromLog.at(3 * i), expected);
+            QCOMPARE(fromLog.at(3 * i + 1), expected);
+            QCOMPARE(fromLog.at(3 * i + 2), expected);
         }
         QCOMPARE(next.rebuilds(), 0);
+        QCOMPARE(once.search.index().cacheLoadCount(), kTerms.size());
         QCOMPARE(running.rebuilds(), 1);
         QCOMPARE(full.rebuilds(), 1);
     }
