@@ -110,8 +110,8 @@ int main(int argc, char **argv)
     if (folder.isEmpty())
         return 1;
     const bool child = qEnvironmentVariableIsSet(kChildVariable);
-    const QString cacheFolder = child ? qEnvironmentVariable(kChildVariable)
-                                      : temp.path() + u"/cache"_s;
+    const QString cacheFolder =
+        child ? qEnvironmentVariable(kChildVariable) : temp.path() + u"/cache"_s;
     ArticleSearchIndex::setCacheFolder(cacheFolder);
     double withoutCache = 0;
     if (!child) {

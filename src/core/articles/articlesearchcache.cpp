@@ -96,8 +96,8 @@ quint64 checksum(const char *data, qsizetype size, quint64 seed)
 }
 
 // The checksum of the three parts after the identity.
-quint64 checksumOf(const char *records, qsizetype recordsSize, const char *text,
-                   qsizetype textSize, const char *strings, qsizetype stringsSize)
+quint64 checksumOf(const char *records, qsizetype recordsSize, const char *text, qsizetype textSize,
+                   const char *strings, qsizetype stringsSize)
 {
     quint64 h = checksum(records, recordsSize, 1);
     h = checksum(text, textSize, h);
@@ -161,7 +161,7 @@ quint64 stringBytesOf(const FileEntry &r)
 
 // An entry's facts from its record and strings (s: its order bytes, then barcode and data).
 // Articles with the same technical data as the last one share its string.
-template <typename E>
+template<typename E>
 void fillEntry(E *e, const FileEntry &r, const char *s, QString *lastData)
 {
     e->key = r.key;
@@ -242,8 +242,8 @@ QString ArticleSearchIndex::cacheFile(const QString &databaseId)
     return cacheFolder() + u"/articles-"_s + QString::fromLatin1(hash) + u".index"_s;
 }
 
-bool ArticleSearchIndex::readAll(Database &db, bool withoutSpecials, Prepared *out,
-                                 QString *error, const std::atomic<bool> *cancel)
+bool ArticleSearchIndex::readAll(Database &db, bool withoutSpecials, Prepared *out, QString *error,
+                                 const std::atomic<bool> *cancel)
 {
     out->withoutSpecials = withoutSpecials;
     // The log's position before the table: a change committing in between is read again
@@ -297,8 +297,8 @@ bool ArticleSearchIndex::readCache(Database &db, bool withoutSpecials, Prepared 
     return true;
 }
 
-std::optional<ArticleSearchIndex::Prepared>
-ArticleSearchIndex::parseCache(QByteArrayView file, const QString &databaseId, bool withoutSpecials)
+std::optional<ArticleSearchIndex::Prepared> ArticleSearchIndex::parseCache(
+    QByteArrayView file, const QString &databaseId, bool withoutSpecials)
 {
     const std::optional<CheckedFile> checked = checkedFile(file, databaseId, withoutSpecials);
     if (!checked)

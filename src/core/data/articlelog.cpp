@@ -38,15 +38,16 @@ QList<std::pair<QString, QString>> triggerStatements(const Dialect &d, const Tab
         columns.append(key);
     const QString on = u" ON "_s + d.quote(table.name);
     return {
-        {kInsertTrigger, u"CREATE TRIGGER "_s + kInsertTrigger + u" AFTER INSERT"_s + on + into
-                             + u"NEW."_s + key + u"); END"_s},
-        {kDeleteTrigger, u"CREATE TRIGGER "_s + kDeleteTrigger + u" AFTER DELETE"_s + on + into
-                             + u"OLD."_s + key + u"); END"_s},
+        {kInsertTrigger,
+         u"CREATE TRIGGER "_s + kInsertTrigger + u" AFTER INSERT"_s + on + into + u"NEW."_s + key
+             + u"); END"_s},
+        {kDeleteTrigger,
+         u"CREATE TRIGGER "_s + kDeleteTrigger + u" AFTER DELETE"_s + on + into + u"OLD."_s + key
+             + u"); END"_s},
         {kUpdateTrigger,
-         u"CREATE TRIGGER "_s + kUpdateTrigger + u" AFTER UPDATE OF "_s + columns.join(u", "_s)
-             + on + into + u"OLD."_s + key
-             + u"); INSERT INTO korvo_artikellog (nr) SELECT NEW."_s + key + u" WHERE NEW."_s
-             + key + u" IS NOT OLD."_s + key + u"; END"_s},
+         u"CREATE TRIGGER "_s + kUpdateTrigger + u" AFTER UPDATE OF "_s + columns.join(u", "_s) + on
+             + into + u"OLD."_s + key + u"); INSERT INTO korvo_artikellog (nr) SELECT NEW."_s + key
+             + u" WHERE NEW."_s + key + u" IS NOT OLD."_s + key + u"; END"_s},
     };
 }
 
@@ -61,14 +62,15 @@ bool install(Database &db)
         return false;
     if (!db.exec(u"CREATE TABLE IF NOT EXISTS korvo_artikellog (id INTEGER PRIMARY KEY "
                  "AUTOINCREMENT, nr INTEGER NOT NULL)"_s)
-        || !db.exec(u"CREATE TABLE IF NOT EXISTS korvo_meta (id INTEGER PRIMARY KEY CHECK (id = 1), "
-                    "databaseid TEXT NOT NULL)"_s)) {
+        || !db.exec(
+            u"CREATE TABLE IF NOT EXISTS korvo_meta (id INTEGER PRIMARY KEY CHECK (id = 1), "
+            "databaseid TEXT NOT NULL)"_s)) {
         return false;
     }
     bool renewed = false;
     for (const auto &[name, statement] : triggerStatements(db.dialect(), *table)) {
-        auto q = db.exec(u"SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"_s,
-                         {name});
+        auto q =
+            db.exec(u"SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"_s, {name});
         if (!q)
             return false;
         const bool present = q->next();
@@ -86,8 +88,9 @@ bool install(Database &db)
     q.reset();
     if (identified && !renewed)
         return true;
-    return db.exec(u"INSERT OR REPLACE INTO korvo_meta (id, databaseid) VALUES (1, ?)"_s,
-                   {QUuid::createUuid().toString(QUuid::WithoutBraces)})
+    return db
+        .exec(u"INSERT OR REPLACE INTO korvo_meta (id, databaseid) VALUES (1, ?)"_s,
+              {QUuid::createUuid().toString(QUuid::WithoutBraces)})
         .has_value();
 }
 
@@ -140,8 +143,9 @@ bool prune(Database &db, qint64 keep)
     if (!onSqlite(db) || db.isReadOnly())
         return false;
     return db
-        .exec(u"DELETE FROM korvo_artikellog WHERE id < (SELECT max(id) FROM korvo_artikellog) - ?"_s,
-              {keep})
+        .exec(
+            u"DELETE FROM korvo_artikellog WHERE id < (SELECT max(id) FROM korvo_artikellog) - ?"_s,
+            {keep})
         .has_value();
 }
 

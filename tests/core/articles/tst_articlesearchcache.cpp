@@ -129,12 +129,11 @@ private slots:
         QTest::newRow("excluded and back")
             << QStringList{u"UPDATE bank1 SET Auftrag = 'xxx' WHERE Artikel = 'Mutter M8'"_s,
                            u"UPDATE bank1 SET Auftrag = NULL WHERE Artikel = 'Öse M8'"_s};
-        QTest::newRow("delete")
-            << QStringList{u"DELETE FROM bank1 WHERE Artikel = 'Mutter M8'"_s};
+        QTest::newRow("delete") << QStringList{u"DELETE FROM bank1 WHERE Artikel = 'Mutter M8'"_s};
         QTest::newRow("key changed")
             << QStringList{u"UPDATE bank1 SET Nr = 1000 WHERE Artikel = 'Schraube M8'"_s};
-        QTest::newRow("the list order changed")
-            << QStringList{u"UPDATE bank1 SET Artikel = 'A Mutter M8' WHERE Artikel = 'Mutter M8'"_s};
+        QTest::newRow("the list order changed") << QStringList{
+            u"UPDATE bank1 SET Artikel = 'A Mutter M8' WHERE Artikel = 'Mutter M8'"_s};
     }
     void cache_changesOfAnotherConnectionFoundInTheLog()
     {
