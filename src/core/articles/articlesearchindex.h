@@ -81,7 +81,7 @@ public:
     int rebuildCount() const { return m_rebuilds; }
     int cacheLoadCount() const { return m_cacheLoads; }
     QString lastError() const { return m_lastError; }
-    // Forgets the index; the next update() reads the table again.
+    // Forgets the index; the next update() reads it again (from the cache file if usable).
     void invalidate();
 
 private:
