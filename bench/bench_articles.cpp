@@ -1,7 +1,8 @@
 // Article search over 100,000 articles: from the search term to the filled grid (the
 // filter switched on, the grid model reset and the rows of one screen read). Goal: under
-// 50 ms (one display frame, 16 ms, is the aim). Also the first search of a run (which
-// reads the search index), a search after an edit, the filter predicate that reads every
+// 50 ms (one display frame, 16 ms, is the aim). Also the first search of a run: without a
+// cache file (a process of its own reads the whole table and saves the file) and with the
+// file that process saved; a search after an edit, the filter predicate that reads every
 // record (for comparison), the plausibility pass, and the memory with 100,000 articles
 // listed (goal: under 150 MiB).
 //
@@ -21,9 +22,11 @@
 #include "support/scripteduserinterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -75,6 +78,26 @@ int fillGrid(korvo::app::ArticleGridModel &model, const KeyedResult &result)
     return cells;
 }
 
+// Set for the process that makes the first search without a cache file (and saves it).
+constexpr char kChildVariable[] = "KORVO_BENCH_FIRST_SEARCH_CACHE";
+
+// Runs this benchmark once more as a process of its own on folder, which makes one search
+// without a cache file and saves the file in cacheFolder: its CPU time, or -1.
+double firstSearchInAnotherProcess(const QString &folder, const QString &cacheFolder)
+{
+    QDir(cacheFolder).removeRecursively();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), cacheFolder);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {u"1"_s, folder});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double cpu = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? cpu : -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +109,18 @@ int main(int argc, char **argv)
     const QString folder = korvo::bench::articleFolder(argc, argv, temp);
     if (folder.isEmpty())
         return 1;
+    const bool child = qEnvironmentVariableIsSet(kChildVariable);
+    const QString cacheFolder =
+        child ? qEnvironmentVariable(kChildVariable) : temp.path() + u"/cache"_s;
+    ArticleSearchIndex::setCacheFolder(cacheFolder);
+    double withoutCache = 0;
+    if (!child) {
+        withoutCache = firstSearchInAnotherProcess(folder, cacheFolder);
+        if (withoutCache < 0) {
+            std::fprintf(stderr, "the first search without a cache file failed\n");
+            return 1;
+        }
+    }
 
     Database db;
     if (!db.open(folder, Database::OpenMode::ExistingOnly))
@@ -109,8 +144,17 @@ int main(int argc, char **argv)
     };
 
     const Timing first = timed([&] { searchFor(u"schraube"_s, QString()); });
-    std::printf("first search of the run (reads the index): %7.1f ms wall, %7.1f ms CPU, %d hits\n",
-                first.wall, first.cpu, hits);
+    if (child) {
+        std::printf("%.3f\n", first.cpu);
+        return search.index().rebuildCount() == 1 ? 0 : 1;
+    }
+    std::printf("first search of a run without a cache file (reads the table, saves the file): "
+                "%7.1f ms CPU\n",
+                withoutCache);
+    korvo::bench::figure("first_search_without_cache_cpu", withoutCache, "ms", 50);
+    std::printf("first search of the run (the cache file of the run before): %7.1f ms wall, "
+                "%7.1f ms CPU, %d hits, index read %d times\n",
+                first.wall, first.cpu, hits, search.index().rebuildCount());
     korvo::bench::figure("first_search_cpu", first.cpu, "ms", 50);
 
     struct Case

@@ -1,7 +1,8 @@
 // The batch commands on a database of 100,000 articles, each a whole process timed from
 // outside (median wall time and the process's peak memory):
 //   --db-info                                goal < 40 ms
-//   --list-articles 4000000012345 (barcode)  goal < 50 ms
+//   --list-articles 4000000012345 (barcode)  goal < 50 ms, without the search index's cache
+//                                            file and with the file an earlier process saved
 //   --list-articles '*'                      goal < 400 ms
 //   --report frInventurliste.fr3 --pdf FILE  goal < 2 s and < 200 MiB
 //
@@ -12,6 +13,9 @@
 
 #include "benchdata.h"
 
+#include "core/articles/articlesearchindex.h"
+#include "core/data/database.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -90,6 +95,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    // Run again as a process of its own that saves the search index's cache file, so that
+    // this process's memory does not pass to the programs it starts.
+    if (const QString folder = qEnvironmentVariable("KORVO_BENCH_SAVE_CACHE"); !folder.isEmpty()) {
+        core::ArticleSearchIndex::setCacheFolder(folder);
+        core::Database db;
+        if (argc < 3
+            || !db.open(QString::fromLocal8Bit(argv[2]), core::Database::OpenMode::ExistingOnly))
+            return 1;
+        core::ArticleSearchIndex index(db);
+        return index.update(false) && !QDir(folder).isEmpty() ? 0 : 1;
+    }
 
     QString program = qEnvironmentVariable("KORVO_PROGRAM");
     if (program.isEmpty())
@@ -103,6 +119,16 @@ int main(int argc, char **argv)
     if (home.isEmpty())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.path() + u"/config"_s));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(temp.path() + u"/cache"_s));
+    const QString cacheFolder = temp.path() + u"/cache/korvo"_s;
+    QDir(cacheFolder).removeRecursively();
+    // The search index's cache file, saved by an earlier process as the desktop saves it.
+    const auto saveSearchCache = [&] {
+        qputenv("KORVO_BENCH_SAVE_CACHE", QFile::encodeName(cacheFolder));
+        const Run saved = runOnce(QCoreApplication::applicationFilePath(), {u"1"_s, home});
+        qunsetenv("KORVO_BENCH_SAVE_CACHE");
+        return saved.exitCode == 0;
+    };
     qputenv("HOME", QFile::encodeName(temp.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,15 +142,23 @@ int main(int argc, char **argv)
         int runs;
         double goalMs;
         double goalMiB;
+        std::function<bool()> before = {};
     };
     const QList<Case> cases = {
         {"batch_db_info", "--db-info", {u"--db-info"_s}, runs, 40, 0},
+        {"batch_list_barcode_without_cache",
+         "--list-articles 4000000012345, no cache",
+         {u"--list-articles"_s, u"4000000012345"_s},
+         runs,
+         50,
+         0},
         {"batch_list_barcode",
          "--list-articles 4000000012345",
          {u"--list-articles"_s, u"4000000012345"_s},
          runs,
          50,
-         0},
+         0,
+         saveSearchCache},
         {"batch_list_all", "--list-articles '*'", {u"--list-articles"_s, u"*"_s}, runs, 400, 150},
         {"batch_inventory_pdf",
          "--report frInventurliste.fr3 --pdf",
@@ -134,6 +168,10 @@ int main(int argc, char **argv)
          200},
     };
     for (const Case &c : cases) {
+        if (c.before && !c.before()) {
+            std::fprintf(stderr, "%s: cannot prepare\n", c.label);
+            return 1;
+        }
         QStringList arguments{u"--home"_s, home};
         arguments += c.arguments;
         runOnce(program, arguments); // fills the file cache

@@ -37,6 +37,7 @@ inline KorvoRun runKorvo(const QStringList &arguments, QString sandbox = {},
     e.insert(QStringLiteral("HOME"), sandbox);
     e.insert(QStringLiteral("XDG_CONFIG_HOME"), sandbox + QStringLiteral("/config"));
     e.insert(QStringLiteral("XDG_DATA_HOME"), sandbox + QStringLiteral("/data"));
+    e.insert(QStringLiteral("XDG_CACHE_HOME"), sandbox + QStringLiteral("/cache"));
     for (auto it = env.cbegin(); it != env.cend(); ++it) {
         if (it.value().isEmpty())
             e.remove(it.key());

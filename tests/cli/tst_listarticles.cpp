@@ -1,3 +1,4 @@
+#include "core/articles/articlesearchindex.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/shell/config.h"
@@ -6,6 +7,7 @@
 
 #include "korvoprocess.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +162,57 @@ private slots:
         QVERIFY(names.contains(u"Aaa Null"_s));
         QVERIFY(names.contains(u"Rohr 1/2\" 'verzinkt'"_s));
         QVERIFY(QString::fromUtf8(r.out).contains(u"\tN 1\t"_s));
+    }
+
+    // The search index's cache file, saved by an earlier process (and changes made after it
+    // was saved), gives the same bytes as the search in the table.
+    void listArticles_cacheFileGivesTheSameBytes_data()
+    {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<bool>("withoutSpecials");
+        QTest::addColumn<QString>("changeAfterSaving");
+        QTest::newRow("one term") << QStringList{u"lager"_s} << false << QString();
+        QTest::newRow("two terms") << QStringList{u"6204"_s, u"skf"_s} << false << QString();
+        QTest::newRow("nothing found") << QStringList{u"gibtsnicht"_s} << false << QString();
+        QTest::newRow("without specials") << QStringList{u"6204-2rs"_s} << true << QString();
+        QTest::newRow("article renamed since")
+            << QStringList{u"lager"_s} << false
+            << u"UPDATE bank1 SET Artikel = 'Rohrlager' WHERE Artikel LIKE 'Rohr%'"_s;
+        QTest::newRow("stock booked since")
+            << QStringList{u"lager"_s} << false
+            << u"UPDATE bank1 SET Bestand = 7 WHERE Artikel = 'Lager 6204 2RS'"_s;
+    }
+    void listArticles_cacheFileGivesTheSameBytes()
+    {
+        QFETCH(QStringList, terms);
+        QFETCH(bool, withoutSpecials);
+        QFETCH(QString, changeAfterSaving);
+        if (withoutSpecials) {
+            Config config;
+            Language language;
+            ConfigStore store(config, language);
+            store.load(m_home->path() + u'/', QString());
+            config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
+            QVERIFY(store.save());
+        }
+        const QString cache = m_xdg->path() + u"/cache/korvo"_s;
+        {
+            Database db;
+            QVERIFY(db.open(m_home->path(), Database::OpenMode::ExistingOnly));
+            ArticleSearchIndex::setCacheFolder(cache);
+            ArticleSearchIndex index(db);
+            QVERIFY(index.update(withoutSpecials));
+            ArticleSearchIndex::setCacheFolder(QString());
+            if (!changeAfterSaving.isEmpty())
+                QVERIFY(db.execChange(changeAfterSaving));
+        }
+        QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 1);
+        const Result withCache = run(terms, u"de_DE.UTF-8"_s);
+        QVERIFY(QDir(cache).removeRecursively());
+        const Result without = run(terms, u"de_DE.UTF-8"_s);
+        QCOMPARE(withCache.exitCode, 0);
+        QCOMPARE(withCache.out, without.out);
+        QCOMPARE(withCache.err, without.err);
     }
 
     void listArticles_withoutArticleTable_fails()

@@ -62,6 +62,10 @@ void readDatabase(const QString &path, HomeState &s)
         QStringList tables = db.tables();
         tables.sort();
         for (const QString &table : tables) {
+            // The article log and the database identity are bookkeeping: the identity is
+            // random, and the log follows the articles compared here anyway.
+            if (table == u"korvo_artikellog"_s || table == u"korvo_meta"_s)
+                continue;
             const QSqlRecord columns = db.record(table);
             QStringList names;
             for (int i = 0; i < columns.count(); ++i)

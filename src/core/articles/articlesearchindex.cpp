@@ -1,5 +1,6 @@
 #include "core/articles/articlesearchindex.h"
 
+#include "core/data/articlelog.h"
 #include "core/data/database.h"
 #include "core/data/forwardquery.h"
 #include "core/data/record.h"
@@ -18,8 +19,6 @@ namespace korvo::core {
 namespace {
 
 constexpr qsizetype kChunk = 500;
-// Beyond this many changed articles reading the whole table is as quick.
-constexpr qsizetype kMaxIncremental = 5000;
 
 // SQLite's NOCASE order: the UTF-8 bytes with only the ASCII letters folded.
 QByteArray nocaseKey(const QString &text)
@@ -96,11 +95,9 @@ void ArticleSearchIndex::prepareInBackground(bool withoutSpecials)
         p.withoutSpecials = withoutSpecials;
         Database db;
         QString error;
-        std::vector<Fresh> fresh;
         p.ok = db.open(folder, Database::OpenMode::ExistingOnly)
-            && readRows(db, withoutSpecials, QString(), {}, &fresh, true, &error, cancel.get());
-        if (p.ok)
-            mergeInto(&p.entries, &p.text, std::move(fresh));
+            && (readCache(db, withoutSpecials, &p)
+                || readAll(db, withoutSpecials, &p, &error, cancel.get()));
         return p;
     });
 }
@@ -112,22 +109,72 @@ bool ArticleSearchIndex::takePrepared(bool withoutSpecials)
     Prepared p = m_background.get();
     if (!p.ok || p.withoutSpecials != withoutSpecials || m_valid)
         return false;
-    ++m_rebuilds;
-    m_withoutSpecials = withoutSpecials;
+    if (p.fromCache)
+        ++m_cacheLoads;
+    else
+        ++m_rebuilds;
+    take(std::move(p));
+    return true;
+}
+
+void ArticleSearchIndex::take(Prepared &&p)
+{
+    m_withoutSpecials = p.withoutSpecials;
     m_entries = std::move(p.entries);
     m_text = std::move(p.text);
+    m_databaseId = std::move(p.databaseId);
+    m_logId = p.logId;
     m_valid = true;
+}
+
+bool ArticleSearchIndex::takeCache(bool withoutSpecials)
+{
+    if (cacheFolder().isEmpty() || !matchesArtiklOrder()
+        || m_db.dialect().engine() != Dialect::Engine::Sqlite) {
+        return false;
+    }
+    // This connection's changes from now on are noted; the log's are read after.
+    if (!m_changes.start())
+        return false;
+    Prepared p;
+    if (!readCache(m_db, withoutSpecials, &p))
+        return false;
+    ++m_cacheLoads;
+    take(std::move(p));
     return true;
+}
+
+std::optional<QList<qint64>> ArticleSearchIndex::changesFromLog()
+{
+    if (m_logId < 0)
+        return std::nullopt;
+    // The tracker starts again before the log is read: a later change is noted by either.
+    if (!m_changes.start())
+        return std::nullopt;
+    const std::optional<articlelog::State> log = articlelog::state(m_db);
+    if (!log || log->databaseId != m_databaseId || m_logId > log->lastId
+        || m_logId < log->firstId - 1) {
+        return std::nullopt;
+    }
+    const std::optional<articlelog::Changes> changes = articlelog::changesSince(m_db, m_logId);
+    if (!changes)
+        return std::nullopt;
+    m_logId = changes->lastId;
+    return changes->keys;
 }
 
 bool ArticleSearchIndex::update(bool withoutSpecials)
 {
     takePrepared(withoutSpecials);
+    if (!m_valid)
+        takeCache(withoutSpecials);
     if (!m_valid || withoutSpecials != m_withoutSpecials || !matchesArtiklOrder()) {
         m_withoutSpecials = withoutSpecials;
         return rebuild();
     }
-    const std::optional<QList<qint64>> changed = m_changes.takeChanges();
+    std::optional<QList<qint64>> changed = m_changes.takeChanges();
+    if (!changed)
+        changed = changesFromLog();
     if (!changed)
         return rebuild();
     if (changed->isEmpty())
@@ -193,13 +240,21 @@ QString containsPattern(const QString &term)
 
 std::optional<QList<qint64>> ArticleSearchIndex::keysOfOneSearch(const ArticleFilter &filter)
 {
+    const bool withoutSpecials = filter.withoutSpecials();
+    if (m_valid && m_withoutSpecials == withoutSpecials) {
+        if (!update(withoutSpecials))
+            return std::nullopt;
+        return keys(filter);
+    }
+    // A cache file saved by an earlier process answers without the table being searched.
+    if (std::optional<QList<qint64>> keys = keysFromCache(filter))
+        return keys;
     const std::optional<TableInfo> table = m_db.tableInfo(u"bank1"_s);
     if (!table) {
         fail(m_db.lastError());
         return std::nullopt;
     }
     const Dialect &d = m_db.dialect();
-    const bool withoutSpecials = filter.withoutSpecials();
     // The searched fields as the search sees them, but for the letters' case.
     QStringList searched;
     QString barcode;
@@ -323,18 +378,39 @@ bool ArticleSearchIndex::rebuild()
     m_valid = false;
     if (matchesArtiklOrder())
         m_changes.start();
-    std::vector<Fresh> fresh;
-    if (!readEntries(QString(), {}, &fresh, true))
-        return false;
-    merge(std::move(fresh));
-    m_valid = true;
+    Prepared p;
+    QString error;
+    if (!readAll(m_db, m_withoutSpecials, &p, &error))
+        return fail(error);
+    take(std::move(p));
     return true;
 }
 
 bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
 {
+    QString error;
+    if (!reread(m_db, m_withoutSpecials, changed, &m_entries, &m_text, &error))
+        return fail(error);
+    return true;
+}
+
+bool ArticleSearchIndex::reread(Database &db, bool withoutSpecials, const QList<qint64> &changed,
+                                std::vector<Entry> *entries, std::string *text, QString *error)
+{
     const QSet<qint64> keys(changed.cbegin(), changed.cend());
     std::vector<Fresh> fresh;
+    if (!readKeys(db, withoutSpecials, changed, &fresh, error))
+        return false;
+    entries->erase(std::remove_if(entries->begin(), entries->end(),
+                                  [&](const Entry &e) { return keys.contains(e.key); }),
+                   entries->end());
+    mergeInto(entries, text, std::move(fresh));
+    return true;
+}
+
+bool ArticleSearchIndex::readKeys(Database &db, bool withoutSpecials, const QList<qint64> &changed,
+                                  std::vector<Fresh> *fresh, QString *error)
+{
     for (qsizetype start = 0; start < changed.size(); start += kChunk) {
         const qsizetype end = std::min(changed.size(), start + kChunk);
         QStringList marks;
@@ -343,19 +419,11 @@ bool ArticleSearchIndex::applyChanges(const QList<qint64> &changed)
             marks.append(u"?"_s);
             values.append(changed.at(i));
         }
-        if (!readEntries(u" IN ("_s + marks.join(u',') + u')', values, &fresh))
+        if (!readRows(db, withoutSpecials, u" IN ("_s + marks.join(u',') + u')', values, fresh,
+                      false, error))
             return false;
     }
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const Entry &e) { return keys.contains(e.key); }),
-                    m_entries.end());
-    merge(std::move(fresh));
     return true;
-}
-
-void ArticleSearchIndex::merge(std::vector<Fresh> fresh)
-{
-    mergeInto(&m_entries, &m_text, std::move(fresh));
 }
 
 void ArticleSearchIndex::mergeInto(std::vector<Entry> *entries, std::string *text,
@@ -395,15 +463,6 @@ void ArticleSearchIndex::mergeInto(std::vector<Entry> *entries, std::string *tex
     }
     *entries = std::move(merged);
     *text = std::move(mergedText);
-}
-
-bool ArticleSearchIndex::readEntries(const QString &keyCondition, const QVariantList &values,
-                                     std::vector<Fresh> *out, bool inListOrder)
-{
-    QString error;
-    if (!readRows(m_db, m_withoutSpecials, keyCondition, values, out, inListOrder, &error))
-        return fail(error);
-    return true;
 }
 
 bool ArticleSearchIndex::readRows(Database &db, bool withoutSpecials, const QString &keyCondition,

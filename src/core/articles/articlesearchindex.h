@@ -4,6 +4,7 @@
 #include "core/data/changetracker.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -27,9 +28,13 @@ class Database;
 //
 // Brought up to date before each use. Where the engine can (ChangeTracker), the Nr of
 // every article inserted, changed or deleted through this connection is noted and only
-// those are read again; a change committed by another connection (another workstation)
-// makes the index read the whole table again. On other engines the table is read for
-// every search.
+// those are read again. A change committed by another connection (another workstation)
+// is found in the database's lasting article log (SQLite, articlelog) or the server's
+// change log; without one the index reads the whole table again.
+//
+// On SQLite an index read whole is also saved in a cache file (cacheFolder()), named after
+// the database's identity, so that the next process starts from it and reads just the
+// articles logged since.
 class ArticleSearchIndex final
 {
 public:
@@ -58,17 +63,31 @@ public:
     // The same as keys(filter) after update(), for one text search without other criteria:
     // only the articles an SQL condition finds (every hit meets it: the term in a searched
     // field with spaces and specials taken out) are read, not the whole index; for a
-    // process that searches once. nullopt (lastError) when the table cannot be read.
+    // process that searches once. With a usable cache file the candidates come from the
+    // file instead, the table is not searched. nullopt (lastError) when the table cannot
+    // be read.
     std::optional<QList<qint64>> keysOfOneSearch(const ArticleFilter &filter);
 
+    // Where every index keeps its cache file (korvo's cache folder); empty, the default:
+    // none is read or written. Set once at start-up.
+    static void setCacheFolder(const QString &folder);
+    static QString cacheFolder();
+    // The cache file of the database with this identity.
+    static QString cacheFile(const QString &databaseId);
+
     int size() const { return int(m_entries.size()); }
-    // How often the whole table was read (for tests and benchmarks).
+    // How often the whole table was read, and how often a cache file was taken (for tests
+    // and benchmarks).
     int rebuildCount() const { return m_rebuilds; }
+    int cacheLoadCount() const { return m_cacheLoads; }
     QString lastError() const { return m_lastError; }
-    // Forgets the index; the next update() reads the table again.
+    // Forgets the index; the next update() reads it again (from the cache file if usable).
     void invalidate();
 
 private:
+    // Beyond this many changed articles reading the whole table is as quick.
+    static constexpr qsizetype kMaxIncremental = 5000;
+
     struct Entry
     {
         qint64 key = 0;
@@ -90,18 +109,50 @@ private:
     void markTextHits(const ArticleFilter &filter, std::vector<char> *hit) const;
     // The entry's facts with their text, as the filter reads them.
     ArticleFacts factsWithText(const Entry &e) const;
-    // Merges the current entries with fresh ones (both in order) into a new buffer.
-    void merge(std::vector<Fresh> fresh);
+    // Merges entries with fresh ones (both in order) into a new buffer.
     static void mergeInto(std::vector<Entry> *entries, std::string *text, std::vector<Fresh> fresh);
 
-    // What the background reading gives.
+    // What the background reading gives, and what a cache file holds.
     struct Prepared
     {
         std::vector<Entry> entries;
         std::string text;
         bool withoutSpecials = false;
         bool ok = false;
+        // The article log as far as the entries follow it; logId -1: no log.
+        QString databaseId;
+        qint64 logId = -1;
+        bool fromCache = false; // the table was not read whole
     };
+    // Reads the whole table on db, the log's position first; saves the cache file when the
+    // database keeps a log.
+    static bool readAll(Database &db, bool withoutSpecials, Prepared *out, QString *error,
+                        const std::atomic<bool> *cancel = nullptr);
+    // The cache file brought up to the log's current state: false when there is no usable
+    // file (none, damaged, of another database, older than the kept log).
+    static bool readCache(Database &db, bool withoutSpecials, Prepared *out);
+    // The file's contents checked against its own sizes and the database; nullopt when
+    // anything does not fit.
+    static std::optional<Prepared> parseCache(QByteArrayView file, const QString &databaseId,
+                                              bool withoutSpecials);
+    static bool saveCache(const Prepared &p);
+    // keysOfOneSearch() from the cache file: only the articles whose text holds the first
+    // term or whose barcode it is, and those logged since, become entries. nullopt when
+    // there is no usable file.
+    std::optional<QList<qint64>> keysFromCache(const ArticleFilter &filter);
+    // The rows of the keys (none for a key deleted), read on db.
+    static bool readKeys(Database &db, bool withoutSpecials, const QList<qint64> &keys,
+                         std::vector<Fresh> *fresh, QString *error);
+    // Replaces the entries of the keys by their rows read anew on db (gone if deleted).
+    static bool reread(Database &db, bool withoutSpecials, const QList<qint64> &keys,
+                       std::vector<Entry> *entries, std::string *text, QString *error);
+    // Installs what was read or loaded as the index.
+    void take(Prepared &&p);
+    // Takes the cache file (SQLite); the tracker starts before the log is read.
+    bool takeCache(bool withoutSpecials);
+    // The articles logged since the index was read, when this connection's tracker lost
+    // track (another connection committed); nullopt when the log cannot tell.
+    std::optional<QList<qint64>> changesFromLog();
     // Takes a finished or running background reading; true when it became the index.
     bool takePrepared(bool withoutSpecials);
 
@@ -109,8 +160,6 @@ private:
     bool applyChanges(const QList<qint64> &changed);
     // inListOrder: read in the order of the article list (the engine walks the index Artikl),
     // so that merging need not sort.
-    bool readEntries(const QString &where, const QVariantList &values, std::vector<Fresh> *out,
-                     bool inListOrder = false);
     static bool readRows(Database &db, bool withoutSpecials, const QString &where,
                          const QVariantList &values, std::vector<Fresh> *out, bool inListOrder,
                          QString *error, const std::atomic<bool> *cancel = nullptr);
@@ -122,7 +171,10 @@ private:
     bool m_valid = false;
     bool m_withoutSpecials = false;
     ChangeTracker m_changes;
+    QString m_databaseId;
+    qint64 m_logId = -1;
     int m_rebuilds = 0;
+    int m_cacheLoads = 0;
     QString m_lastError;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     std::future<Prepared> m_background; // last member: waited for before the others go

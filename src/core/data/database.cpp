@@ -1,5 +1,6 @@
 #include "core/data/database.h"
 
+#include "core/data/articlelog.h"
 #include "core/data/datamessages.h"
 #include "core/data/schema.h"
 #include "core/data/serveraddress.h"
@@ -553,8 +554,12 @@ QStringList Database::tables()
 {
     QStringList names;
     if (auto q = exec(m_dialect.tableListQuery())) {
-        while (q->next())
-            names.append(q->value(0).toString());
+        while (q->next()) {
+            // The article log and the identity are Korvo's bookkeeping, not data.
+            const QString name = q->value(0).toString();
+            if (name != "korvo_artikellog"_L1 && name != "korvo_meta"_L1)
+                names.append(name);
+        }
     }
     return names;
 }
@@ -644,7 +649,7 @@ bool Database::createInitialTables()
         if (!exec(m_dialect.createTable(table)))
             return false;
     }
-    return createStandardIndexes() && t.commit();
+    return createStandardIndexes() && articlelog::install(*this) && t.commit();
 }
 
 bool Database::createStandardIndexes()

@@ -1,5 +1,6 @@
 #include "core/data/databasecopy.h"
 
+#include "core/data/articlelog.h"
 #include "core/data/database.h"
 #include "core/data/schema.h"
 #include "core/data/transaction.h"
@@ -20,11 +21,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("Database", text);
 }
 
-// Tables of the engine or of a connection's bookkeeping, not of the workshop's data.
+// Tables of the engine or of a connection's bookkeeping, not of the workshop's data; the
+// article log and the identity belong to one database and are not copied.
 bool isInternal(const QString &table)
 {
     const QString t = table.toLower();
-    return t.startsWith("sqlite_"_L1) || t == "korvo_changes"_L1;
+    return t.startsWith("sqlite_"_L1) || t == "korvo_changes"_L1 || t == "korvo_artikellog"_L1
+        || t == "korvo_meta"_L1;
 }
 
 // Rows per INSERT: fewer statements, within SQLite's limit of 32766 bound values.
@@ -98,6 +101,9 @@ bool DatabaseCopy::run(Existing existing, const Progress &progress)
         if (!m_target.exec(u"CREATE INDEX Lager ON bank1 ("_s + columns.join(u", "_s) + u')'))
             return fail(m_target.lastError());
     }
+    // The copy's articles were never logged: it gets a log and an identity of its own.
+    if (!articlelog::install(m_target))
+        return fail(m_target.lastError());
     if (!t.commit())
         return fail(m_target.lastError());
     return true;

@@ -1,5 +1,6 @@
 #include "core/data/schemaupgrade.h"
 
+#include "core/data/articlelog.h"
 #include "core/data/database.h"
 #include "core/data/schema.h"
 #include "core/data/statements.h"
@@ -65,7 +66,7 @@ UpgradeReport SchemaUpgrade::run()
         if (!statements.repairPriceUnits() || !statements.repairQuantityUnits())
             return failed(report, m_db.lastError());
     }
-    if (!m_db.createStandardIndexes())
+    if (!m_db.createStandardIndexes() || !articlelog::install(m_db))
         return failed(report, m_db.lastError());
     if (!transaction.commit())
         return failed(report, m_db.lastError());

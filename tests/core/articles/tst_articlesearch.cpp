@@ -155,9 +155,9 @@ private slots:
              u"UPDATE bank1 SET Artikel = 'Schraube M10' WHERE Artikel = 'Schraube M8'"_s}));
         QVERIFY(m_table->cursor().refresh());
         QCOMPARE(m_table->names(), QStringList{u"Mutter M8"_s});
-        // The server's change log names the other workstation's changes: no full reread.
-        QCOMPARE(m_search->index().rebuildCount(),
-                 korvo::test::onServer() ? rebuilds : rebuilds + 1);
+        // The article log (SQLite) or the server's change log names the other workstation's
+        // changes: no full reread.
+        QCOMPARE(m_search->index().rebuildCount(), rebuilds);
     }
 
     void index_followsTheOptionWithoutSpecials()
