@@ -144,9 +144,9 @@ private slots:
             holder.start(u"sqlite3"_s, {file(u"korvo.sqlite"_s)});
             if (!holder.waitForStarted())
                 QSKIP("the sqlite3 shell is not installed");
-            // A field the article log does not follow: the unchanged rows write no page, so
-            // the holder leaves no journal that would count as a new file.
-            holder.write("BEGIN EXCLUSIVE;\nUPDATE bank1 SET Menge = Menge;\nSELECT 'locked';\n");
+            // A field neither the article log nor an index follows: the unchanged rows write
+            // no page, so the holder leaves no journal that would count as a new file.
+            holder.write("BEGIN EXCLUSIVE;\nUPDATE bank1 SET Mindest = Mindest;\nSELECT 'locked';\n");
             QVERIFY(holder.waitForReadyRead(10000));
             QVERIFY(holder.readAllStandardOutput().contains("locked"));
             break;
