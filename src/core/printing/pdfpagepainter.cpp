@@ -20,19 +20,6 @@ namespace {
 // are rounding, not kerning, and need no adjustment in the glyph string.
 constexpr double kPositionTolerance = 0.02;
 
-// Texts a measure cannot draw are laid out by Qt on a device of 254 dots per inch, as the
-// painter does on the PDF writer: one dot is a tenth of a millimetre.
-const QImage &layoutDevice()
-{
-    static const QImage image = [] {
-        QImage img(4, 4, QImage::Format_ARGB32_Premultiplied);
-        img.setDotsPerMeterX(10000);
-        img.setDotsPerMeterY(10000);
-        return img;
-    }();
-    return image;
-}
-
 double rounded(double v)
 {
     return std::round(v * 1000.0) / 1000.0;
@@ -139,19 +126,8 @@ void PdfPagePainter::paintText(const PreparedItem &item)
 {
     if (item.lines.isEmpty())
         return;
-    const QRectF inner =
-        item.rect.adjusted(item.padding, item.padding, -item.padding, -item.padding);
-    const double total = item.lines.size() * item.lineHeight;
-    double top = inner.top();
-    if (item.vAlign == ReportObject::VAlign::Center)
-        top += (inner.height() - total) / 2;
-    else if (item.vAlign == ReportObject::VAlign::Bottom)
-        top += inner.height() - total;
-
-    bool overflow = total > item.rect.height() + 0.5;
-    for (double w : item.lineWidths)
-        overflow = overflow || w > inner.width() + 0.5;
-    if (overflow) {
+    const PreparedItem::TextPlacement placement = item.textPlacement();
+    if (placement.overflow) {
         save();
         rect(item.rect);
         m_out += "W n\n";
@@ -162,16 +138,9 @@ void PdfPagePainter::paintText(const PreparedItem &item)
         const QString &line = item.lines.at(i);
         if (line.isEmpty())
             continue;
-        const double w = item.lineWidths.value(i);
-        double x = inner.left();
-        if (item.hAlign == ReportObject::HAlign::Center)
-            x += (inner.width() - w) / 2;
-        else if (item.hAlign == ReportObject::HAlign::Right)
-            x = inner.right() - w;
-        textLine(measure, line, QPointF(x, top + item.ascent + i * item.lineHeight), item.color,
-                 item.font.underline());
+        textLine(measure, line, item.baseline(placement, i), item.color, item.font.underline());
     }
-    if (overflow)
+    if (placement.overflow)
         restore();
 }
 
@@ -190,7 +159,9 @@ void PdfPagePainter::textLine(const ReportFonts::Measure &measure, const QString
         return;
     }
     // A character the font lacks: Qt picks fallback fonts, as when it draws the text.
-    QTextLayout layout(text, measure.font(), &layoutDevice());
+    // Laid out on the measuring device of 254 dots per inch, as the painter does on the PDF
+    // writer: one dot is a tenth of a millimetre.
+    QTextLayout layout(text, measure.font(), &ReportFonts::referenceDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -439,13 +410,7 @@ void PdfPagePainter::paintPicture(const PreparedItem &item)
 {
     if (item.image.isNull())
         return;
-    QRectF target = item.rect;
-    if (item.keepAspect) {
-        const QSizeF size = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
-        target = QRectF(item.rect.left() + (item.rect.width() - size.width()) / 2,
-                        item.rect.top() + (item.rect.height() - size.height()) / 2, size.width(),
-                        size.height());
-    }
+    const QRectF target = item.pictureTarget();
     const int index = m_document.imageIndex(item.image);
     if (index < 0)
         return;

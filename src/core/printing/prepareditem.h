@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,20 @@ struct PreparedItem
     QImage image; // Picture
     bool keepAspect = true;
     std::shared_ptr<const BarcodeSymbol> barcode;
+
+    // Where a text item's lines go, as every painter places them.
+    struct TextPlacement
+    {
+        QRectF inner;          // the rectangle less the padding
+        double top = 0;        // of the first line, after vertical alignment
+        bool overflow = false; // lines wider or taller than the item: clip to `rect`
+    };
+    TextPlacement textPlacement() const;
+    // The baseline's start of line i (horizontal alignment by its measured width).
+    QPointF baseline(const TextPlacement &placement, int i) const;
+
+    // Where a picture is drawn: the rectangle, or centred in it keeping the aspect.
+    QRectF pictureTarget() const;
 
     // An item with the designed object's name, size (at the origin) and look: colours,
     // frame, line and alignment; kind, text and contents are the caller's.

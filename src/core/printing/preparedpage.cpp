@@ -2,6 +2,42 @@
 
 namespace korvo::core {
 
+PreparedItem::TextPlacement PreparedItem::textPlacement() const
+{
+    TextPlacement p;
+    p.inner = rect.adjusted(padding, padding, -padding, -padding);
+    const double total = lines.size() * lineHeight;
+    p.top = p.inner.top();
+    if (vAlign == ReportObject::VAlign::Center)
+        p.top += (p.inner.height() - total) / 2;
+    else if (vAlign == ReportObject::VAlign::Bottom)
+        p.top += p.inner.height() - total;
+    p.overflow = total > rect.height() + 0.5;
+    for (double w : lineWidths)
+        p.overflow = p.overflow || w > p.inner.width() + 0.5;
+    return p;
+}
+
+QRectF PreparedItem::pictureTarget() const
+{
+    if (!keepAspect)
+        return rect;
+    const QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+    return QRectF(rect.left() + (rect.width() - size.width()) / 2,
+                  rect.top() + (rect.height() - size.height()) / 2, size.width(), size.height());
+}
+
+QPointF PreparedItem::baseline(const TextPlacement &placement, int i) const
+{
+    const double w = lineWidths.value(i);
+    double x = placement.inner.left();
+    if (hAlign == ReportObject::HAlign::Center)
+        x += (placement.inner.width() - w) / 2;
+    else if (hAlign == ReportObject::HAlign::Right)
+        x = placement.inner.right() - w;
+    return QPointF(x, placement.top + ascent + i * lineHeight);
+}
+
 QStringList PreparedPage::texts() const
 {
     QStringList out;

@@ -13,18 +13,6 @@ namespace korvo::core {
 
 namespace {
 
-// Measuring happens on an image of 254 dots per inch: one dot is a tenth of a millimetre.
-const QImage &referenceDevice()
-{
-    static const QImage image = [] {
-        QImage img(4, 4, QImage::Format_ARGB32_Premultiplied);
-        img.setDotsPerMeterX(10000);
-        img.setDotsPerMeterY(10000);
-        return img;
-    }();
-    return image;
-}
-
 QString firstAvailable(const QStringList &candidates)
 {
     const QStringList families = QFontDatabase::families();
@@ -36,6 +24,17 @@ QString firstAvailable(const QStringList &candidates)
 }
 
 } // namespace
+
+const QImage &ReportFonts::referenceDevice()
+{
+    static const QImage image = [] {
+        QImage img(4, 4, QImage::Format_ARGB32_Premultiplied);
+        img.setDotsPerMeterX(10000);
+        img.setDotsPerMeterY(10000);
+        return img;
+    }();
+    return image;
+}
 
 QString ReportFonts::resolveFamily(const QString &family)
 {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QRawFont>
 #include <QString>
@@ -59,6 +60,10 @@ public:
         mutable QList<double> m_latin; // advances of U+0000..U+00FF, -1 = not yet measured
         mutable QHash<char32_t, double> m_other;
     };
+
+    // The device texts are measured on: an image of 254 dots per inch, where one dot is a
+    // tenth of a millimetre.
+    static const QImage &referenceDevice();
 
     // The measure of a font, kept for the run.
     static const Measure &measure(const QFont &font);

@@ -85,19 +85,8 @@ void paintText(QPainter &painter, const PreparedItem &item)
 {
     if (item.lines.isEmpty())
         return;
-    const QRectF inner =
-        item.rect.adjusted(item.padding, item.padding, -item.padding, -item.padding);
-    const double total = item.lines.size() * item.lineHeight;
-    double top = inner.top();
-    if (item.vAlign == ReportObject::VAlign::Center)
-        top += (inner.height() - total) / 2;
-    else if (item.vAlign == ReportObject::VAlign::Bottom)
-        top += inner.height() - total;
-
-    bool overflow = total > item.rect.height() + 0.5;
-    for (double w : item.lineWidths)
-        overflow = overflow || w > inner.width() + 0.5;
-    if (overflow) {
+    const PreparedItem::TextPlacement placement = item.textPlacement();
+    if (placement.overflow) {
         painter.save();
         painter.setClipRect(item.rect, Qt::IntersectClip);
     }
@@ -111,13 +100,7 @@ void paintText(QPainter &painter, const PreparedItem &item)
         const QString &line = item.lines.at(i);
         if (line.isEmpty())
             continue;
-        const double w = item.lineWidths.value(i);
-        double x = inner.left();
-        if (item.hAlign == ReportObject::HAlign::Center)
-            x += (inner.width() - w) / 2;
-        else if (item.hAlign == ReportObject::HAlign::Right)
-            x = inner.right() - w;
-        const QPointF baseline(x, top + item.ascent + i * item.lineHeight);
+        const QPointF baseline = item.baseline(placement, i);
         // Glyph runs print the text exactly as it was measured and spare shaping it again.
         if (measure.glyphs(line, &glyphs, &positions)) {
             QGlyphRun run;
@@ -134,7 +117,7 @@ void paintText(QPainter &painter, const PreparedItem &item)
             painter.drawText(baseline, line);
         }
     }
-    if (overflow)
+    if (placement.overflow)
         painter.restore();
 }
 
@@ -142,13 +125,7 @@ void paintPicture(QPainter &painter, const PreparedItem &item)
 {
     if (item.image.isNull())
         return;
-    QRectF target = item.rect;
-    if (item.keepAspect) {
-        const QSizeF size = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
-        target = QRectF(item.rect.left() + (item.rect.width() - size.width()) / 2,
-                        item.rect.top() + (item.rect.height() - size.height()) / 2, size.width(),
-                        size.height());
-    }
+    const QRectF target = item.pictureTarget();
     painter.drawImage(target, item.image);
 }
 
