@@ -345,44 +345,23 @@ void PdfPagePainter::paintLine(const PreparedItem &item)
     if (invisible(item.color))
         return;
     setItemPen(item);
-    QLineF line = item.line;
-    const double head = qMax(15.0, item.lineWidth * 5);
-    const auto arrowHead = [this](const QPointF &tip, const QPointF &from, double size) {
-        const QLineF back(tip, from);
-        if (back.length() <= 0)
+    const PreparedItem::LineShape shape = item.lineShape();
+    const auto fillTriangle = [this](const QPolygonF &triangle) {
+        if (triangle.isEmpty())
             return;
-        QLineF side1 = back;
-        side1.setLength(size);
-        side1.setAngle(back.angle() + 25);
-        QLineF side2 = back;
-        side2.setLength(size);
-        side2.setAngle(back.angle() - 25);
         endText();
-        point(tip);
+        point(triangle.at(0));
         m_out += " m ";
-        point(side1.p2());
+        point(triangle.at(1));
         m_out += " l ";
-        point(side2.p2());
+        point(triangle.at(2));
         m_out += " l h f\n";
     };
-    if (item.arrow == ReportObject::Arrow::None || line.length() <= head) {
-        strokeLine(line.p1(), line.p2());
-        return;
-    }
-    // The shaft stops short of the head's tip so that the tip stays sharp.
-    const QLineF original = line;
-    QLineF shortened = original;
-    shortened.setLength(original.length() - head * 0.8);
-    line.setP2(shortened.p2());
-    setFill(item.color);
-    if (item.arrow == ReportObject::Arrow::Both) {
-        QLineF start(original.p1(), original.p2());
-        start.setLength(head * 0.8);
-        line.setP1(start.p2());
-        arrowHead(original.p1(), original.p2(), head);
-    }
-    strokeLine(line.p1(), line.p2());
-    arrowHead(original.p2(), original.p1(), head);
+    if (!shape.startHead.isEmpty() || !shape.endHead.isEmpty())
+        setFill(item.color);
+    fillTriangle(shape.startHead);
+    strokeLine(shape.shaft.p1(), shape.shaft.p2());
+    fillTriangle(shape.endHead);
 }
 
 void PdfPagePainter::paintFrame(const PreparedItem &item)

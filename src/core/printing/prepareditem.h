@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,16 @@ struct PreparedItem
     TextPlacement textPlacement() const;
     // The baseline's start of line i (horizontal alignment by its measured width).
     QPointF baseline(const TextPlacement &placement, int i) const;
+
+    // A line as drawn: the shaft, stopping short of an arrow's tip so that the tip stays
+    // sharp, and the arrow heads as filled triangles (empty where there is none).
+    struct LineShape
+    {
+        QLineF shaft;
+        QPolygonF startHead;
+        QPolygonF endHead;
+    };
+    LineShape lineShape() const;
 
     // Where a picture is drawn: the rectangle, or centred in it keeping the aspect.
     QRectF pictureTarget() const;

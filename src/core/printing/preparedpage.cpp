@@ -18,6 +18,43 @@ PreparedItem::TextPlacement PreparedItem::textPlacement() const
     return p;
 }
 
+namespace {
+
+QPolygonF arrowHead(const QPointF &tip, const QPointF &from, double size)
+{
+    const QLineF back(tip, from);
+    if (back.length() <= 0)
+        return {};
+    QLineF side1 = back;
+    side1.setLength(size);
+    side1.setAngle(back.angle() + 25);
+    QLineF side2 = back;
+    side2.setLength(size);
+    side2.setAngle(back.angle() - 25);
+    return QPolygonF({tip, side1.p2(), side2.p2()});
+}
+
+} // namespace
+
+PreparedItem::LineShape PreparedItem::lineShape() const
+{
+    LineShape shape{line, {}, {}};
+    const double head = qMax(15.0, lineWidth * 5);
+    if (arrow == ReportObject::Arrow::None || line.length() <= head)
+        return shape;
+    QLineF shortened = line;
+    shortened.setLength(line.length() - head * 0.8);
+    shape.shaft.setP2(shortened.p2());
+    if (arrow == ReportObject::Arrow::Both) {
+        QLineF start = line;
+        start.setLength(head * 0.8);
+        shape.shaft.setP1(start.p2());
+        shape.startHead = arrowHead(line.p1(), line.p2(), head);
+    }
+    shape.endHead = arrowHead(line.p2(), line.p1(), head);
+    return shape;
+}
+
 QRectF PreparedItem::pictureTarget() const
 {
     if (!keepAspect)

@@ -62,23 +62,14 @@ void paintFrame(QPainter &painter, const PreparedItem &item)
         painter.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void paintArrowHead(QPainter &painter, const QPointF &tip, const QPointF &from, double size)
+void fillTriangle(QPainter &painter, const QPolygonF &triangle)
 {
-    const QLineF back(tip, from);
-    if (back.length() <= 0)
+    if (triangle.isEmpty())
         return;
-    QLineF side1 = back;
-    side1.setLength(size);
-    side1.setAngle(back.angle() + 25);
-    QLineF side2 = back;
-    side2.setLength(size);
-    side2.setAngle(back.angle() - 25);
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(side1.p2());
-    head.lineTo(side2.p2());
-    head.closeSubpath();
-    painter.fillPath(head, painter.pen().color());
+    QPainterPath path;
+    path.addPolygon(triangle);
+    path.closeSubpath();
+    painter.fillPath(path, painter.pen().color());
 }
 
 void paintText(QPainter &painter, const PreparedItem &item)
@@ -167,25 +158,10 @@ void ReportRenderer::paintItem(QPainter &painter, const PreparedItem &item)
     case PreparedItem::Kind::Line: {
         const QPen pen = makePen(item);
         painter.setPen(pen);
-        QLineF line = item.line;
-        const double head = qMax(15.0, item.lineWidth * 5);
-        // The shaft stops short of the head's tip so that the tip stays sharp.
-        if (item.arrow != ReportObject::Arrow::None && line.length() > head) {
-            const QLineF original = line;
-            QLineF shortened = original;
-            shortened.setLength(original.length() - head * 0.8);
-            line.setP2(shortened.p2());
-            if (item.arrow == ReportObject::Arrow::Both) {
-                QLineF start(original.p1(), original.p2());
-                start.setLength(head * 0.8);
-                line.setP1(start.p2());
-                paintArrowHead(painter, original.p1(), original.p2(), head);
-            }
-            painter.drawLine(line);
-            paintArrowHead(painter, original.p2(), original.p1(), head);
-        } else {
-            painter.drawLine(line);
-        }
+        const PreparedItem::LineShape shape = item.lineShape();
+        fillTriangle(painter, shape.startHead);
+        painter.drawLine(shape.shaft);
+        fillTriangle(painter, shape.endHead);
         break;
     }
     case PreparedItem::Kind::Rectangle:
