@@ -1,5 +1,6 @@
 #include "core/articles/articlesearch.h"
 
+#include "core/articles/pricecheck.h"
 #include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
@@ -225,29 +226,16 @@ ArticleSearch::Result ArticleSearch::run(const std::function<void()> &dialog,
 
 bool ArticleSearch::needsPriceCheck(const Record &article, int filterM, int filter100)
 {
-    const QString auftrag = article.text(u"Auftrag");
-    if (auftrag == "xx"_L1 || auftrag == "xxx"_L1 || auftrag == "n"_L1)
+    if (keepsOrderMarker(article.text(u"Auftrag")) || article.isNull(u"Preis"))
         return false;
-    if (article.isNull(u"Preis"))
-        return false;
-    const Money preis = article.money(u"Preis");
-    qint64 q = article.integer(u"Menge");
-    if (q == 0)
-        q = 1;
-    qint64 pe = article.integer(u"PE");
-    if (pe < 1)
-        pe = 1;
-    // Preis x q / PE > FilterM, compared exactly in ten-thousandths.
-    const __int128 total = __int128(preis.units()) * q;
-    if (total > __int128(filterM) * 10000 * pe)
-        return true;
-    return article.integer(u"VPE") >= filter100 && pe == 1 && preis > Money::fromUnits(9 * 10000);
+    return priceNeedsCheck(article.money(u"Preis").units(), article.integer(u"Menge"),
+                           article.integer(u"PE"), article.integer(u"VPE"), filterM, filter100);
 }
 
 namespace {
 
-// needsPriceCheck() as an SQL condition on bank1; the first value bound is FilterM in
-// ten-thousandths, the second Filter100.
+// needsPriceCheck() as an SQL condition on bank1; the values bound are FilterM in
+// ten-thousandths and Filter100.
 QString priceCheckCondition(const Dialect &d)
 {
     const QString units = d.moneyUnits(d.quote(u"Preis"_s));
@@ -276,14 +264,23 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     Database &db = m_articles.database();
     const Dialect &d = db.dialect();
     const QString table = d.quote(m_articles.layout().name);
-    const QString condition = priceCheckCondition(d);
-    const QVariantList limits = {qint64(m_config.FilterM) * 10000, m_config.Filter100};
+    const QString auftrag = d.quote(u"Auftrag"_s);
+    QString condition = priceCheckCondition(d);
+    QVariantList limits = {qint64(m_config.FilterM) * 10000, m_config.Filter100};
+    // On SQLite the rule runs as a function over the row's values; the SQL form decides
+    // only the values the function leaves open.
+    if (addPriceCheckFunction(db)) {
+        condition = u"COALESCE(korvo_price_check("_s + d.quote(u"Preis"_s) + u", "_s
+            + d.quote(u"Menge"_s) + u", "_s + d.quote(u"PE"_s) + u", "_s + d.quote(u"VPE"_s)
+            + u", "_s + auftrag + u", ?, ?), "_s + condition + u')';
+        limits = QVariantList{m_config.FilterM, m_config.Filter100} + limits;
+    }
     const QString mark(ArticleFacts::kPriceCheckMark);
     const int total = m_articles.count();
     if (progress)
         progress(std::min(1, total), total);
 
-    // Set-based: the rule is one condition, the marks one statement.
+    // Set-based: one statement marks the articles not yet marked and returns their keys.
     auto failed = [&](Transaction &transaction) -> std::optional<int> {
         fail(db.lastError());
         transaction.rollback();
@@ -292,47 +289,24 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     Transaction transaction(db);
     if (!transaction.isActive())
         return failed(transaction);
-    // One pass finds the articles the rule picks; those not yet marked get the mark by key.
     const QString key = d.keyExpression(m_articles.layout());
-    int marked = 0;
-    QList<qint64> unmarkedKeys;
+    QList<qint64> markedKeys;
     {
-        ForwardQuery picked(db,
-                            u"SELECT "_s + key + u", CASE WHEN "_s + d.quote(u"Auftrag"_s)
-                                + u" = ? THEN 1 ELSE 0 END FROM "_s + table + u" WHERE "_s
-                                + condition,
-                            QVariantList{mark} + limits);
-        if (!picked.isValid()) {
-            db.setLastError(picked.lastError());
+        ForwardQuery marking(db,
+                             u"UPDATE "_s + table + u" SET "_s + auftrag + u" = ? WHERE ("_s
+                                 + auftrag + u" IS NULL OR "_s + auftrag + u" <> ?) AND "_s
+                                 + condition + u" RETURNING "_s + key,
+                             QVariantList{mark, mark} + limits);
+        while (marking.isValid() && marking.next())
+            markedKeys.append(marking.integer(0));
+        if (!marking.isValid() || !marking.lastError().isEmpty()) {
+            db.setLastError(marking.lastError());
             return failed(transaction);
         }
-        while (picked.next()) {
-            ++marked;
-            if (picked.integer(1) == 0)
-                unmarkedKeys.append(picked.integer(0));
-        }
-        if (!picked.lastError().isEmpty()) {
-            db.setLastError(picked.lastError());
-            return failed(transaction);
-        }
-    }
-    constexpr qsizetype kChunk = 500;
-    for (qsizetype start = 0; start < unmarkedKeys.size(); start += kChunk) {
-        const qsizetype end = std::min(unmarkedKeys.size(), start + kChunk);
-        QVariantList values{mark};
-        QString marks;
-        for (qsizetype i = start; i < end; ++i) {
-            values.append(unmarkedKeys.at(i));
-            marks += i == start ? u"?"_s : u",?"_s;
-        }
-        if (!db.execChange(u"UPDATE "_s + table + u" SET "_s + d.quote(u"Auftrag"_s)
-                               + u" = ? WHERE "_s + key + u" IN ("_s + marks + u')',
-                           values))
-            return failed(transaction);
     }
     if (!transaction.commit())
         return failed(transaction);
-    const QSet<qint64> changed(unmarkedKeys.cbegin(), unmarkedKeys.cend());
+    const QSet<qint64> changed(markedKeys.cbegin(), markedKeys.cend());
     // The cursor reads the marks; as with marking one by one, the last article marked in
     // list order is the current one.
     if (!changed.isEmpty() && m_articles.refresh()) {
@@ -346,7 +320,7 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     }
     if (progress)
         progress(total, total);
-    return marked;
+    return int(markedKeys.size());
 }
 
 } // namespace korvo::core

@@ -129,10 +129,10 @@ public:
     // held back) are never marked: the mark would wipe it.
     static bool needsPriceCheck(const Record &article, int filterM, int filter100);
     // Writes ArticleFacts::kPriceCheckMark into Auftrag of every article of the table the
-    // rule picks: the rule as SQL statements in one transaction; progress at the start and
+    // rule picks: the rule as one SQL statement in a transaction; progress at the start and
     // at the end. The last article newly marked becomes the cursor's current one. The number
-    // of articles marked (already marked ones count), or nullopt (lastError) when it failed;
-    // nothing is then written.
+    // of articles newly marked (those marked before keep their mark and are not counted),
+    // or nullopt (lastError) when it failed; nothing is then written.
     std::optional<int> markPrices(const Progress &progress = {});
 
 private:

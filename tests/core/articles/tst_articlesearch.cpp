@@ -527,7 +527,8 @@ private slots:
         // Prices as text only SQLite's loose typing holds; the server refuses them on insert.
         if (!korvo::test::onServer())
             rows << u"('l', '2000,5', 1, 1, 1, NULL)"_s << u"('m', '', 5, 1, 100, NULL)"_s
-                 << u"('n', ' 9,5 ', 1, 1, 50, NULL)"_s;
+                 << u"('n', ' 9,5 ', 1, 1, 50, NULL)"_s
+                 << u"('y', 1500, 'zwei', 1, 1, NULL)"_s;
         korvo::test::RawConnection raw(m_table->file());
         QVERIFY(raw.exec({u"INSERT INTO bank1 (Artikel, Preis, Menge, PE, VPE, Auftrag) VALUES "_s
                           + rows.join(u", "_s)}));
@@ -538,7 +539,9 @@ private slots:
         for (int i = 0; i < c.count(); ++i) {
             const Record r = c.recordAt(i);
             expected.insert(r.key(), ArticleSearch::needsPriceCheck(r, 2000, 50));
-            expectedCount += expected.value(r.key()) ? 1 : 0;
+            // An article marked before keeps its mark and is not counted.
+            if (expected.value(r.key()) && r.text(u"Auftrag") != ArticleFacts::kPriceCheckMark)
+                ++expectedCount;
         }
         QVERIFY(expectedCount > 5 && expectedCount < c.count() - 5);
 
@@ -554,8 +557,8 @@ private slots:
                     r.text(u"Artikel"), marked ? u"yes"_s : u"no"_s,
                     expected.value(r.key()) ? u"yes"_s : u"no"_s)));
         }
-        // A second pass finds the same articles and writes nothing new.
-        QCOMPARE(m_search->markPrices(), std::optional<int>(expectedCount));
+        // A second pass finds nothing new to mark.
+        QCOMPARE(m_search->markPrices(), std::optional<int>(0));
     }
 
     void markPrices_failureWritesNothing()
