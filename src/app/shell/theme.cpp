@@ -49,6 +49,12 @@ public:
     {
         return icon().pixmap(size, 1.0, mode, state);
     }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        // The style's high-resolution pictures for a screen that scales.
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
         return icon().availableSizes(mode, state);
