@@ -134,6 +134,8 @@ void BacklogController::openSupplierBacklog(const QString &supplier)
 
 void BacklogController::runList(const QString &supplier, const core::OrderListFilter &filter)
 {
+    if (!m_orderForm && m_orderFormSource)
+        m_orderForm = m_orderFormSource();
     if (!m_orderForm)
         return;
     const bool withoutSpecials = m_installation.config().optionFlags().searchWithoutSpecials;

@@ -37,6 +37,11 @@ public:
     ReceiptWindow *receiptWindow();
     void setAddressBook(AddressBook *book);
     void setOrderForm(OrderFormWindow *window) { m_orderForm = window; }
+    // The order-form window made when the backlog list is first opened.
+    void setOrderFormSource(std::function<OrderFormWindow *()> source)
+    {
+        m_orderFormSource = std::move(source);
+    }
     // Shows a dialog modally (tests replace it): the backlog list and the receipt window.
     void setDialogRunner(std::function<int(QDialog &)> runner) { m_runDialog = std::move(runner); }
 
@@ -63,6 +68,7 @@ private:
     ReceiptWindow *m_receipt = nullptr;
     AddressBook *m_book = nullptr;
     OrderFormWindow *m_orderForm = nullptr;
+    std::function<OrderFormWindow *()> m_orderFormSource;
     std::function<int(QDialog &)> m_runDialog;
     // The page is shown again after the address picker: its supplier stays.
     bool m_returningFromPicker = false;

@@ -156,7 +156,6 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     , m_scanLabel(new QLabel(this))
     , m_scanField(new QLineEdit(this))
     , m_statusMessage(new QLabel(this))
-    , m_information(new InformationWindow(this))
     , m_progress(new ProgressWindow(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -304,17 +303,14 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     connect(m_pages, &PageArea::pageShown, m_orders, &OrderController::pageShown);
     m_desktop->setOrderHandler(
         [this](const QString &supplier) { m_orders->openOrderPage(supplier); });
-    m_orderForm = new OrderFormWindow(installation, session, ui, this);
-    m_orderForm->setReportService(m_reportService.get());
-    m_orderForm->setInformationWindow(m_information);
     m_orders->setOrderFormRunner([this](const OrderHeader &header) {
-        if (m_orderForm->openOrder(header))
+        if (orderForm().openOrder(header))
             m_orderForm->exec();
     });
     // The backlog query page, the backlog list and the goods receipt.
     m_backlog = new BacklogController(installation, session, ui, *m_addressHost, this);
     m_backlog->setAddressBook(m_addressBook);
-    m_backlog->setOrderForm(m_orderForm);
+    m_backlog->setOrderFormSource([this] { return &orderForm(); });
     m_pages->setPageFactory(core::Page::Archive, [this] { return m_backlog->page(); });
     connect(m_pages, &PageArea::pageShown, m_backlog, &BacklogController::pageShown);
     // A supplier's backlog from the desktop: the reload would rebuild the list under the
@@ -349,12 +345,29 @@ ArticleEditorPage &MainWindow::articleEditor()
     return *m_articleEditor;
 }
 
+OrderFormWindow &MainWindow::orderForm()
+{
+    if (!m_orderForm) {
+        m_orderForm = new OrderFormWindow(m_installation, m_session, m_ui, this);
+        m_orderForm->setReportService(m_reportService.get());
+        m_orderForm->setInformationWindow(&informationWindow());
+    }
+    return *m_orderForm;
+}
+
+InformationWindow &MainWindow::informationWindow()
+{
+    if (!m_information)
+        m_information = new InformationWindow(this);
+    return *m_information;
+}
+
 ArticleEditorPage *MainWindow::buildArticleEditor()
 {
     m_articleEditor =
         new ArticleEditorPage(m_installation, m_session, m_ui, *m_addressHost, this);
     m_articleEditor->setAddressBook(m_addressBook);
-    m_articleEditor->setInformationWindow(m_information);
+    m_articleEditor->setInformationWindow(&informationWindow());
     m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });
     // "Drucken": the article printout of the article being edited.
     m_articleEditor->setPrintHandler([this] {
@@ -460,13 +473,14 @@ void MainWindow::openLogin()
 void MainWindow::showDatabaseInfo()
 {
     const QStringList lines = m_installation.databaseInfoLines();
+    InformationWindow &information = informationWindow();
     const core::Mode previousMode = m_session.mode();
     m_session.setMode(core::Mode::DatabaseInfo);
-    m_information->setWindowTitle(m_session.programName());
-    m_information->setTitle(core::messages::databaseInformation());
-    m_information->setMessageFont(true, 9 + m_session.scaling().fontIncrease);
-    m_information->setLines(lines);
-    m_information->exec();
+    information.setWindowTitle(m_session.programName());
+    information.setTitle(core::messages::databaseInformation());
+    information.setMessageFont(true, 9 + m_session.scaling().fontIncrease);
+    information.setLines(lines);
+    information.exec();
     m_session.setMode(previousMode);
 }
 

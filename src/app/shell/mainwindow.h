@@ -71,7 +71,7 @@ public:
     OrderController &orders() { return *m_orders; }
     StockController &stock() { return *m_stock; }
     // The order-form window (order, backlog and archive).
-    OrderFormWindow &orderForm() { return *m_orderForm; }
+    OrderFormWindow &orderForm();
     // Page 7 in its backlog variant, the backlog list and the goods receipt.
     BacklogController &backlog() { return *m_backlog; }
     // "Bestellvorschläge prüfen": the order-proposal rule over every article.
@@ -84,7 +84,7 @@ public:
     NavigationBar &navigation() { return *m_navigation; }
     TitleBar &titleBar() { return *m_titleBar; }
     MainMenu &mainMenu() { return *m_menu; }
-    InformationWindow &informationWindow() { return *m_information; }
+    InformationWindow &informationWindow();
     ProgressWindow &progressWindow() { return *m_progress; }
     QLineEdit *scanField() const { return m_scanField; }
     // The confirmation at the right end of the status bar (empty when none is shown).
@@ -166,7 +166,8 @@ private:
     QLineEdit *m_scanField;
     QLabel *m_statusMessage;
     QLabel *m_serverLabel = nullptr;
-    InformationWindow *m_information;
+    // Made when first needed: the start has no use for them.
+    InformationWindow *m_information = nullptr;
     ProgressWindow *m_progress;
     QPointer<HelpWindow> m_help;
     QTimer m_refreshTimer;

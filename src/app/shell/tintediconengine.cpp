@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ QPixmap TintedIconEngine::render(int side, QIcon::Mode mode)
             result = QApplication::style()->generatedIconPixmap(QIcon::Selected, result, &option);
         }
     } else {
-        QPixmap symbol = QIcon(m_svgPath).pixmap(QSize(side, side), 1.0);
+        QPixmap symbol = renderSymbol(side);
         if (!symbol.isNull()) {
             QColor color = m_color;
             if (mode == QIcon::Disabled)
@@ -95,6 +96,25 @@ QPixmap TintedIconEngine::render(int side, QIcon::Mode mode)
     }
     m_cache->insert(key, result);
     return result;
+}
+
+QPixmap TintedIconEngine::renderSymbol(int side) const
+{
+    // Drawn straight from the file: the same pixels as through QIcon's SVG engine, which
+    // would look for its plugin and read the file twice.
+    QSvgRenderer renderer(m_svgPath);
+    if (!renderer.isValid())
+        return QPixmap();
+    QSize size = renderer.defaultSize();
+    if (size.isEmpty())
+        return QPixmap();
+    size.scale(side, side, Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 void TintedIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
@@ -137,7 +157,10 @@ QList<QSize> TintedIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 
 bool TintedIconEngine::isNull()
 {
-    return !QFile::exists(m_svgPath);
+    // Asked on every size hint and paint; the bundled file does not come and go.
+    if (!m_exists)
+        m_exists = QFile::exists(m_svgPath);
+    return !*m_exists;
 }
 
 QString TintedIconEngine::key() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace korvo::app {
 
@@ -38,11 +39,14 @@ private:
     int symbolSide(const QSize &size) const;
     QSize sizeFor(int side) const;
     QPixmap render(int side, QIcon::Mode mode);
+    // The symbol in its own colours, side pixels wide at most; null when unreadable.
+    QPixmap renderSymbol(int side) const;
 
     QString m_svgPath;
     QColor m_color;
     int m_largestSize;
     bool m_padded;
+    std::optional<bool> m_exists;
     // Rendered pixmaps by side and mode, shared by the copies of the icon.
     std::shared_ptr<QHash<quint64, QPixmap>> m_cache;
 };

@@ -241,8 +241,13 @@ QList<IndexEntry> standardIndexes()
     return {
         {u"Artikl"_s, u"bank1"_s, {u"Artikel"_s}, true},
         {u"Barcode"_s, u"bank1"_s, {u"Barcode"_s}, false},
-        // The desktop reads the basket every two minutes: a few rows of 100,000.
-        {u"Korb"_s, u"bank1"_s, {u"Nr"_s}, false, QString::fromUtf16(kBasketCondition)},
+        // The desktop reads the basket every two minutes: a few rows of 100,000, from the
+        // index alone (visiting each row in the table would read a page of the file per row).
+        {u"Korb"_s,
+         u"bank1"_s,
+         {u"Nr"_s, u"Artikel"_s, u"LFirma"_s},
+         false,
+         QString::fromUtf16(kBasketCondition)},
         // Receipts and withdrawals look up an article's backlog lines.
         {u"RstandArtikel"_s, u"rstand"_s, {u"Artikel"_s}, false},
         // The desktop's overdue and recent suppliers, read from the index alone.

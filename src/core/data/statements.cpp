@@ -2,6 +2,7 @@
 
 #include "core/data/cursor.h"
 #include "core/data/database.h"
+#include "core/data/forwardquery.h"
 #include "core/data/schema.h"
 
 #include <QCoreApplication>
@@ -84,13 +85,21 @@ QString Statements::archiveName(const QString &table)
 
 std::optional<QList<BasketArticle>> Statements::basketArticlesWithSuppliers()
 {
-    auto q = m_db.exec(u"SELECT Nr, Artikel, LFirma FROM bank1 WHERE "_s + basketCondition()
-                       + u" ORDER BY Nr"_s);
-    if (!q)
+    // Read at every start: through the engine's own handle, as long reads are.
+    ForwardQuery q(m_db, u"SELECT Nr, Artikel, LFirma FROM bank1 WHERE "_s + basketCondition()
+                             + u" ORDER BY Nr"_s);
+    if (!q.isValid()) {
+        m_db.setLastError(q.lastError());
         return std::nullopt;
+    }
+    const FieldInfo text;
     QList<BasketArticle> list;
-    while (q->next())
-        list.append({{q->value(0).toLongLong(), str(q->value(1))}, str(q->value(2))});
+    while (q.next())
+        list.append({{q.integer(0), str(q.value(1, text))}, str(q.value(2, text))});
+    if (!q.lastError().isEmpty()) {
+        m_db.setLastError(q.lastError());
+        return std::nullopt;
+    }
     return list;
 }
 

@@ -1,9 +1,13 @@
 #include "app/shell/theme.h"
+#include "core/shell/session.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -164,6 +168,74 @@ private slots:
         };
         QVERIFY(tintPixels(enabled) > 10);
         QCOMPARE(tintPixels(disabled), 0);
+    }
+
+    // The symbol's shape is the file's, as Qt's own SVG icon engine draws it, at every size
+    // (also a file not quite square); only the colour is the icon's own.
+    void pixmap_shapeOfTheFile_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("side");
+        QTest::newRow("home 16") << u"go-home-symbolic"_s << 16;
+        QTest::newRow("home 18") << u"go-home-symbolic"_s << 18;
+        QTest::newRow("alarm 48") << u"alarm-symbolic"_s << 48;
+        QTest::newRow("not square 24") << u"web-browser-symbolic"_s << 24;
+    }
+
+    void pixmap_shapeOfTheFile()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(int, side);
+        const QImage drawn = app::theme::icon(symbol, kTint, 0)
+                                 .pixmap(side, side)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_Alpha8);
+        const QImage file = QIcon(u":/korvo/icons/"_s + symbol + u".svg"_s)
+                                .pixmap(QSize(side, side), 1.0)
+                                .toImage()
+                                .convertToFormat(QImage::Format_Alpha8);
+        QVERIFY(!file.isNull());
+        QCOMPARE(drawn.size(), file.size());
+        QCOMPARE(drawn, file);
+    }
+
+    // The style's own icons that Korvo fetches only when drawn look exactly like Fusion's,
+    // also when the style they came from has been replaced since.
+    void styleIcon_asFusion_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("replaceStyle");
+        QTest::newRow("clear button") << int(QStyle::SP_LineEditClearButton) << false;
+        QTest::newRow("menu bar overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                           << false;
+        QTest::newRow("vertical overflow") << int(QStyle::SP_ToolBarVerticalExtensionButton)
+                                           << false;
+        QTest::newRow("message box") << int(QStyle::SP_MessageBoxWarning) << false;
+        QTest::newRow("clear button, style replaced")
+            << int(QStyle::SP_LineEditClearButton) << true;
+    }
+
+    void styleIcon_asFusion()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, replaceStyle);
+        const auto pixmap = QStyle::StandardPixmap(which);
+        const core::Session session;
+        app::theme::applyApplicationLook(*qApp, session);
+        const QIcon icon = qApp->style()->standardIcon(pixmap);
+        if (replaceStyle)
+            app::theme::applyApplicationLook(*qApp, session);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+        const QIcon expected = fusion->standardIcon(pixmap);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(icon.isNull(), false);
+        QCOMPARE(icon.availableSizes(), expected.availableSizes());
+        for (const int side : {16, 32}) {
+            QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
+            QCOMPARE(icon.pixmap(side, side).toImage(), expected.pixmap(side, side).toImage());
+            QCOMPARE(icon.pixmap(side, side, QIcon::Disabled).toImage(),
+                     expected.pixmap(side, side, QIcon::Disabled).toImage());
+        }
     }
 
     void missingSymbol_isNull()
