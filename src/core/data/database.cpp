@@ -661,6 +661,18 @@ bool Database::createStandardIndexes()
             || !std::all_of(index.columns.begin(), index.columns.end(),
                             [&](const QString &c) { return table->contains(c); }))
             continue;
+        // An index kept under the same name with other columns is made anew. An index on
+        // an expression (noCase) reports no plain columns on the server: it is left alone.
+        if (!index.noCase && indexExists(index.name)) {
+            const QStringList present = indexColumns(index.name);
+            const bool same = present.size() == index.columns.size()
+                && std::equal(present.begin(), present.end(), index.columns.begin(),
+                              [](const QString &a, const QString &b) {
+                                  return a.compare(b, Qt::CaseInsensitive) == 0;
+                              });
+            if (!same && !exec(u"DROP INDEX "_s + m_dialect.quote(index.name)))
+                return false;
+        }
         if (!exec(m_dialect.createIndex(index.name, table->name, index.columns, index.noCase,
                                         index.where)))
             return false;

@@ -249,7 +249,18 @@ private slots:
         QVERIFY(SchemaUpgrade(db).run().upgraded());
         QVERIFY(db.indexExists(u"Artikl"_s) && db.indexExists(u"Barcode"_s));
         QVERIFY(db.indexExists(u"RstandArtikel"_s) && db.indexExists(u"RstandOffen"_s));
-        QVERIFY(db.indexExists(u"Korb"_s));
+        QCOMPARE(db.indexColumns(u"Korb"_s),
+                 (QStringList{u"Nr"_s, u"Artikel"_s, u"LFirma"_s}));
+        // A basket index of an earlier version (the key alone) is made anew with the
+        // columns the basket list reads.
+        QVERIFY(db.exec(u"DROP INDEX "_s + db.dialect().quote(u"Korb"_s)));
+        QVERIFY(db.exec(db.dialect().createIndex(u"Korb"_s, u"bank1"_s, {u"Nr"_s}, false,
+                                                 QString::fromUtf16(schema::kBasketCondition))));
+        QCOMPARE(db.indexColumns(u"Korb"_s), QStringList{u"Nr"_s});
+        QVERIFY(SchemaUpgrade(db).run().upgraded());
+        QCOMPARE(db.indexColumns(u"Korb"_s),
+                 (QStringList{u"Nr"_s, u"Artikel"_s, u"LFirma"_s}));
+        QVERIFY(db.indexExists(u"Artikl"_s));
     }
 
     void createStorageIndex_createsOnce()
