@@ -40,15 +40,24 @@ namespace {
 
 using bench::kArticles;
 
-// CPU time (user + system) of the finished children so far.
-double childrenCpuMs()
+// CPU time (user + system), in ms, of this process (all its threads) or of its finished
+// children.
+double cpuMs(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    getrusage(who, &usage);
     const auto ms = [](const timeval &t) {
         return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
     };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// What a child prints when its window is on screen: the CPU time it took to get there. Its
+// exit (destructors, closing the database) is not part of the start.
+void reportShown()
+{
+    std::printf("shown %.3f\n", cpuMs(RUSAGE_SELF));
+    std::fflush(stdout);
 }
 
 // The child: start the desktop program and report when the main window is on screen.
@@ -62,8 +71,7 @@ int runChild(int argc, char *argv[], const QString &home)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         window = desktop.mainWindow().windowHandle();
     }
-    std::printf("shown\n");
-    std::fflush(stdout);
+    reportShown();
     return 0;
 }
 
@@ -76,44 +84,51 @@ int runBareChild(int argc, char *argv[])
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("shown\n");
-    std::fflush(stdout);
+    reportShown();
     return 0;
 }
 
-// Median wall time (ms) of runs child starts with these arguments; CPU median in cpuMedian.
-// Negative when a child did not show its window.
+// Median wall time (ms) of runs child starts with these arguments, both until the window is
+// shown; the median CPU time until then in cpuMedian, and with the child's exit in
+// cpuWithExitMedian. Negative when a child did not show its window.
 qint64 measureStarts(const QProcessEnvironment &env, const QStringList &arguments, int runs,
-                     const char *label, double *cpuMedian)
+                     const char *label, double *cpuMedian, double *cpuWithExitMedian)
 {
     QList<qint64> times;
     QList<double> cpuTimes;
+    QList<double> cpuWithExit;
     for (int run = 0; run < runs; ++run) {
-        const double cpu0 = childrenCpuMs();
+        const double cpu0 = cpuMs(RUSAGE_CHILDREN);
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer timer;
         timer.start();
         child.start(QCoreApplication::applicationFilePath(), arguments);
-        bool shown = false;
-        while (!shown && child.waitForReadyRead(30000))
-            shown = child.readAll().contains("shown");
+        QByteArray output;
+        while (!output.contains('\n') && child.waitForReadyRead(30000))
+            output += child.readAll();
         const qint64 ms = timer.elapsed();
         child.waitForFinished(30000);
-        if (!shown) {
+        if (!output.startsWith("shown ")) {
             std::fprintf(stderr, "%s, run %d: the window was not shown\n", label, run + 1);
             return -1;
         }
-        // The child quits right after the window is shown: its CPU time is the start-up's.
-        const double cpu = childrenCpuMs() - cpu0;
+        const double cpu = output.mid(6).trimmed().toDouble();
+        const double withExit = cpuMs(RUSAGE_CHILDREN) - cpu0;
         times.append(ms);
         cpuTimes.append(cpu);
-        std::printf("%s, run %d: %lld ms wall, %.0f ms CPU\n", label, run + 1, ms, cpu);
+        cpuWithExit.append(withExit);
+        std::printf("%s, run %d: %lld ms wall, %.1f ms CPU (%.0f ms with its exit)\n", label,
+                    run + 1, ms, cpu, withExit);
     }
+    const auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    };
+    *cpuMedian = median(cpuTimes);
+    *cpuWithExitMedian = median(cpuWithExit);
     std::sort(times.begin(), times.end());
-    std::sort(cpuTimes.begin(), cpuTimes.end());
-    *cpuMedian = cpuTimes.at(cpuTimes.size() / 2);
     return times.at(times.size() / 2);
 }
 
@@ -138,16 +153,18 @@ int main(int argc, char *argv[])
     if (!env.contains(u"DISPLAY"_s) && !env.contains(u"WAYLAND_DISPLAY"_s))
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
 
-    double bareCpu = 0, cpu = 0;
-    const qint64 bare = measureStarts(env, {u"--bare-child"_s}, runs, "bare Qt window", &bareCpu);
-    const qint64 median = measureStarts(env, {u"--child"_s, home}, runs, "Korvo", &cpu);
+    double bareCpu = 0, cpu = 0, bareWithExit = 0, withExit = 0;
+    const qint64 bare = measureStarts(env, {u"--bare-child"_s}, runs, "bare Qt window", &bareCpu,
+                                      &bareWithExit);
+    const qint64 median =
+        measureStarts(env, {u"--child"_s, home}, runs, "Korvo", &cpu, &withExit);
     if (bare < 0 || median < 0)
         return 1;
     // On a machine busy with other work the wall time also counts the waiting for a core.
     std::printf("process start to main window shown, %d articles: median %lld ms wall, median "
-                "%.0f ms CPU; a bare Qt window: median %lld ms wall, %.0f ms CPU (goal: within "
-                "2x, under 500 ms)\n",
-                kArticles, median, cpu, bare, bareCpu);
+                "%.1f ms CPU (%.0f ms with the exit); a bare Qt window: median %lld ms wall, "
+                "%.1f ms CPU (%.0f ms with the exit) (goal: within 2x, under 500 ms)\n",
+                kArticles, median, cpu, withExit, bare, bareCpu, bareWithExit);
     bench::figure("startup_main_window", double(median), "ms", 500);
     bench::figure("startup_bare_qt_window", double(bare), "ms", 0);
     bench::figure("startup_main_window_cpu", cpu, "ms", 2 * bareCpu);
