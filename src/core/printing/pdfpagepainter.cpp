@@ -254,39 +254,52 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
         memcpy(buffer + used, bytes, size_t(n));
         used += n;
     };
-    put("[<", 2);
+    put("[(", 2);
     double pen = 0; // where the font's widths have put the next glyph, from lineStart
     for (qsizetype i = 0; i < count; ++i) {
         const quint32 glyph = indexes[i];
         const QPointF &p = positions[i];
         if (std::abs(p.y() - lineStart.y()) > kPositionTolerance) {
-            put(">] TJ\n", 6);
+            put(")] TJ\n", 6);
             flush();
             lineStart = p;
             moveText(origin + lineStart);
-            put("[<", 2);
+            put("[(", 2);
             pen = 0;
         }
         const double offset = p.x() - lineStart.x() - pen;
         if (std::abs(offset) > kPositionTolerance) {
             const double adjustment = rounded(-offset * 1000.0 / fontSize);
-            put(">", 1);
+            put(")", 1);
             flush();
             pdf::appendNumber(m_out, adjustment);
-            put("<", 1);
+            put("(", 1);
             pen -= adjustment * fontSize / 1000.0;
         }
-        static const char digits[] = "0123456789ABCDEF";
-        const char hex[4] = {digits[(glyph >> 12) & 0xf], digits[(glyph >> 8) & 0xf],
-                             digits[(glyph >> 4) & 0xf], digits[glyph & 0xf]};
-        put(hex, 4);
+        // Two bytes per glyph in a literal string: half the size of hex digits, which
+        // spares the compressor work. Bytes that would end the string or be read as a line
+        // end are escaped.
+        char bytes[4];
+        int n = 0;
+        for (const char b : {char(glyph >> 8), char(glyph & 0xff)}) {
+            if (b == '(' || b == ')' || b == '\\') {
+                bytes[n++] = '\\';
+                bytes[n++] = b;
+            } else if (b == '\r') {
+                bytes[n++] = '\\';
+                bytes[n++] = 'r';
+            } else {
+                bytes[n++] = b;
+            }
+        }
+        put(bytes, n);
         pen += font.width(glyph) * fontSize / 1000.0 + m_state.charSpacing;
         if (charsOfGlyph)
             font.use(glyph, charsOfGlyph->value(glyph));
         else
             font.use(glyph, text.mid(i, 1));
     }
-    put(">] TJ\n", 6);
+    put(")] TJ\n", 6);
     flush();
 }
 
