@@ -91,10 +91,8 @@ ReportFonts::Measure::Measure(const QFont &font)
         m_raw.setPixelSize(font.pointSizeF() * 254.0 / 72.0);
 }
 
-const ReportFonts::Measure::Metrics &ReportFonts::Measure::metrics(char32_t c) const
+const ReportFonts::Measure::Metrics &ReportFonts::Measure::measureCharacter(char32_t c) const
 {
-    if (c < 256 && m_latin.at(int(c)).advance >= 0)
-        return m_latin.at(int(c));
     auto it = m_other.constFind(c);
     if (it != m_other.constEnd())
         return it.value();

@@ -58,7 +58,13 @@ public:
             double advance = -1; // -1 = not yet measured
             quint32 glyph = 0;
         };
-        const Metrics &metrics(char32_t c) const;
+        const Metrics &metrics(char32_t c) const
+        {
+            if (c < 256 && m_latin.at(int(c)).advance >= 0)
+                return m_latin.at(int(c));
+            return measureCharacter(c);
+        }
+        const Metrics &measureCharacter(char32_t c) const;
         double advance(char32_t c) const { return metrics(c).advance; }
         QFont m_font;
         QRawFont m_raw;
