@@ -3,6 +3,7 @@
 #include "core/printing/pdffont.h"
 #include "core/printing/pdfpagepainter.h"
 #include "core/printing/preparedpage.h"
+#include "core/printing/reportlayouter.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -307,6 +308,32 @@ PdfFont &PdfDocument::font(const ReportFonts::Measure &measure)
     return *found;
 }
 
+int PdfDocument::pageCountForm(const PreparedItem &item, const QSizeF &pageSize)
+{
+    const int id = reserveObject();
+    m_pageCountForms.append({id, pageSize, std::make_shared<PreparedItem>(item)});
+    return id;
+}
+
+void PdfDocument::writePageCountForms()
+{
+    const QString count = QString::number(pageCount());
+    const PreparedPage none;
+    for (const PageCountForm &form : std::as_const(m_pageCountForms)) {
+        PreparedItem &item = *form.item;
+        ReportLayouter::fillInPageCount(item, count);
+        PdfPagePainter painter(*this, none);
+        painter.paintFormText(item);
+        QByteArray dictionary = "/Type /XObject /Subtype /Form /BBox [0 0 ";
+        pdf::appendNumber(dictionary, form.pageSize.width());
+        dictionary += ' ';
+        pdf::appendNumber(dictionary, form.pageSize.height());
+        dictionary += "] /Resources " + painter.resources();
+        writeStream(form.id, dictionary, painter.content());
+    }
+    m_pageCountForms.clear();
+}
+
 int PdfDocument::imageIndex(const QImage &image)
 {
     const auto known = m_imagesByKey.constFind(image.cacheKey());
@@ -360,6 +387,8 @@ int PdfDocument::imageIndex(const QImage &image)
 
 bool PdfDocument::finish(const QString &title, const QString &creator)
 {
+    // Before the fonts: the forms' texts use glyphs too.
+    writePageCountForms();
     for (const auto &font : m_fonts)
         font->write(*this);
 

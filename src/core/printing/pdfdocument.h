@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <atomic>
@@ -23,6 +24,7 @@ struct z_stream_s;
 namespace korvo::core {
 
 class PdfFont;
+struct PreparedItem;
 struct PreparedPage;
 
 // Appends PDF tokens to a content stream or dictionary: numbers without exponent and
@@ -62,6 +64,10 @@ public:
     PdfFont &font(const QRawFont &raw);
     // The same for a measure's raw font, found without building its key.
     PdfFont &font(const ReportFonts::Measure &measure);
+    // A text item that holds the mark of the page count (see ReportLayouter): its text is
+    // painted into a form when the document is finished and the count is known. Gives the
+    // form's object id, for the page to draw it where the text goes.
+    int pageCountForm(const PreparedItem &item, const QSizeF &pageSize);
     // The index of an image (written on first use); -1 when it cannot be stored.
     int imageIndex(const QImage &image);
     int imageObject(int index) const { return m_images.value(index); }
@@ -107,6 +113,14 @@ private:
     std::vector<std::unique_ptr<PdfFont>> m_fonts;
     QHash<QString, PdfFont *> m_fontsByKey;
     QHash<const ReportFonts::Measure *, PdfFont *> m_fontsByMeasure;
+    struct PageCountForm
+    {
+        int id = 0;
+        QSizeF pageSize;
+        std::shared_ptr<PreparedItem> item;
+    };
+    QList<PageCountForm> m_pageCountForms;
+    void writePageCountForms();
     QHash<qint64, int> m_imagesByKey; // image cache key -> index in m_images
     QList<int> m_images;              // image object ids
     std::unique_ptr<z_stream_s> m_deflater;

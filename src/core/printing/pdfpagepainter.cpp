@@ -3,6 +3,7 @@
 #include "core/printing/pdfdocument.h"
 #include "core/printing/pdffont.h"
 #include "core/printing/reportfonts.h"
+#include "core/printing/reportlayouter.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -62,6 +63,12 @@ void PdfPagePainter::paint()
     endText();
 }
 
+void PdfPagePainter::paintFormText(const PreparedItem &item)
+{
+    paintText(item);
+    endText();
+}
+
 QByteArray PdfPagePainter::resources() const
 {
     QByteArray out = "<< ";
@@ -72,11 +79,13 @@ QByteArray PdfPagePainter::resources() const
                 '/' + font->resourceName() + ' ' + QByteArray::number(font->objectId()) + " 0 R ";
         out += ">> ";
     }
-    if (!m_images.isEmpty()) {
+    if (!m_images.isEmpty() || !m_forms.isEmpty()) {
         out += "/XObject << ";
         for (int index : m_images)
             out += "/Im" + QByteArray::number(index) + ' '
                 + QByteArray::number(m_document.imageObject(index)) + " 0 R ";
+        for (int id : m_forms)
+            out += "/Fm" + QByteArray::number(id) + ' ' + QByteArray::number(id) + " 0 R ";
         out += ">> ";
     }
     out += ">>";
@@ -126,6 +135,17 @@ void PdfPagePainter::paintText(const PreparedItem &item)
 {
     if (item.lines.isEmpty())
         return;
+    if (ReportLayouter::holdsPageCountMark(item)) {
+        // The page count is known when the document is finished: the text is drawn from a
+        // form written then (drawing it saves and restores the graphics state).
+        const int form = m_document.pageCountForm(item, QSizeF(m_page.width, m_page.height));
+        endText();
+        m_forms << form;
+        m_out += "/Fm";
+        pdf::appendInt(m_out, form);
+        m_out += " Do\n";
+        return;
+    }
     const PreparedItem::TextPlacement placement = item.textPlacement();
     if (placement.overflow) {
         save();

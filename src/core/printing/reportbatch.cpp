@@ -168,11 +168,13 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     if (variables)
         report.setUserDataSet(ReportCatalog::userDataSetName(), ReportCatalog::userVariables(),
                               variables);
-    // Each page goes into the PDF as soon as it is laid out and is not kept.
+    // Each page goes into the PDF as soon as it is laid out and is not kept; the PDF writer
+    // puts the page count in when it is finished, so the pages need not be counted first.
     const PdfExporter::Producer produce = [&report](const PdfExporter::PageSink &sink,
                                                     QString *problem) {
         return report
-            .prepareInto([&sink](PreparedPage &&page) { sink(page); }, problem)
+            .prepareInto([&sink](PreparedPage &&page) { sink(page); }, problem,
+                         Report::PageCount::Later)
             .has_value();
     };
     const QString title = report.reportTemplate().title;

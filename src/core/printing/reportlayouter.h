@@ -42,6 +42,8 @@ public:
         Later
     };
     void start(const PageSink &sink, PageCount pageCount = PageCount::CountedFirst);
+    // run(sink) with the choice of start().
+    PreparedReport run(const PageSink &sink, PageCount pageCount);
     bool step(int rows); // lays out at most about `rows` more master rows
     const PreparedReport &result() const { return m_result; }
 
