@@ -182,8 +182,9 @@ std::optional<PreparedReport> Report::prepareInto(const PageSink &sink, QString 
     }
     m_prepared.reset();
     ReportLayouter layouter(*this);
-    PreparedReport result = layouter.run(sink, pageCount == PageCount::Later
-                                                   ? ReportLayouter::PageCount::Later
+    PreparedReport result =
+        layouter.run(sink,
+                     pageCount == PageCount::Later ? ReportLayouter::PageCount::Later
                                                    : ReportLayouter::PageCount::CountedFirst);
     result.warnings = problems + result.warnings;
     return result;

@@ -151,8 +151,8 @@ const FixedNumbers &fixedNumbers(const QLocale &locale)
     symbols.grouped = !(locale.numberOptions() & QLocale::OmitGroupSeparator) && !group.isEmpty();
     symbols.group = group.isEmpty() ? u',' : group.at(0).unicode();
     symbols.minus = minus.at(0).unicode();
-    const qint64 samples[] = {0,      5,        -7,        999,         1000,       -1234,
-                              12345,  123456,   -1234567,  99999999,    1000000000, 123456789012345};
+    const qint64 samples[] = {0,     5,      -7,       999,      1000,       -1234,
+                              12345, 123456, -1234567, 99999999, 1000000000, 123456789012345};
     for (int decimals = 0; decimals <= 3; ++decimals) {
         const double scale = std::pow(10.0, decimals);
         for (const qint64 units : samples) {

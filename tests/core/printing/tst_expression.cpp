@@ -334,9 +334,9 @@ void TestExpression::number_asQLocaleWritesIt_data()
 void TestExpression::number_asQLocaleWritesIt()
 {
     QFETCH(QLocale, locale);
-    const double values[] = {0,       -0.004,    0.5,        2.675,      -2.675,     7,
-                             999.995, 1234.5,    -12345.678, 1234567.89, 9876543210.5,
-                             -1e-9,   123456789012.345,      1e16,       -5e20};
+    const double values[] = {
+        0,          -0.004,     0.5,          2.675, -2.675,           7,    999.995, 1234.5,
+        -12345.678, 1234567.89, 9876543210.5, -1e-9, 123456789012.345, 1e16, -5e20};
     for (int decimals = 0; decimals <= 4; ++decimals) {
         for (const double v : values) {
             // Rounded half away from zero, then written by QLocale.
