@@ -299,20 +299,20 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
         // Two bytes per glyph in a literal string: half the size of hex digits, which
         // spares the compressor work. Bytes that would end the string or be read as a line
         // end are escaped.
-        char bytes[4];
-        int n = 0;
+        // Stored one by one: a copy call per glyph costs more than the bytes.
+        if (used + 4 > int(sizeof buffer))
+            flush();
         for (const char b : {char(glyph >> 8), char(glyph & 0xff)}) {
             if (b == '(' || b == ')' || b == '\\') {
-                bytes[n++] = '\\';
-                bytes[n++] = b;
+                buffer[used++] = '\\';
+                buffer[used++] = b;
             } else if (b == '\r') {
-                bytes[n++] = '\\';
-                bytes[n++] = 'r';
+                buffer[used++] = '\\';
+                buffer[used++] = 'r';
             } else {
-                bytes[n++] = b;
+                buffer[used++] = b;
             }
         }
-        put(bytes, n);
         pen += font.width(glyph) * fontSize / 1000.0 + m_state.charSpacing;
         if (charsOfGlyph)
             font.use(glyph, charsOfGlyph->value(glyph));
