@@ -247,10 +247,12 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
     // The measured advances differ from the font's widths by their rounding to the size,
     // nearly the same for every glyph: a character spacing takes that up, so that only
     // the remaining differences need an adjustment in the glyph string.
+    // A glyph's advance is its width times this (one multiplication per glyph, no division).
+    const double sizePerUnit = fontSize / 1000.0;
     if (count > 1) {
         double widths = 0;
         for (qsizetype i = 0; i + 1 < count; ++i)
-            widths += font.width(indexes[i]) * fontSize / 1000.0;
+            widths += font.width(indexes[i]) * sizePerUnit;
         const double spacing =
             rounded((positions[count - 1].x() - positions[0].x() - widths) / double(count - 1));
         if (spacing != m_state.charSpacing) {
@@ -313,7 +315,7 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
                 buffer[used++] = b;
             }
         }
-        pen += font.width(glyph) * fontSize / 1000.0 + m_state.charSpacing;
+        pen += font.width(glyph) * sizePerUnit + m_state.charSpacing;
         if (charsOfGlyph)
             font.use(glyph, charsOfGlyph->value(glyph));
         else
