@@ -144,10 +144,10 @@ void PdfDocument::enqueue(Job &&job)
     std::unique_lock lock(m_queueLock);
     m_queueChanged.wait(lock, [this] { return m_queue.size() < kQueueLimit; });
     m_queue.push_back(std::move(job));
-    // The writing thread is woken for two objects at a time (a page's content and the page),
-    // not for each: it spends less time going to sleep and waking up. finish() wakes it for
-    // the last one.
-    if (m_queue.size() >= 2)
+    // The writing thread is woken for half the queue at a time (two pages' content and page
+    // objects), not for each object: it spends less time going to sleep and waking up.
+    // finish() wakes it for the last ones.
+    if (m_queue.size() >= kQueueLimit / 2)
         m_queueChanged.notify_all();
 }
 
