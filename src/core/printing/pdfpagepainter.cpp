@@ -300,8 +300,7 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
         }
         // Two bytes per glyph in a literal string: half the size of hex digits, which
         // spares the compressor work. Bytes that would end the string or be read as a line
-        // end are escaped.
-        // Stored one by one: a copy call per glyph costs more than the bytes.
+        // end are escaped. They are stored one by one: a copy call costs more than they do.
         if (used + 4 > int(sizeof buffer))
             flush();
         for (const char b : {char(glyph >> 8), char(glyph & 0xff)}) {
