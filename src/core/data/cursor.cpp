@@ -158,6 +158,16 @@ bool Cursor::open()
     return true;
 }
 
+bool Cursor::prepare()
+{
+    if (m_open)
+        close();
+    if (!loadLayout())
+        return false;
+    m_lastError.clear();
+    return true;
+}
+
 void Cursor::close()
 {
     m_open = false;

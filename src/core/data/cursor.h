@@ -70,6 +70,10 @@ public:
     // False (lastError) for a missing table, an unknown field in the order or filter, or a
     // missing index Lager; the cursor stays closed.
     bool open();
+    // Checks the table, the order and the filter as open() does, without reading the set:
+    // enough for a cursor that is only walked with forEach() or forEachOf(). The cursor
+    // stays closed.
+    bool prepare();
     void close();
     bool isOpen() const { return m_open; }
     // Reads the set again (others may have changed the table), keeping the current record

@@ -3,6 +3,7 @@
 #include "core/printing/pdffont.h"
 #include "core/printing/pdfpagepainter.h"
 #include "core/printing/preparedpage.h"
+#include "core/printing/reportlayouter.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -116,6 +117,10 @@ namespace {
 // device in many small writes.
 constexpr qsizetype kWriteChunk = 256 * 1024;
 
+// Objects waiting for the writing thread at most: a few pages, so that memory stays small
+// when painting is faster than compressing.
+constexpr size_t kQueueLimit = 8;
+
 } // namespace
 
 PdfDocument::PdfDocument(QIODevice &device)
@@ -124,12 +129,55 @@ PdfDocument::PdfDocument(QIODevice &device)
     // Binary bytes in the comment tell transfer programs that the file is not text.
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     m_pagesId = reserveObject();
+    m_writer = std::thread([this] { writeObjects(); });
 }
 
 PdfDocument::~PdfDocument()
 {
+    stopWriting();
     if (m_deflater)
         deflateEnd(m_deflater.get());
+}
+
+void PdfDocument::enqueue(Job &&job)
+{
+    std::unique_lock lock(m_queueLock);
+    m_queueChanged.wait(lock, [this] { return m_queue.size() < kQueueLimit; });
+    m_queue.push_back(std::move(job));
+    // The writing thread is woken for half the queue at a time (two pages' content and page
+    // objects), not for each object: it spends less time going to sleep and waking up.
+    // finish() wakes it for the last ones.
+    if (m_queue.size() >= kQueueLimit / 2)
+        m_queueChanged.notify_all();
+}
+
+void PdfDocument::writeObjects()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_queueLock);
+            m_queueChanged.wait(lock, [this] { return !m_queue.empty() || m_queueClosed; });
+            if (m_queue.empty())
+                return;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queueChanged.notify_all();
+        }
+        store(job);
+    }
+}
+
+void PdfDocument::stopWriting()
+{
+    if (!m_writer.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_queueLock);
+        m_queueClosed = true;
+    }
+    m_queueChanged.notify_all();
+    m_writer.join();
 }
 
 QByteArray PdfDocument::deflated(const QByteArray &data)
@@ -161,20 +209,22 @@ void PdfDocument::write(const QByteArray &bytes)
 {
     m_buffer += bytes;
     m_offset += bytes.size();
-    if (m_buffer.size() >= kWriteChunk && !m_failed) {
-        m_failed = m_device.write(m_buffer) != m_buffer.size();
+    if (m_buffer.size() >= kWriteChunk && !failed()) {
+        if (m_device.write(m_buffer) != m_buffer.size())
+            m_failed = true;
         m_buffer.clear();
     }
 }
 
 int PdfDocument::reserveObject()
 {
-    m_objectOffsets.push_back(-1);
-    return int(m_objectOffsets.size());
+    return ++m_objectCount;
 }
 
 void PdfDocument::beginObject(int id)
 {
+    if (m_objectOffsets.size() < size_t(id))
+        m_objectOffsets.resize(size_t(id), -1);
     m_objectOffsets[size_t(id - 1)] = m_offset;
     QByteArray start;
     pdf::appendInt(start, id);
@@ -184,14 +234,27 @@ void PdfDocument::beginObject(int id)
 
 void PdfDocument::writeObject(int id, const QByteArray &body)
 {
-    beginObject(id);
-    write(body);
-    write("\nendobj\n");
+    enqueue({id, QByteArray(), body, false, false});
 }
 
 void PdfDocument::writeStream(int id, const QByteArray &dictionary, const QByteArray &data,
                               bool compress)
 {
+    enqueue({id, dictionary, data, true, compress});
+}
+
+void PdfDocument::store(const Job &job)
+{
+    const int id = job.id;
+    if (!job.stream) {
+        beginObject(id);
+        write(job.data);
+        write("\nendobj\n");
+        return;
+    }
+    const QByteArray &data = job.data;
+    const QByteArray &dictionary = job.dictionary;
+    const bool compress = job.compress;
     const QByteArray packed = compress ? deflated(data) : QByteArray();
     const bool deflate = compress && (!packed.isEmpty() || data.isEmpty());
     const QByteArray &body = deflate ? packed : data;
@@ -249,6 +312,32 @@ PdfFont &PdfDocument::font(const ReportFonts::Measure &measure)
     return *found;
 }
 
+int PdfDocument::pageCountForm(const PreparedItem &item, const QSizeF &pageSize)
+{
+    const int id = reserveObject();
+    m_pageCountForms.append({id, pageSize, std::make_shared<PreparedItem>(item)});
+    return id;
+}
+
+void PdfDocument::writePageCountForms()
+{
+    const QString count = QString::number(pageCount());
+    const PreparedPage none;
+    for (const PageCountForm &form : std::as_const(m_pageCountForms)) {
+        PreparedItem &item = *form.item;
+        ReportLayouter::fillInPageCount(item, count);
+        PdfPagePainter painter(*this, none);
+        painter.paintFormText(item);
+        QByteArray dictionary = "/Type /XObject /Subtype /Form /BBox [0 0 ";
+        pdf::appendNumber(dictionary, form.pageSize.width());
+        dictionary += ' ';
+        pdf::appendNumber(dictionary, form.pageSize.height());
+        dictionary += "] /Resources " + painter.resources();
+        writeStream(form.id, dictionary, painter.content());
+    }
+    m_pageCountForms.clear();
+}
+
 int PdfDocument::imageIndex(const QImage &image)
 {
     const auto known = m_imagesByKey.constFind(image.cacheKey());
@@ -302,6 +391,8 @@ int PdfDocument::imageIndex(const QImage &image)
 
 bool PdfDocument::finish(const QString &title, const QString &creator)
 {
+    // Before the fonts: the forms' texts use glyphs too.
+    writePageCountForms();
     for (const auto &font : m_fonts)
         font->write(*this);
 
@@ -324,6 +415,9 @@ bool PdfDocument::finish(const QString &title, const QString &creator)
     infoBody += " >>";
     writeObject(info, infoBody);
 
+    // Every object is written: the offsets are complete.
+    stopWriting();
+    m_objectOffsets.resize(size_t(m_objectCount), -1);
     const qint64 xref = m_offset;
     QByteArray table = "xref\n0 ";
     pdf::appendInt(table, qint64(m_objectOffsets.size()) + 1);
@@ -339,10 +433,10 @@ bool PdfDocument::finish(const QString &title, const QString &creator)
     pdf::appendInt(table, xref);
     table += "\n%%EOF\n";
     write(table);
-    if (!m_failed && !m_buffer.isEmpty())
-        m_failed = m_device.write(m_buffer) != m_buffer.size();
+    if (!failed() && !m_buffer.isEmpty() && m_device.write(m_buffer) != m_buffer.size())
+        m_failed = true;
     m_buffer.clear();
-    return !m_failed;
+    return !failed();
 }
 
 } // namespace korvo::core

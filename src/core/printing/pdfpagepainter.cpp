@@ -3,6 +3,7 @@
 #include "core/printing/pdfdocument.h"
 #include "core/printing/pdffont.h"
 #include "core/printing/reportfonts.h"
+#include "core/printing/reportlayouter.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -62,6 +63,12 @@ void PdfPagePainter::paint()
     endText();
 }
 
+void PdfPagePainter::paintFormText(const PreparedItem &item)
+{
+    paintText(item);
+    endText();
+}
+
 QByteArray PdfPagePainter::resources() const
 {
     QByteArray out = "<< ";
@@ -72,11 +79,13 @@ QByteArray PdfPagePainter::resources() const
                 '/' + font->resourceName() + ' ' + QByteArray::number(font->objectId()) + " 0 R ";
         out += ">> ";
     }
-    if (!m_images.isEmpty()) {
+    if (!m_images.isEmpty() || !m_forms.isEmpty()) {
         out += "/XObject << ";
         for (int index : m_images)
             out += "/Im" + QByteArray::number(index) + ' '
                 + QByteArray::number(m_document.imageObject(index)) + " 0 R ";
+        for (int id : m_forms)
+            out += "/Fm" + QByteArray::number(id) + ' ' + QByteArray::number(id) + " 0 R ";
         out += ">> ";
     }
     out += ">>";
@@ -126,6 +135,17 @@ void PdfPagePainter::paintText(const PreparedItem &item)
 {
     if (item.lines.isEmpty())
         return;
+    if (ReportLayouter::holdsPageCountMark(item)) {
+        // The page count is known when the document is finished: the text is drawn from a
+        // form written then (drawing it saves and restores the graphics state).
+        const int form = m_document.pageCountForm(item, QSizeF(m_page.width, m_page.height));
+        endText();
+        m_forms << form;
+        m_out += "/Fm";
+        pdf::appendInt(m_out, form);
+        m_out += " Do\n";
+        return;
+    }
     const PreparedItem::TextPlacement placement = item.textPlacement();
     if (placement.overflow) {
         save();
@@ -227,10 +247,12 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
     // The measured advances differ from the font's widths by their rounding to the size,
     // nearly the same for every glyph: a character spacing takes that up, so that only
     // the remaining differences need an adjustment in the glyph string.
+    // A glyph's advance is its width times this (one multiplication per glyph, no division).
+    const double sizePerUnit = fontSize / 1000.0;
     if (count > 1) {
         double widths = 0;
         for (qsizetype i = 0; i + 1 < count; ++i)
-            widths += font.width(indexes[i]) * fontSize / 1000.0;
+            widths += font.width(indexes[i]) * sizePerUnit;
         const double spacing =
             rounded((positions[count - 1].x() - positions[0].x() - widths) / double(count - 1));
         if (spacing != m_state.charSpacing) {
@@ -254,39 +276,51 @@ void PdfPagePainter::glyphs(PdfFont &font, double size, const QPointF &origin,
         memcpy(buffer + used, bytes, size_t(n));
         used += n;
     };
-    put("[<", 2);
+    put("[(", 2);
     double pen = 0; // where the font's widths have put the next glyph, from lineStart
     for (qsizetype i = 0; i < count; ++i) {
         const quint32 glyph = indexes[i];
         const QPointF &p = positions[i];
         if (std::abs(p.y() - lineStart.y()) > kPositionTolerance) {
-            put(">] TJ\n", 6);
+            put(")] TJ\n", 6);
             flush();
             lineStart = p;
             moveText(origin + lineStart);
-            put("[<", 2);
+            put("[(", 2);
             pen = 0;
         }
         const double offset = p.x() - lineStart.x() - pen;
         if (std::abs(offset) > kPositionTolerance) {
             const double adjustment = rounded(-offset * 1000.0 / fontSize);
-            put(">", 1);
+            put(")", 1);
             flush();
             pdf::appendNumber(m_out, adjustment);
-            put("<", 1);
+            put("(", 1);
             pen -= adjustment * fontSize / 1000.0;
         }
-        static const char digits[] = "0123456789ABCDEF";
-        const char hex[4] = {digits[(glyph >> 12) & 0xf], digits[(glyph >> 8) & 0xf],
-                             digits[(glyph >> 4) & 0xf], digits[glyph & 0xf]};
-        put(hex, 4);
-        pen += font.width(glyph) * fontSize / 1000.0 + m_state.charSpacing;
+        // Two bytes per glyph in a literal string: half the size of hex digits, which
+        // spares the compressor work. Bytes that would end the string or be read as a line
+        // end are escaped. They are stored one by one: a copy call costs more than they do.
+        if (used + 4 > int(sizeof buffer))
+            flush();
+        for (const char b : {char(glyph >> 8), char(glyph & 0xff)}) {
+            if (b == '(' || b == ')' || b == '\\') {
+                buffer[used++] = '\\';
+                buffer[used++] = b;
+            } else if (b == '\r') {
+                buffer[used++] = '\\';
+                buffer[used++] = 'r';
+            } else {
+                buffer[used++] = b;
+            }
+        }
+        pen += font.width(glyph) * sizePerUnit + m_state.charSpacing;
         if (charsOfGlyph)
             font.use(glyph, charsOfGlyph->value(glyph));
         else
             font.use(glyph, text.mid(i, 1));
     }
-    put(">] TJ\n", 6);
+    put(")] TJ\n", 6);
     flush();
 }
 

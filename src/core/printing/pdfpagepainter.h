@@ -23,8 +23,11 @@ public:
     PdfPagePainter(PdfDocument &document, const PreparedPage &page);
 
     void paint();
+    // Only the text of an item, in page coordinates: the content of a form that a page
+    // draws.
+    void paintFormText(const PreparedItem &item);
     const QByteArray &content() const { return m_out; }
-    // The page's resource dictionary: its fonts and images.
+    // The page's resource dictionary: its fonts, images and forms.
     QByteArray resources() const;
 
 private:
@@ -96,6 +99,7 @@ private:
     QList<QPointF> m_glyphPositions;
     QList<const PdfFont *> m_fonts;
     QList<int> m_images;
+    QList<int> m_forms; // object ids
 };
 
 } // namespace korvo::core

@@ -171,7 +171,8 @@ std::shared_ptr<const PreparedReport> Report::prepare()
     return m_prepared;
 }
 
-std::optional<PreparedReport> Report::prepareInto(const PageSink &sink, QString *error)
+std::optional<PreparedReport> Report::prepareInto(const PageSink &sink, QString *error,
+                                                  PageCount pageCount)
 {
     QStringList problems;
     if (!refreshDataSets(&problems)) {
@@ -181,7 +182,10 @@ std::optional<PreparedReport> Report::prepareInto(const PageSink &sink, QString 
     }
     m_prepared.reset();
     ReportLayouter layouter(*this);
-    PreparedReport result = layouter.run(sink);
+    PreparedReport result =
+        layouter.run(sink,
+                     pageCount == PageCount::Later ? ReportLayouter::PageCount::Later
+                                                   : ReportLayouter::PageCount::CountedFirst);
     result.warnings = problems + result.warnings;
     return result;
 }

@@ -87,8 +87,16 @@ public:
     // finished and keeps none (for a long list written to PDF): the result holds the title
     // and warnings only. Nullopt with *error when a data set the template reads cannot be
     // read; nothing is laid out then.
+    // With PageCount::Later a page count printed as the bare variable is not counted by a
+    // pass of its own: the pages hold a mark where it goes (ReportLayouter::fillInPageCount()
+    // puts it in), for a sink that can fill it in at the end.
     using PageSink = std::function<void(PreparedPage &&page)>;
-    std::optional<PreparedReport> prepareInto(const PageSink &sink, QString *error = nullptr);
+    enum class PageCount {
+        CountedFirst,
+        Later
+    };
+    std::optional<PreparedReport> prepareInto(const PageSink &sink, QString *error = nullptr,
+                                              PageCount pageCount = PageCount::CountedFirst);
     // For laying out in slices (a preview that shows the first pages at once) see
     // ReportPreparation.
     // The result of the last prepare(), or nullptr.

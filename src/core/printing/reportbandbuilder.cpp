@@ -124,7 +124,7 @@ PreparedBand ReportLayouter::buildBand(int bandIndex, const RowList *scope)
             break;
         }
         }
-        out.items << item;
+        out.items << std::move(item);
     }
 
     // Objects below an object that grew move down with it.

@@ -79,19 +79,21 @@ bool ReportBatch::readDataSets(const QString &name, Database &db, const QStringL
     if (name.compare(kInventory, Qt::CaseInsensitive) == 0) {
         // The inventory list without criteria: every article with stock, in the order the
         // desktop's inventory list has (names compared without regard to case). The rows are
-        // read when the report is prepared, and only the fields it prints.
+        // read when the report is prepared, and only the fields it prints: in that one pass,
+        // so the cursor need not read the set of keys first.
         auto articles = std::make_unique<Cursor>(db, u"bank1"_s);
         SqlFilter inStock;
         inStock.add(u"Bestand"_s, SqlFilter::Op::GreaterOrEqual, 1);
         articles->setSqlFilter(inStock);
         articles->setOrder(byStoragePlace ? Cursor::Order::Lager : Cursor::Order::Artikl);
-        if (!articles->open() && byStoragePlace) {
+        bool ready = articles->prepare();
+        if (!ready && byStoragePlace) {
             if (note)
                 *note = articles->lastError();
             articles->setOrder(Cursor::Order::Artikl);
-            articles->open();
+            ready = articles->prepare();
         }
-        if (!articles->isOpen()) {
+        if (!ready) {
             *error = articles->lastError();
             return false;
         }
@@ -166,11 +168,13 @@ bool ReportBatch::writePdf(const ReportPlaces &places, const QString &name,
     if (variables)
         report.setUserDataSet(ReportCatalog::userDataSetName(), ReportCatalog::userVariables(),
                               variables);
-    // Each page goes into the PDF as soon as it is laid out and is not kept.
+    // Each page goes into the PDF as soon as it is laid out and is not kept; the PDF writer
+    // puts the page count in when it is finished, so the pages need not be counted first.
     const PdfExporter::Producer produce = [&report](const PdfExporter::PageSink &sink,
                                                     QString *problem) {
         return report
-            .prepareInto([&sink](PreparedPage &&page) { sink(page); }, problem)
+            .prepareInto([&sink](PreparedPage &&page) { sink(page); }, problem,
+                         Report::PageCount::Later)
             .has_value();
     };
     const QString title = report.reportTemplate().title;

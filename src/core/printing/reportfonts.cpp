@@ -82,7 +82,7 @@ QFont ReportFonts::font(const QString &family, double pointSize, bool bold, bool
 ReportFonts::Measure::Measure(const QFont &font)
     : m_font(font)
     , m_raw(QRawFont::fromFont(font))
-    , m_latin(256, -1.0)
+    , m_latin(256)
 {
     const QFontMetricsF fm(font, &referenceDevice());
     m_lineHeight = fm.lineSpacing();
@@ -91,27 +91,26 @@ ReportFonts::Measure::Measure(const QFont &font)
         m_raw.setPixelSize(font.pointSizeF() * 254.0 / 72.0);
 }
 
-double ReportFonts::Measure::advance(char32_t c) const
+const ReportFonts::Measure::Metrics &ReportFonts::Measure::measureCharacter(char32_t c) const
 {
-    if (c < 256 && m_latin.at(int(c)) >= 0)
-        return m_latin.at(int(c));
     auto it = m_other.constFind(c);
     if (it != m_other.constEnd())
         return it.value();
     const QString text = QString::fromUcs4(&c, 1);
-    double a = -1;
+    Metrics m;
     if (m_raw.isValid()) {
         const QList<quint32> glyph = m_raw.glyphIndexesForString(text);
-        if (glyph.size() == 1 && (glyph.first() != 0 || c < 32))
-            a = m_raw.advancesForGlyphIndexes(glyph).first().x();
+        if (glyph.size() == 1) {
+            m.glyph = glyph.first();
+            if (m.glyph != 0 || c < 32)
+                m.advance = m_raw.advancesForGlyphIndexes(glyph).first().x();
+        }
     }
-    if (a < 0) // not in the font: as wide as the fallback font Qt draws it with
-        a = QFontMetricsF(m_font, &referenceDevice()).horizontalAdvance(text);
+    if (m.advance < 0) // not in the font: as wide as the fallback font Qt draws it with
+        m.advance = QFontMetricsF(m_font, &referenceDevice()).horizontalAdvance(text);
     if (c < 256)
-        m_latin[int(c)] = a;
-    else
-        m_other.insert(c, a);
-    return a;
+        return m_latin[int(c)] = m;
+    return *m_other.insert(c, m);
 }
 
 bool ReportFonts::Measure::glyphs(QStringView text, QList<quint32> *indexes,
@@ -119,17 +118,23 @@ bool ReportFonts::Measure::glyphs(QStringView text, QList<quint32> *indexes,
 {
     if (!m_raw.isValid())
         return false;
-    *indexes = m_raw.glyphIndexesForString(text.toString());
-    if (indexes->size() != text.size())
-        return false; // surrogate pairs: leave them to Qt
-    positions->resize(indexes->size());
+    // Each character maps to its glyph on its own, as the font's character map has it.
+    const qsizetype n = text.size();
+    indexes->resize(n);
+    positions->resize(n);
+    quint32 *glyph = indexes->data();
+    QPointF *position = positions->data();
     double x = 0;
-    for (qsizetype i = 0; i < indexes->size(); ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (indexes->at(i) == 0 && !c.isSpace() && c.unicode() >= 32)
+        if (c.isSurrogate() || (c.unicode() >= 0xfe00 && c.unicode() <= 0xfe0f))
+            return false; // surrogate pairs and variation selectors: leave them to Qt
+        const Metrics &m = metrics(c.unicode());
+        if (m.glyph == 0 && !c.isSpace() && c.unicode() >= 32)
             return false;
-        (*positions)[i] = QPointF(x, 0);
-        x += advance(c.unicode());
+        glyph[i] = m.glyph;
+        position[i] = QPointF(x, 0);
+        x += m.advance;
     }
     return true;
 }
@@ -161,6 +166,15 @@ ReportFonts::Lines ReportFonts::Measure::layout(const QString &text, double widt
         out.lines << line.toString();
         out.widths << this->width(line);
     };
+    // Most texts are one short line: it needs no splitting into paragraphs.
+    if (!text.contains(u'\n') && !text.endsWith(u'\r')) {
+        const double full = this->width(text);
+        if (!wrap || full <= width) {
+            out.lines << text;
+            out.widths << full;
+            return out;
+        }
+    }
     for (QStringView paragraph : QStringView(text).split(u'\n')) {
         if (paragraph.endsWith(u'\r'))
             paragraph.chop(1);

@@ -52,13 +52,26 @@ public:
         bool glyphs(QStringView text, QList<quint32> *indexes, QList<QPointF> *positions) const;
 
     private:
-        double advance(char32_t c) const;
+        // A character's advance and its glyph in the font (0 when the font lacks it).
+        struct Metrics
+        {
+            double advance = -1; // -1 = not yet measured
+            quint32 glyph = 0;
+        };
+        const Metrics &metrics(char32_t c) const
+        {
+            if (c < 256 && m_latin.at(int(c)).advance >= 0)
+                return m_latin.at(int(c));
+            return measureCharacter(c);
+        }
+        const Metrics &measureCharacter(char32_t c) const;
+        double advance(char32_t c) const { return metrics(c).advance; }
         QFont m_font;
         QRawFont m_raw;
         double m_lineHeight = 0;
         double m_ascent = 0;
-        mutable QList<double> m_latin; // advances of U+0000..U+00FF, -1 = not yet measured
-        mutable QHash<char32_t, double> m_other;
+        mutable QList<Metrics> m_latin; // of U+0000..U+00FF
+        mutable QHash<char32_t, Metrics> m_other;
     };
 
     // The device texts are measured on: an image of 254 dots per inch, where one dot is a

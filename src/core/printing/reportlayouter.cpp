@@ -123,6 +123,7 @@ void ReportLayouter::warnOnce(const QString &message)
 void ReportLayouter::compile()
 {
     m_dataSetByName.clear();
+    m_fieldSources.clear();
     m_bands.clear();
     m_sections.clear();
     bool laterPossible = true;
@@ -494,6 +495,10 @@ void ReportLayouter::finishPage()
 
 QVariant ReportLayouter::fieldValue(const QString &dataSet, const QString &field)
 {
+    // Every row reads the same fields: the data set and the field's index are found once.
+    const auto known = m_fieldSources.constFind(&field);
+    if (known != m_fieldSources.cend() && known->field == field && known->dataSet == dataSet)
+        return known->source->currentValue(known->index);
     if (!m_report.userDataSetName().isEmpty()
         && dataSet.compare(m_report.userDataSetName(), Qt::CaseInsensitive) == 0)
         return variableValue(field);
@@ -507,26 +512,30 @@ QVariant ReportLayouter::fieldValue(const QString &dataSet, const QString &field
         warnOnce(u"unknown field \"%1\" in data set \"%2\""_s.arg(field, dataSet));
         return {};
     }
+    m_fieldSources.insert(&field, {dataSet, field, ds, index});
     return ds->currentValue(index);
 }
 
 QVariant ReportLayouter::variableValue(const QString &name)
 {
-    const QString upper = name.toUpper();
-    if (upper == u"PAGE#"_s || upper == u"PAGE"_s)
+    // Compared in place: a variable such as Line# is read for every row.
+    const auto is = [&name](QLatin1StringView variable) {
+        return name.compare(variable, Qt::CaseInsensitive) == 0;
+    };
+    if (is("PAGE#"_L1) || is("PAGE"_L1))
         return m_pageNumber;
-    if (upper == u"TOTALPAGES#"_s || upper == u"TOTALPAGES"_s) {
+    if (is("TOTALPAGES#"_L1) || is("TOTALPAGES"_L1)) {
         if (m_totalPagesLater)
             return kTotalPagesMark;
         return m_totalPages > 0 ? m_totalPages : m_pageNumber;
     }
-    if (upper == u"LINE#"_s || upper == u"LINE"_s)
+    if (is("LINE#"_L1) || is("LINE"_L1))
         return m_line;
-    if (upper == u"DATE"_s)
+    if (is("DATE"_L1))
         return QDate::currentDate();
-    if (upper == u"TIME"_s)
+    if (is("TIME"_L1))
         return QTime::currentTime();
-    if (upper == u"NOW"_s)
+    if (is("NOW"_L1))
         return QDateTime::currentDateTime();
     bool known = false;
     const QVariant value = m_report.variable(name, &known);

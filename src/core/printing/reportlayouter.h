@@ -42,6 +42,8 @@ public:
         Later
     };
     void start(const PageSink &sink, PageCount pageCount = PageCount::CountedFirst);
+    // run(sink) with the choice of start().
+    PreparedReport run(const PageSink &sink, PageCount pageCount);
     bool step(int rows); // lays out at most about `rows` more master rows
     const PreparedReport &result() const { return m_result; }
 
@@ -164,6 +166,16 @@ private:
 
     // Data sets by the names expressions and bands give, looked up once.
     mutable QHash<QString, ReportDataSet *> m_dataSetByName;
+    // Where the fields of the compiled expressions are read, by the address of the field
+    // name in the expression (its names are kept to make sure it is the same one).
+    struct FieldSource
+    {
+        QString dataSet;
+        QString field;
+        ReportDataSet *source = nullptr;
+        int index = -1;
+    };
+    QHash<const QString *, FieldSource> m_fieldSources;
     QSet<QString> m_reported;
     QStringList m_warnings;
     QHash<QString, QImage> m_pictures;

@@ -16,7 +16,12 @@ using Type = ReportBand::Type;
 
 PreparedReport ReportLayouter::run(const PageSink &sink)
 {
-    start(sink);
+    return run(sink, PageCount::CountedFirst);
+}
+
+PreparedReport ReportLayouter::run(const PageSink &sink, PageCount pageCount)
+{
+    start(sink, pageCount);
     while (!step(std::numeric_limits<int>::max())) { }
     return m_result;
 }

@@ -5,6 +5,8 @@
 #include <QTime>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +91,80 @@ bool hasTimeLetters(const QString &pattern)
     return false;
 }
 
+// A locale's symbols for numbers with a fixed count of decimals, and whether writing them
+// by hand gives what QLocale gives (digits 0-9, one character each for the decimal point,
+// the group separator and the minus sign, groups of three): that is checked once per
+// locale against QLocale itself, on numbers that show each of these.
+struct FixedNumbers
+{
+    std::optional<QLocale> locale;
+    bool byHand = false;
+    bool grouped = true;
+    char16_t decimal = u'.';
+    char16_t group = u',';
+    char16_t minus = u'-';
+};
+
+// Exact below this: the whole number of the smallest unit and its quotient as a double.
+constexpr double kFixedLimit = 1e15;
+
+// `units` of 10^-decimals, written as QLocale's 'f' format writes them.
+QString fixedByHand(qint64 units, int decimals, const FixedNumbers &symbols)
+{
+    char16_t buffer[64];
+    char16_t *const end = buffer + std::size(buffer);
+    char16_t *p = end;
+    quint64 v = units < 0 ? quint64(-units) : quint64(units);
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+    }
+    if (decimals > 0)
+        *--p = symbols.decimal;
+    int digits = 0;
+    do {
+        if (symbols.grouped && digits > 0 && digits % 3 == 0)
+            *--p = symbols.group;
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+        ++digits;
+    } while (v);
+    if (units < 0)
+        *--p = symbols.minus;
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
+}
+
+const FixedNumbers &fixedNumbers(const QLocale &locale)
+{
+    thread_local FixedNumbers symbols;
+    if (symbols.locale && *symbols.locale == locale)
+        return symbols;
+    symbols = FixedNumbers();
+    symbols.locale = locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QString minus = locale.negativeSign();
+    if (locale.zeroDigit() != u"0"_s || decimal.size() != 1 || minus.size() != 1
+        || group.size() > 1)
+        return symbols;
+    symbols.decimal = decimal.at(0).unicode();
+    symbols.grouped = !(locale.numberOptions() & QLocale::OmitGroupSeparator) && !group.isEmpty();
+    symbols.group = group.isEmpty() ? u',' : group.at(0).unicode();
+    symbols.minus = minus.at(0).unicode();
+    const qint64 samples[] = {0,     5,      -7,       999,      1000,       -1234,
+                              12345, 123456, -1234567, 99999999, 1000000000, 123456789012345};
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        for (const qint64 units : samples) {
+            if (locale.toString(double(units) / scale, 'f', decimals)
+                != fixedByHand(units, decimals, symbols))
+                return symbols;
+        }
+    }
+    symbols.byHand = true;
+    return symbols;
+}
+
 QString longYear(QString pattern)
 {
     if (!pattern.contains(u"yyyy"_s))
@@ -117,6 +193,13 @@ QString ValueFormatter::number(double value, int decimals, const QLocale &locale
     double rounded = scaled / scale;
     if (rounded == 0)
         rounded = 0; // no "-0,00"
+    // A report prints thousands of prices: QLocale's general formatting is left out where
+    // writing the digits by hand gives the same text.
+    if (decimals >= 0 && decimals <= 9 && std::abs(scaled) < kFixedLimit) {
+        const FixedNumbers &symbols = fixedNumbers(locale);
+        if (symbols.byHand)
+            return fixedByHand(qint64(scaled), decimals, symbols);
+    }
     return locale.toString(rounded, 'f', decimals);
 }
 

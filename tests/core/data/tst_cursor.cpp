@@ -550,7 +550,19 @@ private slots:
         Cursor c(*m_db, u"bank1"_s);
         QVERIFY(c.setOrder(Cursor::Order::Lager));
         QVERIFY(!c.open());
+        // Only prepared for a walk, it fails the same way.
+        QVERIFY(!c.prepare());
+        QVERIFY(!c.lastError().isEmpty());
         QVERIFY(raw.exec({u"CREATE INDEX Lager ON bank1 (Lagerplatz)"_s}));
+        QVERIFY(c.prepare());
+        QVERIFY(c.lastError().isEmpty());
+        QVERIFY(!c.isOpen());
+        QStringList walked;
+        QVERIFY(c.forEachOf({u"Artikel"_s}, [&walked](const Record &r) {
+            walked << r.text(u"Artikel");
+            return true;
+        }));
+        QCOMPARE(walked, (QStringList{u"B"_s, u"A"_s}));
         QVERIFY(c.open());
         QVERIFY(c.first());
         QCOMPARE(c.record().text(u"Artikel"), u"B"_s);

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace korvo::core;
 using namespace Qt::StringLiterals;
 
@@ -75,6 +77,8 @@ private slots:
     void aggregates_evaluateArgumentPerRow();
     void format_data();
     void format();
+    void number_asQLocaleWritesIt_data();
+    void number_asQLocaleWritesIt();
 };
 
 void TestExpression::evaluate_data()
@@ -308,6 +312,44 @@ void TestExpression::format()
     o.pattern = pattern;
     o.hideZero = hideZero;
     QCOMPARE(ValueFormatter::format(value, o, QLocale(QLocale::German, QLocale::Germany)), text);
+}
+
+void TestExpression::number_asQLocaleWritesIt_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // Separators of one or more characters, other digits, other group sizes, none at all.
+    QLocale plainGerman(QLocale::German, QLocale::Germany);
+    plainGerman.setNumberOptions(QLocale::OmitGroupSeparator);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("German, no groups") << plainGerman;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Hindi, groups of two") << QLocale(QLocale::Hindi, QLocale::India);
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("C") << QLocale::c();
+}
+
+void TestExpression::number_asQLocaleWritesIt()
+{
+    QFETCH(QLocale, locale);
+    const double values[] = {
+        0,          -0.004,     0.5,          2.675, -2.675,           7,    999.995, 1234.5,
+        -12345.678, 1234567.89, 9876543210.5, -1e-9, 123456789012.345, 1e16, -5e20};
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+        for (const double v : values) {
+            // Rounded half away from zero, then written by QLocale.
+            const double scale = std::pow(10.0, decimals);
+            double scaled = v * scale;
+            scaled = std::round(scaled + (scaled >= 0 ? 1e-7 : -1e-7));
+            double rounded = scaled / scale;
+            if (rounded == 0)
+                rounded = 0;
+            QCOMPARE(ValueFormatter::number(v, decimals, locale),
+                     locale.toString(rounded, 'f', decimals));
+        }
+    }
 }
 
 QTEST_MAIN(TestExpression)

@@ -238,6 +238,18 @@ void TestPdfWriter::page_looksAndReadsAsQtsPainterDrawsIt_data()
         QTest::newRow("overflowing text clipped to its box") << pageOf({clipped, after});
     }
     {
+        // Glyph numbers are written as bytes: some of them are the bytes that end a string,
+        // escape or break a line ('(', ')', '\\', CR), whichever characters they stand for.
+        QString ascii;
+        for (char16_t c = 32; c < 127; ++c)
+            ascii += QChar(c);
+        QList<PreparedItem> items;
+        for (int i = 0; i < 3; ++i)
+            items << textItem(QRectF(100, 200 + i * 150, 2000, 100), ascii.mid(i * 32, 32),
+                              i == 1 ? serifBold : sans);
+        QTest::newRow("every printable ASCII character") << pageOf(items);
+    }
+    {
         // A check mark: not in Liberation Sans, drawn in a fallback font.
         QTest::newRow("character missing from the font")
             << pageOf({textItem(QRectF(200, 200, 1600, 100), u"Geprüft ✓ am 3. Mai"_s, sans),

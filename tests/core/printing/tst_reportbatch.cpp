@@ -30,6 +30,7 @@ private slots:
     void inventory_sortedAsOnTheDesktop_data();
     void inventory_sortedAsOnTheDesktop();
     void inventory_readsOnlyThePrintedFields();
+    void inventory_longList_countsPagesOnEveryPage();
     void batch_failures_exitNonZeroWithoutFile_data();
     void batch_failures_exitNonZeroWithoutFile();
 
@@ -217,6 +218,29 @@ void TestReportBatch::inventory_readsOnlyThePrintedFields()
     QVERIFY2(printed.contains(u"Kugellager 6204 2RS"_s), qPrintable(printed.join(u'|')));
     QVERIFY(printed.contains(u"B2-04"_s));
     QVERIFY(fresh.first()->value(0, maker).isNull());
+}
+
+void TestReportBatch::inventory_longList_countsPagesOnEveryPage()
+{
+    {
+        Database db;
+        QVERIFY(db.open(m_home));
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(db.execChange(u"INSERT INTO bank1 (Artikel, Bestand, Preis, PE, BE) "
+                                  "VALUES (?, ?, ?, 1, 1)"_s,
+                                  {u"Schraube M%1"_s.arg(i, 3, 10, QChar(u'0')), i + 1, 0.25}));
+    }
+    const QString pdf = m_dir->filePath(u"long.pdf"_s);
+    QCOMPARE(runReportBatch(m_home, u"frInventurliste.fr3"_s, pdf), 0);
+    // The page count is known only when the last page is laid out; every page prints it.
+    QStringList pages = sample::pdfText(pdf).split(u'\f');
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY2(pages.at(i).contains(u"Seite %1 von %2"_s.arg(i + 1).arg(pages.size())),
+                 qPrintable(pages.at(i)));
+    QVERIFY(pages.last().contains(u"Warenwert gesamt"_s));
 }
 
 void TestReportBatch::batch_failures_exitNonZeroWithoutFile_data()
