@@ -19,7 +19,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 dir="${KORVO_BUILD_DIR:-build}/bench"
 figures=()
 for b in "$dir"/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   name="$(basename "$b")"
   if [ -n "$only" ] && [ "$only" != "$name" ]; then continue; fi
   if ! $json; then

@@ -307,9 +307,21 @@ std::optional<int> ArticleSearch::markPrices(const Progress &progress)
     if (!transaction.commit())
         return failed(transaction);
     const QSet<qint64> changed(markedKeys.cbegin(), markedKeys.cend());
-    // The cursor reads the marks; as with marking one by one, the last article marked in
-    // list order is the current one.
-    if (!changed.isEmpty() && m_articles.refresh()) {
+    // The cursor reads the marks. A set of every article in the order of name, key or
+    // supplier stays as it is; a filter or another order may depend on Auftrag.
+    const Cursor::Order order = m_articles.order();
+    const bool setKept = !m_articles.isFiltered()
+        && (order == Cursor::Order::Artikl || order == Cursor::Order::Key
+            || order == Cursor::Order::LFirma);
+    bool read = true;
+    if (!changed.isEmpty()) {
+        if (setKept)
+            m_articles.rereadRecords();
+        else
+            read = m_articles.refresh();
+    }
+    // As with marking one by one, the last article marked in list order is the current one.
+    if (!changed.isEmpty() && read) {
         const QList<qint64> keys = m_articles.keys();
         for (qsizetype i = keys.size() - 1; i >= 0; --i) {
             if (changed.contains(keys.at(i))) {

@@ -233,6 +233,13 @@ bool Cursor::refresh()
     return true;
 }
 
+void Cursor::rereadRecords()
+{
+    m_cache.clear();
+    if (m_open && m_state == State::Browse)
+        setCurrent(m_pos);
+}
+
 bool Cursor::reopenIfOpen()
 {
     if (!m_open)

@@ -79,6 +79,9 @@ public:
     // Reads the set again (others may have changed the table), keeping the current record
     // when it is still in the set.
     bool refresh();
+    // Reads the records again but keeps the set and its order: after a statement that
+    // changed fields neither the set nor its order depends on.
+    void rereadRecords();
     QString lastError() const { return m_lastError; }
     // The table's fields as the database declares them (empty before the first open).
     const TableInfo &layout() const;

@@ -536,18 +536,27 @@ private slots:
         QVERIFY(c.refresh());
         QHash<qint64, bool> expected;
         int expectedCount = 0;
+        qint64 lastNewlyMarked = -1;
         for (int i = 0; i < c.count(); ++i) {
             const Record r = c.recordAt(i);
             expected.insert(r.key(), ArticleSearch::needsPriceCheck(r, 2000, 50));
             // An article marked before keeps its mark and is not counted.
-            if (expected.value(r.key()) && r.text(u"Auftrag") != ArticleFacts::kPriceCheckMark)
+            if (expected.value(r.key()) && r.text(u"Auftrag") != ArticleFacts::kPriceCheckMark) {
                 ++expectedCount;
+                lastNewlyMarked = r.key();
+            }
         }
         QVERIFY(expectedCount > 5 && expectedCount < c.count() - 5);
 
         const std::optional<int> markedCount = m_search->markPrices();
         QVERIFY2(markedCount, qPrintable(m_search->lastError()));
         QCOMPARE(*markedCount, expectedCount);
+        // The cursor shows the marks at once and stands on the last article newly marked in
+        // list order.
+        QCOMPARE(c.record().key(), lastNewlyMarked);
+        QCOMPARE(c.record().text(u"Auftrag"), QString(ArticleFacts::kPriceCheckMark));
+        QCOMPARE(c.recordAt(0).text(u"Auftrag") == ArticleFacts::kPriceCheckMark,
+                 expected.value(c.recordAt(0).key()));
         QVERIFY(c.refresh());
         for (int i = 0; i < c.count(); ++i) {
             const Record r = c.recordAt(i);
