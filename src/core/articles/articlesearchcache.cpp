@@ -4,6 +4,7 @@
 // own sizes, its checksum or the database means the table is read again.
 
 #include "core/articles/articlesearchindex.h"
+#include "core/articles/textscan.h"
 
 #include "core/data/articlelog.h"
 #include "core/data/database.h"
@@ -385,25 +386,11 @@ std::optional<QList<qint64>> ArticleSearchIndex::keysFromCache(const ArticleFilt
     }
     if (textAt != h.textSize || stringAt != h.stringsSize)
         return std::nullopt;
-    // The first term in the text: one pass, going on after the end of each article found.
+    // The articles whose text holds the first term.
     const QByteArray term = first.toUtf8();
-    if (!term.isEmpty()) {
-        const char *base = checked->text;
-        const char *end = base + h.textSize;
-        const char *from = base;
-        while (from < end) {
-            const void *found =
-                memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
-            if (!found)
-                break;
-            const auto it = std::upper_bound(ends.begin(), ends.end(),
-                                             quint64(static_cast<const char *>(found) - base));
-            if (it == ends.end())
-                break;
-            candidate[size_t(it - ends.begin())] = 1;
-            from = base + *it;
-        }
-    }
+    forEachEntryHolding(
+        checked->text, size_t(h.textSize), term.constData(), size_t(term.size()), size_t(n),
+        [&](size_t i) { return ends[i]; }, [&](size_t i) { candidate[i] = 1; });
 
     // The candidates as entries, with the articles logged since read anew; the filter then
     // decides on them as on the whole index.

@@ -1,4 +1,5 @@
 #include "core/articles/articlesearchindex.h"
+#include "core/articles/textscan.h"
 
 #include "core/data/articlelog.h"
 #include "core/data/database.h"
@@ -344,23 +345,9 @@ void ArticleSearchIndex::markTextHits(const ArticleFilter &filter, std::vector<c
     // The first term in the searched fields: one pass over the buffer, going on after the
     // end of each article found.
     if (firstSearchable) {
-        const char *end = base + m_text.size();
-        const char *from = base;
-        while (from < end) {
-            const void *found =
-                memmem(from, size_t(end - from), term.constData(), size_t(term.size()));
-            if (!found)
-                break;
-            const qsizetype at = static_cast<const char *>(found) - base;
-            const auto it =
-                std::upper_bound(m_entries.begin(), m_entries.end(), at,
-                                 [](qsizetype pos, const Entry &e) { return pos < e.end; });
-            if (it == m_entries.end())
-                break;
-            const qsizetype i = it - m_entries.begin();
-            accept(i);
-            from = base + it->end;
-        }
+        forEachEntryHolding(
+            base, m_text.size(), term.constData(), size_t(term.size()), m_entries.size(),
+            [&](size_t i) { return m_entries[i].end; }, [&](size_t i) { accept(qsizetype(i)); });
     }
     // The first term as the whole barcode.
     for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {

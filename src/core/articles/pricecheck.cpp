@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <limits>
 
 namespace korvo::core {
@@ -20,9 +19,10 @@ bool priceNeedsCheck(std::int64_t priceUnits, std::int64_t quantity, std::int64_
     return packing >= filter100 && pe == 1 && priceUnits > 9 * 10000;
 }
 
-bool keepsOrderMarker(QStringView auftrag)
+bool keepsOrderMarker(QAnyStringView auftrag)
 {
-    return auftrag == u"xx" || auftrag == u"xxx" || auftrag == u"n";
+    return auftrag == QLatin1StringView("xx") || auftrag == QLatin1StringView("xxx")
+        || auftrag == QLatin1StringView("n");
 }
 
 namespace {
@@ -95,11 +95,7 @@ void priceCheck(sqlite3_context *context, int, sqlite3_value **argv)
     }
     if (sqlite3_value_type(auftrag) == SQLITE_TEXT) {
         const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(auftrag));
-        const int n = sqlite3_value_bytes(auftrag);
-        const auto is = [&](const char *marker) {
-            return n == int(std::strlen(marker)) && std::memcmp(text, marker, size_t(n)) == 0;
-        };
-        if (is("xx") || is("xxx") || is("n")) {
+        if (keepsOrderMarker(QUtf8StringView(text, sqlite3_value_bytes(auftrag)))) {
             sqlite3_result_int(context, 0);
             return;
         }

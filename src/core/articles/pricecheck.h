@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <cstdint>
@@ -17,7 +18,7 @@ bool priceNeedsCheck(std::int64_t priceUnits, std::int64_t quantity, std::int64_
 
 // The markers in Auftrag that the plausibility pass must never overwrite: "xx" (temporary
 // order record), "xxx" (excluded), "n" (held back).
-bool keepsOrderMarker(QStringView auftrag);
+bool keepsOrderMarker(QAnyStringView auftrag);
 
 // The SQL function korvo_price_check(Preis, Menge, PE, VPE, Auftrag, FilterM, Filter100) on
 // an SQLite connection: 1 when the rule (and the markers) pick the article, 0 when not, and
