@@ -36,7 +36,6 @@ public:
     DeliveryQueryPage *page();
     ReceiptWindow *receiptWindow();
     void setAddressBook(AddressBook *book);
-    void setOrderForm(OrderFormWindow *window) { m_orderForm = window; }
     // The order-form window made when the backlog list is first opened.
     void setOrderFormSource(std::function<OrderFormWindow *()> source)
     {
