@@ -107,12 +107,7 @@ private slots:
 
     void listArticles_followsTheSearchWithoutSpecialsSetting()
     {
-        Config config;
-        Language language;
-        ConfigStore store(config, language);
-        store.load(m_home->path() + u'/', QString());
-        config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
-        QVERIFY(store.save());
+        QVERIFY(searchWithoutSpecials());
         const Result r = run({u"6204-2rs"_s}, u"C"_s);
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(listed(r), (QStringList{u"Kugellager 6204-2RS"_s, u"Lager 6204 2RS"_s}));
@@ -187,14 +182,8 @@ private slots:
         QFETCH(QStringList, terms);
         QFETCH(bool, withoutSpecials);
         QFETCH(QString, changeAfterSaving);
-        if (withoutSpecials) {
-            Config config;
-            Language language;
-            ConfigStore store(config, language);
-            store.load(m_home->path() + u'/', QString());
-            config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
-            QVERIFY(store.save());
-        }
+        if (withoutSpecials)
+            QVERIFY(searchWithoutSpecials());
         const QString cache = m_xdg->path() + u"/cache/korvo"_s;
         {
             Database db;
@@ -229,6 +218,17 @@ private slots:
     }
 
 private:
+    // The settings of the home switched to searching without special characters.
+    bool searchWithoutSpecials()
+    {
+        Config config;
+        Language language;
+        ConfigStore store(config, language);
+        store.load(m_home->path() + u'/', QString());
+        config.DrArt = u"FAPFAB1FA001xxJxddddd"_s;
+        return store.save();
+    }
+
     using Result = korvo::test::KorvoRun;
 
     // The article names of the listed lines.
