@@ -6,6 +6,9 @@
 // The benchmark builds the database once (in folder, or a temporary one), then starts
 // itself as a child process for each run: the child starts the desktop program on that
 // home and reports when its main window is shown. Without a display it runs offscreen.
+// The bare window is started twice: at 800 × 600 and maximized, the way the main window
+// is shown. The starts take turns; each child uses a cache folder of the benchmark's own,
+// filled by the first Korvo start.
 
 #include "app/shell/desktopapp.h"
 #include "app/shell/mainwindow.h"
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "benchdata.h"
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,6 +68,9 @@ void reportShown()
 int runChild(int argc, char *argv[], const QString &home)
 {
     QApplication app(argc, argv);
+    // Named and with its cache folder as the program has them.
+    QApplication::setApplicationName(u"korvo"_s);
+    app::useCacheFolders();
     app::DesktopApp desktop{core::Paths(home)};
     desktop.start();
     QWindow *window = desktop.mainWindow().windowHandle();
@@ -75,61 +82,70 @@ int runChild(int argc, char *argv[], const QString &home)
     return 0;
 }
 
-// The child of the comparison: a bare Qt window, shown the same way.
-int runBareChild(int argc, char *argv[])
+// The child of the comparison: a bare Qt window, shown the same way. Maximized it covers
+// the screen as the main window does, which costs more to paint than the smaller window.
+int runBareChild(int argc, char *argv[], bool maximized)
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(800, 600);
-    window.show();
+    if (maximized) {
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            window.setGeometry(primary->availableGeometry());
+        window.showMaximized();
+    } else {
+        window.show();
+    }
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     reportShown();
     return 0;
 }
 
-// Median wall time (ms) of runs child starts with these arguments, both until the window is
-// shown; the median CPU time until then in cpuMedian, and with the child's exit in
-// cpuWithExitMedian. Negative when a child did not show its window.
-qint64 measureStarts(const QProcessEnvironment &env, const QStringList &arguments, int runs,
-                     const char *label, double *cpuMedian, double *cpuWithExitMedian)
+// The starts of one kind of child: wall and CPU time until its window is shown, and the CPU
+// time with its exit.
+struct Starts
 {
-    QList<qint64> times;
-    QList<double> cpuTimes;
+    const char *label;
+    QStringList arguments;
+    QList<double> wall;
+    QList<double> cpu;
     QList<double> cpuWithExit;
-    for (int run = 0; run < runs; ++run) {
-        const double cpu0 = cpuMs(RUSAGE_CHILDREN);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        QByteArray output;
-        while (!output.contains('\n') && child.waitForReadyRead(30000))
-            output += child.readAll();
-        const qint64 ms = timer.elapsed();
-        child.waitForFinished(30000);
-        if (!output.startsWith("shown ")) {
-            std::fprintf(stderr, "%s, run %d: the window was not shown\n", label, run + 1);
-            return -1;
-        }
-        const double cpu = output.mid(6).trimmed().toDouble();
-        const double withExit = cpuMs(RUSAGE_CHILDREN) - cpu0;
-        times.append(ms);
-        cpuTimes.append(cpu);
-        cpuWithExit.append(withExit);
-        std::printf("%s, run %d: %lld ms wall, %.1f ms CPU (%.0f ms with its exit)\n", label,
-                    run + 1, ms, cpu, withExit);
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// One start of the child; false when it did not show its window.
+bool measureStart(const QProcessEnvironment &env, int run, Starts *starts)
+{
+    const double cpu0 = cpuMs(RUSAGE_CHILDREN);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), starts->arguments);
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(30000))
+        output += child.readAll();
+    const qint64 ms = timer.elapsed();
+    child.waitForFinished(30000);
+    if (!output.startsWith("shown ")) {
+        std::fprintf(stderr, "%s, run %d: the window was not shown\n", starts->label, run + 1);
+        return false;
     }
-    const auto median = [](QList<double> values) {
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    };
-    *cpuMedian = median(cpuTimes);
-    *cpuWithExitMedian = median(cpuWithExit);
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    const double cpu = output.mid(6).trimmed().toDouble();
+    const double withExit = cpuMs(RUSAGE_CHILDREN) - cpu0;
+    starts->wall.append(double(ms));
+    starts->cpu.append(cpu);
+    starts->cpuWithExit.append(withExit);
+    std::printf("%s, run %d: %lld ms wall, %.1f ms CPU (%.0f ms with its exit)\n", starts->label,
+                run + 1, ms, cpu, withExit);
+    return true;
 }
 
 } // namespace
@@ -139,7 +155,9 @@ int main(int argc, char *argv[])
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (argc >= 2 && std::strcmp(argv[1], "--bare-child") == 0)
-        return runBareChild(argc, argv);
+        return runBareChild(argc, argv, false);
+    if (argc >= 2 && std::strcmp(argv[1], "--bare-maximized-child") == 0)
+        return runBareChild(argc, argv, true);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
@@ -150,23 +168,40 @@ int main(int argc, char *argv[])
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_CONFIG_HOME"_s, temp.path() + u"/config"_s);
+    // The first start fills the cache folder, the others use it, as on a workstation.
+    env.insert(u"XDG_CACHE_HOME"_s, temp.path() + u"/cache"_s);
     if (!env.contains(u"DISPLAY"_s) && !env.contains(u"WAYLAND_DISPLAY"_s))
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
 
-    double bareCpu = 0, cpu = 0, bareWithExit = 0, withExit = 0;
-    const qint64 bare = measureStarts(env, {u"--bare-child"_s}, runs, "bare Qt window", &bareCpu,
-                                      &bareWithExit);
-    const qint64 median =
-        measureStarts(env, {u"--child"_s, home}, runs, "Korvo", &cpu, &withExit);
-    if (bare < 0 || median < 0)
-        return 1;
+    // The kinds take turns, so that a machine that gets busier meanwhile slows all alike.
+    Starts bare{"bare Qt window", {u"--bare-child"_s}, {}, {}, {}};
+    Starts bareMaximized{"bare Qt window, maximized", {u"--bare-maximized-child"_s}, {}, {}, {}};
+    Starts korvo{"Korvo", {u"--child"_s, home}, {}, {}, {}};
+    for (int run = 0; run < runs; ++run) {
+        for (Starts *starts : {&bare, &bareMaximized, &korvo}) {
+            if (!measureStart(env, run, starts))
+                return 1;
+        }
+    }
+    const auto line = [](const Starts &starts) {
+        return QString::asprintf("%s: median %.0f ms wall, %.1f ms CPU (%.0f ms with the exit)",
+                                 starts.label, median(starts.wall), median(starts.cpu),
+                                 median(starts.cpuWithExit));
+    };
     // On a machine busy with other work the wall time also counts the waiting for a core.
-    std::printf("process start to main window shown, %d articles: median %lld ms wall, median "
-                "%.1f ms CPU (%.0f ms with the exit); a bare Qt window: median %lld ms wall, "
-                "%.1f ms CPU (%.0f ms with the exit) (goal: within 2x, under 500 ms)\n",
-                kArticles, median, cpu, withExit, bare, bareCpu, bareWithExit);
-    bench::figure("startup_main_window", double(median), "ms", 500);
-    bench::figure("startup_bare_qt_window", double(bare), "ms", 0);
-    bench::figure("startup_main_window_cpu", cpu, "ms", 2 * bareCpu);
+    // The main window covers the screen: the bare window maximized is shown the same way.
+    const double wall = median(korvo.wall);
+    std::printf("process start to main window shown, %d articles (goal: within 2x a bare Qt "
+                "window, under 500 ms)\n  %s\n  %s\n  %s\n  ratio to the maximized bare "
+                "window: %.2f wall, %.2f CPU; to the smaller one: %.2f wall, %.2f CPU\n",
+                kArticles, qPrintable(line(korvo)), qPrintable(line(bareMaximized)),
+                qPrintable(line(bare)), wall / median(bareMaximized.wall),
+                median(korvo.cpu) / median(bareMaximized.cpu), wall / median(bare.wall),
+                median(korvo.cpu) / median(bare.cpu));
+    bench::figure("startup_main_window", wall, "ms", 500);
+    bench::figure("startup_bare_qt_window", median(bare.wall), "ms", 0);
+    bench::figure("startup_bare_qt_window_maximized", median(bareMaximized.wall), "ms", 0);
+    bench::figure("startup_main_window_cpu", median(korvo.cpu), "ms",
+                  2 * median(bareMaximized.cpu));
     return 0;
 }

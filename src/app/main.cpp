@@ -1,29 +1,15 @@
 #include "app/cli/batch.h"
 #include "app/cli/commandline.h"
 #include "app/shell/desktopapp.h"
-#include "core/articles/articlesearchindex.h"
 #include "core/shell/paths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 using korvo::app::CommandLine;
-
-namespace {
-
-// The article search index of one run is saved in korvo's cache folder (~/.cache/korvo),
-// so that the next run need not read every article. Once the application is named.
-void useCacheFolder()
-{
-    korvo::core::ArticleSearchIndex::setCacheFolder(
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -51,12 +37,12 @@ int main(int argc, char *argv[])
             QGuiApplication app(argc, argv);
             QCoreApplication::setApplicationName(QStringLiteral("korvo"));
             QCoreApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
-            useCacheFolder();
+            korvo::app::useCacheFolders();
             return korvo::app::runBatch(cl);
         }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("korvo"));
-        useCacheFolder();
+        korvo::app::useCacheFolders();
         return korvo::app::runBatch(cl);
     }
     }
@@ -65,6 +51,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("korvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvo"));
     QApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
-    useCacheFolder();
+    korvo::app::useCacheFolders();
     return korvo::app::runDesktop(app, korvo::core::Paths(cl.home));
 }

@@ -1,5 +1,6 @@
 #include "app/ordering/desktoppage.h"
 
+#include "app/common/groupframe.h"
 #include "app/shell/theme.h"
 #include "core/shell/session.h"
 
@@ -79,7 +80,7 @@ DesktopPage::Group DesktopPage::makeGroup(List which, bool zoomable)
 {
     Group g;
     const QString name = listName(which);
-    g.box = new QGroupBox(this);
+    g.box = new GroupFrame(this);
     g.box->setObjectName(name + u"Group"_s);
     QFont boxFont = g.box->font();
     boxFont.setPointSize(m_session.fontSizeLarge() - 1);

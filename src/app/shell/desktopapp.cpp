@@ -2,12 +2,15 @@
 
 #include "app/shell/mainwindow.h"
 #include "app/shell/qtuserinterface.h"
+#include "app/shell/symbolcache.h"
 #include "app/shell/theme.h"
+#include "core/articles/articlesearchindex.h"
 #include "core/shell/scaling.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace korvo::app {
 
@@ -108,6 +111,13 @@ void DesktopApp::installQtTranslation(int language)
                                        : QStringLiteral("qtbase_ru");
     if (m_qtTranslator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_qtTranslatorInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+void useCacheFolders()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    core::ArticleSearchIndex::setCacheFolder(folder);
+    SymbolCache::instance().setFolder(folder);
 }
 
 int runDesktop(QApplication &app, const core::Paths &paths)

@@ -59,4 +59,8 @@ private:
 // Runs the desktop program until its main window closes; the exit code for main().
 int runDesktop(QApplication &app, const core::Paths &paths);
 
+// Keeps what one run worked out for the next in the user's cache folder (~/.cache/korvo):
+// the article search index and the drawn symbols. Once the application is named.
+void useCacheFolders();
+
 } // namespace korvo::app

@@ -21,6 +21,7 @@
 #include "app/shell/navigationbar.h"
 #include "app/shell/pagearea.h"
 #include "app/shell/progresswindow.h"
+#include "app/shell/statusbar.h"
 #include "app/shell/theme.h"
 #include "app/shell/titlebar.h"
 #include "app/shell/windowmessages.h"
@@ -187,14 +188,8 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     buildNavigation();
 
     // Status bar: panel 0 the login state, panel 1 " Scan: " and the scan field.
-    QStatusBar *status = statusBar();
-    status->setSizeGripEnabled(false);
-    status->setStyleSheet(
-        QStringLiteral("QStatusBar { background: #e9edf1; border-top: 1px solid #d5dbe1; }"
-                       "QStatusBar::item { border: none; }"
-                       // A field that takes no input must look it.
-                       "QLineEdit:disabled { background: #dfe4e9; color: #8a96a3;"
-                       "  border: 1px solid #cbd2d9; border-radius: 3px; }"));
+    auto *status = new StatusBar(this);
+    setStatusBar(status);
     QFont statusFont = font();
     statusFont.setPointSize(session.fontSizeSmall() + 1);
     m_loginLabel->setFont(statusFont);
@@ -211,6 +206,8 @@ MainWindow::MainWindow(core::Installation &installation, core::Session &session,
     m_scanField->setMinimumWidth(theme::scaled(160, session));
     // The scan lookup belongs to the desktop page, which enables the field.
     m_scanField->setEnabled(false);
+    // A field that takes no input must look it.
+    StatusBar::markDisabledLook(*m_scanField);
     scanLayout->addWidget(m_scanLabel);
     scanLayout->addWidget(m_scanField);
     scanLayout->addStretch();

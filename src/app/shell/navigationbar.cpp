@@ -1,5 +1,6 @@
 #include "app/shell/navigationbar.h"
 
+#include "app/shell/navigationbutton.h"
 #include "app/shell/theme.h"
 #include "core/shell/session.h"
 
@@ -8,13 +9,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace korvo::app {
 
 namespace {
+
+const QColor kSeparator{0x34, 0x47, 0x5c};
 
 const char *const kSelectorIcons[] = {"application-exit-symbolic", "x-office-presentation-symbolic",
                                       "drive-multidisk-symbolic", "view-app-grid-symbolic"};
@@ -31,23 +32,16 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setFixedWidth(theme::scaled(176, session));
-    setStyleSheet(QStringLiteral(
-        "#navigationBar { background: #1f2a36; }"
-        "#navigationBar QLabel { color: #e3e9ef; background: transparent; }"
-        "#navigationBar QLabel#navBrandSub, #navigationBar QLabel#navPanelTitle { color: #8a9bad; }"
-        "#navigationBar QStackedWidget, #navigationBar QStackedWidget > QWidget { background: "
-        "transparent; }"
-        "#navigationBar QToolButton { color: #e3e9ef; background: transparent;"
-        "  border: 1px solid transparent; border-radius: 6px; padding: 5px 9px; text-align: left; }"
-        "#navigationBar QToolButton:hover { background: #2b3a4b; }"
-        "#navigationBar QToolButton:focus { border-color: #7fb6ea; }"
-        "#navigationBar QToolButton[current=\"true\"] { background: #2b3a4b; color: #ffffff;"
-        "  border-left: 3px solid #2f7dc4; padding-left: 7px; }"
-        "#navigationBar QToolButton:pressed { background: #34475c; }"
-        "#navigationBar QToolButton:disabled { color: #66778a; }"
-        "#navigationBar QToolButton[selector=\"true\"]:checked { background: #2f7dc4; color: "
-        "#ffffff; }"
-        "#navigationBar QFrame#navSeparator { background: #34475c; }"));
+    // The bar's colours through its palette: the labels and the stacked pages inherit it
+    // and leave the background to the bar.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, theme::kSidebar);
+    colours.setColor(QPalette::WindowText, theme::kSidebarText);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    colours.setColor(QPalette::WindowText, theme::kSidebarMuted);
+    m_brandSub->setPalette(colours);
+    m_panelTitle->setPalette(colours);
 
     QFont brandFont = m_brand->font();
     brandFont.setPointSize(session.fontSizeLarge() + 4);
@@ -74,12 +68,16 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
         pageLayout->addStretch();
         m_stack->addWidget(page);
         m_panelLayouts.append(pageLayout);
-        m_buttons.append(QList<QToolButton *>());
+        m_buttons.append(QList<NavigationButton *>());
     }
 
     auto *separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("navSeparator"));
     separator->setFixedHeight(1);
+    QPalette line = palette();
+    line.setColor(QPalette::Window, kSeparator);
+    separator->setPalette(line);
+    separator->setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     const int margin = theme::scaled(8, session);
@@ -99,15 +97,11 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
     for (int i = 0; i < 4; ++i)
         m_selectors.append(nullptr);
     for (const Panel panel : {Hauptmenue, Lager, Auswertung, Beenden}) {
-        auto *selector = new QToolButton(this);
-        selector->setProperty("selector", true);
-        selector->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        auto *selector = new NavigationButton(NavigationButton::Kind::Selector, this);
         selector->setIcon(theme::navIcon(QString::fromLatin1(kSelectorIcons[panel]),
                                          theme::kSidebarText, iconSize));
         selector->setIconSize(theme::navIconSize(iconSize));
         selector->setCheckable(panel != Beenden);
-        selector->setAutoRaise(true);
         connect(selector, &QToolButton::clicked, this, [this, panel] { onSelector(panel); });
         layout->addWidget(selector);
         m_selectors[panel] = selector;
@@ -119,13 +113,10 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
 
 QToolButton *NavigationBar::addButton(Panel panel, QAction *action)
 {
-    auto *button = new QToolButton(m_stack->widget(panel));
+    auto *button = new NavigationButton(NavigationButton::Kind::Page, m_stack->widget(panel));
     button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const int iconSize = NavigationBar::iconSize(m_session);
     button->setIconSize(theme::navIconSize(iconSize));
-    button->setAutoRaise(true);
     button->installEventFilter(this);
     QVBoxLayout *layout = m_panelLayouts.at(panel);
     layout->insertWidget(layout->count() - 1, button);
@@ -140,7 +131,10 @@ int NavigationBar::iconSize(const core::Session &session)
 
 QList<QToolButton *> NavigationBar::buttons(Panel panel) const
 {
-    return m_buttons.value(panel);
+    QList<QToolButton *> result;
+    for (NavigationButton *button : m_buttons.value(panel))
+        result.append(button);
+    return result;
 }
 
 QToolButton *NavigationBar::selector(Panel panel) const
@@ -161,17 +155,9 @@ void NavigationBar::selectPanel(Panel panel)
 
 void NavigationBar::markCurrent(const QList<QAction *> &actions)
 {
-    for (const QList<QToolButton *> &panel : std::as_const(m_buttons)) {
-        for (QToolButton *button : panel) {
-            const bool current = actions.contains(button->defaultAction());
-            if (button->property("current").toBool() == current)
-                continue;
-            button->setProperty("current", current);
-            // The style sheet reads the property only when the button is polished again.
-            button->style()->unpolish(button);
-            button->style()->polish(button);
-            button->update();
-        }
+    for (const QList<NavigationButton *> &panel : std::as_const(m_buttons)) {
+        for (NavigationButton *button : panel)
+            button->setCurrent(actions.contains(button->defaultAction()));
     }
 }
 
@@ -204,7 +190,7 @@ void NavigationBar::changeEvent(QEvent *event)
     // A modal window took the mouse without a leave event: the button it was over would
     // keep its hover colour. Ask the mouse where it is now.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        for (QToolButton *button : findChildren<QToolButton *>()) {
+        for (NavigationButton *button : findChildren<NavigationButton *>()) {
             const bool under = button->isVisible()
                 && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
             if (button->testAttribute(Qt::WA_UnderMouse) != under) {

@@ -16,6 +16,8 @@ class Session;
 
 namespace korvo::app {
 
+class NavigationButton;
+
 // The side navigation: the buttons of the selected panel at the top, the panel selectors
 // at the bottom. Panels keep the indices of the original bar: 0 "Beenden" (selecting it
 // ends the program), 1 "Auswertung", 2 "Lager", 3 "Hauptmenü".
@@ -64,8 +66,8 @@ private:
     QLabel *m_panelTitle;
     QStackedWidget *m_stack;
     QList<QVBoxLayout *> m_panelLayouts;
-    QList<QList<QToolButton *>> m_buttons;
-    QList<QToolButton *> m_selectors;
+    QList<QList<NavigationButton *>> m_buttons;
+    QList<NavigationButton *> m_selectors;
     Panel m_current = Hauptmenue;
 };
 

@@ -1,5 +1,6 @@
 #include "app/shell/tintediconengine.h"
 
+#include "app/shell/symbolcache.h"
 #include "app/shell/theme.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -100,21 +100,9 @@ QPixmap TintedIconEngine::render(int side, QIcon::Mode mode)
 
 QPixmap TintedIconEngine::renderSymbol(int side) const
 {
-    // Drawn straight from the file: the same pixels as through QIcon's SVG engine, which
-    // would look for its plugin and read the file twice.
-    QSvgRenderer renderer(m_svgPath);
-    if (!renderer.isValid())
-        return QPixmap();
-    QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        return QPixmap();
-    size.scale(side, side, Qt::KeepAspectRatio);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(std::move(image));
+    // Drawn straight from the file (or kept from an earlier run): the same pixels as through
+    // QIcon's SVG engine, which would look for its plugin and read the file twice.
+    return QPixmap::fromImage(SymbolCache::instance().symbol(m_svgPath, side));
 }
 
 void TintedIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,

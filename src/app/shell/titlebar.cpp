@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace korvo::app {
 
@@ -13,9 +14,11 @@ TitleBar::TitleBar(const core::Session &session, QWidget *parent)
     , m_title(new QLabel(this))
 {
     setObjectName(QStringLiteral("titleBar"));
-    setStyleSheet(
-        QStringLiteral("#titleBar { background: #ffffff; border-bottom: 1px solid #d5dbe1; }"
-                       "#titleBar QLabel { color: #1f2a36; }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, theme::kText);
+    setPalette(colours);
+    setAutoFillBackground(true);
     QFont font = m_title->font();
     font.setPointSize(session.fontSizeLarge() + 2);
     font.setBold(true);
@@ -26,6 +29,13 @@ TitleBar::TitleBar(const core::Session &session, QWidget *parent)
     const int margin = theme::scaled(8, session);
     layout->setContentsMargins(margin, margin + 2, margin * 2, margin + 2);
     layout->addWidget(m_title, 1);
+}
+
+void TitleBar::paintEvent(QPaintEvent *)
+{
+    // The line along the bottom, in the layout's margin.
+    QPainter painter(this);
+    painter.fillRect(0, height() - 1, width(), 1, theme::kBorder);
 }
 
 void TitleBar::setTitle(const QString &title)

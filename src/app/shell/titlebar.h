@@ -24,6 +24,9 @@ public:
     // Puts a page's button at the right end of the bar; its page shows and hides it.
     void addWidget(QWidget *widget);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QLabel *m_title;
 };

@@ -1,0 +1,127 @@
+#include "app/common/groupframe.h"
+#include "app/shell/navigationbutton.h"
+#include "app/shell/theme.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QStyleFactory>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace korvo;
+
+namespace {
+
+QColor pixel(QWidget &widget, QPoint at)
+{
+    return widget.grab().toImage().pixelColor(at);
+}
+
+// Pixels in which two pictures of the same size differ by more than a shade.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2
+                || std::abs(p.blue() - q.blue()) > 2)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The widgets of the first window that draw themselves instead of through a style sheet
+// or the style's pictures.
+class TestNavigationParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(u"Fusion"_s)); }
+
+    void buttonLook_data()
+    {
+        QTest::addColumn<bool>("selector");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QColor>("stripe");     // at the left edge, halfway down
+        QTest::addColumn<QColor>("background"); // right of the text
+        const QColor bar = app::theme::kSidebar;
+        const QColor hover = app::theme::kSidebarHover;
+        const QColor accent = app::theme::kAccent;
+        QTest::newRow("plain") << false << false << false << bar << bar;
+        QTest::newRow("current page") << false << true << false << accent << hover;
+        QTest::newRow("checked selector") << true << false << true << accent << accent;
+        QTest::newRow("unchecked selector") << true << false << false << bar << bar;
+        // Checking means nothing to a page button.
+        QTest::newRow("checked page") << false << false << true << bar << bar;
+    }
+
+    // The bar's colours show through a plain button; the current page has the highlight
+    // with the accent stripe, the checked panel selector the accent.
+    void buttonLook()
+    {
+        QFETCH(bool, selector);
+        QFETCH(bool, current);
+        QFETCH(bool, checked);
+        QFETCH(QColor, stripe);
+        QFETCH(QColor, background);
+        QWidget bar;
+        QPalette colours = bar.palette();
+        colours.setColor(QPalette::Window, app::theme::kSidebar);
+        bar.setPalette(colours);
+        bar.setAutoFillBackground(true);
+        auto *button = new app::NavigationButton(selector ? app::NavigationButton::Kind::Selector
+                                                          : app::NavigationButton::Kind::Page,
+                                                 &bar);
+        button->setText(u"Übersicht"_s);
+        button->setCheckable(true);
+        button->setChecked(checked);
+        button->setCurrent(current);
+        QCOMPARE(button->property("current").toBool(), current);
+        auto *layout = new QVBoxLayout(&bar);
+        layout->addWidget(button);
+        bar.resize(200, 60);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(button->height() > button->fontMetrics().height());
+        const int middle = button->height() / 2;
+        QCOMPARE(pixel(*button, QPoint(1, middle)), stripe);
+        QCOMPARE(pixel(*button, QPoint(button->width() - 10, middle)), background);
+    }
+
+    // The group frame draws what the Fusion style draws from its picture.
+    void groupFrameLooksLikeFusion()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *fusion = new QGroupBox(u"zu bestellen:"_s, &window);
+        auto *own = new app::GroupFrame(&window);
+        own->setTitle(u"zu bestellen:"_s);
+        for (QGroupBox *box : {fusion, static_cast<QGroupBox *>(own)}) {
+            auto *inner = new QVBoxLayout(box);
+            inner->addWidget(new QLabel(u"Inhalt"_s, box));
+            box->setFixedSize(220, 120);
+            layout->addWidget(box);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage expected = fusion->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = own->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), expected.size());
+        // Only the shading of the corners may differ: at most 3 × 3 pixels at each.
+        QVERIFY2(differingPixels(drawn, expected) <= 4 * 9,
+                 qPrintable(QString::number(differingPixels(drawn, expected))));
+    }
+};
+
+QTEST_MAIN(TestNavigationParts)
+#include "tst_navigationparts.moc"
