@@ -19,26 +19,41 @@ const QColor kCorner{0x27, 0x27, 0x27, 0x0d};
 const QColor kInnerLine{0, 0, 0, 0x07};
 const QColor kInside{0, 0, 0, 0x03};
 
-// A frame line of one pixel with faint corners, a lighter line inside it and a
-// faint shade over the inside.
-void paintFrame(QPainter &painter, const QRect &frame)
+// ink laid over an opaque backdrop, as painting it would blend them.
+QColor over(const QColor &ink, const QColor &backdrop)
+{
+    const int a = ink.alpha();
+    const auto mix = [a](int top, int under) { return (top * a + under * (255 - a) + 127) / 255; };
+    return QColor(mix(ink.red(), backdrop.red()), mix(ink.green(), backdrop.green()),
+                  mix(ink.blue(), backdrop.blue()));
+}
+
+// A frame line of one pixel with faint corners, a lighter line inside it and a faint
+// shade over the inside. On an opaque backdrop the colours are mixed beforehand: filling
+// is much cheaper than blending, and the inside is most of the group.
+void paintFrame(QPainter &painter, const QRect &frame, const QColor &backdrop)
 {
     const QRect line = frame.adjusted(1, 1, 0, 0);
     if (line.width() < 4 || line.height() < 4)
         return;
-    painter.fillRect(line.adjusted(2, 2, -2, -2), kInside);
+    const bool opaque = backdrop.alpha() == 255;
+    const auto colour = [&](const QColor &ink) { return opaque ? over(ink, backdrop) : ink; };
+    painter.fillRect(line.adjusted(2, 2, -2, -2), colour(kInside));
+    const QColor innerLine = colour(kInnerLine);
     const QRect inner = line.adjusted(1, 1, -1, -1);
-    painter.fillRect(inner.left(), inner.top(), inner.width(), 1, kInnerLine);
-    painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, kInnerLine);
-    painter.fillRect(inner.left(), inner.top() + 1, 1, inner.height() - 2, kInnerLine);
-    painter.fillRect(inner.right(), inner.top() + 1, 1, inner.height() - 2, kInnerLine);
-    painter.fillRect(line.left() + 1, line.top(), line.width() - 2, 1, kLine);
-    painter.fillRect(line.left() + 1, line.bottom(), line.width() - 2, 1, kLine);
-    painter.fillRect(line.left(), line.top() + 1, 1, line.height() - 2, kLine);
-    painter.fillRect(line.right(), line.top() + 1, 1, line.height() - 2, kLine);
-    for (const QPoint corner : {line.topLeft(), line.topRight(), line.bottomLeft(),
-                                line.bottomRight()})
-        painter.fillRect(QRect(corner, QSize(1, 1)), kCorner);
+    painter.fillRect(inner.left(), inner.top(), inner.width(), 1, innerLine);
+    painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, innerLine);
+    painter.fillRect(inner.left(), inner.top() + 1, 1, inner.height() - 2, innerLine);
+    painter.fillRect(inner.right(), inner.top() + 1, 1, inner.height() - 2, innerLine);
+    const QColor frameLine = colour(kLine);
+    painter.fillRect(line.left() + 1, line.top(), line.width() - 2, 1, frameLine);
+    painter.fillRect(line.left() + 1, line.bottom(), line.width() - 2, 1, frameLine);
+    painter.fillRect(line.left(), line.top() + 1, 1, line.height() - 2, frameLine);
+    painter.fillRect(line.right(), line.top() + 1, 1, line.height() - 2, frameLine);
+    const QColor corner = colour(kCorner);
+    for (const QPoint at : {line.topLeft(), line.topRight(), line.bottomLeft(),
+                            line.bottomRight()})
+        painter.fillRect(QRect(at, QSize(1, 1)), corner);
 }
 
 } // namespace
@@ -63,7 +78,7 @@ void GroupFrame::paintEvent(QPaintEvent *)
         } else {
             frame.setTop(frame.top() + kTitleGap);
         }
-        paintFrame(painter, frame);
+        paintFrame(painter, frame, palette().color(QPalette::Window));
     }
     // The title (and a check box) as the style draws them.
     option.subControls &= ~QStyle::SC_GroupBoxFrame;

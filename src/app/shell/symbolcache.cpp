@@ -1,12 +1,14 @@
 #include "app/shell/symbolcache.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 namespace korvo::app {
 
@@ -23,9 +25,11 @@ quint64 fingerprintOf(const QString &svgPath)
     QFile file(svgPath);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray content = file.readAll();
-    // The length as well, so that an empty file differs from a missing one.
-    return (quint64(content.size()) << 40) ^ quint64(qHash(content, 0x6b76));
+    // The same in every process: Qt's own hashes are seeded anew in each. An empty file
+    // gets a fingerprint as well, and only a missing one none.
+    const QByteArray digest =
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    return qFromBigEndian<quint64>(digest.constData()) | 1;
 }
 
 void saveAtExit()

@@ -1,9 +1,11 @@
 #include "app/shell/symbolcache.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,18 +35,19 @@ class TestSymbolCache : public QObject
     Q_OBJECT
 
 private slots:
-    // What the cache gives, from the file or drawn, is what drawing the symbol gives.
+    // What the cache gives, from the file or drawn, is what drawing the symbol gives; the
+    // file written by one run serves the next, another process.
     void keptSymbolsAreDrawnOnes()
     {
         QTemporaryDir folder;
         const QString bundled = u":/korvo/icons/go-home-symbolic.svg"_s;
         const QImage drawn = app::SymbolCache::render(bundled, 24);
         QVERIFY(!drawn.isNull());
-        {
-            app::SymbolCache cache(folder.path());
-            QCOMPARE(cache.symbol(bundled, 24), drawn);
-            QVERIFY(cache.save());
-        }
+        QProcess run;
+        run.start(QCoreApplication::applicationFilePath(),
+                  {u"--fill"_s, folder.path(), bundled, u"24"_s});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
         const QString file = QDir(folder.path()).filePath(u"symbols.cache"_s);
         QVERIFY(QFileInfo::exists(file));
         const QDateTime written = QFileInfo(file).lastModified();
@@ -126,5 +129,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSymbolCache)
+// "--fill <folder> <svg> <side>": a run that draws one symbol and keeps it in the folder.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--fill") {
+        app::SymbolCache cache(QString::fromLocal8Bit(argv[2]));
+        const bool drawn = !cache.symbol(QString::fromLocal8Bit(argv[3]), atoi(argv[4])).isNull();
+        return drawn && cache.save() ? 0 : 1;
+    }
+    TestSymbolCache test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_symbolcache.moc"
