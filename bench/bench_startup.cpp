@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
         return runBareChild(argc, argv, true);
 
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
     QTemporaryDir temp;
     const QString home = bench::articleFolder(argc, argv, temp, u"home"_s);
     if (home.isEmpty())

@@ -18,13 +18,24 @@ bash scripts/build.sh >/dev/null
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 dir="${KORVO_BUILD_DIR:-build}/bench"
 figures=()
+# The start-up is measured on an X server, as a workstation starts the program: offscreen
+# there is no display connection and no fonts to set up for a bare window. Without Xvfb it
+# runs offscreen as well.
+run() {
+  if [ "$(basename "$1")" = bench_startup ] && command -v xvfb-run >/dev/null; then
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" \
+      xvfb-run -a -s "-screen 0 1600x1000x24" "$1"
+  else
+    "$1"
+  fi
+}
 for b in "$dir"/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   name="$(basename "$b")"
   if [ -n "$only" ] && [ "$only" != "$name" ]; then continue; fi
   if ! $json; then
     echo "== $name"
-    "$b" | grep -v '^@figure ' || true
+    run "$b" | grep -v '^@figure ' || true
     continue
   fi
   echo "== $name" >&2
@@ -35,7 +46,7 @@ for b in "$dir"/bench_*; do
     else
       echo "$line" >&2
     fi
-  done < <("$b" || true)
+  done < <(run "$b" || true)
 done
 if $json; then
   echo "["
