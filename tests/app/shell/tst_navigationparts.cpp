@@ -98,6 +98,35 @@ private slots:
         QCOMPARE(pixel(*button, QPoint(button->width() - 10, middle)), background);
     }
 
+    // Reached with the keyboard, a button shows a light frame; without the focus none.
+    void buttonFocusFrame()
+    {
+        QWidget bar;
+        QPalette colours = bar.palette();
+        colours.setColor(QPalette::Window, app::theme::kSidebar);
+        bar.setPalette(colours);
+        bar.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&bar);
+        auto *first = new app::NavigationButton(app::NavigationButton::Kind::Page, &bar);
+        auto *second = new app::NavigationButton(app::NavigationButton::Kind::Page, &bar);
+        first->setText(u"Artikel suchen"_s);
+        second->setText(u"neuer Artikel"_s);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        bar.resize(200, 100);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bar));
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        const QPoint topMiddle(first->width() / 2, 0);
+        QCOMPARE(pixel(*first, topMiddle), QColor(0x7f, 0xb6, 0xea));
+        QCOMPARE(pixel(*second, topMiddle), app::theme::kSidebar);
+        QTest::keyClick(&bar, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QCOMPARE(pixel(*first, topMiddle), app::theme::kSidebar);
+        QCOMPARE(pixel(*second, topMiddle), QColor(0x7f, 0xb6, 0xea));
+    }
+
     // The group frame draws what the Fusion style draws from its picture.
     void groupFrameLooksLikeFusion()
     {
