@@ -16,9 +16,11 @@ namespace {
 
 constexpr quint32 kMagic = 0x4b535943; // "KSYC"
 constexpr quint32 kVersion = 1;
-// Bounds against a damaged file; the program draws its symbols far smaller.
-constexpr int kLargestSide = 512;
-constexpr qsizetype kMostEntries = 1024;
+// Symbols up to this side are kept (the program draws them at 48 pixels at most, more on a
+// screen that scales); bigger ones are drawn each time. With the number of entries this
+// bounds the file, also against a damaged one.
+constexpr int kLargestSide = 128;
+constexpr qsizetype kMostEntries = 512;
 
 quint64 fingerprintOf(const QString &svgPath)
 {
