@@ -15,8 +15,6 @@ namespace korvo::app {
 
 namespace {
 
-const QColor kSeparator{0x34, 0x47, 0x5c};
-
 const char *const kSelectorIcons[] = {"application-exit-symbolic", "x-office-presentation-symbolic",
                                       "drive-multidisk-symbolic", "view-app-grid-symbolic"};
 
@@ -75,7 +73,7 @@ NavigationBar::NavigationBar(const core::Session &session, QWidget *parent)
     separator->setObjectName(QStringLiteral("navSeparator"));
     separator->setFixedHeight(1);
     QPalette line = palette();
-    line.setColor(QPalette::Window, kSeparator);
+    line.setColor(QPalette::Window, theme::kSidebarStrong);
     separator->setPalette(line);
     separator->setAutoFillBackground(true);
 

@@ -24,7 +24,6 @@ constexpr int kStripe = 3;
 constexpr int kIconGap = 4;
 constexpr int kExtra = 3;
 
-const QColor kPressed{0x34, 0x47, 0x5c};
 const QColor kFocusFrame{0x7f, 0xb6, 0xea};
 const QColor kDisabledText{0x66, 0x77, 0x8a};
 
@@ -74,7 +73,7 @@ void NavigationButton::paintEvent(QPaintEvent *)
     if (checkedSelector)
         background = theme::kAccent;
     else if (enabled && isDown())
-        background = kPressed;
+        background = theme::kSidebarStrong;
     else if (m_current || (enabled && underMouse()))
         background = theme::kSidebarHover;
 

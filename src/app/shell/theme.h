@@ -21,6 +21,8 @@ inline const QColor kSidebar{0x1f, 0x2a, 0x36};
 inline const QColor kSidebarHover{0x2b, 0x3a, 0x4b};
 inline const QColor kSidebarText{0xe3, 0xe9, 0xef};
 inline const QColor kSidebarMuted{0x8a, 0x9b, 0xad};
+// A pressed button and the separator line of the side bar.
+inline const QColor kSidebarStrong{0x34, 0x47, 0x5c};
 inline const QColor kAccent{0x2f, 0x7d, 0xc4};
 inline const QColor kWindow{0xf3, 0xf5, 0xf7};
 inline const QColor kText{0x1f, 0x2a, 0x36};
