@@ -6,10 +6,13 @@
 #include "app/ordering/temporaryarticledialog.h"
 #include "app/shell/informationwindow.h"
 #include "app/shell/theme.h"
+#include "core/articles/searchtext.h"
 #include "core/data/cursor.h"
 #include "core/data/database.h"
 #include "core/data/datamessages.h"
 #include "core/deliveries/backlogarchive.h"
+#include "core/deliveries/backlogreminder.h"
+#include "core/deliveries/deliverymessages.h"
 #include "core/ordering/orderexecution.h"
 #include "core/ordering/orderreportvariables.h"
 #include "core/ordering/temporaryarticle.h"
@@ -266,6 +269,20 @@ void OrderFormWindow::setUpForMode()
     m_orderAction->setText(m_main->text());
     m_main->setEnabled(true);
     m_orderAction->setEnabled(true);
+    m_main->setToolTip(QString());
+    if (mode() == core::OrderListMode::Backlog && !backlogOfOneSupplier()) {
+        // The backlog of all suppliers has no one address for a reminder.
+        m_main->setEnabled(false);
+        m_orderAction->setEnabled(false);
+        m_main->setToolTip(core::messages::reminderNeedsSupplier());
+    }
+}
+
+bool OrderFormWindow::backlogOfOneSupplier() const
+{
+    return !core::normalizedSearchText(m_header.request.supplier,
+                                       m_installation.config().optionFlags().searchWithoutSpecials)
+                .isEmpty();
 }
 
 void OrderFormWindow::showEvent(QShowEvent *event)
@@ -517,7 +534,7 @@ bool OrderFormWindow::runMainAction()
 {
     switch (mode()) {
     case core::OrderListMode::Backlog:
-        previewReport(u"frRueckstand.fr3"_s);
+        remindSupplier();
         return false;
     case core::OrderListMode::Archive:
         previewReport(u"frArchiv.fr3"_s);
@@ -537,6 +554,20 @@ bool OrderFormWindow::runMainAction()
         && m_installation.config().optionFlags().demandNoteKeepsOrderOpen)
         return false;
     return askAndExecute();
+}
+
+void OrderFormWindow::remindSupplier()
+{
+    if (!backlogOfOneSupplier())
+        return;
+    // A supplier's name can be part of another's: the list may hold lines of both.
+    const QStringList suppliers = core::backlogreminder::suppliersOf(
+        m_listed, m_installation.config().optionFlags().searchWithoutSpecials);
+    if (suppliers.size() > 1) {
+        m_ui.showWarning(core::messages::reminderSeveralSuppliers(suppliers));
+        return;
+    }
+    previewReport(u"frRueckstand.fr3"_s);
 }
 
 bool OrderFormWindow::askAndExecute()

@@ -114,6 +114,10 @@ private:
     // Loads the template with the listed lines and the order's variables; false when missing.
     bool previewReport(const QString &templateName);
     bool askAndExecute();
+    // The backlog was listed for a supplier (not "Rückstände aller Lieferanten").
+    bool backlogOfOneSupplier() const;
+    // "Mahnen": the reminder preview, refused for lines of more than one supplier.
+    void remindSupplier();
     void setDefaultWidths();
     // The Nr of the current line as text; nullopt without a table or a current line.
     std::optional<QString> currentLineNumber();

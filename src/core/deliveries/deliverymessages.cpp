@@ -17,6 +17,27 @@ QString stockNotUpdated()
         "stockNotUpdated");
 }
 
+QString reminderNeedsSupplier()
+{
+    return QCoreApplication::translate("Main", "Mahnen nur für die Rückstände eines Lieferanten",
+                                       "reminderNeedsSupplier");
+}
+
+QString reminderSeveralSuppliers(const QStringList &suppliers)
+{
+    QStringList names;
+    for (const QString &s : suppliers)
+        names.append(s.isEmpty() ? QCoreApplication::translate("Main", "(ohne Lieferant)",
+                                                               "reminderWithoutSupplier")
+                                 : QString(u'"') + s + u'"');
+    return QCoreApplication::translate(
+               "Main",
+               "Eine Mahnung geht an einen Lieferanten, die Liste enthält aber Rückstände von "
+               "%1. Bitte die Rückstände eines Lieferanten aufrufen.",
+               "reminderSeveralSuppliers")
+        .arg(names.join(u", "));
+}
+
 QString supplierQuestionTitle()
 {
     return QCoreApplication::translate("Main", "Datenbankfehler", "supplierQuestionTitle");

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the goods receipt and the backlog archive.
 namespace korvo::core::messages {
 
 QString receiptQuantityInvalid(); // "Wert zu gross oder ungültig!"
 QString stockNotUpdated();        // "Bestand konnte nicht aktualisiert werden! ..."
+// "Mahnen" goes to one supplier: why it is disabled, and why it refuses a list of several.
+QString reminderNeedsSupplier();
+QString reminderSeveralSuppliers(const QStringList &suppliers);
 QString supplierQuestionTitle();  // "Datenbankfehler"
 QString supplierQuestion();       // "Bitte den Lieferanten eingeben"
 QString noOpenBacklogLine(const QString &order, const QString &article);

@@ -11,6 +11,7 @@
 #include "app/addresses/addressbook.h"
 #include "core/shell/session.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,8 @@ private slots:
     void search_listsByTheCriteria_data();
     void search_listsByTheCriteria();
     void desktopClick_opensTheSuppliersListWithTheTimerStopped();
-    void mahnen_previewsTheDunningLetter();
+    void mahnen_previewsOneSuppliersReminder_data();
+    void mahnen_previewsOneSuppliersReminder();
 
 private:
     void fillBacklog();
@@ -168,25 +170,26 @@ void TestBacklogQuery::search_listsByTheCriteria_data()
     QTest::addColumn<QString>("costCentre");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("title");
+    // "Mahnen" needs one supplier's backlog: without a supplier it is disabled.
+    QTest::addColumn<bool>("canRemind");
 
     const QString all = u"  Rückstände aller Lieferanten"_s;
     QTest::newRow("no criteria: every open line")
         << QString() << QString() << QString() << QString() << QString()
-        << QStringList{u"a"_s, u"b"_s, u"c"_s} << all;
+        << QStringList{u"a"_s, u"b"_s, u"c"_s} << all << false;
     QTest::newRow("blank supplier counts as none")
         << u"  "_s << QString() << QString() << QString() << QString()
-        << QStringList{u"a"_s, u"b"_s, u"c"_s} << all;
+        << QStringList{u"a"_s, u"b"_s, u"c"_s} << all << false;
     QTest::newRow("supplier contained, any case")
         << u"huber"_s << QString() << QString() << QString() << QString()
-        << QStringList{u"a"_s, u"c"_s} << u"  Rückstände der Firma  huber"_s;
-    QTest::newRow("order number") << QString() << u"EL/999"_s << QString() << QString()
-                                  << QString() << QStringList{u"b"_s, u"c"_s} << all;
-    QTest::newRow("requester and commission")
-        << QString() << QString() << u"eder"_s << u"K-2"_s << QString() << QStringList{u"b"_s}
-        << all;
+        << QStringList{u"a"_s, u"c"_s} << u"  Rückstände der Firma  huber"_s << true;
+    QTest::newRow("order number") << QString() << u"EL/999"_s << QString() << QString() << QString()
+                                  << QStringList{u"b"_s, u"c"_s} << all << false;
+    QTest::newRow("requester and commission") << QString() << QString() << u"eder"_s << u"K-2"_s
+                                              << QString() << QStringList{u"b"_s} << all << false;
     QTest::newRow("supplier and cost centre, no match")
         << u"Meier"_s << QString() << QString() << QString() << u"4711"_s << QStringList()
-        << u"  Rückstände der Firma  Meier"_s;
+        << u"  Rückstände der Firma  Meier"_s << true;
 }
 
 void TestBacklogQuery::search_listsByTheCriteria()
@@ -198,6 +201,7 @@ void TestBacklogQuery::search_listsByTheCriteria()
     QFETCH(QString, costCentre);
     QFETCH(QStringList, listed);
     QFETCH(QString, title);
+    QFETCH(bool, canRemind);
     m_run->start();
     fillBacklog();
     QVERIFY(openQueryPage());
@@ -208,15 +212,24 @@ void TestBacklogQuery::search_listsByTheCriteria()
     page().costCentre()->setText(costCentre);
     QStringList shown;
     QString shownTitle;
+    bool remindEnabled = !canRemind;
+    bool remindActionEnabled = !canRemind;
     backlog().setDialogRunner([&](QDialog &dialog) {
         auto &w = static_cast<OrderFormWindow &>(dialog);
         shown = listedArticles(w);
         shownTitle = w.titleLabel()->text();
+        remindEnabled = w.mainButton()->isEnabled();
+        for (QAction *a : w.findChildren<QAction *>()) {
+            if (a->text() == u"Mahnen"_s)
+                remindActionEnabled = a->isEnabled();
+        }
         return int(QDialog::Rejected);
     });
     page().searchButton()->click();
     QCOMPARE(shown, listed);
     QCOMPARE(shownTitle, title);
+    QCOMPARE(remindEnabled, canRemind);
+    QCOMPARE(remindActionEnabled, canRemind);
     // The page stays for the next search.
     QCOMPARE(m_run->window().currentPage(), Page::Archive);
 }
@@ -270,22 +283,44 @@ void TestBacklogQuery::desktopClick_opensTheSuppliersListWithTheTimerStopped()
     QVERIFY(m_run->ui.messages.isEmpty());
 }
 
-void TestBacklogQuery::mahnen_previewsTheDunningLetter()
+// "Mahnen" previews the reminder of one supplier's lines; a list that also holds lines of a
+// supplier whose name contains the typed one is refused, naming both, and prints nothing.
+void TestBacklogQuery::mahnen_previewsOneSuppliersReminder_data()
 {
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<QStringList>("refusal");
+
+    QTest::newRow("one supplier") << u"Meier"_s << QStringList();
+    QTest::newRow("Huber and Elektro Huber")
+        << u"Huber"_s
+        << QStringList{u"Eine Mahnung geht an einen Lieferanten, die Liste enthält aber "
+                       "Rückstände von \"Huber\", \"Elektro Huber\". Bitte die Rückstände "
+                       "eines Lieferanten aufrufen."_s};
+}
+
+void TestBacklogQuery::mahnen_previewsOneSuppliersReminder()
+{
+    QFETCH(QString, supplier);
+    QFETCH(QStringList, refusal);
     m_run->start();
     fillBacklog();
     OrderFormWindow &w = m_run->window().orderForm();
-    QVERIFY(w.openBacklog(u"  Rückstände der Firma  Huber"_s, u"Huber"_s));
+    QVERIFY(w.openBacklog(u"  Rückstände der Firma  "_s + supplier, supplier));
     w.show();
     QCOMPARE(w.mainButton()->text(), u"Mahnen"_s);
+    QVERIFY(w.mainButton()->isEnabled());
+    // A refused reminder opens no preview (one would wait here for a hand to close it).
     QString shown;
-    test::whenModal([&shown](QWidget *modal) {
-        shown = QString::fromLatin1(modal->metaObject()->className());
-        modal->close();
-    });
+    if (refusal.isEmpty()) {
+        test::whenModal([&shown](QWidget *modal) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        });
+    }
     QVERIFY(!w.runMainAction());
-    QCOMPARE(shown, QString::fromLatin1(app::PreviewWindow::staticMetaObject.className()));
-    QVERIFY(m_run->ui.messages.isEmpty());
+    if (refusal.isEmpty())
+        QCOMPARE(shown, QString::fromLatin1(app::PreviewWindow::staticMetaObject.className()));
+    QCOMPARE(m_run->ui.messageTexts(), refusal);
     w.reject();
 }
 
