@@ -101,6 +101,13 @@ private slots:
                                             << QByteArray("korvo: Wert zu gross oder ungültig!\n");
         QTest::newRow("empty") << u"EL/1000"_s << u"Lager 6204"_s << QString()
                                << QByteArray("korvo: Wert zu gross oder ungültig!\n");
+        // Nothing has come yet: a correction cannot take the received quantity below 0.
+        QTest::newRow("below nothing received")
+            << u"EL/1000"_s << u"Lager 6204"_s << u"-5"_s
+            << QByteArray("korvo: Wert zu gross oder ungültig!\n");
+        QTest::newRow("the smallest 32-bit number")
+            << u"EL/1000"_s << u"Lager 6204"_s << u"-2147483648"_s
+            << QByteArray("korvo: Wert zu gross oder ungültig!\n");
         QTest::newRow("unknown order")
             << u"EL/1001"_s << u"Lager 6204"_s << u"1"_s
             << QByteArray("korvo: Kein offener Rückstand für Auftrag \"EL/1001\" und Artikel "
@@ -123,6 +130,53 @@ private slots:
         QCOMPARE(r.err, message);
         QVERIFY(r.out.isEmpty());
         QCOMPARE(snapshot(), before);
+    }
+
+    // The article of the line was renamed: the stock cannot be booked, so nothing is; the
+    // line stays open for the next try.
+    void receive_articleMissing_changesNothing()
+    {
+        QVERIFY(m_raw->exec({u"UPDATE bank1 SET Bestnr = '6204-2RSH' WHERE Nr = 1"_s}));
+        const QStringList before = snapshot();
+        const KorvoRun r = receive(u"all"_s);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err,
+                 QByteArray("korvo: Bestand konnte nicht aktualisiert werden: kein Artikel "
+                            "\"Lager 6204\" mit Bestellnummer \"6204-2RS\" gefunden. Der "
+                            "Wareneingang wurde nicht gebucht.\n"));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(
+            m_raw->scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'arv%'"_s).toInt(),
+            0);
+    }
+
+    // A one-off article has no record and no stock: its receipt is booked and archived.
+    void receive_oneOffArticle()
+    {
+        QVERIFY(m_raw->exec({u"INSERT INTO rstand (Auftrag, Artikel, Bestnr, LFirma, Menge, "
+                             "LMenge, Nmenge) VALUES ('EL/1000', 'Welle', '', 'AB', 2, 0, 0)"_s}));
+        const KorvoRun r = runKorvo(
+            {u"--home"_s, m_home->path(), u"--receive"_s, u"EL/1000"_s, u"Welle"_s, u"all"_s});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.startsWith("received 2: order EL/1000, article \"Welle\"; still open: 0\n"
+                                 "no article record: stock not involved\n"
+                                 "archived 1 complete line(s) into arv"));
+    }
+
+    // Cancelling the rest of a partly received line keeps the received pieces as the line's
+    // quantity, in the archive too; a correction below 0 is refused on the way.
+    void receive_cancelAfterPart_keepsTheReceivedPieces()
+    {
+        QVERIFY2(receive(u"3"_s).exitCode == 0, "3 received");
+        QCOMPARE(receive(u"-4"_s).exitCode, 1);
+        const KorvoRun r = receive(u"cancel"_s);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY(r.out.startsWith("cancelled: order EL/1000, article \"Lager 6204\"\n"
+                                 "stock unchanged: 13\n"));
+        const QString archive = u"arv"_s + QString::number(QDate::currentDate().year());
+        QCOMPARE(m_raw->rows(u"SELECT Menge, LMenge FROM "_s + archive), QStringList{u"3|3"_s});
     }
 
     void withdraw_byBarcodeAndTerm()

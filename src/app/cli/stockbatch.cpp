@@ -109,6 +109,7 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     case core::ReceiptResult::Outcome::LineMissing:
         return fail(core::messages::noOpenBacklogLine(cl.orderNumber, cl.articleName));
     default:
+        // Refused, or stock without its article: the transaction leaves everything as it was.
         return failBooking(db, r.message);
     }
     const auto archived = core::backlogarchive::archiveCompleteLines(db, today);
@@ -133,9 +134,10 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
             printLine(stdout, u"stock unchanged: %1"_s.arg(*r.stock));
         if (r.deliveryDays)
             printLine(stdout, u"delivery time: %1 day(s)"_s.arg(*r.deliveryDays));
-    } else if (!r.message.isEmpty()) {
-        // The line keeps the receipt; the stock has to be corrected by hand.
-        printLine(stderr, u"korvo: "_s + r.message);
+    } else {
+        // A one-off article: no record, no stock to book (a stock without its article fails
+        // the receipt above).
+        printLine(stdout, u"no article record: stock not involved"_s);
     }
     if (*archived > 0)
         printLine(stdout,

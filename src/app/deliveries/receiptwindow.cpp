@@ -295,6 +295,8 @@ void ReceiptWindow::book(const core::ReceiptInput &typed)
         QDialog::reject();
         return;
     case core::ReceiptResult::Outcome::Refused:
+    case core::ReceiptResult::Outcome::ArticleMissing:
+        // Nothing was booked; the window stays for another quantity or "Abbrechen".
         m_ui.showWarning(r.message);
         m_quantity->setFocus(Qt::OtherFocusReason);
         m_quantity->selectAll();
@@ -310,9 +312,6 @@ void ReceiptWindow::book(const core::ReceiptInput &typed)
         break;
     }
     m_session.setBacklogListStale(true);
-    // The line keeps the receipt; the stock is corrected by hand.
-    if (!r.message.isEmpty())
-        m_ui.showWarning(r.message);
     m_result = std::move(r);
     accept();
 }

@@ -17,6 +17,23 @@ QString stockNotUpdated()
         "stockNotUpdated");
 }
 
+QString receiptArticleMissing(const QString &article, const QString &partNumber)
+{
+    if (partNumber.isEmpty())
+        return QCoreApplication::translate(
+                   "Main",
+                   "Bestand konnte nicht aktualisiert werden: kein Artikel \"%1\" gefunden. Der "
+                   "Wareneingang wurde nicht gebucht.",
+                   "receiptArticleMissingByName")
+            .arg(article);
+    return QCoreApplication::translate(
+               "Main",
+               "Bestand konnte nicht aktualisiert werden: kein Artikel \"%1\" mit Bestellnummer "
+               "\"%2\" gefunden. Der Wareneingang wurde nicht gebucht.",
+               "receiptArticleMissing")
+        .arg(article, partNumber);
+}
+
 QString reminderNeedsSupplier()
 {
     return QCoreApplication::translate("Main", "Mahnen nur für die Rückstände eines Lieferanten",

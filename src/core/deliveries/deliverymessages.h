@@ -8,6 +8,9 @@ namespace korvo::core::messages {
 
 QString receiptQuantityInvalid(); // "Wert zu gross oder ungültig!"
 QString stockNotUpdated();        // "Bestand konnte nicht aktualisiert werden! ..."
+// The stock of a receipt belongs to no article: nothing was booked. An empty part number:
+// the line names its article by name alone.
+QString receiptArticleMissing(const QString &article, const QString &partNumber);
 // "Mahnen" goes to one supplier: why it is disabled, and why it refuses a list of several.
 QString reminderNeedsSupplier();
 QString reminderSeveralSuppliers(const QStringList &suppliers);

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace korvo::core::receipt {
@@ -17,6 +19,9 @@ namespace {
 
 // The LDatum that ends an article's backlog state.
 const QDate backlogEnded(1999, 1, 1);
+
+// The largest stock a receipt may leave: the field is a 32-bit integer on a server.
+constexpr qint64 largestStock = std::numeric_limits<qint32>::max();
 
 QDate dateOf(const QVariant &value)
 {
@@ -40,8 +45,8 @@ std::optional<std::pair<QString, TableInfo>> backlogLayout(Database &db)
 
 std::optional<BacklogLine> readLineWith(Database &db, const QString &key, qint64 lineKey)
 {
-    auto q = db.exec(u"SELECT Auftrag, Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge, Bdatum"
-                     " FROM rstand WHERE %1 = ?"_s.arg(key),
+    auto q = db.exec(u"SELECT Auftrag, Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge, Bdatum,"
+                     " LDatum FROM rstand WHERE %1 = ?"_s.arg(key),
                      {lineKey});
     if (!q || !q->next())
         return std::nullopt;
@@ -55,6 +60,7 @@ std::optional<BacklogLine> readLineWith(Database &db, const QString &key, qint64
     line.received = q->value(5).toLongLong();
     line.reorderQuantity = q->value(6).toLongLong();
     line.orderDate = dateOf(q->value(7));
+    line.lastReceipt = dateOf(q->value(8));
     return line;
 }
 
@@ -84,6 +90,7 @@ private:
         m_db.setLastError(u"interrupted"_s);
         return false;
     }
+    // False when a statement failed; r->outcome tells a refusal.
     bool bookArticle(const BacklogLine &line, ReceiptResult *r);
 
     Database &m_db;
@@ -92,6 +99,7 @@ private:
 
 bool Booking::bookArticle(const BacklogLine &line, ReceiptResult *r)
 {
+    const bool raisesStock = line.reorderQuantity > 0 && r->received > 0;
     // The article as it is named on the line: name and part number exactly.
     const bool byNumber = !line.partNumber.isNull();
     auto q = m_db.exec(byNumber ? u"SELECT Nr FROM bank1 WHERE Artikel = ? AND Bestnr = ?"
@@ -102,7 +110,13 @@ bool Booking::bookArticle(const BacklogLine &line, ReceiptResult *r)
     if (!q)
         return false;
     if (!q->next()) {
-        r->message = messages::stockNotUpdated();
+        // A one-off article has no record and no stock: nothing to book on it. Pieces that
+        // should go into a stock that cannot be found are not booked at all, so that the
+        // user can correct the line or the article and receive again.
+        if (raisesStock) {
+            r->outcome = ReceiptResult::Outcome::ArticleMissing;
+            r->message = messages::receiptArticleMissing(line.article, line.partNumber.toString());
+        }
         return true;
     }
     r->articleNr = q->value(0).toLongLong();
@@ -112,7 +126,7 @@ bool Booking::bookArticle(const BacklogLine &line, ReceiptResult *r)
     QVariantList values;
     // Stock is raised relative to what is stored now, so that a withdrawal at another
     // workstation in the meantime is not overwritten.
-    if (line.reorderQuantity > 0 && r->received > 0) {
+    if (raisesStock) {
         sets << u"Bestand = COALESCE(Bestand, 0) + ?"_s;
         values << r->received;
         r->stockAdded = r->received;
@@ -127,9 +141,22 @@ bool Booking::bookArticle(const BacklogLine &line, ReceiptResult *r)
         }
     }
     if (!sets.isEmpty()) {
+        QString where = u"Nr = ?"_s;
         values << r->articleNr;
-        if (!m_db.execChange(u"UPDATE bank1 SET %1 WHERE Nr = ?"_s.arg(sets.join(u", "_s)), values))
+        if (raisesStock) {
+            // The stock as it is when the row is written, not as read before.
+            where += u" AND COALESCE(Bestand, 0) <= ?"_s;
+            values << largestStock - r->received;
+        }
+        const auto changed = m_db.execChange(
+            u"UPDATE bank1 SET %1 WHERE %2"_s.arg(sets.join(u", "_s), where), values);
+        if (!changed)
             return false;
+        if (*changed == 0) {
+            r->outcome = ReceiptResult::Outcome::Refused;
+            r->message = messages::receiptQuantityInvalid();
+            return true;
+        }
     }
     auto stock = m_db.exec(u"SELECT Bestand FROM bank1 WHERE Nr = ?"_s, {r->articleNr});
     if (!stock || !stock->next())
@@ -169,11 +196,14 @@ ReceiptResult Booking::run(qint64 lineKey, const ReceiptInput &input)
 
     ReceiptResult r;
     r.outcome = ReceiptResult::Outcome::Booked;
-    qint64 ordered = line->ordered;
-    qint64 received = line->received;
+    // The received quantity stays within 0 ... ordered: a correction takes back at most what
+    // came, so a later "Alles" never books more than was ordered.
+    qint64 ordered = std::max<qint64>(line->ordered, 0);
+    qint64 received = line->receivedSoFar();
+    QDate receiptDate = m_options.today;
     switch (input.action) {
     case ReceiptAction::Quantity:
-        if (ordered < received + *typed)
+        if (received + *typed < 0 || received + *typed > ordered)
             return outcome(ReceiptResult::Outcome::Refused, messages::receiptQuantityInvalid());
         r.received = *typed;
         received += *typed;
@@ -185,16 +215,20 @@ ReceiptResult Booking::run(qint64 lineKey, const ReceiptInput &input)
         r.lineClosed = true;
         break;
     case ReceiptAction::Cancel:
-        ordered = 0;
-        received = 0;
+        // Only the open rest is cancelled: what came stays ordered and received, so the line
+        // is complete and its pieces stay in the purchase statistics with their receipt date.
+        ordered = received;
+        if (received > 0 && line->lastReceipt.isValid())
+            receiptDate = line->lastReceipt;
         r.lineClosed = true;
         r.cancelled = true;
         break;
     }
     r.stillOpen = ordered - received;
+    r.receivedInAll = received;
 
     QStringList sets = {u"Menge = ?"_s, u"LMenge = ?"_s, u"LDatum = ?"_s};
-    QVariantList values = {ordered, received, m_options.today.toString(Qt::ISODate)};
+    QVariantList values = {ordered, received, receiptDate.toString(Qt::ISODate)};
     if (input.supplier && line->needsSupplier()) {
         const FieldInfo *field = layout->second.field(u"LFirma");
         const QString answer = field && field->width > 0
@@ -211,7 +245,12 @@ ReceiptResult Booking::run(qint64 lineKey, const ReceiptInput &input)
 
     // A correction downwards that leaves the line open books nothing into the article.
     if (r.received > 0 || r.lineClosed) {
-        if (!bookArticle(*line, &r) || !reached(ReceiptStep::ArticleWritten))
+        if (!bookArticle(*line, &r))
+            return failed();
+        // Refused or without its article: the transaction rolls the line back.
+        if (!r.booked())
+            return r;
+        if (!reached(ReceiptStep::ArticleWritten))
             return failed();
     }
     if (!transaction.commit())

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -23,8 +24,15 @@ struct BacklogLine
     qint64 received = 0;        // LMenge
     qint64 reorderQuantity = 0; // Nmenge at ordering time; only > 0 raises the stock
     QDate orderDate;            // Bdatum
+    QDate lastReceipt;          // LDatum
 
-    qint64 open() const { return ordered - received; }
+    // LMenge within 0 ... Menge: a value outside, left by older versions or another tool,
+    // never lets a receipt book more than was ordered.
+    qint64 receivedSoFar() const
+    {
+        return std::clamp<qint64>(received, 0, std::max<qint64>(ordered, 0));
+    }
+    qint64 open() const { return std::max<qint64>(ordered, 0) - receivedSoFar(); }
     bool needsSupplier() const { return supplier.isNull() || supplier.toString().isEmpty(); }
 };
 
@@ -32,7 +40,7 @@ struct BacklogLine
 enum class ReceiptAction {
     Quantity, // "OK": the typed quantity
     All,      // "Alles": the whole open quantity
-    Cancel,   // "Storno": the line is cancelled (Menge and LMenge 0)
+    Cancel,   // "Storno": the open rest is cancelled; what was received stays
 };
 
 struct ReceiptInput
@@ -63,8 +71,10 @@ struct ReceiptResult
     enum class Outcome {
         Unchanged,   // "OK" with an empty quantity: nothing to do
         Booked,      // the line is posted (and the article, where the rules say so)
-        Refused,     // not a whole number or more than the open quantity; nothing changed
+        Refused,     // not a whole number, more than the open quantity, less than was
+                     // received, or a stock beyond its range; nothing changed
         LineMissing, // the line is no longer in the backlog; nothing changed
+        ArticleMissing, // the stock to raise belongs to no article in bank1; nothing changed
         Failed,      // a statement failed; nothing changed
     };
 
@@ -72,9 +82,10 @@ struct ReceiptResult
     qint64 received = 0;     // received now; negative for a correction, 0 for a cancellation
     bool lineClosed = false; // the line is now complete or cancelled
     bool cancelled = false;
-    qint64 stillOpen = 0; // Menge - LMenge afterwards
+    qint64 stillOpen = 0;     // Menge - LMenge afterwards
+    qint64 receivedInAll = 0; // LMenge afterwards
     // The article of the line was found and booked. False after a booking (outcome Booked)
-    // means the stock could not be updated: message says so, the line keeps the receipt.
+    // only where nothing was to be booked into stock (a one-off article without a record).
     bool articleFound = false;
     qint64 articleNr = 0;
     qint64 stockAdded = 0;           // added to Bestand
@@ -102,8 +113,11 @@ int deliveryDays(const QDate &orderDate, const QDate &today);
 // rises by the received quantity only when the line's Nmenge is above 0, by a relative
 // update; when the line is completed its backlog state ends (LDatum 01.01.1999) and Auftrag
 // takes the delivery time in days. A cancellation ends the backlog state and leaves the
-// stock and Auftrag alone. A negative quantity corrects the line and books nothing into the
-// stock. Either the whole receipt is written or nothing.
+// stock and Auftrag alone; it cuts the ordered quantity to what was received, so a partly
+// delivered line keeps its pieces (and its last receipt date) in the archive. A negative
+// quantity corrects the line and books nothing into the stock. The received quantity stays
+// within 0 ... ordered, and the stock within a 32-bit integer. Stock that has no article to
+// go to (ArticleMissing) fails the whole receipt. Either all of it is written or nothing.
 ReceiptResult receive(Database &db, qint64 lineKey, const ReceiptInput &input,
                       const ReceiptOptions &options = {});
 

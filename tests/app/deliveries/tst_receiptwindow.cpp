@@ -26,8 +26,9 @@ using app::ReceiptWindow;
 namespace {
 
 const QString kWrongQuantity = u"Wert zu gross oder ungültig!"_s;
-const QString kStockNotUpdated =
-    u"Bestand konnte nicht aktualisiert werden! Bitte von Hand nachtragen"_s;
+const QString kArticleMissing =
+    u"Bestand konnte nicht aktualisiert werden: kein Artikel \"Kabel\" mit Bestellnummer "
+    "\"K1\" gefunden. Der Wareneingang wurde nicht gebucht."_s;
 
 } // namespace
 
@@ -45,12 +46,13 @@ private slots:
     void threeOfFive_raisesLineAndStock();
     void alles_completesTheLineAndClosingArchivesIt();
     void storno_endsTheBacklogWithoutStock();
+    void storno_oneOffArticle_isNoFailure();
     void quantity_data();
     void quantity();
     void escape_booksNothing();
     void lineWithoutSupplier_asksForIt_data();
     void lineWithoutSupplier_asksForIt();
-    void articleMissing_lineKeepsTheReceipt();
+    void articleMissing_booksNothing();
     void window_showsTheLineAndTheArticle();
 
 private:
@@ -204,7 +206,23 @@ void TestReceiptWindow::storno_endsTheBacklogWithoutStock()
                      [](OrderFormWindow &w) { QVERIFY(w.listedLines().isEmpty()); });
     QCOMPARE(row(u"SELECT Bestand, LDatum, Auftrag FROM bank1"_s), u"10|1999-01-01|7"_s);
     QCOMPARE(rows(u"SELECT Menge, LMenge, LDatum FROM %1"_s.arg(archive())),
-             QStringList{u"0|0|%1"_s.arg(today())});
+             QStringList{u"1|1|%1"_s.arg(today())});
+}
+
+// A one-off article was ordered without a record: its "Storno" has no stock to book and is
+// no failure.
+void TestReceiptWindow::storno_oneOffArticle_isNoFailure()
+{
+    QVERIFY(m_run->app().installation().database().ensureTableLike(u"rstand"_s, u"bank1"_s));
+    addLine(u"Auftrag, Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge"_s,
+            u"'EL/1000', 'Welle nach Zeichnung 17', '', 'Huber', 2, 0, 0"_s);
+    receiveFirstLine([](ReceiptWindow &r) {
+        r.cancelLineButton()->click();
+        QVERIFY(!r.isVisible());
+    });
+    QVERIFY(m_run->ui.messages.isEmpty());
+    QCOMPARE(rows(u"SELECT Artikel, Menge, LMenge FROM %1"_s.arg(archive())),
+             QStringList{u"Welle nach Zeichnung 17|0|0"_s});
 }
 
 // What a typed quantity does to a line of 5 with 3 received: a refused one keeps the window
@@ -221,6 +239,8 @@ void TestReceiptWindow::quantity_data()
     QTest::newRow("more than open") << u"3"_s << true << u"3"_s << u"10"_s;
     QTest::newRow("empty closes, nothing booked") << QString() << false << u"3"_s << u"10"_s;
     QTest::newRow("minus 2 corrects the line, no stock") << u"-2"_s << false << u"1"_s << u"10"_s;
+    QTest::newRow("minus more than came") << u"-4"_s << true << u"3"_s << u"10"_s;
+    QTest::newRow("the smallest 32-bit number") << u"-2147483648"_s << true << u"3"_s << u"10"_s;
     QTest::newRow("the exact rest") << u"2"_s << false << u"5"_s << u"12"_s;
 }
 
@@ -307,16 +327,21 @@ void TestReceiptWindow::lineWithoutSupplier_asksForIt()
     r.reject();
 }
 
-void TestReceiptWindow::articleMissing_lineKeepsTheReceipt()
+// The article of the line was renamed: its stock cannot be booked, so nothing is, and the
+// window stays for "Abbrechen" (or "Storno", which needs no stock).
+void TestReceiptWindow::articleMissing_booksNothing()
 {
     fillBacklog();
     QVERIFY(m_run->raw({u"UPDATE bank1 SET Bestnr = 'K1-neu'"_s}));
     receiveFirstLine([](ReceiptWindow &r) {
         QTest::keyClicks(r.quantityField(), u"2"_s);
         r.okButton()->click();
+        QVERIFY(r.isVisible());
+        QVERIFY(!r.result());
+        r.abortButton()->click();
     });
-    QCOMPARE(m_run->ui.messageTexts(), QStringList{kStockNotUpdated});
-    QCOMPARE(row(u"SELECT LMenge FROM rstand"_s), u"2"_s);
+    QCOMPARE(m_run->ui.messageTexts(), QStringList{kArticleMissing});
+    QCOMPARE(row(u"SELECT LMenge, LDatum FROM rstand"_s), u"0|NULL"_s);
     QCOMPARE(row(u"SELECT Bestand FROM bank1"_s), u"10"_s);
 }
 

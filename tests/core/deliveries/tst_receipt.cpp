@@ -123,10 +123,23 @@ private slots:
             << ReceiptAction::All << QString() << 0 << 0 << O::Booked << u"5|5|2025-06-02"_s
             << u"10|1999-01-01|13"_s;
         QTest::newRow("Storno: backlog ends, stock and delivery time stay")
-            << ReceiptAction::Cancel << QString() << 2 << 4 << O::Booked << u"0|0|2025-06-02"_s
+            << ReceiptAction::Cancel << QString() << 0 << 4 << O::Booked << u"0|0|2025-06-02"_s
+            << u"10|1999-01-01|7"_s;
+        QTest::newRow("Storno after 2 received: the 2 stay as the line's quantity")
+            << ReceiptAction::Cancel << QString() << 2 << 4 << O::Booked << u"2|2|2025-06-02"_s
             << u"10|1999-01-01|7"_s;
         QTest::newRow("minus 2 corrects the line, books nothing")
             << Q << u"-2"_s << 3 << 4 << O::Booked << u"5|1|2025-06-02"_s << inBacklog;
+        QTest::newRow("minus all that came")
+            << Q << u"-3"_s << 3 << 4 << O::Booked << u"5|0|2025-06-02"_s << inBacklog;
+        QTest::newRow("minus more than came")
+            << Q << u"-4"_s << 3 << 4 << O::Refused << unchangedLine.arg(3) << inBacklog;
+        QTest::newRow("minus on nothing received")
+            << Q << u"-1"_s << 0 << 4 << O::Refused << unchangedLine.arg(0) << inBacklog;
+        QTest::newRow("the smallest 32-bit number")
+            << Q << u"-2147483648"_s << 3 << 4 << O::Refused << unchangedLine.arg(3) << inBacklog;
+        QTest::newRow("the largest 32-bit number")
+            << Q << u"2147483647"_s << 3 << 4 << O::Refused << unchangedLine.arg(3) << inBacklog;
         QTest::newRow("5x") << Q << u"5x"_s << 0 << 4 << O::Refused << unchangedLine.arg(0)
                             << inBacklog;
         QTest::newRow("more than open")
@@ -173,14 +186,116 @@ private slots:
         QCOMPARE(r.stock, std::optional<qint64>(12));
         QVERIFY(r.message.isEmpty());
 
-        // Case matters, as it does for the order number.
+        // Case matters, as it does for the order number. Stock without its article is not
+        // booked at all: the line stays as it was, for the user to correct and receive again.
         const qint64 renamed = w.line(5, 0, 4, u"6204-2rs"_s);
         r = receipt::receive(w.table.db(), renamed, typed(u"2"_s), atToday());
-        QVERIFY(r.booked());
+        QCOMPARE(r.outcome, ReceiptResult::Outcome::ArticleMissing);
         QVERIFY(!r.articleFound);
-        QCOMPARE(r.message, messages::stockNotUpdated());
-        QCOMPARE(w.lineState(renamed), u"5|2|2025-06-02"_s);
+        QCOMPARE(r.message, messages::receiptArticleMissing(u"Lager 6204"_s, u"6204-2rs"_s));
+        QVERIFY(r.message.contains(u"6204-2rs"_s));
+        QCOMPARE(w.lineState(renamed), u"5|0|NULL"_s);
         QCOMPARE(w.articleState(), u"12|2025-05-20|7"_s);
+        QCOMPARE(w.table.db().transactionDepth(), 0);
+    }
+
+    // A one-off article (ordered without a record, Nmenge 0) has no stock to book: receiving
+    // and cancelling its line is no failure and says nothing.
+    void receive_oneOffArticle_data()
+    {
+        QTest::addColumn<ReceiptAction>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Storno") << ReceiptAction::Cancel << QString() << u"0|0|2025-06-02"_s;
+        QTest::newRow("Alles") << ReceiptAction::All << QString() << u"3|3|2025-06-02"_s;
+        QTest::newRow("part") << ReceiptAction::Quantity << u"1"_s << u"3|1|2025-06-02"_s;
+    }
+    void receive_oneOffArticle()
+    {
+        QFETCH(ReceiptAction, action);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        Workshop w;
+        QVERIFY(w.table.isOk());
+        const qint64 key = w.line(3, 0, 0, u""_s, u"AB"_s, u"Sonderanfertigung Welle"_s);
+        const ReceiptResult r =
+            receipt::receive(w.table.db(), key, {action, text, std::nullopt}, atToday());
+        QVERIFY2(r.booked(), qPrintable(r.message));
+        QVERIFY(!r.articleFound);
+        QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+        QCOMPARE(w.lineState(key), line);
+        QCOMPARE(w.articleState(), u"10|2025-05-20|7"_s);
+    }
+
+    // The received quantity stays within 0 ... ordered: 12 ordered, "-5" is refused and
+    // "Alles" then receives 12; a line left with a negative LMenge by an older version
+    // receives no more than was ordered either.
+    void receive_neverMoreThanOrdered()
+    {
+        Workshop w;
+        QVERIFY(w.table.isOk());
+        const qint64 key = w.line(12, 0, 4);
+        QCOMPARE(receipt::receive(w.table.db(), key, typed(u"-5"_s), atToday()).outcome,
+                 ReceiptResult::Outcome::Refused);
+        ReceiptResult r =
+            receipt::receive(w.table.db(), key, {ReceiptAction::All, {}, {}}, atToday());
+        QVERIFY(r.booked());
+        QCOMPARE(r.received, 12);
+        QCOMPARE(w.lineState(key), u"12|12|2025-06-02"_s);
+        QCOMPARE(w.articleState(), u"22|1999-01-01|13"_s);
+
+        const qint64 older = w.line(12, -5, 4);
+        QCOMPARE(receipt::readLine(w.table.db(), older)->open(), 12);
+        r = receipt::receive(w.table.db(), older, {ReceiptAction::All, {}, {}}, atToday());
+        QVERIFY(r.booked());
+        QCOMPARE(r.received, 12);
+        QCOMPARE(w.lineState(older), u"12|12|2025-06-02"_s);
+        QCOMPARE(w.articleState(), u"34|1999-01-01|13"_s);
+    }
+
+    // The stock never leaves the range of its field: a receipt that would carry it past the
+    // largest 32-bit number is refused and leaves everything as it was.
+    void receive_stockStaysInRange()
+    {
+        Workshop w;
+        QVERIFY(w.table.isOk());
+        RawConnection raw(w.table.file());
+        QVERIFY(raw.exec({u"UPDATE bank1 SET Bestand = 2147483645"_s}));
+        const qint64 key = w.line(5, 0, 4);
+        const ReceiptResult r = receipt::receive(w.table.db(), key, typed(u"3"_s), atToday());
+        QCOMPARE(r.outcome, ReceiptResult::Outcome::Refused);
+        QCOMPARE(r.message, messages::receiptQuantityInvalid());
+        QCOMPARE(w.lineState(key), u"5|0|NULL"_s);
+        QCOMPARE(w.articleState(), u"2147483645|2025-05-20|7"_s);
+        // What still fits is booked.
+        QVERIFY(receipt::receive(w.table.db(), key, typed(u"2"_s), atToday()).booked());
+        QCOMPARE(w.articleState(), u"2147483647|2025-05-20|7"_s);
+    }
+
+    // "Storno" of a partly received line cancels the open rest only: the line keeps what came
+    // and the date it came, so the archive and the purchase statistics count those pieces.
+    void cancel_keepsWhatWasReceived()
+    {
+        Workshop w;
+        QVERIFY(w.table.isOk());
+        const qint64 key = w.line(12, 0, 4);
+        QVERIFY(receipt::receive(w.table.db(), key, typed(u"5"_s), atToday()).booked());
+        const ReceiptResult r =
+            receipt::receive(w.table.db(), key, {ReceiptAction::Cancel, {}, {}}, [] {
+                ReceiptOptions o;
+                o.today = today.addDays(3);
+                return o;
+            }());
+        QVERIFY(r.booked());
+        QVERIFY(r.cancelled);
+        QCOMPARE(r.receivedInAll, 5);
+        QCOMPARE(r.stockAdded, 0);
+        QCOMPARE(w.lineState(key), u"5|5|2025-06-02"_s);
+        QCOMPARE(w.articleState(), u"15|1999-01-01|7"_s);
+        QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today), std::optional<int>(1));
+        RawConnection raw(w.table.file());
+        QCOMPARE(raw.rows(u"SELECT Menge, LMenge, LDatum FROM arv2025"_s),
+                 QStringList{u"5|5|2025-06-02"_s});
     }
 
     // The answer to the supplier question is written with the line, an empty one as empty;
