@@ -5,7 +5,9 @@
 #include "app/ordering/orderformwindow.h"
 #include "app/shell/pagehost.h"
 #include "core/articles/searchtext.h"
+#include "core/deliveries/backlogarchive.h"
 #include "core/deliveries/backlogquery.h"
+#include "core/deliveries/deliverymessages.h"
 #include "core/ordering/orderlist.h"
 #include "core/shell/config.h"
 #include "core/shell/installation.h"
@@ -143,8 +145,12 @@ void BacklogController::runList(const QString &supplier, const core::OrderListFi
         ? QString(u"  "_s + tr("Rückstände aller Lieferanten"))
         : QString(u"  "_s + tr("Rückstände der Firma  ") + supplier);
     m_orderForm->setRowAction([this](qint64 key) { receiveLine(key); });
-    if (m_orderForm->openBacklog(title, supplier, filter))
-        m_runDialog(*m_orderForm);
+    if (!m_orderForm->openBacklog(title, supplier, filter))
+        return;
+    m_runDialog(*m_orderForm);
+    if (const int archived = m_orderForm->archivedLines(); archived > 0)
+        m_host.showStatusMessage(core::messages::linesArchived(
+            archived, core::backlogarchive::tableName(QDate::currentDate().year())));
 }
 
 void BacklogController::receiveLine(qint64 key)
@@ -158,7 +164,11 @@ void BacklogController::receiveLine(qint64 key)
     }
     receipt->setWindowTitle(m_session.programName());
     m_runDialog(*receipt);
-    if (receipt->result() && m_orderForm)
+    if (!receipt->result())
+        return;
+    m_host.showStatusMessage(
+        core::receipt::summary(*receipt->result(), receipt->details().line, receipt->unitText()));
+    if (m_orderForm)
         m_orderForm->refresh();
 }
 

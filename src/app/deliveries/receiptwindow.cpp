@@ -187,6 +187,11 @@ bool ReceiptWindow::openLine(qint64 key)
     return true;
 }
 
+QString ReceiptWindow::unitText() const
+{
+    return m_openUnit->text();
+}
+
 void ReceiptWindow::fillInfoGrid()
 {
     const core::Config &c = m_installation.config();
@@ -278,6 +283,12 @@ void ReceiptWindow::receiveAll()
 
 void ReceiptWindow::cancelLine()
 {
+    // A cancellation cannot be taken back: Enter answers No.
+    const core::BacklogLine &line = m_details.line;
+    if (!m_ui.askYesNo(m_session.questionCaption(),
+                       core::messages::cancelLineQuestion(line.article, line.order, line.open()),
+                       core::UserInterface::DefaultAnswer::No))
+        return;
     core::ReceiptInput input;
     input.action = core::ReceiptAction::Cancel;
     book(input);

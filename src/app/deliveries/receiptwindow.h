@@ -42,6 +42,8 @@ public:
     // The booking of this opening; nothing when none was made (Abbrechen, an empty "OK").
     const std::optional<core::ReceiptResult> &result() const { return m_result; }
     const core::ReceiptDetails &details() const { return m_details; }
+    // The quantity unit of the line ("Stk." without one).
+    QString unitText() const;
 
     QLabel *articleLabel() const { return m_articleLabel; }
     QLineEdit *articleField() const { return m_article; }

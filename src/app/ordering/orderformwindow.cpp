@@ -608,9 +608,15 @@ void OrderFormWindow::done(int result)
         // Every complete line, from here or another workstation, goes into this year's
         // archive; only a failure is shown.
         m_session.setBacklogListStale(true);
-        if (m_installation.databaseOpen()
-            && !core::backlogarchive::archiveCompleteLines(m_installation.database()))
-            m_ui.showWarning(m_installation.database().lastError());
+        m_archived = 0;
+        if (m_installation.databaseOpen()) {
+            const std::optional<int> archived =
+                core::backlogarchive::archiveCompleteLines(m_installation.database());
+            if (archived)
+                m_archived = *archived;
+            else
+                m_ui.showWarning(m_installation.database().lastError());
+        }
     }
     QDialog::done(result);
 }

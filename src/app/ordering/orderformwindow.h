@@ -83,6 +83,8 @@ public:
     QString additionalText() const { return m_additionalText; }
     // Lines held back in this opening.
     int heldBack() const { return m_heldBack; }
+    // Complete lines the last closing of the backlog moved into the archive.
+    int archivedLines() const { return m_archived; }
     // The layout file of the mode in the local folder ("grid5<mode>.ini").
     QString layoutFile() const;
 
@@ -159,6 +161,7 @@ private:
     core::Money m_total;
     QString m_additionalText;
     int m_heldBack = 0;
+    int m_archived = 0;
 };
 
 } // namespace korvo::app

@@ -34,6 +34,54 @@ QString receiptArticleMissing(const QString &article, const QString &partNumber)
         .arg(article, partNumber);
 }
 
+QString cancelLineQuestion(const QString &article, const QString &order, qint64 open)
+{
+    return QCoreApplication::translate(
+               "Main", "Offene Menge %1 von \"%2\" (Auftrag %3) stornieren ?", "cancelLineQuestion")
+        .arg(QString::number(open), article, order);
+}
+
+QString receiptBooked(qint64 quantity, const QString &unit, const QString &article,
+                      qint64 stillOpen)
+{
+    return QCoreApplication::translate("Main", "Wareneingang gebucht: %1 %2 \"%3\", noch offen: %4",
+                                       "receiptBooked")
+        .arg(QString::number(quantity), unit, article, QString::number(stillOpen));
+}
+
+QString receiptCorrected(qint64 quantity, const QString &unit, const QString &article,
+                         qint64 stillOpen)
+{
+    return QCoreApplication::translate(
+               "Main", "Liefermenge korrigiert: %1 %2 \"%3\", noch offen: %4", "receiptCorrected")
+        .arg(QString::number(quantity), unit, article, QString::number(stillOpen));
+}
+
+QString stockNow(qint64 stock)
+{
+    return QCoreApplication::translate("Main", "Neuer Bestand: %1", "stockNow")
+        .arg(QString::number(stock));
+}
+
+QString lineCancelled(const QString &article, const QString &order, qint64 kept,
+                      const QString &unit)
+{
+    if (kept > 0)
+        return QCoreApplication::translate(
+                   "Main", "Rest storniert: \"%1\" (Auftrag %2), geliefert bleiben %3 %4",
+                   "lineCancelledKept")
+            .arg(article, order, QString::number(kept), unit);
+    return QCoreApplication::translate("Main", "Storniert: \"%1\" (Auftrag %2)", "lineCancelled")
+        .arg(article, order);
+}
+
+QString linesArchived(int count, const QString &table)
+{
+    return QCoreApplication::translate("Main", "%1 erledigte Zeile(n) ins Archiv %2 übernommen",
+                                       "linesArchived")
+        .arg(QString::number(count), table);
+}
+
 QString reminderNeedsSupplier()
 {
     return QCoreApplication::translate("Main", "Mahnen nur für die Rückstände eines Lieferanten",

@@ -293,4 +293,18 @@ ReceiptResult receive(Database &db, qint64 lineKey, const ReceiptInput &input,
     return Booking(db, options).run(lineKey, input);
 }
 
+QString summary(const ReceiptResult &r, const BacklogLine &line, const QString &unit)
+{
+    if (!r.booked())
+        return {};
+    if (r.cancelled)
+        return messages::lineCancelled(line.article, line.order, r.receivedInAll, unit);
+    QString text = r.received < 0
+        ? messages::receiptCorrected(r.received, unit, line.article, r.stillOpen)
+        : messages::receiptBooked(r.received, unit, line.article, r.stillOpen);
+    if (r.stockAdded != 0 && r.stock)
+        text += u"; "_s + messages::stockNow(*r.stock);
+    return text;
+}
+
 } // namespace korvo::core::receipt

@@ -121,5 +121,9 @@ int deliveryDays(const QDate &orderDate, const QDate &today);
 ReceiptResult receive(Database &db, qint64 lineKey, const ReceiptInput &input,
                       const ReceiptOptions &options = {});
 
+// The confirmation of a booked receipt of line (as it was before): what was received,
+// corrected or cancelled, what is still open and the new stock; unit names the pieces.
+QString summary(const ReceiptResult &r, const BacklogLine &line, const QString &unit);
+
 } // namespace receipt
 } // namespace korvo::core

@@ -46,6 +46,7 @@ private slots:
     void threeOfFive_raisesLineAndStock();
     void alles_completesTheLineAndClosingArchivesIt();
     void storno_endsTheBacklogWithoutStock();
+    void storno_answeredNo_changesNothing();
     void storno_oneOffArticle_isNoFailure();
     void quantity_data();
     void quantity();
@@ -75,6 +76,7 @@ private:
     void receiveFirstLine(const std::function<void(ReceiptWindow &)> &inReceipt,
                           const std::function<void(OrderFormWindow &)> &afterReceipt = {});
     QString today() const { return QDate::currentDate().toString(Qt::ISODate); }
+    QString status() { return m_run->window().statusMessage()->text(); }
     QString tenDaysAgo() const { return QDate::currentDate().addDays(-10).toString(Qt::ISODate); }
     QString archive() const
     {
@@ -158,11 +160,15 @@ void TestReceiptWindow::threeOfFive_raisesLineAndStock()
             QTest::keyClick(r.quantityField(), Qt::Key_Return);
             QVERIFY(!r.isVisible());
         },
-        [&listedAfter](OrderFormWindow &w) {
+        [&](OrderFormWindow &w) {
             listedAfter = int(w.listedLines().size());
             QCOMPARE(w.listedLines().value(0).received, std::optional<qint64>(3));
+            QCOMPARE(status(),
+                     u"Wareneingang gebucht: 3 Stk. \"Kabel\", noch offen: 2; Neuer Bestand: 13"_s);
         });
     QCOMPARE(listedAfter, 1);
+    // Nothing archived: the receipt's line stays in the status bar.
+    QVERIFY(status().startsWith(u"Wareneingang gebucht"_s));
     QCOMPARE(row(u"SELECT Menge, LMenge, LDatum FROM rstand WHERE Nr = %1"_s.arg(key)),
              u"5|3|%1"_s.arg(today()));
     // Stock up by 3; the article stays in backlog with its last delivery time.
@@ -195,18 +201,47 @@ void TestReceiptWindow::alles_completesTheLineAndClosingArchivesIt()
     QCOMPARE(rows(u"SELECT count(*) FROM rstand"_s), QStringList{u"0"_s});
     QCOMPARE(rows(u"SELECT Artikel, Menge, LMenge FROM %1"_s.arg(archive())),
              QStringList{u"Kabel|5|5"_s});
+    QCOMPARE(status(), u"1 erledigte Zeile(n) ins Archiv %1 übernommen"_s.arg(archive()));
     QVERIFY(m_run->app().session().backlogListStale());
     QVERIFY(m_run->ui.messages.isEmpty());
 }
 
+// "Storno" asks first, Enter answering No; yes cancels the open rest: the one piece that
+// came stays as the line's quantity and goes into the archive, the backlog ends, the stock
+// stays.
 void TestReceiptWindow::storno_endsTheBacklogWithoutStock()
 {
     fillBacklog(1);
     receiveFirstLine([](ReceiptWindow &r) { r.cancelLineButton()->click(); },
-                     [](OrderFormWindow &w) { QVERIFY(w.listedLines().isEmpty()); });
+                     [this](OrderFormWindow &w) {
+                         QVERIFY(w.listedLines().isEmpty());
+                         QCOMPARE(status(),
+                                  u"Rest storniert: \"Kabel\" (Auftrag EL/1000), geliefert "
+                                  "bleiben 1 Stk."_s);
+                     });
+    QCOMPARE(m_run->ui.questions,
+             QStringList{u"Offene Menge 4 von \"Kabel\" (Auftrag EL/1000) stornieren ?"_s});
+    QVERIFY(m_run->ui.defaultAnswers
+            == QList<core::UserInterface::DefaultAnswer>{core::UserInterface::DefaultAnswer::No});
     QCOMPARE(row(u"SELECT Bestand, LDatum, Auftrag FROM bank1"_s), u"10|1999-01-01|7"_s);
     QCOMPARE(rows(u"SELECT Menge, LMenge, LDatum FROM %1"_s.arg(archive())),
              QStringList{u"1|1|%1"_s.arg(today())});
+    QVERIFY(m_run->ui.messages.isEmpty());
+}
+
+void TestReceiptWindow::storno_answeredNo_changesNothing()
+{
+    fillBacklog(1);
+    m_run->ui.yesNoAnswers.push_back(false);
+    receiveFirstLine([](ReceiptWindow &r) {
+        r.cancelLineButton()->click();
+        QVERIFY(r.isVisible());
+        QVERIFY(!r.result());
+        r.abortButton()->click();
+    });
+    QCOMPARE(m_run->ui.questions.size(), 1);
+    QCOMPARE(row(u"SELECT Menge, LMenge, LDatum FROM rstand"_s), u"5|1|NULL"_s);
+    QCOMPARE(row(u"SELECT Bestand, LDatum FROM bank1"_s), u"10|%1"_s.arg(tenDaysAgo()));
 }
 
 // A one-off article was ordered without a record: its "Storno" has no stock to book and is
