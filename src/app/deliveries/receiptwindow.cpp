@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,7 +60,8 @@ ReceiptWindow::ReceiptWindow(core::Installation &installation, core::Session &se
 {
     setObjectName(u"receiptWindow"_s);
     setWindowTitle(session.programName());
-    setMinimumSize(theme::scaled(420, session), theme::scaled(260, session));
+    // As high as its content: the information grid makes it grow and shrink again.
+    setMinimumWidth(theme::scaled(480, session));
 
     QFont headingFont = m_heading->font();
     headingFont.setPointSize(session.fontSizeLarge());
@@ -176,6 +178,7 @@ bool ReceiptWindow::openLine(qint64 key)
     m_openUnit->setText(unit);
     m_quantityUnit->setText(unit);
     fillInfoGrid();
+    fitHeight();
 
     if (line.needsSupplier()) {
         // An answer, an empty one too, is written with the booking; Abbrechen drops it.
@@ -205,7 +208,7 @@ void ReceiptWindow::fillInfoGrid()
         {settingCaption(c.Feld10, tr("Identnummer:")), m_details.articleIdent},
         {settingCaption(c.Feld9, tr("Hersteller:")), m_details.manufacturer},
         {tr("Lieferant:"), line.supplier.toString()},
-        {tr("benötigt am"), m_details.requester},
+        {tr("Besteller:"), m_details.requester},
         {tr("Kostenstelle"), m_details.costCentre},
         {tr("Bemerk. / Komm."), m_details.commission},
         {tr("Bestellt am:"),
@@ -221,6 +224,9 @@ void ReceiptWindow::fillInfoGrid()
         for (int column : {0, 1}) {
             auto *item = new QTableWidgetItem(column ? value : caption);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // A long value is cut at the edge: the hint shows it whole.
+            if (column == 1)
+                item->setToolTip(value);
             m_grid->setItem(row, column, item);
         }
     };
@@ -232,15 +238,48 @@ void ReceiptWindow::fillInfoGrid()
     layOutInfoGrid();
 }
 
+int ReceiptWindow::infoRowHeight() const
+{
+    return m_grid->fontMetrics().height() + theme::scaled(6, m_session);
+}
+
 void ReceiptWindow::layOutInfoGrid()
 {
     const int rows = m_grid->rowCount();
     if (rows == 0)
         return;
-    m_grid->setColumnWidth(0, m_grid->viewport()->width() / 3);
-    const int height = std::max(m_grid->viewport()->height() / rows - 1, 12);
+    // Every row readable: the grid is never lower than its rows need.
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setMinimumHeight(rows * infoRowHeight() + frame);
+    // A third of the width, or the widest caption.
+    int captions = 0;
+    for (int r = 0; r < rows; ++r) {
+        captions =
+            std::max(captions, m_grid->fontMetrics().horizontalAdvance(m_grid->item(r, 0)->text()));
+    }
+    const int padding = theme::scaled(12, m_session);
+    m_grid->setColumnWidth(0, std::max(m_grid->viewport()->width() / 3, captions + padding));
+    const int height = std::max(m_grid->viewport()->height() / rows - 1, infoRowHeight());
     for (int r = 0; r < rows; ++r)
         m_grid->setRowHeight(r, height);
+}
+
+void ReceiptWindow::fitHeight()
+{
+    // Without the grid, no empty band between the fields and the buttons; with it, room
+    // for every row.
+    const QPoint centre = frameGeometry().center();
+    layout()->activate();
+    resize(std::max(width(), sizeHint().width()), sizeHint().height());
+    if (!isVisible() || !screen())
+        return;
+    // Grown about its centre and kept on the screen, so that its buttons stay in reach.
+    const QRect room = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+    move(frame.topLeft());
 }
 
 void ReceiptWindow::resizeEvent(QResizeEvent *event)
@@ -254,6 +293,7 @@ void ReceiptWindow::toggleInfo()
     const bool show = m_grid->isHidden();
     m_info->setChecked(show);
     m_grid->setVisible(show);
+    fitHeight();
     if (show) {
         layOutInfoGrid();
         if (QWidget *focused = focusWidget())

@@ -79,6 +79,9 @@ private:
     void book(const core::ReceiptInput &input);
     void fillInfoGrid();
     void layOutInfoGrid();
+    int infoRowHeight() const;
+    // The window as high as its content needs.
+    void fitHeight();
 
     core::Installation &m_installation;
     core::Session &m_session;

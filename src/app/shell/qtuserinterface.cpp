@@ -31,6 +31,14 @@ QMessageBox::Icon boxIcon(core::UserInterface::Icon icon)
 
 } // namespace
 
+QWidget *QtUserInterface::dialogParent() const
+{
+    // Above the modal window the user works in, so that it stays in view behind the box.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    return m_window;
+}
+
 QtUserInterface::QtUserInterface(QWidget *window)
     : m_window(window)
 { }
@@ -45,7 +53,7 @@ QtUserInterface::~QtUserInterface()
 
 void QtUserInterface::showMessage(const QString &caption, const QString &text, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, m_window);
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
@@ -53,7 +61,7 @@ bool QtUserInterface::askYesNo(const QString &caption, const QString &text,
                                DefaultAnswer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    m_window);
+                    dialogParent());
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -61,7 +69,7 @@ bool QtUserInterface::askYesNo(const QString &caption, const QString &text,
 std::optional<QString> QtUserInterface::askText(const QString &caption, const QString &prompt,
                                                 const QString &initial, bool password)
 {
-    QInputDialog dialog(m_window);
+    QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);

@@ -20,7 +20,7 @@ public:
     explicit QtUserInterface(QWidget *window = nullptr);
     ~QtUserInterface() override;
 
-    // The window the dialogs are centred on.
+    // The window the dialogs are centred on while no modal window is open.
     void setWindow(QWidget *window) { m_window = window; }
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
@@ -36,6 +36,9 @@ public:
     RollupWindow &rollup();
 
 private:
+    // The modal window open now, else the window.
+    QWidget *dialogParent() const;
+
     QPointer<QWidget> m_window;
     std::unique_ptr<RollupWindow> m_rollup;
     int m_busyDepth = 0;

@@ -5,13 +5,16 @@
 #include "app/ordering/desktopcontroller.h"
 #include "app/ordering/desktoppage.h"
 #include "app/ordering/orderformwindow.h"
+#include "app/shell/qtuserinterface.h"
 #include "core/deliveries/backlogarchive.h"
 #include "core/shell/session.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -54,6 +57,7 @@ private slots:
     void lineWithoutSupplier_asksForIt_data();
     void lineWithoutSupplier_asksForIt();
     void articleMissing_booksNothing();
+    void message_staysAboveTheReceiptWindow();
     void window_showsTheLineAndTheArticle();
 
 private:
@@ -380,10 +384,38 @@ void TestReceiptWindow::articleMissing_booksNothing()
     QCOMPARE(row(u"SELECT Bestand FROM bank1"_s), u"10"_s);
 }
 
+// A message of the receipt window is its own child: the window stays in view behind it.
+void TestReceiptWindow::message_staysAboveTheReceiptWindow()
+{
+    const qint64 key = fillBacklog();
+    app::QtUserInterface ui(&m_run->window());
+    ReceiptWindow r(m_run->app().installation(), m_run->app().session(), ui);
+    QVERIFY(r.openLine(key));
+    QWidget *boxParent = nullptr;
+    bool receiptVisible = false;
+    QString text;
+    test::whenModal([&](QWidget *) {
+        QTest::keyClicks(r.quantityField(), u"9"_s);
+        test::whenModal([&](QWidget *box) {
+            boxParent = box->parentWidget();
+            receiptVisible = r.isVisible();
+            if (auto *b = qobject_cast<QMessageBox *>(box))
+                text = b->text();
+            box->close();
+        });
+        r.okButton()->click();
+        r.reject();
+    });
+    r.exec();
+    QCOMPARE(text, kWrongQuantity);
+    QCOMPARE(boxParent, &r);
+    QVERIFY(receiptVisible);
+}
+
 void TestReceiptWindow::window_showsTheLineAndTheArticle()
 {
-    const qint64 key = fillBacklog(1, u", BE, Lagerplatz, KST, HFirma"_s,
-                                   u", 2, 'B-7', '4711', 'Lapp'"_s);
+    const qint64 key = fillBacklog(1, u", BE, Lagerplatz, KST, HFirma, Besteller"_s,
+                                   u", 2, 'B-7', '4711', 'Lapp', 'Meier'"_s);
     // A line without part number finds its article by the name alone.
     const qint64 byName = addLine(u"Artikel, LFirma, Menge, LMenge, Nmenge"_s,
                                   u"'Kabel', 'Huber', 2, 0, 1"_s);
@@ -401,8 +433,22 @@ void TestReceiptWindow::window_showsTheLineAndTheArticle()
 
     QVERIFY(r.infoGrid()->isHidden());
     QCOMPARE(r.focusWidget(), r.quantityField());
+    // No empty band between the fields and the buttons.
+    QVERIFY2(r.height() <= r.sizeHint().height(), qPrintable(QString::number(r.height())));
     r.infoButton()->click();
     QVERIFY(r.infoGrid()->isVisible());
+    // The window grew for the grid and stayed on the screen; every row and caption is whole.
+    QTableWidget *grid = r.infoGrid();
+    const QFontMetrics metrics = grid->fontMetrics();
+    int rowsHeight = 0;
+    for (int i = 0; i < grid->rowCount(); ++i) {
+        QVERIFY(grid->rowHeight(i) > metrics.height());
+        QVERIFY2(grid->columnWidth(0) > metrics.horizontalAdvance(grid->item(i, 0)->text()),
+                 qPrintable(grid->item(i, 0)->text()));
+        rowsHeight += grid->rowHeight(i);
+    }
+    QVERIFY(rowsHeight <= grid->viewport()->height());
+    QVERIFY(r.screen()->availableGeometry().contains(r.frameGeometry()));
     QVERIFY(r.focusWidget() != r.quantityField());
     QStringList shown;
     for (int i = 0; i < r.infoGrid()->rowCount(); ++i)
@@ -413,11 +459,13 @@ void TestReceiptWindow::window_showsTheLineAndTheArticle()
     QVERIFY(shown.contains(u"Hersteller:Lapp"_s));
     QVERIFY(shown.contains(u"Kostenstelle4711"_s));
     QVERIFY(shown.contains(u"Bestellmenge5"_s));
-    QVERIFY(!shown.contains(u"benötigt am"_s));
+    // The requester under a caption that says so.
+    QVERIFY(shown.contains(u"Besteller:Meier"_s));
     QCOMPARE(shown.last(), u"Offene Menge:4"_s);
     r.infoButton()->click();
     QVERIFY(r.infoGrid()->isHidden());
     QCOMPARE(r.focusWidget(), r.quantityField());
+    QVERIFY(r.height() <= r.sizeHint().height());
     r.reject();
 
     QVERIFY(r.openLine(byName));
