@@ -186,6 +186,7 @@ bool OrderFormWindow::openBacklog(const QString &title, const QString &supplier,
     m_header = OrderHeader();
     m_header.request.supplier = supplier;
     m_filter = filter;
+    m_archived = 0;
     return open(u"rstand"_s, title);
 }
 
@@ -243,6 +244,8 @@ bool OrderFormWindow::open(const QString &table, const QString &title)
 
 void OrderFormWindow::setUpForMode()
 {
+    // A hint of the previous opening does not stay on the button.
+    m_main->setToolTip(QString());
     const bool order = mode() == core::OrderListMode::Order;
     m_temporaryAction->setEnabled(order);
     m_textAction->setEnabled(order);
@@ -269,7 +272,6 @@ void OrderFormWindow::setUpForMode()
     m_orderAction->setText(m_main->text());
     m_main->setEnabled(true);
     m_orderAction->setEnabled(true);
-    m_main->setToolTip(QString());
     if (mode() == core::OrderListMode::Backlog && !backlogOfOneSupplier()) {
         // The backlog of all suppliers has no one address for a reminder.
         m_main->setEnabled(false);

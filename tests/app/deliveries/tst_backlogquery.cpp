@@ -214,11 +214,13 @@ void TestBacklogQuery::search_listsByTheCriteria()
     QString shownTitle;
     bool remindEnabled = !canRemind;
     bool remindActionEnabled = !canRemind;
+    QString remindHint;
     backlog().setDialogRunner([&](QDialog &dialog) {
         auto &w = static_cast<OrderFormWindow &>(dialog);
         shown = listedArticles(w);
         shownTitle = w.titleLabel()->text();
         remindEnabled = w.mainButton()->isEnabled();
+        remindHint = w.mainButton()->toolTip();
         for (QAction *a : w.findChildren<QAction *>()) {
             if (a->text() == u"Mahnen"_s)
                 remindActionEnabled = a->isEnabled();
@@ -230,6 +232,8 @@ void TestBacklogQuery::search_listsByTheCriteria()
     QCOMPARE(shownTitle, title);
     QCOMPARE(remindEnabled, canRemind);
     QCOMPARE(remindActionEnabled, canRemind);
+    QCOMPARE(remindHint,
+             canRemind ? QString() : u"Mahnen nur für die Rückstände eines Lieferanten"_s);
     // The page stays for the next search.
     QCOMPARE(m_run->window().currentPage(), Page::Archive);
 }
