@@ -77,8 +77,8 @@ bool measureFolder(const QString &folder, int articles, int runs, bool withOrder
     options.counter = 1000;
     // The counter table exists after the first order of an installation.
     if (!db.execChange(u"CREATE TABLE IF NOT EXISTS auftragzaehler"
-                       " (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL)"_s)
-        || !db.execChange(u"INSERT OR IGNORE INTO auftragzaehler VALUES (1, 1000)"_s))
+                       " (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL, AufFix VARCHAR(15))"_s)
+        || !db.execChange(u"INSERT OR IGNORE INTO auftragzaehler VALUES (1, 1000, 'EL/')"_s))
         return false;
     int lines = 0;
     const QByteArray orderLabel = u"order of 500 lines, %1 articles"_s.arg(articles).toUtf8();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (counter)
         FUZZ_CHECK(ordercounter::read({QString::number(*counter)}) == counter);
     if (!lines.isEmpty())
-        (void)ordercounter::numberOf(lines.first());
+        (void)ordercounter::numberOf(lines.first(), QStringLiteral("EL/"));
 
     // The counter as the store loads it, with bank6.cfg holding 777.
     const QString home = fuzz::scratchFolder();

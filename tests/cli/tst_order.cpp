@@ -76,16 +76,62 @@ private slots:
                                  u"4711 (Werkstatt)"_s, u"--remark"_s, u"Presse 3"_s});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(r.out, QByteArray("EL/1000\n"));
+        // "ab" names the supplier AB whole: ABC GmbH's line waits for its own order. The mark
+        // "n" of a window that never closed holds nothing back.
         QCOMPARE(
             raw().rows(u"SELECT Artikel, Menge, Auftrag, LFirma, Besteller, KST, Komm FROM rstand"
                        " ORDER BY Artikel"_s),
-            (QStringList{u"Lager|2|EL/1000|ab|Meier|4711 |Presse 3"_s,
-                         u"Riemen|1|EL/1000|ab|Meier|4711 |Presse 3"_s}));
+            (QStringList{u"Filter|1|EL/1000|ab|Meier|4711 |Presse 3"_s,
+                         u"Lager|2|EL/1000|ab|Meier|4711 |Presse 3"_s}));
         QCOMPARE(raw().rows(u"SELECT Artikel, Menge FROM bank1 WHERE Menge > 0 ORDER BY Artikel"_s),
-                 (QStringList{u"Filter|1"_s, u"Schlauch|1"_s}));
+                 (QStringList{u"Riemen|1"_s, u"Schlauch|1"_s}));
         QFile counter(m_home->filePath(u"auftrag.num"_s));
         QVERIFY(counter.open(QIODevice::ReadOnly));
         QCOMPARE(counter.readAll().trimmed(), QByteArray("1001"));
+    }
+
+    // A part of several suppliers' names orders none of them: the refusal lists them.
+    void order_ambiguousSupplier_refusedWithTheNames()
+    {
+        QVERIFY(raw().exec({
+            u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Lager', 'Meier', 2)"_s,
+            u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Riemen', 'Hennes, XY', 1)"_s,
+            u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Kabel', 'XY', 1)"_s,
+        }));
+        const QStringList before = raw().rows(u"SELECT * FROM bank1 ORDER BY Nr"_s);
+        const auto r = runKorvo({u"--home"_s, m_home->path(), u"--order"_s, u"e"_s});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Hennes; Meier"), r.err.constData());
+        QCOMPARE(raw().rows(u"SELECT * FROM bank1 ORDER BY Nr"_s), before);
+        // One supplier's name in part is no doubt.
+        const auto xy = runKorvo({u"--home"_s, m_home->path(), u"--order"_s, u"henn"_s});
+        QVERIFY2(xy.exitCode == 0, xy.err.constData());
+        QCOMPARE(raw().rows(u"SELECT Artikel FROM rstand"_s), QStringList{u"Riemen"_s});
+    }
+
+    // The letter's total is the sum of the amounts it prints (a line without a price unit
+    // too), in the same language, whatever the process locale.
+    void order_letterTotalMatchesItsLines()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; run scripts/setup.sh");
+        QVERIFY(raw().exec({
+            u"INSERT INTO bank1 (Artikel, LFirma, Menge, Preis, PE, BE) VALUES ('Lager', 'AB', 2, 1788.25, 1, 1)"_s,
+            u"INSERT INTO bank1 (Artikel, LFirma, Menge, Preis, PE, BE) VALUES ('Kabel', 'AB', 1, 10, 0, 1)"_s,
+        }));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(u"bestellung.pdf"_s);
+        const auto r =
+            runKorvo({u"--home"_s, m_home->path(), u"--order"_s, u"AB"_s, u"--pdf"_s, pdf}, {},
+                     {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}, {u"LC_ALL"_s, u"C"_s}});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QProcess text;
+        text.start(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        shown.replace(QChar(0xA0), u' ');
+        QVERIFY2(shown.contains(u"10,00 €"_s), qPrintable(shown));
+        QVERIFY2(shown.contains(u"3.586,50 €"_s), qPrintable(shown));
     }
 
     void order_withLetter()
@@ -114,7 +160,6 @@ private slots:
         QTest::addColumn<bool>("letter");
         QTest::newRow("unknown supplier") << u"ZZ"_s << false;
         QTest::newRow("unknown supplier with letter") << u"ZZ"_s << true;
-        QTest::newRow("only a held-back line") << u"HB"_s << false;
         QTest::newRow("empty supplier") << QString() << false;
         QTest::newRow("quote and percent") << u"O'Brien 100%"_s << true;
     }
@@ -124,7 +169,6 @@ private slots:
         QFETCH(bool, letter);
         QVERIFY(raw().exec({
             u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Lager', 'AB', 2)"_s,
-            u"INSERT INTO bank1 (Artikel, LFirma, Menge, Auftrag) VALUES ('Filter', 'HB', 1, 'n')"_s,
             u"INSERT INTO bank1 (Artikel, LFirma, Menge) VALUES ('Rohr', 'O''Brien 1000', 1)"_s,
         }));
         const QStringList before = raw().rows(u"SELECT * FROM bank1 ORDER BY Nr"_s);

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +37,8 @@ namespace {
 // The order letter as the order page prints it for the "Standard" output: the lines of the
 // order, the supplier's address and the order's report variables.
 bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &request,
-                      const QString &number, const core::KeyedResult &listed,
-                      const QList<core::OrderLine> &lines, const QString &pdfFile, QString *error)
+                      const QString &number, const core::KeyedResult &listed, core::Money sum,
+                      const QString &pdfFile, QString *error)
 {
     core::Database &db = inst.database();
     const core::Dialect &d = db.dialect();
@@ -63,7 +64,7 @@ bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &reques
     values.orderNumber = number;
     values.costCentre = request.costCentre;
     values.commission = request.remark;
-    values.sum = core::orderSumText(core::orderSum(lines));
+    values.sum = core::orderSumText(sum);
     const core::OrderReportVariables variables(values, session.units(),
                                                core::OrderReportVariables::unitOf(orderLines));
 
@@ -115,7 +116,24 @@ int executeOrderBatch(core::Installation &inst, const CommandLine &cl)
     if (filter.supplierTerm().isEmpty())
         return fail(core::messages::orderWithoutSupplier());
 
-    QString printedNumber;
+    // A term that is part of several suppliers' names would order them all as one supplier.
+    // A name given whole orders that supplier alone.
+    QString error;
+    const auto basket = core::readOrderLines(inst.database(), u"bank1"_s, &error, true);
+    if (!basket)
+        return failBooking(inst.database(), error);
+    const QStringList suppliers = core::suppliersOfOrder(*basket, filter);
+    const bool named = std::any_of(suppliers.cbegin(), suppliers.cend(), [&](const QString &s) {
+        return filter.comparisonText(s) == filter.supplierTerm();
+    });
+    if (named) {
+        request.exactSupplier = true;
+        filter.setSupplierExact(true);
+    } else if (suppliers.size() > 1) {
+        return fail(core::messages::supplierAmbiguous(cl.supplier, suppliers));
+    }
+
+    std::optional<int> printedCounter;
     if (!cl.pdfFile.isEmpty()) {
         QStringList folders{inst.paths().home(), inst.paths().home() + u"Report"_s,
                             inst.paths().localFolder()};
@@ -125,31 +143,43 @@ int executeOrderBatch(core::Installation &inst, const CommandLine &cl)
         if (const auto problem = core::ReportBatch::pdfTargetProblem(cl.pdfFile, folders))
             return fail(*problem);
 
-        QString error;
-        const auto all = core::readOrderLines(inst.database(), u"bank1"_s, &error, true);
-        if (!all)
-            return failBooking(inst.database(), error);
-        const QList<core::OrderLine> lines = core::acceptedLines(*all, filter);
+        const QList<core::OrderLine> lines = core::acceptedLines(*basket, filter);
         core::KeyedResult listed;
         for (const core::OrderLine &line : lines)
             listed.keys << line.key;
         if (listed.keys.isEmpty())
             return fail(core::messages::noBasketLines(cl.supplier));
-        printedNumber = core::orderNumber(config.AufFix,
-                                          core::nextOrderCounter(inst.database(), config.AufVar));
-        if (!writeOrderLetter(inst, request, printedNumber, listed, lines, cl.pdfFile, &error))
+        const std::optional<core::Money> sum = core::orderSum(lines);
+        if (!sum)
+            return fail(core::messages::orderValueTooLarge());
+        printedCounter = core::nextOrderCounter(inst.database(), config.AufFix, config.AufVar);
+        if (!writeOrderLetter(inst, request, core::orderNumber(config.AufFix, *printedCounter),
+                              listed, *sum, cl.pdfFile, &error))
             return fail(error + u" Nothing was ordered."_s);
     }
 
     QString counterError;
-    const core::OrderResult result = core::executeOrder(inst.database(), config, inst.configStore(),
-                                                        request, withoutSpecials, &counterError);
+    core::OrderResult result =
+        core::executeOrder(inst.database(), config, inst.configStore(), request, withoutSpecials,
+                           &counterError, printedCounter);
+    // Another workstation took the letter's number meanwhile: the letter is written again
+    // with the next one, so that letter and booking always agree.
+    for (int attempt = 0;
+         attempt < 5 && result.failure == core::OrderResult::Failure::NumberChanged; ++attempt) {
+        const QList<core::OrderLine> lines = core::acceptedLines(*basket, filter);
+        core::KeyedResult listed;
+        for (const core::OrderLine &line : lines)
+            listed.keys << line.key;
+        printedCounter = core::nextOrderCounter(inst.database(), config.AufFix, config.AufVar);
+        if (!writeOrderLetter(inst, request, core::orderNumber(config.AufFix, *printedCounter),
+                              listed, core::orderSum(lines).value_or(core::Money()), cl.pdfFile,
+                              &error))
+            return fail(error + u" Nothing was ordered."_s);
+        result = core::executeOrder(inst.database(), config, inst.configStore(), request,
+                                    withoutSpecials, &counterError, printedCounter);
+    }
     if (!result.ok())
         return failBooking(inst.database(), result.error);
-    if (!printedNumber.isEmpty() && printedNumber != result.orderNumber)
-        printLine(stderr,
-                  u"korvo: another workstation ordered meanwhile; the letter shows %1, "
-                  "the order is booked as %2."_s.arg(printedNumber, result.orderNumber));
     if (!counterError.isEmpty())
         printLine(stderr,
                   u"korvo: the order is booked, but auftrag.num cannot be written: "_s

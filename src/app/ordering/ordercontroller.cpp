@@ -26,7 +26,8 @@ OrderOutput defaultOutput(const core::OptionFlags &flags)
 {
     switch (flags.defaultOutput) {
     case core::PrintOutput::FormPrint:
-        return OrderOutput::Form;
+        // The drawn order form is not there yet: an order must not go out without a document.
+        return OrderOutput::Standard;
     case core::PrintOutput::CustomerSpecific:
         return OrderOutput::Customer;
     case core::PrintOutput::Standard:

@@ -14,6 +14,7 @@
 #include "core/deliveries/backlogreminder.h"
 #include "core/deliveries/deliverymessages.h"
 #include "core/ordering/orderexecution.h"
+#include "core/ordering/orderingmessages.h"
 #include "core/ordering/orderreportvariables.h"
 #include "core/ordering/temporaryarticle.h"
 #include "core/printing/querydataset.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTableView>
 #include <QToolBar>
@@ -80,9 +82,11 @@ OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session
     , m_back(new QPushButton(tr("zurück"), this))
     , m_main(new QPushButton(this))
     , m_mail(new QPushButton(tr("per Email"), this))
+    , m_warning(new QLabel(this))
 {
     setObjectName(u"orderFormWindow"_s);
     setWindowTitle(session.programName());
+    setSizeGripEnabled(true);
     resize(theme::scaled(760, session), theme::scaled(480, session));
 
     const auto action = [this](const char *icon, const QString &text) {
@@ -97,6 +101,11 @@ OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session
     m_orderAction = action("document-send-symbolic", tr("Bestellen"));
     m_clipboardAction = action("edit-copy-symbolic", tr("Bestellung in Zwischenablage kopieren"));
     m_saveLayoutAction = action("view-pin-symbolic", tr("Aktuelle Ansicht speichern"));
+    m_restoreAction =
+        action("edit-undo-symbolic", tr("Zurückgestellte Positionen wieder aufnehmen"));
+    m_restoreAction->setObjectName(u"restoreHeldBack"_s);
+    m_restoreAction->setShortcut(QKeySequence::Undo);
+    connect(m_restoreAction, &QAction::triggered, this, &OrderFormWindow::restoreHeldBack);
     connect(m_backAction, &QAction::triggered, this, &QDialog::reject);
     connect(m_temporaryAction, &QAction::triggered, this, &OrderFormWindow::addTemporaryArticle);
     connect(m_textAction, &QAction::triggered, this, &OrderFormWindow::editAdditionalText);
@@ -110,8 +119,17 @@ OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session
     titleFont.setBold(true);
     m_title->setFont(titleFont);
 
+    m_warning->setObjectName(u"orderWarning"_s);
+    m_warning->setWordWrap(true);
+    QPalette warning = m_warning->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x1c, 0x1c));
+    m_warning->setPalette(warning);
+    m_warning->hide();
+
     setUpDataGrid(*m_grid);
     m_grid->setObjectName(u"orderGrid"_s);
+    // Tab leaves the grid for the buttons; the arrow keys move between cells.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setCursor(Qt::PointingHandCursor);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && mode() == core::OrderListMode::Order)
@@ -150,6 +168,7 @@ OrderFormWindow::OrderFormWindow(core::Installation &installation, core::Session
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_title);
+    layout->addWidget(m_warning);
     layout->addWidget(m_grid, 1);
     layout->addLayout(bottom);
 }
@@ -198,14 +217,30 @@ bool OrderFormWindow::openArchive(const QString &title, const QString &table,
     return open(table, title);
 }
 
+void OrderFormWindow::sizeToScreen()
+{
+    // Most of the screen, so that every column is readable; the user may resize it.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(std::max(available.width() * 9 / 10, std::min(available.width(), 760)),
+           std::max(available.height() * 17 / 20, std::min(available.height(), 480)));
+    move(available.center() - rect().center());
+}
+
 bool OrderFormWindow::open(const QString &table, const QString &title)
 {
     m_tableName = table;
     m_additionalText.clear();
-    m_heldBack = 0;
+    m_heldBackKeys.clear();
+    m_filter.setHeldBack({});
     m_title->setText(title);
     m_title->setStyleSheet(QString());
+    m_warning->hide();
     setUpForMode();
+    if (!isVisible())
+        sizeToScreen();
 
     closeTable();
     core::Database &db = m_installation.database();
@@ -228,10 +263,18 @@ bool OrderFormWindow::open(const QString &table, const QString &title)
         m_ui.showWarning(m_table->lastError());
         return mode() == core::OrderListMode::Archive;
     }
+    if (mode() == core::OrderListMode::Order) {
+        // Held-back lines live in this window only. Marks of an older version or of a window
+        // that never closed (a crash) would keep lines out of every order: they go.
+        if (!core::releaseHeldBackLines(db))
+            m_ui.showWarning(db.lastError());
+    }
     m_model = new OrderLineModel(*m_table, m_grid);
+    m_model->setBasket(mode() == core::OrderListMode::Order);
     m_grid->setModel(m_model);
     applyDataGridFont(*m_grid, m_session.fontSizeMedium());
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->horizontalHeader()->setSectionResizeMode(OrderLineModel::Artikel, QHeaderView::Stretch);
     m_layout = std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile(),
                                                   [this](QHeaderView &) {
                                                       setDefaultWidths();
@@ -272,6 +315,8 @@ void OrderFormWindow::setUpForMode()
     m_orderAction->setText(m_main->text());
     m_main->setEnabled(true);
     m_orderAction->setEnabled(true);
+    m_restoreAction->setVisible(order);
+    m_restoreAction->setEnabled(false);
     if (mode() == core::OrderListMode::Backlog && !backlogOfOneSupplier()) {
         // The backlog of all suppliers has no one address for a reminder.
         m_main->setEnabled(false);
@@ -298,16 +343,20 @@ void OrderFormWindow::showEvent(QShowEvent *event)
 
 void OrderFormWindow::setDefaultWidths()
 {
-    // Menge, Preis to Liefermenge and Besteller to Komm a tenth of the grid; Artikel,
-    // Bestellnummer, Lieferant and Auftrag a fifth.
+    // Bestellnummer, Lieferant and Auftrag twice the share of the narrow columns; Artikel
+    // stretches over what is left. All twelve columns fit the grid at 1280 pixels, none
+    // narrower than its caption.
     const int w = std::max(m_grid->viewport()->width(), 600);
     QHeaderView *h = m_grid->horizontalHeader();
     h->resizeSection(OrderLineModel::Indicator, 12);
+    const int share = w / 20;
     for (int c = OrderLineModel::Menge; c < OrderLineModel::ColumnCount; ++c) {
-        const bool wide = c == OrderLineModel::Artikel || c == OrderLineModel::Bestnr
-            || c == OrderLineModel::LFirma || c == OrderLineModel::Auftrag;
-        // Never narrower than the caption, so that every header stays readable.
-        h->resizeSection(c, std::max(wide ? 2 * w / 10 : w / 10, h->sectionSizeHint(c)));
+        if (c == OrderLineModel::Artikel)
+            continue;
+        const bool wide = c == OrderLineModel::Bestnr || c == OrderLineModel::LFirma
+            || c == OrderLineModel::Auftrag;
+        const int width = std::max(wide ? 2 * share : share, h->sectionSizeHint(c));
+        h->resizeSection(c, width);
     }
 }
 
@@ -336,7 +385,27 @@ void OrderFormWindow::refresh()
     }
     m_model->setResult(listed);
     m_total = core::orderSum(m_listed);
-    m_sum->setText(core::orderSumText(m_total));
+    m_sum->setText(m_total ? core::orderSumText(*m_total) : tr("zu gross"));
+    if (mode() == core::OrderListMode::Order) {
+        // An order is meant for one supplier: say so when the typed name takes in several.
+        const QStringList suppliers = core::suppliersOfOrder(m_listed, m_filter);
+        m_warning->setText(core::messages::orderSeveralSuppliers(suppliers));
+        m_warning->setVisible(suppliers.size() > 1);
+        m_restoreAction->setEnabled(!m_heldBackKeys.isEmpty());
+        m_restoreAction->setText(m_heldBackKeys.isEmpty()
+                                     ? tr("Zurückgestellte Positionen wieder aufnehmen")
+                                     : tr("Zurückgestellte Positionen wieder aufnehmen (%1)")
+                                           .arg(m_heldBackKeys.size()));
+    }
+}
+
+void OrderFormWindow::restoreHeldBack()
+{
+    if (m_heldBackKeys.isEmpty())
+        return;
+    m_heldBackKeys.clear();
+    m_filter.setHeldBack(m_heldBackKeys);
+    refresh();
 }
 
 void OrderFormWindow::rowClicked(int row)
@@ -351,11 +420,9 @@ void OrderFormWindow::rowClicked(int row)
             m_rowAction(key);
         return;
     }
-    if (!core::holdBackLine(m_installation.database(), key)) {
-        m_ui.showWarning(m_installation.database().lastError());
-        return;
-    }
-    ++m_heldBack;
+    // Held back until the window closes or "wieder aufnehmen"; nothing is written.
+    m_heldBackKeys.insert(key);
+    m_filter.setHeldBack(m_heldBackKeys);
     refresh();
 }
 
@@ -471,6 +538,8 @@ void OrderFormWindow::ensureSupplierAddress()
     core::Database &db = m_installation.database();
     const core::Dialect &d = db.dialect();
     const QString supplier = m_header.request.supplier;
+    if (supplier.trimmed().isEmpty())
+        return; // an address without a name helps nobody
     auto q =
         db.exec(u"SELECT count(*) FROM adress WHERE %1"_s.arg(d.likeNoCase(u"Lieferant"_s, u"?"_s)),
                 {QString(core::Dialect::escapeLike(supplier) + u'%')});
@@ -511,8 +580,7 @@ bool OrderFormWindow::previewReport(const QString &templateName)
                      {QString(core::Dialect::escapeLike(m_header.request.supplier) + u'%')});
     const core::Config &config = m_installation.config();
     core::OrderReportValues values = core::OrderReportValues::fromConfig(config);
-    values.orderNumber =
-        core::orderNumber(config.AufFix, core::nextOrderCounter(db, config.AufVar));
+    values.orderNumber = core::orderNumber(config.AufFix, m_printedCounter);
     values.costCentre = m_header.request.costCentre;
     values.commission = m_header.request.remark;
     values.sum = m_sum->text();
@@ -532,6 +600,26 @@ bool OrderFormWindow::previewReport(const QString &templateName)
     return true;
 }
 
+int OrderFormWindow::nextCounter()
+{
+    const core::Config &config = m_installation.config();
+    return core::nextOrderCounter(m_installation.database(), config.AufFix, config.AufVar);
+}
+
+std::optional<QString> OrderFormWindow::orderRefusal() const
+{
+    if (m_filter.supplierTerm().isEmpty())
+        return core::messages::orderWithoutSupplier();
+    if (m_listed.isEmpty())
+        return core::messages::noBasketLines(m_header.request.supplier);
+    if (m_header.request.output == core::OrderOutput::Form)
+        return tr("Das gezeichnete Bestellformular folgt in einer späteren Version: bitte "
+                  "\"Standard\" wählen.");
+    if (!m_total)
+        return core::messages::orderValueTooLarge();
+    return std::nullopt;
+}
+
 bool OrderFormWindow::runMainAction()
 {
     switch (mode()) {
@@ -544,18 +632,25 @@ bool OrderFormWindow::runMainAction()
     case core::OrderListMode::Order:
         break;
     }
+    // The lines may have changed at another workstation since they were read.
+    refresh();
+    if (const std::optional<QString> refusal = orderRefusal()) {
+        m_ui.showWarning(*refusal);
+        return false;
+    }
     ensureSupplierAddress();
     const core::OrderOutput output = m_header.request.output;
-    if (output == core::OrderOutput::Standard || output == core::OrderOutput::DemandNotice) {
-        if (!previewReport(m_header.reportTemplate))
-            return false;
-    }
-    // The drawn order form ("Formular") comes with the form printing; the customer-specific
-    // output prints nothing.
+    if (output == core::OrderOutput::Customer)
+        return askAndExecute(std::nullopt, core::messages::documentNone());
+    // The letter shows the number the order will get; the booking checks it is still free.
+    m_printedCounter = nextCounter();
+    if (!previewReport(m_header.reportTemplate))
+        return false;
     if (output == core::OrderOutput::DemandNotice
         && m_installation.config().optionFlags().demandNoteKeepsOrderOpen)
         return false;
-    return askAndExecute();
+    return askAndExecute(m_printedCounter,
+                         core::messages::documentPreviewed(m_header.reportTemplate));
 }
 
 void OrderFormWindow::remindSupplier()
@@ -572,17 +667,23 @@ void OrderFormWindow::remindSupplier()
     previewReport(u"frRueckstand.fr3"_s);
 }
 
-bool OrderFormWindow::askAndExecute()
+bool OrderFormWindow::askAndExecute(std::optional<int> printedCounter, const QString &document)
 {
-    if (!m_ui.askYesNo(m_session.questionCaption(), tr("Ausdruck OK ?")))
-        return false;
     core::Installation &inst = m_installation;
+    const QString number =
+        core::orderNumber(inst.config().AufFix, printedCounter.value_or(nextCounter()));
+    if (!m_ui.askYesNo(m_session.questionCaption(),
+                       core::messages::confirmOrder(number, m_header.request.supplier,
+                                                    int(m_listed.size()), m_sum->text())))
+        return false;
     // The article table is booked by the execution; the main cursor reads it anew.
     inst.articles().close();
+    core::OrderRequest request = m_header.request;
+    request.heldBack = m_heldBackKeys;
     QString counterError;
-    const core::OrderResult result =
-        core::executeOrder(inst.database(), inst.config(), inst.configStore(), m_header.request,
-                           inst.config().optionFlags().searchWithoutSpecials, &counterError);
+    const core::OrderResult result = core::executeOrder(
+        inst.database(), inst.config(), inst.configStore(), request,
+        inst.config().optionFlags().searchWithoutSpecials, &counterError, printedCounter);
     if (!result.ok()) {
         m_ui.showWarning(result.error);
         refresh();
@@ -592,6 +693,8 @@ bool OrderFormWindow::askAndExecute()
         m_ui.showWarning(counterError);
     m_session.setBasketListStale(true);
     m_session.setBacklogListStale(true);
+    emit orderBooked(core::messages::orderBooked(result.orderNumber, m_header.request.supplier,
+                                                 result.lines, document));
     accept();
     return true;
 }
@@ -599,12 +702,9 @@ bool OrderFormWindow::askAndExecute()
 void OrderFormWindow::done(int result)
 {
     m_session.setDataCheck(core::DataCheck::None);
-    // Lines held back in this opening go back into the basket.
-    if (mode() == core::OrderListMode::Order && m_heldBack > 0) {
-        m_heldBack = 0;
-        if (!core::releaseHeldBackLines(m_installation.database()))
-            m_ui.showWarning(m_installation.database().lastError());
-    }
+    // Held-back lines were never written: closing puts them back into the basket as it is.
+    m_heldBackKeys.clear();
+    m_filter.setHeldBack({});
     closeTable();
     if (mode() == core::OrderListMode::Backlog) {
         // Every complete line, from here or another workstation, goes into this year's

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -78,11 +79,15 @@ public:
     QAction *additionalTextAction() const { return m_textAction; }
     QAction *clipboardAction() const { return m_clipboardAction; }
     QAction *saveLayoutAction() const { return m_saveLayoutAction; }
+    // Puts the lines held back in this opening back into the order.
+    QAction *restoreHeldBackAction() const { return m_restoreAction; }
+    // The warning above the grid (several suppliers in one order); hidden when there is none.
+    QLabel *warningLabel() const { return m_warning; }
     // The lines listed now, in list order.
     const QList<core::OrderLine> &listedLines() const { return m_listed; }
     QString additionalText() const { return m_additionalText; }
     // Lines held back in this opening.
-    int heldBack() const { return m_heldBack; }
+    int heldBack() const { return int(m_heldBackKeys.size()); }
     // Complete lines the last closing of the backlog moved into the archive.
     int archivedLines() const { return m_archived; }
     // The layout file of the mode in the local folder ("grid5<mode>.ini").
@@ -101,6 +106,11 @@ public:
     void editAdditionalText();
     void addTemporaryArticle();
     bool saveLayout();
+    void restoreHeldBack();
+
+signals:
+    // An order was booked; the text says what and where its document went.
+    void orderBooked(const QString &statusLine);
 
 protected:
     void done(int result) override;
@@ -115,7 +125,12 @@ private:
     void ensureSupplierAddress();
     // Loads the template with the listed lines and the order's variables; false when missing.
     bool previewReport(const QString &templateName);
-    bool askAndExecute();
+    // Why "Bestellen" cannot go on; nothing when it can.
+    std::optional<QString> orderRefusal() const;
+    bool askAndExecute(std::optional<int> printedCounter, const QString &document);
+    // The number the next order gets, as the letter prints it.
+    int nextCounter();
+    void sizeToScreen();
     // The backlog was listed for a supplier (not "Rückstände aller Lieferanten").
     bool backlogOfOneSupplier() const;
     // "Mahnen": the reminder preview, refused for lines of more than one supplier.
@@ -147,6 +162,8 @@ private:
     QAction *m_orderAction;
     QAction *m_clipboardAction;
     QAction *m_saveLayoutAction;
+    QAction *m_restoreAction;
+    QLabel *m_warning;
     OrderLineModel *m_model = nullptr;
     std::unique_ptr<core::Cursor> m_table;
     std::unique_ptr<ColumnStateSaver> m_layout;
@@ -158,9 +175,10 @@ private:
     OrderHeader m_header;
     core::OrderListFilter m_filter{core::OrderListMode::Order};
     QList<core::OrderLine> m_listed;
-    core::Money m_total;
+    std::optional<core::Money> m_total; // nothing when too large to compute
     QString m_additionalText;
-    int m_heldBack = 0;
+    QSet<qint64> m_heldBackKeys;
+    int m_printedCounter = 0; // the counter the last letter shows
     int m_archived = 0;
 };
 

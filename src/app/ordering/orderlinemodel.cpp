@@ -93,6 +93,16 @@ QVariant OrderLineModel::data(const QModelIndex &index, int role) const
         return QString::number(r.integer(field));
     case Bdatum:
         return QLocale().toString(r.date(field), QLocale::ShortFormat);
+    case Auftrag:
+        if (m_basket) {
+            const QString text = r.text(field);
+            if (text == u"xx"_s)
+                return tr("ohne Datenbank");
+            bool days = false;
+            text.toInt(&days);
+            return days ? tr("%1 Tage").arg(text) : text;
+        }
+        return r.text(field);
     default:
         return r.text(field);
     }
@@ -103,6 +113,8 @@ QVariant OrderLineModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
         || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == Auftrag)
+        return m_basket ? tr("Letzte Lieferzeit") : tr("Auftragsnr.");
     return tr(kColumns[section].header);
 }
 

@@ -42,6 +42,10 @@ public:
     static QString fieldName(int column);
 
     void setResult(core::KeyedResult result);
+    // In the order form Auftrag holds the article's last delivery time in days (or the
+    // one-off mark); in the backlog and the archive the order number. Caption and cells say
+    // which.
+    void setBasket(bool basket) { m_basket = basket; }
     const core::KeyedResult &result() const { return m_records.result(); }
     qint64 keyAt(int row) const { return m_records.keyAt(row); }
 
@@ -53,6 +57,7 @@ public:
 
 private:
     mutable core::KeyedRecords m_records;
+    bool m_basket = false;
 };
 
 } // namespace korvo::app

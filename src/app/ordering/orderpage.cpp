@@ -92,6 +92,8 @@ OrderPage::OrderPage(const core::Session &session, QWidget *parent)
         outputs->addWidget(button);
     }
     outputs->addStretch();
+    // The drawn order form comes in a later version; until then nothing may select it.
+    outputButton(OrderOutput::Form)->setEnabled(false);
 
     const int gap = theme::scaled(8, session);
     auto *supplierRow = new QHBoxLayout;
@@ -201,6 +203,7 @@ void OrderPage::retranslate()
     m_outputBox->setTitle(tr("Druckausgabe auf:"));
     outputButton(OrderOutput::Standard)->setText(tr("Standard"));
     outputButton(OrderOutput::Form)->setText(tr("Formular"));
+    outputButton(OrderOutput::Form)->setToolTip(tr("Folgt in einer späteren Version."));
     outputButton(OrderOutput::DemandNotice)->setText(tr("Bedarfsmeldung"));
     if (outputButton(OrderOutput::Customer)->text().isEmpty())
         outputButton(OrderOutput::Customer)->setText(tr("kundenspez."));

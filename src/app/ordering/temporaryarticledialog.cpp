@@ -44,6 +44,7 @@ TemporaryArticleDialog::TemporaryArticleDialog(QWidget *parent)
     , m_perHundred(new QRadioButton(tr("/100"), this))
     , m_continue(new QPushButton(tr("Weiter"), this))
     , m_cancel(new QPushButton(tr("Abbrechen"), this))
+    , m_problem(new QLabel(this))
 {
     setObjectName(u"temporaryArticleDialog"_s);
     if (parent)
@@ -86,9 +87,17 @@ TemporaryArticleDialog::TemporaryArticleDialog(QWidget *parent)
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_continue);
 
+    m_problem->setObjectName(u"problemLabel"_s);
+    m_problem->setWordWrap(true);
+    QPalette warning = m_problem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x1c, 0x1c));
+    m_problem->setPalette(warning);
+    m_problem->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
+    layout->addWidget(m_problem);
     layout->addLayout(buttons);
     setTabOrder(m_quantity, m_article);
     setTabOrder(m_article, m_partNumber);
@@ -107,8 +116,20 @@ core::TemporaryArticleInput TemporaryArticleDialog::input() const
     return in;
 }
 
+void TemporaryArticleDialog::accept()
+{
+    if (const std::optional<QString> problem = core::temporaryArticleProblem(input())) {
+        m_problem->setText(*problem);
+        m_problem->show();
+        return;
+    }
+    m_problem->hide();
+    QDialog::accept();
+}
+
 void TemporaryArticleDialog::clear()
 {
+    m_problem->hide();
     for (QLineEdit *edit : {m_quantity, m_article, m_partNumber, m_price})
         edit->clear();
     m_quantity->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +34,11 @@ public:
     QRadioButton *metres() const { return m_metres; }
     QRadioButton *perHundred() const { return m_perHundred; }
     QPushButton *continueButton() const { return m_continue; }
+    // Says why "Weiter" did not take the input; hidden while there is nothing to say.
+    QLabel *problemLabel() const { return m_problem; }
+
+    // "Weiter": the dialog closes only with an input it can take.
+    void accept() override;
 
 private:
     QLineEdit *m_quantity;
@@ -45,6 +51,7 @@ private:
     QRadioButton *m_perHundred;
     QPushButton *m_continue;
     QPushButton *m_cancel;
+    QLabel *m_problem;
 };
 
 } // namespace korvo::app

@@ -348,6 +348,7 @@ OrderFormWindow &MainWindow::orderForm()
         m_orderForm = new OrderFormWindow(m_installation, m_session, m_ui, this);
         m_orderForm->setReportService(m_reportService.get());
         m_orderForm->setInformationWindow(&informationWindow());
+        connect(m_orderForm, &OrderFormWindow::orderBooked, this, &MainWindow::showStatusMessage);
     }
     return *m_orderForm;
 }

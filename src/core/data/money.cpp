@@ -1,8 +1,41 @@
 #include "core/data/money.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace korvo::core {
+
+Money Money::fromDouble(double euro)
+{
+    const double units = euro * 10000.0;
+    // Beyond this llround's result is undefined.
+    if (!std::isfinite(units) || std::abs(units) >= 9.2e18)
+        return Money();
+    return Money(std::llround(units));
+}
+
+std::optional<Money> Money::fromPrice(double euro)
+{
+    if (!std::isfinite(euro) || std::abs(euro) * 10000.0 > double(largestPrice().units()))
+        return std::nullopt;
+    return Money(std::llround(euro * 10000.0));
+}
+
+std::optional<Money> Money::times(std::int64_t n) const
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(m_units, n, &product))
+        return std::nullopt;
+    return Money(product);
+}
+
+std::optional<Money> Money::plus(Money o) const
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(m_units, o.m_units, &sum))
+        return std::nullopt;
+    return Money(sum);
+}
 
 Money Money::fromVariant(const QVariant &v)
 {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace korvo::core {
 
@@ -15,7 +16,13 @@ class Money final
 public:
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t tenThousandths) { return Money(tenThousandths); }
-    static Money fromDouble(double euro) { return Money(std::llround(euro * 10000.0)); }
+    // A value that is not finite or too large for a Money gives 0, as a text that is not a
+    // number does.
+    static Money fromDouble(double euro);
+    // The price of a number as the database stores prices (NUMERIC(15,4)): nothing when it is
+    // not finite or its amount exceeds largestPrice().
+    static std::optional<Money> fromPrice(double euro);
+    static constexpr Money largestPrice() { return Money(999'999'999'999'999); }
     // Accepts a number, a numeric text with '.' or ',' as decimal separator; null and
     // anything else give 0.
     static Money fromVariant(const QVariant &v);
@@ -34,6 +41,10 @@ public:
     }
     // Price times a quantity.
     constexpr Money operator*(std::int64_t n) const { return Money(m_units * n); }
+    // The same, nothing when the product does not fit.
+    std::optional<Money> times(std::int64_t n) const;
+    // The sum, nothing when it does not fit.
+    std::optional<Money> plus(Money o) const;
     // Price divided by a price unit (PE), rounded to four places.
     Money dividedBy(std::int64_t n) const;
     constexpr auto operator<=>(const Money &) const = default;

@@ -1,5 +1,7 @@
 #include "core/ordering/order.h"
 
+#include "core/ordering/orderingmessages.h"
+
 namespace korvo::core {
 
 QString requesterFor(OrderOutput output, const QString &wer, const QString &bestellerT)
@@ -22,7 +24,19 @@ QString cutCostCentre(const QString &costCentre)
 
 QString orderNumber(const QString &prefix, int counter)
 {
-    return QString(prefix + QString::number(counter)).left(15);
+    return QString(prefix + QString::number(counter)).left(kOrderNumberWidth);
+}
+
+bool orderNumberFits(const QString &prefix, int counter)
+{
+    return prefix.size() + QString::number(counter).size() <= kOrderNumberWidth;
+}
+
+std::optional<QString> orderPrefixProblem(const QString &prefix)
+{
+    if (prefix.size() <= kLongestOrderPrefix)
+        return std::nullopt;
+    return messages::orderPrefixTooLong(prefix, kLongestOrderPrefix);
 }
 
 } // namespace korvo::core

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace korvo::core {
 
@@ -24,6 +27,10 @@ struct OrderRequest
     QString remark;     // "Bemerk. / Komm." (stored in Komm)
     OrderOutput output = OrderOutput::Standard;
     QDate today;
+    // Basket lines held back in the order form: neither ordered nor cleared.
+    QSet<qint64> heldBack;
+    // The supplier must be one of a line's supplier names exactly, not part of one.
+    bool exactSupplier = false;
 };
 
 // The requester of an order: `wer` for "Standard" and "Bedarfsmeldung", `BestellerT` for
@@ -36,5 +43,15 @@ QString cutCostCentre(const QString &costCentre);
 
 // The order number: the prefix AufFix followed by the counter, at most 15 characters.
 QString orderNumber(const QString &prefix, int counter);
+// The width of the stored order number (Auftrag).
+constexpr int kOrderNumberWidth = 15;
+// Whether prefix and counter fit the stored order number whole. A number cut to the width
+// would repeat: every further counter would give the same or a shared number.
+bool orderNumberFits(const QString &prefix, int counter);
+// The longest prefix the settings accept: it leaves four digits for the counter.
+constexpr int kLongestOrderPrefix = kOrderNumberWidth - 4;
+// Why the settings refuse an order-number prefix (too long to leave room for the counter);
+// nothing when it is fine.
+std::optional<QString> orderPrefixProblem(const QString &prefix);
 
 } // namespace korvo::core

@@ -29,8 +29,33 @@ QString placeholders(qsizetype n)
 }
 
 const QString createCounterTable =
-    u"CREATE TABLE IF NOT EXISTS auftragzaehler (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL)"_s;
-const QString counterQuery = u"SELECT AufVar FROM auftragzaehler WHERE Nr = 1"_s;
+    u"CREATE TABLE IF NOT EXISTS auftragzaehler (Nr INTEGER PRIMARY KEY, AufVar INTEGER NOT NULL,"
+    " AufFix VARCHAR(15))"_s;
+const QString counterQuery = u"SELECT AufVar, AufFix FROM auftragzaehler WHERE Nr = 1"_s;
+
+// The counter table of an older version has no prefix column; its counter is taken as the
+// current prefix's. On the server a second workstation adding it at the same moment fails
+// harmlessly: the column is there then.
+bool ensureCounterPrefixColumn(Database &db)
+{
+    if (!db.tableExists(u"auftragzaehler"_s))
+        return true;
+    for (const FieldInfo &f : db.fields(u"auftragzaehler"_s)) {
+        if (f.name.compare(u"AufFix"_s, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    db.exec(u"ALTER TABLE auftragzaehler ADD COLUMN AufFix VARCHAR(15)"_s);
+    return true;
+}
+
+// The counter the prefix continues at, from the table's row (counter, prefix it counts for).
+int continuedCounter(Database &db, const QString &prefix, int configured, int stored,
+                     const QVariant &storedPrefix)
+{
+    if (storedPrefix.isNull() || storedPrefix.toString() == prefix)
+        return std::max(configured, stored);
+    return std::max(configured, ordercounter::highestInDatabase(db, prefix) + 1);
+}
 
 QVariant textOrNull(const QString &text)
 {
@@ -87,10 +112,11 @@ std::optional<int> Execution::takeCounter()
     if (!existing->next()) {
         // The very first order. Another workstation may be making the row at this moment:
         // then its row stands and this insert does nothing, instead of failing on the key.
-        const int start = std::max(m_options.counter, ordercounter::highestInDatabase(m_db) + 1);
-        if (!m_db.execChange(u"INSERT INTO auftragzaehler (Nr, AufVar) VALUES (1, ?)"
+        const int start = std::max(m_options.counter,
+                                   ordercounter::highestInDatabase(m_db, m_options.prefix) + 1);
+        if (!m_db.execChange(u"INSERT INTO auftragzaehler (Nr, AufVar, AufFix) VALUES (1, ?, ?)"
                              " ON CONFLICT DO NOTHING"_s,
-                             {start}))
+                             {start, m_options.prefix}))
             return std::nullopt;
     }
     // Touching the row first locks it on a server, so a second workstation waits here.
@@ -103,7 +129,10 @@ std::optional<int> Execution::takeCounter()
         m_db.setLastError(u"auftragzaehler: no row"_s);
         return std::nullopt;
     }
-    return std::max(m_options.counter, q->value(0).toInt());
+    const int stored = q->value(0).toInt();
+    const QVariant storedPrefix = q->value(1);
+    q.reset();
+    return continuedCounter(m_db, m_options.prefix, m_options.counter, stored, storedPrefix);
 }
 
 bool Execution::appendToBacklog(const QList<qint64> &keys, const QString &number)
@@ -157,9 +186,18 @@ bool Execution::appendToBacklog(const QList<qint64> &keys, const QString &number
 
 bool Execution::clearBasket(const QList<qint64> &keys)
 {
-    // Temporary articles live for one order, whichever supplier they were made for.
-    if (!m_db.execChange(u"DELETE FROM bank1 WHERE Auftrag = 'xx'"_s))
-        return false;
+    // The order's own temporary articles are in the backlog now; those made for another
+    // supplier wait for their own order.
+    for (qsizetype start = 0; start < keys.size(); start += keysPerStatement) {
+        const QList<qint64> part = keys.mid(start, keysPerStatement);
+        QVariantList bound;
+        for (qint64 k : part)
+            bound.append(k);
+        if (!m_db.execChange(u"DELETE FROM bank1 WHERE Auftrag = 'xx' AND Nr IN (%1)"_s.arg(
+                                 placeholders(part.size())),
+                             bound))
+            return false;
+    }
     const QString date = m_request.today.toString(Qt::ISODate);
     const QString clear = u"UPDATE bank1 SET Menge = 0, Auftrag = NULL, Bdatum = ?, LDatum = ?,"
                           " Besteller = NULL, KST = NULL WHERE Nr IN (%1)"_s;
@@ -189,13 +227,27 @@ OrderResult Execution::run()
     const auto counter = takeCounter();
     if (!counter)
         return databaseFailure(u"auftragzaehler"_s);
+    if (!orderNumberFits(m_options.prefix, *counter))
+        return failed(OrderResult::Failure::NumberTooLong,
+                      messages::orderNumberTooLong(m_options.prefix + QString::number(*counter),
+                                                   kOrderNumberWidth));
     const QString number = orderNumber(m_options.prefix, *counter);
+    if (m_options.expectedCounter && *m_options.expectedCounter != *counter)
+        return failed(OrderResult::Failure::NumberChanged,
+                      messages::orderNumberChanged(
+                          orderNumber(m_options.prefix, *m_options.expectedCounter), number));
     if (!reached(OrderStep::CounterTaken))
         return databaseFailure(u"auftragzaehler"_s);
 
     OrderListFilter filter =
         OrderListFilter::forOrder(m_request.supplier, m_options.withoutSpecials);
     filter.setToday(m_request.today);
+    filter.setHeldBack(m_request.heldBack);
+    filter.setSupplierExact(m_request.exactSupplier);
+    // Lines are held back in the order form's memory now. A stored mark is a leftover of an
+    // older version or of a form that never closed, and must not keep a line out for good.
+    if (!m_db.execChange(u"UPDATE bank1 SET Auftrag = NULL WHERE Auftrag = 'n'"_s))
+        return databaseFailure(u"bank1"_s);
     const KeyedResult listed = listOrderLines(m_db, u"bank1"_s, filter);
     if (!listed.ok()) {
         m_db.setLastError(*listed.error);
@@ -209,7 +261,8 @@ OrderResult Execution::run()
     if (!clearBasket(listed.keys) || !reached(OrderStep::BasketCleared))
         return databaseFailure(u"bank1"_s);
 
-    if (!m_db.execChange(u"UPDATE auftragzaehler SET AufVar = ? WHERE Nr = 1"_s, {*counter + 1})
+    if (!m_db.execChange(u"UPDATE auftragzaehler SET AufVar = ?, AufFix = ? WHERE Nr = 1"_s,
+                         {*counter + 1, m_options.prefix})
         || !reached(OrderStep::BeforeCommit))
         return databaseFailure(u"auftragzaehler"_s);
     if (!transaction.commit())
@@ -233,6 +286,7 @@ OrderResult executeOrder(Database &db, const OrderRequest &request,
     if (db.dialect().engine() == Dialect::Engine::Postgres
         && db.transactionDepth() == 0 && !db.tableExists(u"auftragzaehler"_s))
         db.exec(createCounterTable);
+    ensureCounterPrefixColumn(db);
     // An order that met another workstation's booking (deadlock, serialization failure) is
     // booked again from the start, a bounded number of times.
     OrderResult result;
@@ -248,24 +302,30 @@ OrderResult executeOrder(Database &db, const OrderRequest &request,
     return result;
 }
 
-int nextOrderCounter(Database &db, int configuredCounter)
+int nextOrderCounter(Database &db, const QString &prefix, int configuredCounter)
 {
+    ensureCounterPrefixColumn(db);
     if (db.tableExists(u"auftragzaehler"_s)) {
-        auto q = db.exec(u"SELECT AufVar FROM auftragzaehler WHERE Nr = 1"_s);
-        if (q && q->next())
-            return std::max(configuredCounter, q->value(0).toInt());
+        auto q = db.exec(counterQuery);
+        if (q && q->next()) {
+            const int stored = q->value(0).toInt();
+            const QVariant storedPrefix = q->value(1);
+            q.reset();
+            return continuedCounter(db, prefix, configuredCounter, stored, storedPrefix);
+        }
     }
-    return std::max(configuredCounter, ordercounter::highestInDatabase(db) + 1);
+    return std::max(configuredCounter, ordercounter::highestInDatabase(db, prefix) + 1);
 }
 
 OrderResult executeOrder(Database &db, Config &config, ConfigStore &store,
                          const OrderRequest &request, bool withoutSpecials,
-                         QString *counterWriteError)
+                         QString *counterWriteError, std::optional<int> expectedCounter)
 {
     OrderExecutionOptions options;
     options.prefix = config.AufFix;
     options.counter = config.AufVar;
     options.withoutSpecials = withoutSpecials;
+    options.expectedCounter = expectedCounter;
     OrderResult result = executeOrder(db, request, options);
     if (!result.ok())
         return result;

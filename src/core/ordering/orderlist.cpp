@@ -4,9 +4,12 @@
 #include "core/articles/searchtext.h"
 #include "core/data/database.h"
 #include "core/data/schema.h"
+#include "core/ordering/desktoplists.h"
+#include "core/printing/valueformatter.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -54,16 +57,21 @@ std::optional<QDate> optionalDate(const QVariant &v)
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
 
-// The value of a line, Preis × Menge ÷ PE; nothing when one of them is missing or PE is not
-// positive.
-std::optional<Money> lineValue(const OrderLine &line)
-{
-    if (!line.price || !line.quantity || !line.priceUnit || *line.priceUnit <= 0)
-        return std::nullopt;
-    return (*line.price * *line.quantity).dividedBy(*line.priceUnit);
-}
-
 } // namespace
+
+std::optional<Money> orderLineValue(const OrderLine &line, bool *tooLarge)
+{
+    if (!line.price || !line.quantity)
+        return std::nullopt;
+    const std::optional<Money> product = line.price->times(*line.quantity);
+    if (!product) {
+        if (tooLarge)
+            *tooLarge = true;
+        return std::nullopt;
+    }
+    const qint64 unit = line.priceUnit && *line.priceUnit > 0 ? *line.priceUnit : 1;
+    return product->dividedBy(unit);
+}
 
 OrderListFilter::OrderListFilter(OrderListMode mode, bool withoutSpecials)
     : m_mode(mode)
@@ -139,7 +147,7 @@ bool OrderListFilter::accepts(const OrderLine &line) const
             return false;
         break;
     case OrderListMode::Order:
-        if (quantity <= 0 || isHeldBack(line.order))
+        if (quantity <= 0 || isHeldBack(line.order) || m_heldBack.contains(line.key))
             return false;
         break;
     }
@@ -148,6 +156,12 @@ bool OrderListFilter::accepts(const OrderLine &line) const
     // article with several suppliers in LFirma is listed under each of them.
     if (!matches(m_supplier, line.supplier) || !matches(m_article, line.article))
         return false;
+    if (m_supplierExact && !m_supplier.isEmpty()) {
+        const QStringList names = desktoplists::splitSuppliers(line.supplier.value_or(QString()));
+        if (std::none_of(names.cbegin(), names.cend(),
+                         [this](const QString &name) { return normalized(name) == m_supplier; }))
+            return false;
+    }
 
     if (m_mode == OrderListMode::Archive) {
         // An old archive has no delivery date to compare: none of its lines is in a range.
@@ -265,12 +279,46 @@ KeyedResult listOrderLines(Database &db, const QString &table, const OrderListFi
     return result;
 }
 
-Money orderSum(const QList<OrderLine> &lines)
+QStringList suppliersOfOrder(const QList<OrderLine> &lines, const OrderListFilter &filter)
+{
+    QSet<QString> names;
+    for (const OrderLine &line : lines) {
+        if (!filter.accepts(line))
+            continue;
+        for (const QString &name :
+             desktoplists::splitSuppliers(line.supplier.value_or(QString()))) {
+            const QString trimmed = name.trimmed();
+            if (!trimmed.isEmpty()
+                && filter.comparisonText(trimmed).contains(filter.supplierTerm()))
+                names.insert(trimmed);
+        }
+    }
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort(Qt::CaseInsensitive);
+    return sorted;
+}
+
+std::optional<Money> orderSum(const QList<OrderLine> &lines)
 {
     Money sum;
-    for (const OrderLine &line : lines)
-        sum += lineValue(line).value_or(Money());
+    for (const OrderLine &line : lines) {
+        bool tooLarge = false;
+        const std::optional<Money> value = orderLineValue(line, &tooLarge);
+        if (tooLarge)
+            return std::nullopt;
+        if (!value)
+            continue;
+        const std::optional<Money> added = sum.plus(*value);
+        if (!added)
+            return std::nullopt;
+        sum = *added;
+    }
     return sum;
+}
+
+QString orderSumText(Money sum)
+{
+    return orderSumText(sum, ValueFormatter::reportLocale());
 }
 
 QString orderSumText(Money sum, const QLocale &locale)
@@ -282,11 +330,6 @@ QString orderSumText(Money sum, const QLocale &locale)
         value = std::round(value * scale) / scale;
     }
     return locale.toCurrencyString(value, locale.currencySymbol(), 2);
-}
-
-bool holdBackLine(Database &db, qint64 nr)
-{
-    return db.execChange(u"UPDATE bank1 SET Auftrag = 'n' WHERE Nr = ?"_s, {nr}).has_value();
 }
 
 std::optional<int> releaseHeldBackLines(Database &db)
@@ -311,7 +354,7 @@ QString clipboardText(const QList<OrderLine> &lines, const QLocale &locale)
         }
         text += u'\t' + line.article.value_or(QString()) + u'\t'
             + line.partNumber.value_or(QString()) + u'\t';
-        const auto value = lineValue(line);
+        const auto value = orderLineValue(line);
         text += value ? u"%1"_s.arg(value->toString(2, locale.decimalPoint().at(0)), 5) : u"0"_s;
         text += u'\r';
     }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -77,6 +78,12 @@ public:
     void setLegacyArchive(bool legacy) { m_legacyArchive = legacy; }
     // The delivery date of a line without one.
     void setToday(const QDate &today) { m_today = today; }
+    // Order: the lines held back in the open order form; they are not listed or ordered.
+    void setHeldBack(const QSet<qint64> &keys) { m_heldBack = keys; }
+    const QSet<qint64> &heldBack() const { return m_heldBack; }
+    // Order: the supplier must be one of the line's supplier names exactly (normalised), not
+    // only contained in LFirma. For an order of one supplier whose name is part of another's.
+    void setSupplierExact(bool exact) { m_supplierExact = exact; }
 
     QString supplierTerm() const { return m_supplier; }
     bool isLegacyArchive() const { return m_legacyArchive; }
@@ -104,6 +111,8 @@ private:
     QDate m_today = QDate::currentDate();
     ArchiveCheck m_check = ArchiveCheck::None;
     bool m_legacyArchive = false;
+    bool m_supplierExact = false;
+    QSet<qint64> m_heldBack;
 };
 
 // The lines of a table (bank1, rstand, arv<yyyy>) in list order, the order form by Artikel,
@@ -117,16 +126,26 @@ KeyedResult listOrderLines(Database &db, const QString &table, const OrderListFi
 // The accepted lines themselves.
 QList<OrderLine> acceptedLines(const QList<OrderLine> &lines, const OrderListFilter &filter);
 
-// Σ Preis × Menge ÷ PE over the lines with PE > 0 and Preis and Menge set.
-Money orderSum(const QList<OrderLine> &lines);
-// The sum as "Summe:" and the report variable show it: rounded to 7 significant digits,
-// with 2 decimals in the local currency format (123456.78 -> "123.456,80 €" in German).
-QString orderSumText(Money sum, const QLocale &locale = QLocale());
+// The supplier names (LFirma split at commas, as the desktop lists them) of the lines that
+// the order filter accepts and that contain its supplier term: more than one means the term
+// names several suppliers. Sorted, each once.
+QStringList suppliersOfOrder(const QList<OrderLine> &lines, const OrderListFilter &filter);
 
-// Holds a basket line back from the open order form (Auftrag = "n"). False when it cannot be
-// written (Database::lastError).
-bool holdBackLine(Database &db, qint64 nr);
-// Puts every held-back line back into the basket (Auftrag empty); the number released.
+// The value of a line as the order letter prints it: Preis × Menge ÷ PE, a missing or
+// non-positive PE counting as 1. Nothing when Preis or Menge is missing. *tooLarge is set when
+// the value does not fit a Money.
+std::optional<Money> orderLineValue(const OrderLine &line, bool *tooLarge = nullptr);
+// Σ of the line values (orderLineValue); nothing when a line or the sum is too large to
+// compute.
+std::optional<Money> orderSum(const QList<OrderLine> &lines);
+// The sum as "Summe:" and the report variable show it: rounded to 7 significant digits,
+// with 2 decimals in the currency format of the locale (123456.78 -> "123.456,80 €" in
+// German). Without a locale: the one the reports print their amounts in.
+QString orderSumText(Money sum, const QLocale &locale);
+QString orderSumText(Money sum);
+
+// Puts every line an older version held back (Auftrag = "n") back into the basket (Auftrag
+// empty); the number released. The order form now holds lines back in memory only.
 std::optional<int> releaseHeldBackLines(Database &db);
 
 // The clipboard copy of the listed lines: per line quantity with its unit, article, order

@@ -34,6 +34,10 @@ struct TemporaryArticle
 };
 
 TemporaryArticle parseTemporaryArticle(const TemporaryArticleInput &input);
+// Why the dialog cannot take the input: a whole-number quantity outside 1 … the largest
+// stored quantity, or a price beyond what the database stores. Nothing when it can (a text
+// that is not a number is no problem: it is read as the rule says).
+std::optional<QString> temporaryArticleProblem(const TemporaryArticleInput &input);
 
 // Appends the "xx" record for the supplier of the order: true when added, false when the
 // article text is empty (nothing is added), nothing (Database::lastError) when it cannot be

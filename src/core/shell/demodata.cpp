@@ -563,7 +563,8 @@ DemoData DemoData::build(const QDate &today)
         line[u"Menge"_s] = qty;
         line[u"LMenge"_s] = i == 3 ? qty / 2 : 0; // one partly received
         line[u"LFirma"_s] = article.value(u"LFirma"_s).toString().section(u", "_s, 0, 0);
-        line[u"Auftrag"_s] = u"EL/%1"_s.arg(990 + int(i / 2));
+        // One order per line: an order number belongs to one supplier.
+        line[u"Auftrag"_s] = u"EL/%1"_s.arg(990 + int(i));
         line[u"Besteller"_s] = u"Elektro"_s;
         line[u"KST"_s] = u"4711 Instandhaltung"_s;
         if (i == 3)
@@ -581,7 +582,7 @@ DemoData DemoData::build(const QDate &today)
         line[u"Bdatum"_s] = orderDate;
         line[u"LDatum"_s] = orderDate.addDays(2 + (i * 7) % 30);
         line[u"LFirma"_s] = line.value(u"LFirma"_s).toString().section(u", "_s, 0, 0);
-        line[u"Auftrag"_s] = u"EL/%1"_s.arg(900 + i / 3);
+        line[u"Auftrag"_s] = u"EL/%1"_s.arg(900 + i);
         line[u"Besteller"_s] = u"Elektro"_s;
         line[u"Menge"_s] = qty;
         d.archive.append(line);

@@ -127,7 +127,7 @@ void Installation::continueUnreadableCounter()
     if (file.isEmpty())
         return;
     // Order numbers already handed out are in the backlog and the archives.
-    const int highestUsed = ordercounter::highestInDatabase(*m_database);
+    const int highestUsed = ordercounter::highestInDatabase(*m_database, m_config.AufFix);
     if (highestUsed < std::numeric_limits<int>::max())
         m_config.AufVar = std::max(m_config.AufVar, highestUsed + 1);
     m_counterNote =

@@ -56,20 +56,24 @@ int highestLegible(const QStringList &lines)
     return highest;
 }
 
-std::optional<int> numberOf(const QString &orderNumber)
+std::optional<int> numberOf(const QString &orderNumber, const QString &prefix)
 {
+    if (!orderNumber.startsWith(prefix))
+        return std::nullopt;
     qsizetype end = orderNumber.size();
-    while (end > 0 && orderNumber.at(end - 1).isSpace())
+    while (end > prefix.size() && orderNumber.at(end - 1).isSpace())
         --end;
-    qsizetype start = end;
-    while (start > 0 && orderNumber.at(start - 1) >= u'0' && orderNumber.at(start - 1) <= u'9')
-        --start;
+    const qsizetype start = prefix.size();
     if (start == end)
         return std::nullopt;
+    for (qsizetype i = start; i < end; ++i) {
+        if (orderNumber.at(i) < u'0' || orderNumber.at(i) > u'9')
+            return std::nullopt;
+    }
     return toCounter(QStringView(orderNumber).mid(start, end - start));
 }
 
-int highestInDatabase(Database &db)
+int highestInDatabase(Database &db, const QString &prefix)
 {
     static const QRegularExpression orderTable(u"^(rstand|arv\\d{4})$"_s,
                                                QRegularExpression::CaseInsensitiveOption);
@@ -81,7 +85,7 @@ int highestInDatabase(Database &db)
         if (!q)
             continue;
         while (q->next())
-            highest = std::max(highest, numberOf(q->value(0).toString()).value_or(0));
+            highest = std::max(highest, numberOf(q->value(0).toString(), prefix).value_or(0));
     }
     return highest;
 }

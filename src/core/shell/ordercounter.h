@@ -20,11 +20,13 @@ std::optional<int> read(const QStringList &lines);
 // all digits together ("1.234" is 1234 with a thousands separator). 0 when there is none.
 int highestLegible(const QStringList &lines);
 // The counter part of an order number as the backlog stores it (the prefix AufFix followed
-// by the counter): its last run of digits, "EL/990" → 990.
-std::optional<int> numberOf(const QString &orderNumber);
-// The highest order number in the backlog (rstand) and the archives (arv<yyyy>); 0 when
-// there is none or the tables cannot be read.
-int highestInDatabase(Database &db);
+// by the counter): what follows the prefix, when that is all digits. "EL/990" with "EL/" →
+// 990; a number of another prefix ("2026/995" with "2027/") is none, so a new prefix starts
+// its own count, and a prefix ending in a digit ("2026") does not run into the counter.
+std::optional<int> numberOf(const QString &orderNumber, const QString &prefix);
+// The highest order number of the prefix in the backlog (rstand) and the archives
+// (arv<yyyy>); 0 when there is none or the tables cannot be read.
+int highestInDatabase(Database &db, const QString &prefix);
 
 } // namespace ordercounter
 } // namespace korvo::core

@@ -43,8 +43,16 @@ private slots:
 
     void opens_listsTheSuppliersBasketWithItsSum();
     void order_withOneHeldBackLine();
-    void twoHeldBackLines_releasedOnClose();
+    void twoHeldBackLines_undoneOrReleasedOnClose();
+    void staleHoldBackMark_doesNotKeepALineOut();
     void ausdruckOk_no_changesNothing();
+    void bestellen_refusesBeforeAnyQuestion_data();
+    void bestellen_refusesBeforeAnyQuestion();
+    void order_severalSuppliersAreShownBeforeBooking();
+    void order_numberTakenMeanwhile_bookedWithNoOtherNumber();
+    void order_otherSuppliersOneOffArticleStays();
+    void grid_fitsAndTabLeaves();
+    void temporaryArticle_outOfRange_refusedInTheDialog();
     void standardOutput_previewsTheLetterFirst();
     void clipboard_copiesTheListedLines();
     void additionalText_isKeptForTheLetter();
@@ -146,15 +154,24 @@ void TestOrderForm::order_withOneHeldBackLine()
     QCOMPARE(w.heldBack(), 1);
     QVERIFY(!listedArticles(w).contains(u"Lampe"_s));
     QVERIFY2(w.sumField()->text().contains(u"17,50"_s), qPrintable(w.sumField()->text()));
-    QCOMPARE(rows(u"SELECT Auftrag FROM bank1 WHERE Artikel = 'Lampe'"_s), QStringList{u"n"_s});
+    // Held back in the window only: a crash leaves nothing in the table.
+    QCOMPARE(rows(u"SELECT COALESCE(Auftrag, '') FROM bank1 WHERE Artikel = 'Lampe'"_s),
+             QStringList{QString()});
 
     core::Session &session = m_run->app().session();
     session.setBasketListStale(false);
     session.setBacklogListStale(false);
     m_run->ui.yesNoAnswers = {true};
     QVERIFY(w.runMainAction());
-    QCOMPARE(m_run->ui.questions.last(), u"Ausdruck OK ?"_s);
+    // The question says what it books before it books it.
+    const QString question = m_run->ui.questions.last();
+    QVERIFY2(question.startsWith(u"Ausdruck OK ?"_s) && question.contains(u"EL/1000"_s)
+                 && question.contains(u"2 Position"_s) && question.contains(u"17,50"_s),
+             qPrintable(question));
     QVERIFY(!w.isVisible());
+    // And afterwards the status bar says what was booked.
+    const QString status = m_run->window().statusMessage()->text();
+    QVERIFY2(status.contains(u"EL/1000"_s) && status.contains(u"2 Position"_s), qPrintable(status));
 
     QStringList booked = rows(u"SELECT Artikel, Auftrag, LFirma, Besteller, KST FROM rstand"_s);
     booked.sort();
@@ -170,21 +187,45 @@ void TestOrderForm::order_withOneHeldBackLine()
     QVERIFY(session.backlogListStale());
 }
 
-void TestOrderForm::twoHeldBackLines_releasedOnClose()
+void TestOrderForm::twoHeldBackLines_undoneOrReleasedOnClose()
 {
     m_run->start();
     fillBasket();
     OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Standard);
+    QVERIFY(!w.restoreHeldBackAction()->isEnabled());
     w.rowClicked(rowOf(w, u"Kabel"_s));
     w.rowClicked(rowOf(w, u"Relais"_s));
     QCOMPARE(listedArticles(w), QStringList{u"Lampe"_s});
-    QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"2"_s});
+    QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"0"_s});
 
+    // A stray click is undone: the toolbar says how many are held back and takes them back.
+    QVERIFY(w.restoreHeldBackAction()->isEnabled());
+    QVERIFY(w.restoreHeldBackAction()->text().contains(u"(2)"_s));
+    QCOMPARE(w.restoreHeldBackAction()->shortcut(), QKeySequence(QKeySequence::Undo));
+    w.restoreHeldBackAction()->trigger();
+    QCOMPARE(listedArticles(w).size(), 3);
+    QVERIFY(!w.restoreHeldBackAction()->isEnabled());
+
+    w.rowClicked(rowOf(w, u"Kabel"_s));
     w.backButton()->click();
     QVERIFY(!w.isVisible());
     QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"0"_s});
     QCOMPARE(rows(u"SELECT sum(Menge) FROM bank1"_s), QStringList{u"10"_s});
     QVERIFY(m_run->ui.questions.isEmpty());
+    QCOMPARE(openFor(u"Huber"_s, core::OrderOutput::Standard).listedLines().size(), 3);
+    w.reject();
+}
+
+// A mark left by an older version or a window that never closed keeps no line out.
+void TestOrderForm::staleHoldBackMark_doesNotKeepALineOut()
+{
+    m_run->start();
+    fillBasket();
+    QVERIFY(m_run->raw({u"UPDATE bank1 SET Auftrag = 'n' WHERE Artikel = 'Kabel'"_s}));
+    OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Standard);
+    QVERIFY(listedArticles(w).contains(u"Kabel"_s));
+    QCOMPARE(rows(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'n'"_s), QStringList{u"0"_s});
+    w.reject();
 }
 
 void TestOrderForm::ausdruckOk_no_changesNothing()
@@ -195,12 +236,171 @@ void TestOrderForm::ausdruckOk_no_changesNothing()
     OrderFormWindow &w = openFor(u"Huber"_s, core::OrderOutput::Customer);
     m_run->ui.yesNoAnswers = {false};
     QVERIFY(!w.runMainAction());
-    QCOMPARE(m_run->ui.questions, QStringList{u"Ausdruck OK ?"_s});
+    QCOMPARE(m_run->ui.questions.size(), 1);
+    QVERIFY(m_run->ui.questions.first().startsWith(u"Ausdruck OK ?"_s));
     QVERIFY(w.isVisible());
     QCOMPARE(rows(u"SELECT * FROM bank1 ORDER BY Nr"_s), before);
     QVERIFY(rows(u"SELECT name FROM sqlite_master WHERE name = 'rstand'"_s).isEmpty());
     QCOMPARE(m_run->app().installation().config().AufVar, 1000);
     w.reject();
+}
+
+void TestOrderForm::bestellen_refusesBeforeAnyQuestion_data()
+{
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no basket line of the supplier")
+        << u"Hubre"_s << int(core::OrderOutput::Standard) << u"Keine Bestellposition"_s;
+    QTest::newRow("no supplier") << QString() << int(core::OrderOutput::Customer)
+                                 << u"Kein Lieferant"_s;
+    QTest::newRow("order form not there yet")
+        << u"Meier"_s << int(core::OrderOutput::Form) << u"späteren Version"_s;
+}
+
+// Nothing is asked, previewed or written (no blank address) before the refusal.
+void TestOrderForm::bestellen_refusesBeforeAnyQuestion()
+{
+    QFETCH(QString, supplier);
+    QFETCH(int, output);
+    QFETCH(QString, message);
+    m_run->start();
+    fillBasket();
+    const QStringList before = rows(u"SELECT * FROM bank1 ORDER BY Nr"_s);
+    OrderFormWindow &w = openFor(supplier, core::OrderOutput(output));
+    QVERIFY(!w.runMainAction());
+    QVERIFY(m_run->ui.questions.isEmpty());
+    QCOMPARE(m_run->ui.messageTexts().size(), 1);
+    QVERIFY2(m_run->ui.messageTexts().first().contains(message),
+             qPrintable(m_run->ui.messageTexts().first()));
+    QVERIFY(rows(u"SELECT Lieferant FROM adress"_s).isEmpty());
+    QCOMPARE(rows(u"SELECT * FROM bank1 ORDER BY Nr"_s), before);
+    w.reject();
+}
+
+void TestOrderForm::order_severalSuppliersAreShownBeforeBooking()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"huber"_s, core::OrderOutput::Customer);
+    QVERIFY(w.warningLabel()->isVisible());
+    QVERIFY2(w.warningLabel()->text().contains(u"Elektro Huber GmbH; Huber"_s),
+             qPrintable(w.warningLabel()->text()));
+    w.rowClicked(rowOf(w, u"Relais"_s));
+    QVERIFY(!w.warningLabel()->isVisible());
+    w.reject();
+}
+
+// The letter shows the number of the order; when another workstation takes it between the
+// letter and "Ja", nothing is booked under another number.
+void TestOrderForm::order_numberTakenMeanwhile_bookedWithNoOtherNumber()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &w = openFor(u"Meier"_s, core::OrderOutput::Standard);
+    test::whenModal([this](QWidget *modal) {
+        // The other workstation's order, while the letter is in the preview.
+        QVERIFY(m_run->raw({u"CREATE TABLE IF NOT EXISTS auftragzaehler (Nr INTEGER PRIMARY KEY,"
+                            " AufVar INTEGER NOT NULL, AufFix VARCHAR(15))"_s,
+                            u"INSERT INTO auftragzaehler VALUES (1, 1001, 'EL/')"_s}));
+        modal->close();
+    });
+    m_run->ui.yesNoAnswers = {true};
+    QVERIFY(!w.runMainAction());
+    QVERIFY(m_run->ui.questions.last().contains(u"EL/1000"_s));
+    QVERIFY2(m_run->ui.messageTexts().last().contains(u"EL/1000"_s)
+                 && m_run->ui.messageTexts().last().contains(u"EL/1001"_s),
+             qPrintable(m_run->ui.messageTexts().last()));
+    QVERIFY(w.isVisible());
+    QVERIFY(rows(u"SELECT name FROM sqlite_master WHERE name = 'rstand'"_s).isEmpty());
+    QCOMPARE(rows(u"SELECT Menge FROM bank1 WHERE Artikel = 'Schütz'"_s), QStringList{u"4"_s});
+
+    // "Bestellen" again prints and books EL/1001.
+    test::whenModal([](QWidget *modal) { modal->close(); });
+    m_run->ui.yesNoAnswers = {true};
+    QVERIFY(w.runMainAction());
+    QCOMPARE(rows(u"SELECT Artikel, Auftrag FROM rstand"_s), QStringList{u"Schütz|EL/1001"_s});
+}
+
+void TestOrderForm::order_otherSuppliersOneOffArticleStays()
+{
+    m_run->start();
+    fillBasket();
+    OrderFormWindow &meier = openFor(u"Meier"_s, core::OrderOutput::Customer);
+    meier.setDialogRunner([](QDialog &dialog) {
+        auto &d = static_cast<app::TemporaryArticleDialog &>(dialog);
+        d.quantity()->setText(u"1"_s);
+        d.article()->setText(u"Sonderanfertigung"_s);
+        return int(QDialog::Accepted);
+    });
+    meier.temporaryArticleAction()->trigger();
+    meier.reject();
+    OrderFormWindow &huber = openFor(u"Huber"_s, core::OrderOutput::Customer);
+    m_run->ui.yesNoAnswers = {true};
+    QVERIFY(huber.runMainAction());
+    QCOMPARE(rows(u"SELECT Artikel, LFirma, Menge FROM bank1 WHERE Auftrag = 'xx'"_s),
+             QStringList{u"Sonderanfertigung|Meier|1"_s});
+}
+
+// Every column is readable in a window of 1280 pixels, Artikel takes what is left, Tab leaves
+// the grid, and Auftrag is captioned by what it holds.
+void TestOrderForm::grid_fitsAndTabLeaves()
+{
+    m_run->start();
+    fillBasket();
+    app::OrderHeader header;
+    header.request.supplier = u"Huber"_s;
+    header.title = u"  Bestellung bei Firma Huber"_s;
+    OrderFormWindow &w = m_run->window().orderForm();
+    QVERIFY(w.openOrder(header));
+    w.resize(1280, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableView *grid = w.grid();
+    const int last = app::OrderLineModel::Komm;
+    QVERIFY2(grid->columnViewportPosition(last) + grid->columnWidth(last)
+                 <= grid->viewport()->width(),
+             qPrintable(QString::number(grid->columnViewportPosition(last))));
+    QVERIFY(grid->columnWidth(app::OrderLineModel::Artikel)
+            > grid->columnWidth(app::OrderLineModel::Bestnr));
+    QCOMPARE(grid->model()->headerData(app::OrderLineModel::Auftrag, Qt::Horizontal).toString(),
+             u"Letzte Lieferzeit"_s);
+    w.resize(1600, 760);
+    QTest::qWait(1);
+    QVERIFY(grid->columnWidth(app::OrderLineModel::Artikel) > 300);
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(!grid->hasFocus());
+    w.reject();
+
+    QVERIFY(m_run->app().installation().database().ensureTableLike(u"rstand"_s, u"bank1"_s));
+    QVERIFY(w.openBacklog(u"  Rückstände aller Lieferanten"_s, QString()));
+    QCOMPARE(w.grid()->model()->headerData(app::OrderLineModel::Auftrag, Qt::Horizontal).toString(),
+             u"Auftragsnr."_s);
+}
+
+void TestOrderForm::temporaryArticle_outOfRange_refusedInTheDialog()
+{
+    app::TemporaryArticleDialog d;
+    d.show();
+    d.clear();
+    d.quantity()->setText(u"1"_s);
+    d.article()->setText(u"Sonderteil"_s);
+    d.price()->setText(u"1e300"_s);
+    d.continueButton()->click();
+    QVERIFY(d.isVisible());
+    QVERIFY(d.problemLabel()->isVisible());
+    QVERIFY(d.problemLabel()->text().contains(u"Preis"_s));
+    d.price()->setText(u"12,5"_s);
+    d.quantity()->setText(u"99999999999"_s);
+    d.continueButton()->click();
+    QVERIFY(d.isVisible());
+    QVERIFY(d.problemLabel()->text().contains(u"Menge"_s));
+    d.quantity()->setText(u"3"_s);
+    d.continueButton()->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 void TestOrderForm::standardOutput_previewsTheLetterFirst()

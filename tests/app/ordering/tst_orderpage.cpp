@@ -88,7 +88,9 @@ void TestOrderPage::defaultOutput_followsDrArt7_data()
     QTest::addColumn<QChar>("drArt7");
     QTest::addColumn<int>("output");
     QTest::newRow("0: Standard") << QChar(u'0') << int(OrderOutput::Standard);
-    QTest::newRow("1: Formular") << QChar(u'1') << int(OrderOutput::Form);
+    // The drawn order form is not built yet: no order may default to an output that prints
+    // nothing, so "Formular" falls back to the standard letter and cannot be chosen.
+    QTest::newRow("1: Formular, not there yet") << QChar(u'1') << int(OrderOutput::Standard);
     QTest::newRow("2: customer-specific") << QChar(u'2') << int(OrderOutput::Customer);
 }
 
@@ -105,6 +107,8 @@ void TestOrderPage::defaultOutput_followsDrArt7()
     orders().openOrderPage();
     app::OrderPage &p = page();
     QVERIFY(p.outputButton(OrderOutput(output))->isChecked());
+    QVERIFY(!p.outputButton(OrderOutput::Form)->isEnabled());
+    QVERIFY(p.outputButton(OrderOutput::Form)->toolTip().contains(u"späteren Version"_s));
     const bool customer = OrderOutput(output) == OrderOutput::Customer;
     QCOMPARE(p.remarkLabel()->text(), customer ? u"Maschine"_s : u"Bem. / Komm."_s);
     QCOMPARE(p.requesterLabel()->text(), customer ? u"benötigt am"_s : u"Besteller"_s);

@@ -111,14 +111,15 @@ private slots:
     }
 
     // An order at "AB": the containment rule takes "ABC GmbH" along, a held-back line stays,
-    // both temporary articles go (the one at another supplier without being ordered).
+    // the order's temporary article goes into the backlog, the one made for another supplier
+    // waits for its own order.
     void execute_movesListedLinesIntoTheBacklog()
     {
         ArticleTable table;
         QVERIFY(table.isOk());
         const qint64 ab = basketLine(table, u"Lager"_s, u"AB"_s, 3);
         const qint64 abc = basketLine(table, u"Keilriemen"_s, u"ABC GmbH"_s, 2);
-        const qint64 held = basketLine(table, u"Filter"_s, u"AB"_s, 4, u"n"_s);
+        const qint64 held = basketLine(table, u"Filter"_s, u"AB"_s, 4);
         const qint64 other = basketLine(table, u"Schlauch"_s, u"XY"_s, 5);
         for (const QString &supplier : {u"AB"_s, u"XY"_s})
             QVERIFY(*addTemporaryArticle(
@@ -126,7 +127,9 @@ private slots:
                 parseTemporaryArticle({u"1"_s, u"Einzelstück "_s + supplier, QString(), u"7"_s}),
                 supplier, today));
 
-        const OrderResult r = executeOrder(table.db(), request(u"ab"_s), options());
+        OrderRequest heldBack = request(u"ab"_s);
+        heldBack.heldBack = {held};
+        const OrderResult r = executeOrder(table.db(), heldBack, options());
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.orderNumber, u"EL/1000"_s);
         QCOMPARE(r.counter, 1000);
@@ -138,20 +141,181 @@ private slots:
                  (QStringList{u"Einzelstück AB|1|0|EL/1000|ab|Meier|4711 |Presse 3|2025-06-02|7"_s,
                               u"Keilriemen|2|0|EL/1000|ab|Meier|4711 |Presse 3|2025-06-02|2.5"_s,
                               u"Lager|3|0|EL/1000|ab|Meier|4711 |Presse 3|2025-06-02|2.5"_s}));
-        QCOMPARE(raw.rows(u"SELECT Nr, Menge, Auftrag, Bdatum, LDatum, Besteller, KST FROM bank1"
-                          " ORDER BY Nr"_s),
-                 (QStringList{u"%1|0|NULL|2025-06-02|2025-06-02|NULL|NULL"_s.arg(ab),
-                              u"%1|0|NULL|2025-06-02|2025-06-02|NULL|NULL"_s.arg(abc),
-                              u"%1|4|n|NULL|NULL|Huber|99"_s.arg(held),
-                              u"%1|5|NULL|NULL|NULL|Huber|99"_s.arg(other)}));
+        QCOMPARE(raw.rows(u"SELECT Artikel, Menge, Auftrag, Bdatum, LDatum, Besteller, KST FROM"
+                          " bank1 ORDER BY Nr"_s),
+                 (QStringList{u"Lager|0|NULL|2025-06-02|2025-06-02|NULL|NULL"_s,
+                              u"Keilriemen|0|NULL|2025-06-02|2025-06-02|NULL|NULL"_s,
+                              u"Filter|4|NULL|NULL|NULL|Huber|99"_s,
+                              u"Schlauch|5|NULL|NULL|NULL|Huber|99"_s,
+                              u"Einzelstück XY|1|xx|2025-06-02|2025-06-02|NULL|NULL"_s}));
         QCOMPARE(raw.scalar(u"SELECT AufVar FROM auftragzaehler"_s).toInt(), 1001);
+        Q_UNUSED(ab);
+        Q_UNUSED(abc);
+        Q_UNUSED(other);
 
-        // The held-back line is ordered by the next order once released.
-        QCOMPARE(releaseHeldBackLines(table.db()), std::optional<int>(1));
+        // The held-back line is ordered by the next order; XY's one-off article by XY's.
         const OrderResult next = executeOrder(table.db(), request(u"AB"_s), options());
         QVERIFY2(next.ok(), qPrintable(next.error));
         QCOMPARE(next.orderNumber, u"EL/1001"_s);
         QCOMPARE(next.lines, 1);
+        const OrderResult xy = executeOrder(table.db(), request(u"XY"_s), options());
+        QCOMPARE(xy.lines, 2);
+        QCOMPARE(raw.scalar(u"SELECT count(*) FROM bank1 WHERE Auftrag = 'xx'"_s).toInt(), 0);
+    }
+
+    // A mark "n" stored by an older version or left by a window that never closed holds
+    // nothing back: the order takes the line and clears the mark.
+    void execute_staleHoldBackMarkIsNoHoldBack()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        basketLine(table, u"Lager"_s, u"AB"_s, 3, u"n"_s);
+        basketLine(table, u"Filter"_s, u"CD"_s, 2, u"n"_s);
+        const OrderResult r = executeOrder(table.db(), request(u"AB"_s), options());
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.lines, 1);
+        RawConnection raw(table.file());
+        QCOMPARE(raw.rows(u"SELECT Artikel, Menge, Auftrag FROM bank1 ORDER BY Nr"_s),
+                 (QStringList{u"Lager|0|NULL"_s, u"Filter|2|NULL"_s}));
+    }
+
+    // Exact: "Würth" orders Würth's lines, also from a line with several suppliers, but not
+    // those of "Würth Industrie".
+    void execute_exactSupplier()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        basketLine(table, u"Dübel"_s, u"Würth"_s, 3);
+        basketLine(table, u"Anker"_s, u"Würth Industrie"_s, 2);
+        basketLine(table, u"Bit"_s, u"Hoffmann, Würth"_s, 1);
+        OrderRequest exact = request(u"würth"_s);
+        exact.exactSupplier = true;
+        const OrderResult r = executeOrder(table.db(), exact, options());
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.lines, 2);
+        RawConnection raw(table.file());
+        QCOMPARE(raw.rows(u"SELECT Artikel FROM bank1 WHERE Menge > 0"_s), QStringList{u"Anker"_s});
+    }
+
+    // Numbers are unique: one that would be cut to the stored 15 characters is refused, with
+    // nothing booked and the counter untouched.
+    void execute_refusesANumberLongerThanItsField_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<QString>("number"); // empty: refused
+        QTest::newRow("15 characters of prefix") << u"WERKSTATT-NORD-"_s << 1000 << QString();
+        QTest::newRow("12 characters of prefix") << u"WERKSTATT-NO"_s << 1000 << QString();
+        QTest::newRow("fits exactly") << u"WERKSTATT-N"_s << 1000 << u"WERKSTATT-N1000"_s;
+        QTest::newRow("counter grown past the field") << u"WERKS/"_s << 1234567890 << QString();
+    }
+    void execute_refusesANumberLongerThanItsField()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, counter);
+        QFETCH(QString, number);
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        basketLine(table, u"Lager"_s, u"AB"_s, 3);
+        RawConnection raw(table.file());
+        const QStringList before = snapshot(raw, table.db());
+        OrderExecutionOptions o = options(counter);
+        o.prefix = prefix;
+        const OrderResult r = executeOrder(table.db(), request(u"AB"_s), o);
+        if (number.isEmpty()) {
+            QCOMPARE(r.failure, OrderResult::Failure::NumberTooLong);
+            QVERIFY(r.error.contains(prefix));
+            QCOMPARE(snapshot(raw, table.db()), before);
+            QVERIFY(!table.db().tableExists(u"rstand"_s));
+        } else {
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            QCOMPARE(r.orderNumber, number);
+        }
+    }
+
+    // Only the numbers of the current prefix count: a new prefix may start again at 1, and a
+    // prefix ending in a digit does not run into its counter.
+    void counter_followsThePrefix_data()
+    {
+        QTest::addColumn<QStringList>("numbers");     // in the backlog
+        QTest::addColumn<QVariantList>("counterRow"); // AufVar, AufFix of auftragzaehler
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("configured");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("deliberate restart")
+            << QStringList{u"EL/1000"_s} << QVariantList{1001, u"EL/"_s} << u"2027/"_s << 1
+            << u"2027/1"_s;
+        QTest::newRow("restart, the new prefix already used")
+            << QStringList{u"EL/1000"_s, u"2027/4"_s} << QVariantList{1001, u"EL/"_s} << u"2027/"_s
+            << 1 << u"2027/5"_s;
+        QTest::newRow("prefix ending in a digit, older database")
+            << QStringList{u"2026996"_s, u"2026995"_s} << QVariantList{} << u"2026"_s << 997
+            << u"2026997"_s;
+        QTest::newRow("counter row of an older version")
+            << QStringList{u"EL/1000"_s} << QVariantList{1200, QVariant()} << u"EL/"_s << 1000
+            << u"EL/1200"_s;
+        QTest::newRow("back to an old prefix")
+            << QStringList{u"EL/1400"_s, u"2027/3"_s} << QVariantList{4, u"2027/"_s} << u"EL/"_s
+            << 4 << u"EL/1401"_s;
+    }
+    void counter_followsThePrefix()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QVariantList, counterRow);
+        QFETCH(QString, prefix);
+        QFETCH(int, configured);
+        QFETCH(QString, expected);
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        QVERIFY(table.db().ensureTableLike(u"rstand"_s, u"bank1"_s));
+        for (const QString &n : numbers)
+            QVERIFY(
+                table.db().exec(u"INSERT INTO rstand (Artikel, Auftrag) VALUES ('a', ?)"_s, {n}));
+        if (!counterRow.isEmpty()) {
+            // As an older version made it: without the prefix column.
+            QVERIFY(table.db().exec(u"CREATE TABLE auftragzaehler (Nr INTEGER PRIMARY KEY,"
+                                    " AufVar INTEGER NOT NULL)"_s));
+            QVERIFY(
+                table.db().exec(u"INSERT INTO auftragzaehler VALUES (1, ?)"_s, {counterRow.at(0)}));
+            if (!counterRow.at(1).isNull()) {
+                QVERIFY(
+                    table.db().exec(u"ALTER TABLE auftragzaehler ADD COLUMN AufFix VARCHAR(15)"_s));
+                QVERIFY(
+                    table.db().exec(u"UPDATE auftragzaehler SET AufFix = ?"_s, {counterRow.at(1)}));
+            }
+        }
+        basketLine(table, u"Lager"_s, u"AB"_s, 1);
+        OrderExecutionOptions o = options(configured);
+        o.prefix = prefix;
+        QCOMPARE(orderNumber(prefix, nextOrderCounter(table.db(), prefix, configured)), expected);
+        const OrderResult r = executeOrder(table.db(), request(u"AB"_s), o);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.orderNumber, expected);
+        // The next order continues the prefix.
+        basketLine(table, u"Filter"_s, u"AB"_s, 1);
+        const OrderResult next = executeOrder(table.db(), request(u"AB"_s), o);
+        QCOMPARE(next.counter, r.counter + 1);
+    }
+
+    // The number on the letter is the number booked, or nothing is booked.
+    void execute_numberTakenSinceTheLetter_refused()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        basketLine(table, u"Lager"_s, u"AB"_s, 3);
+        basketLine(table, u"Filter"_s, u"CD"_s, 2);
+        const int printed = nextOrderCounter(table.db(), u"EL/"_s, 1000);
+        QVERIFY(executeOrder(table.db(), request(u"CD"_s), options()).ok()); // elsewhere
+        RawConnection raw(table.file());
+        const QStringList before = snapshot(raw, table.db());
+        OrderExecutionOptions o = options();
+        o.expectedCounter = printed;
+        const OrderResult r = executeOrder(table.db(), request(u"AB"_s), o);
+        QCOMPARE(r.failure, OrderResult::Failure::NumberChanged);
+        QVERIFY(r.error.contains(u"EL/1000"_s) && r.error.contains(u"EL/1001"_s));
+        QCOMPARE(snapshot(raw, table.db()), before);
+        o.expectedCounter = nextOrderCounter(table.db(), u"EL/"_s, 1000);
+        QCOMPARE(executeOrder(table.db(), request(u"AB"_s), o).orderNumber, u"EL/1001"_s);
     }
 
     void execute_refusesEmptySupplierAndEmptyOrder_data()
@@ -170,12 +334,14 @@ private slots:
         ArticleTable table;
         QVERIFY(table.isOk());
         basketLine(table, u"Lager"_s, u"AB"_s, 3);
-        basketLine(table, u"Filter"_s, u"HB"_s, 3, u"n"_s);
+        const qint64 held = basketLine(table, u"Filter"_s, u"HB"_s, 3);
         QVERIFY(*addTemporaryArticle(table.db(), parseTemporaryArticle({u"1"_s, u"x"_s, {}, {}}),
                                      u"AB"_s, today));
         RawConnection raw(table.file());
         const QStringList before = snapshot(raw, table.db());
-        const OrderResult r = executeOrder(table.db(), request(supplier), options());
+        OrderRequest r0 = request(supplier);
+        r0.heldBack = {held};
+        const OrderResult r = executeOrder(table.db(), r0, options());
         QCOMPARE(int(r.failure), failure);
         QVERIFY(!r.error.isEmpty());
         QCOMPARE(snapshot(raw, table.db()), before);

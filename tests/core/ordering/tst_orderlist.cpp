@@ -9,6 +9,7 @@
 
 #include <QStandardPaths>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace korvo::core;
@@ -215,7 +216,9 @@ private slots:
         QVERIFY(old.keys.isEmpty());
     }
 
-    void holdBack_twoLinesReleasedOnClose()
+    // Holding back lives in the filter: the table is not written, so nothing is left behind
+    // when the window is gone. A mark stored by an older version is released in one go.
+    void holdBack_keptOutOfTheListWithoutWriting()
     {
         ArticleTable table;
         QVERIFY(table.isOk());
@@ -225,15 +228,48 @@ private slots:
             table.add({{u"Artikel"_s, u"b"_s}, {u"LFirma"_s, u"AB"_s}, {u"Menge"_s, 2}});
         const qint64 c =
             table.add({{u"Artikel"_s, u"c"_s}, {u"LFirma"_s, u"AB"_s}, {u"Menge"_s, 3}});
-        const auto filter = OrderListFilter::forOrder(u"AB"_s);
-        QVERIFY(holdBackLine(table.db(), a));
-        QVERIFY(holdBackLine(table.db(), c));
+        const qint64 stale = table.add({{u"Artikel"_s, u"d"_s},
+                                        {u"LFirma"_s, u"AB"_s},
+                                        {u"Menge"_s, 4},
+                                        {u"Auftrag"_s, u"n"_s}});
+        auto filter = OrderListFilter::forOrder(u"AB"_s);
+        filter.setHeldBack({a, c});
         QCOMPARE(listOrderLines(table.db(), u"bank1"_s, filter).keys, QList<qint64>{b});
-        QCOMPARE(releaseHeldBackLines(table.db()), std::optional<int>(2));
-        QCOMPARE(listOrderLines(table.db(), u"bank1"_s, filter).keys, (QList<qint64>{a, b, c}));
         RawConnection raw(table.file());
         QCOMPARE(raw.rows(u"SELECT Menge, Auftrag FROM bank1 ORDER BY Nr"_s),
-                 (QStringList{u"1|NULL"_s, u"2|NULL"_s, u"3|NULL"_s}));
+                 (QStringList{u"1|NULL"_s, u"2|NULL"_s, u"3|NULL"_s, u"4|n"_s}));
+        filter.setHeldBack({});
+        QCOMPARE(releaseHeldBackLines(table.db()), std::optional<int>(1));
+        QCOMPARE(listOrderLines(table.db(), u"bank1"_s, filter).keys,
+                 (QList<qint64>{a, b, c, stale}));
+    }
+
+    // An order at a name that is part of others: which suppliers it takes in, and the exact
+    // rule that orders one of them alone. A line with several suppliers counts under each.
+    void suppliersOfOrder_andExactSupplier()
+    {
+        OrderLine wuerth = line(u"Würth"_s, 1);
+        wuerth.key = 1;
+        OrderLine industrie = line(u"Würth Industrie"_s, 1);
+        industrie.key = 2;
+        OrderLine both = line(u"Hoffmann, Würth"_s, 1);
+        both.key = 3;
+        OrderLine other = line(u"Hoffmann"_s, 1);
+        other.key = 4;
+        const QList<OrderLine> lines{wuerth, industrie, both, other};
+
+        OrderListFilter filter = OrderListFilter::forOrder(u"würth"_s);
+        QCOMPARE(suppliersOfOrder(lines, filter), (QStringList{u"Würth"_s, u"Würth Industrie"_s}));
+        QCOMPARE(acceptedLines(lines, filter).size(), 3);
+        filter.setSupplierExact(true);
+        QList<qint64> keys;
+        for (const OrderLine &l : acceptedLines(lines, filter))
+            keys << l.key;
+        QCOMPARE(keys, (QList<qint64>{1, 3}));
+        QCOMPARE(suppliersOfOrder(lines, OrderListFilter::forOrder(u"h"_s)),
+                 (QStringList{u"Hoffmann"_s, u"Würth"_s, u"Würth Industrie"_s}));
+        QCOMPARE(suppliersOfOrder(lines, OrderListFilter::forOrder(u"ff"_s)),
+                 QStringList{u"Hoffmann"_s});
     }
 
     void sum_data()
@@ -243,20 +279,45 @@ private slots:
         QTest::newRow("seven significant digits")
             << QList<OrderLine>{valued(123456.78, 1, 1)} << u"123.456,80 €"_s;
         QTest::newRow("price per hundred") << QList<OrderLine>{valued(12.4, 3, 100)} << u"0,37 €"_s;
-        QTest::newRow("PE 0, PE null, price null and quantity null are skipped")
+        // The letter prints a line without a price unit as a price per piece: the sum too.
+        QTest::newRow("PE 0 and PE null count as pieces, price or quantity null are skipped")
             << QList<OrderLine>{valued(10, 2, 0), valued(10, 2, QVariant()),
                                 valued(QVariant(), 2, 1), valued(10, QVariant(), 1),
                                 valued(2.5, 4, 1)}
-            << u"10,00 €"_s;
+            << u"50,00 €"_s;
         QTest::newRow("no lines") << QList<OrderLine>{} << u"0,00 €"_s;
     }
     void sum()
     {
         QFETCH(QList<OrderLine>, lines);
         QFETCH(QString, german);
-        QString shown = orderSumText(orderSum(lines), QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(orderSum(lines));
+        QString shown = orderSumText(*orderSum(lines), QLocale(QLocale::German, QLocale::Germany));
         shown.replace(QChar(0xA0), u' ');
         QCOMPARE(shown, german);
+    }
+
+    // Quantities and prices whose product or total does not fit are no sum at all, never a
+    // wrapped-around one.
+    void sum_tooLargeIsNone()
+    {
+        const OrderLine huge = valued(99999999999.0, std::numeric_limits<qint64>::max() / 2, 1);
+        QVERIFY(!orderSum({huge}));
+        const qint64 big = std::numeric_limits<qint64>::max() / 10000 / 2 + 1;
+        QVERIFY(!orderSum({valued(1, big, 1), valued(1, big, 1)}));
+        QVERIFY(orderSum({valued(1, big, 1)}));
+    }
+
+    // The sum is written in the locale the reports print their amounts in, whatever the
+    // process locale is: a C locale gives German amounts, as the letter's lines are.
+    void sumText_followsTheReportLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale::c());
+        QString shown = orderSumText(Money::fromDouble(3576.5));
+        QLocale::setDefault(previous);
+        shown.replace(QChar(0xA0), u' ');
+        QCOMPARE(shown, u"3.576,50 €"_s);
     }
 
     void clipboard()
@@ -282,7 +343,7 @@ private slots:
                  u"  4 Stk\tSchraube\tM6\t10,00\r"
                  " 12 m  \tKabel\t\t 1,20\r"
                  "1000 m  \tFolie\t\t0\r"
-                 "  5     \tBand\t\t0\r"
+                 "  5     \tBand\t\t 5,00\r"
                  "\tStift\t\t0\r"_s);
     }
 
@@ -298,6 +359,40 @@ private slots:
         QTest::newRow("empty") << QString() << QString() << qint64(1) << 0.0;
         QTest::newRow("thousands separator is not a number")
             << u" 7 "_s << u"1.234,5"_s << qint64(7) << 0.0;
+        // Never a wrapped-around price: what is not a finite, storable number is no price.
+        QTest::newRow("inf") << u"1"_s << u"inf"_s << qint64(1) << 0.0;
+        QTest::newRow("nan") << u"1"_s << u"nan"_s << qint64(1) << 0.0;
+        QTest::newRow("1e300") << u"1"_s << u"1e300"_s << qint64(1) << 0.0;
+        QTest::newRow("quantity beyond the field")
+            << u"99999999999"_s << u"1"_s << qint64(1) << 1.0;
+    }
+
+    // The dialog refuses what it cannot store, and says why.
+    void temporaryArticle_problem_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("fine") << u"3"_s << u"12,5"_s << false;
+        QTest::newRow("not numbers are read by the rule") << u"drei"_s << u"zwölf"_s << false;
+        QTest::newRow("zero pieces") << u"0"_s << u"1"_s << true;
+        QTest::newRow("negative") << u"-4"_s << u"1"_s << true;
+        QTest::newRow("beyond 32 bits") << u"2147483648"_s << u"1"_s << true;
+        QTest::newRow("beyond 64 bits") << u"99999999999999999999"_s << u"1"_s << true;
+        QTest::newRow("largest") << u"2147483647"_s << u"1"_s << false;
+        QTest::newRow("1e300") << u"1"_s << u"1e300"_s << true;
+        QTest::newRow("largest price") << u"1"_s << u"99999999999,9999"_s << false;
+        QTest::newRow("inf is not a number") << u"1"_s << u"inf"_s << false;
+    }
+    void temporaryArticle_problem()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(bool, refused);
+        const auto problem = temporaryArticleProblem({quantity, u"x"_s, QString(), price});
+        QCOMPARE(problem.has_value(), refused);
+        if (problem)
+            QVERIFY(!problem->isEmpty());
     }
     void temporaryArticle_parse()
     {
@@ -332,7 +427,7 @@ private slots:
         QVERIFY(lines);
         const auto listed = acceptedLines(*lines, OrderListFilter::forOrder(u"O'Brien"_s));
         QCOMPARE(listed.size(), 1);
-        QCOMPARE(orderSum(listed), Money::fromDouble(0.25)); // 2 × 12.5 ÷ 100
+        QCOMPARE(orderSum(listed), std::optional(Money::fromDouble(0.25))); // 2 × 12.5 ÷ 100
     }
 
     void costCentreCut_data()
@@ -362,6 +457,10 @@ private slots:
         QCOMPARE(orderNumber(u"EL/"_s, 1000), u"EL/1000"_s);
         QCOMPARE(orderNumber(QString(), 7), u"7"_s);
         QCOMPARE(orderNumber(u"WERKSTATT-NORD/"_s, 12345), u"WERKSTATT-NORD/"_s); // 15 characters
+        QVERIFY(orderNumberFits(u"WERKSTATT-N"_s, 1000));
+        QVERIFY(!orderNumberFits(u"WERKSTATT-NO"_s, 1000));
+        QVERIFY(!orderPrefixProblem(u"WERKSTATT-N"_s));
+        QVERIFY(orderPrefixProblem(u"WERKSTATT-NORD-"_s));
     }
 
     void reportVariables()

@@ -4,6 +4,7 @@
 #include "core/shell/demofiller.h"
 #include "support/databasefixture.h"
 
+#include <QHash>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -75,6 +76,17 @@ private slots:
                 groups.append(g);
         }
         QVERIFY(groups.size() >= 8);
+
+        // An order number belongs to one supplier, in the backlog and in the archive.
+        QHash<QString, QString> supplierOf;
+        for (const QList<QVariantMap> *lines : {&d.backlog, &d.archive}) {
+            for (const QVariantMap &line : *lines) {
+                const QString number = line.value(u"Auftrag"_s).toString();
+                const QString supplier = line.value(u"LFirma"_s).toString();
+                QVERIFY2(supplierOf.value(number, supplier) == supplier, qPrintable(number));
+                supplierOf.insert(number, supplier);
+            }
+        }
     }
 };
 
