@@ -74,6 +74,10 @@ private:
     void applyFonts();
     // The hit count and the empty-state text follow the model.
     void updateListState();
+    // The issue list's borrower and issue date stand right of the name; before they go,
+    // they move to the end, out of the stored layout's places.
+    void placeIssueColumns();
+    void moveIssueColumnsToEnd();
 
     ArticleBrowser &m_browser;
     QToolBar *m_toolBar;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,32 @@ private slots:
         }
         // The name has room: at least a third of the grid.
         QVERIFY(h->sectionSize(app::ArticleGridModel::Artikel) >= visibleWidth / 3);
+    }
+
+    // A double click on a hit opens the editor with its first click; the second lands on
+    // the editor's fields and must not select the article name to be typed over.
+    void doubleClickOnHit_leavesTheEditorsFieldsAlone()
+    {
+        app::MainWindow &w = m_app->mainWindow();
+        // However slow the machine, the second click comes within the interval.
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QTableView *view = w.articleBrowser().gridPage()->grid();
+        const QPoint cell =
+            view->visualRect(view->model()->index(0, app::ArticleGridModel::Artikel)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+        QLineEdit *name = w.articleEditor().lineEdit(u"Artikel"_s);
+        QVERIFY(!name->text().isEmpty());
+        const QPoint onName = name->rect().center();
+        QTest::mousePress(name, Qt::LeftButton, {}, onName);
+        QTest::mouseDClick(name, Qt::LeftButton, {}, onName);
+        QTest::mouseRelease(name, Qt::LeftButton, {}, onName);
+        QVERIFY(!name->hasSelectedText());
+        QVERIFY(!name->hasFocus());
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
     }
 
     // At start only the desktop is built; the hit list is built by the search that shows
