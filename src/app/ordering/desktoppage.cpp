@@ -43,7 +43,7 @@ QToolButton *makeButton(QWidget *parent, const QString &objectName, const char *
 }
 
 // An entry with its name at the left and, when it has one, a detail text (quantity and
-// supplier) at the right in a quieter colour; the name gives way first.
+// supplier) at the right in a quieter colour; beyond half the row the name gives way.
 class DetailDelegate final : public QStyledItemDelegate
 {
 public:
@@ -69,10 +69,13 @@ public:
             style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -4, 0);
         const QFontMetrics metrics(opt.font);
         const int gap = metrics.averageCharWidth() * 2;
-        const int detailWidth =
-            std::min(metrics.horizontalAdvance(detail), std::max(0, text.width() / 2 - gap));
-        const int nameWidth = std::min(metrics.horizontalAdvance(name),
-                                       std::max(0, text.width() - detailWidth - gap));
+        // The name keeps at least half of the row; the detail takes what is left.
+        // (A pixel more than the advance: elidedText() rounds the other way.)
+        const int nameNeeded = metrics.horizontalAdvance(name) + 2;
+        const int detailNeeded = metrics.horizontalAdvance(detail) + 2;
+        const int nameWidth =
+            std::min(nameNeeded, std::max(text.width() / 2, text.width() - detailNeeded - gap));
+        const int detailWidth = std::clamp(text.width() - nameWidth - gap, 0, detailNeeded);
         const bool selected = opt.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
             opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
