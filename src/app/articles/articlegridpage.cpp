@@ -191,7 +191,8 @@ void ArticleGridPage::prepareShow(bool inventoryView)
     m_stockValueAction->setVisible(inventoryView);
     applyFonts();
     m_model->refreshHeaders();
-    m_layout->restoreOnce();
+    if (!m_layout->isRestored())
+        m_defaultWidths = !m_layout->restoreOnce();
     if (m_model->isIssueList())
         placeIssueColumns();
 }
@@ -209,7 +210,28 @@ void ArticleGridPage::setResult(const core::KeyedResult &result)
     m_model->setResult(result, issueList);
     if (issueList)
         placeIssueColumns();
+    if (m_defaultWidths)
+        fitSupplierColumn();
     selectCurrent();
+}
+
+void ArticleGridPage::fitSupplierColumn()
+{
+    // The widths were made for the first list shown; a later list may name longer
+    // suppliers. The column grows (never shrinks: the user may have widened it), within
+    // limits, and the name gives up what it holds beyond a fair share.
+    constexpr int kWidest = 260;
+    QHeaderView *header = m_grid->horizontalHeader();
+    const int now = header->sectionSize(ArticleGridModel::LFirma);
+    // Public in the base class (QTableView hides it).
+    const QAbstractItemView *view = m_grid;
+    const int wanted = std::min(view->sizeHintForColumn(ArticleGridModel::LFirma) + 8, kWidest);
+    if (header->isSectionHidden(ArticleGridModel::LFirma) || wanted <= now)
+        return;
+    header->resizeSection(ArticleGridModel::LFirma, wanted);
+    const int name = header->sectionSize(ArticleGridModel::Artikel);
+    const int fairShare = std::max(m_grid->viewport()->width() / 3, 200);
+    header->resizeSection(ArticleGridModel::Artikel, std::max(fairShare, name - (wanted - now)));
 }
 
 void ArticleGridPage::placeIssueColumns()

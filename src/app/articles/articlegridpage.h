@@ -78,6 +78,8 @@ private:
     // they move to the end, out of the stored layout's places.
     void placeIssueColumns();
     void moveIssueColumnsToEnd();
+    // Without a stored layout the supplier column grows with a list's longer names.
+    void fitSupplierColumn();
 
     ArticleBrowser &m_browser;
     QToolBar *m_toolBar;
@@ -92,6 +94,7 @@ private:
     QLabel *m_emptyLabel;
     ArticleGridModel *m_model;
     std::unique_ptr<ColumnStateSaver> m_layout;
+    bool m_defaultWidths = false; // no stored layout: the widths are the defaults
 };
 
 } // namespace korvo::app

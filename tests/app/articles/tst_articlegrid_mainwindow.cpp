@@ -169,6 +169,32 @@ private slots:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
     }
 
+    // Without a saved layout, a later list with longer supplier names widens "Lieferant"
+    // so that they stay readable at 1280 px, and the column still ends within the grid.
+    void hitList_supplierReadableInLaterLists()
+    {
+        app::MainWindow &w = m_app->mainWindow();
+        w.resize(1280, 800);
+        QTRY_COMPARE(w.width(), 1280);
+        core::Cursor c(m_app->installation().database(), u"bank1"_s);
+        QVERIFY(c.open() && c.append() && c.setValue(u"Artikel", u"Kabelbinder 200 mm"_s)
+                && c.setValue(u"LFirma", u"Hansa Industriebedarf GmbH"_s) && c.post());
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        searchFor(u"*"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QTableView *view = w.articleBrowser().gridPage()->grid();
+        QCOMPARE(view->model()->rowCount(), 4);
+        QHeaderView *h = view->horizontalHeader();
+        const int column = app::ArticleGridModel::LFirma;
+        const QFontMetrics metrics(view->font());
+        QVERIFY2(h->sectionSize(column)
+                     > metrics.horizontalAdvance(u"Hansa Industriebedarf GmbH"_s),
+                 qPrintable(QString::number(h->sectionSize(column))));
+        QVERIFY(h->sectionViewportPosition(column) + h->sectionSize(column)
+                <= view->viewport()->width());
+    }
+
     // At start only the desktop is built; the hit list is built by the search that shows
     // it, and the editor by the row click that opens it.
     void pages_builtWhenFirstShown()
