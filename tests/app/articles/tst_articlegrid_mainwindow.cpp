@@ -3,6 +3,7 @@
 #include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
+#include "app/grid/columnstatesaver.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/desktopapp.h"
 #include "app/shell/mainwindow.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -193,6 +195,52 @@ private slots:
                  qPrintable(QString::number(h->sectionSize(column))));
         QVERIFY(h->sectionViewportPosition(column) + h->sectionSize(column)
                 <= view->viewport()->width());
+    }
+
+    // "Ausgabeliste" has its own title and shows to whom and since when each article is
+    // lent, right of its name; the hit list of a search has neither, and the stored layout
+    // of the grid keeps its own columns only.
+    void issueList_showsBorrowerAndIssueDateUnderItsTitle()
+    {
+        using M = app::ArticleGridModel;
+        app::MainWindow &w = m_app->mainWindow();
+        core::Cursor c(m_app->installation().database(), u"bank1"_s);
+        QVERIFY(c.open() && c.append() && c.setValue(u"Artikel", u"Akkuschrauber"_s)
+                && c.setValue(u"ALwer", u"Schmidt"_s)
+                && c.setValue(u"Startdatum", QDate(2026, 3, 1)) && c.post());
+        QVERIFY(w.commands().trigger(Action::IssueList));
+        QCOMPARE(w.titleBar().title(), u"    Ausgabeliste  -  ausgegebene Artikel"_s);
+        app::ArticleGridPage *page = w.articleBrowser().gridPage();
+        M *model = page->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->columnCount(), int(M::IssueListColumnCount));
+        QCOMPARE(model->headerData(M::ALwer, Qt::Horizontal).toString(), u"Ausgegeben an"_s);
+        QCOMPARE(model->headerData(M::Startdatum, Qt::Horizontal).toString(), u"Ausgabe am"_s);
+        QCOMPARE(model->index(0, M::ALwer).data().toString(), u"Schmidt"_s);
+        QCOMPARE(model->index(0, M::Startdatum).data().toString(), u"01.03.2026"_s);
+        QHeaderView *header = page->grid()->horizontalHeader();
+        const int name = header->visualIndex(M::Artikel);
+        QCOMPARE(header->visualIndex(M::ALwer), name + 1);
+        QCOMPARE(header->visualIndex(M::Startdatum), name + 2);
+        const int width = page->grid()->viewport()->width();
+        for (const int column : {int(M::ALwer), int(M::Startdatum)}) {
+            QVERIFY(!header->isSectionHidden(column));
+            QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <= width);
+        }
+        // Saved while the issue list is shown, the layout holds the grid's own columns.
+        QVERIFY(w.articleBrowser().saveLayout());
+        const auto stored = app::ColumnStateSaver::readFile(page->layout().filePath());
+        QVERIFY(stored);
+        QVERIFY(stored->fits(M::ColumnCount));
+
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
+        QCOMPARE(w.titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->columnCount(), int(M::ColumnCount));
+        QCOMPARE(header->count(), int(M::ColumnCount));
+        QCOMPARE(header->visualIndex(M::Artikel), name);
     }
 
     // At start only the desktop is built; the hit list is built by the search that shows

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -72,7 +71,6 @@ private slots:
     void loanWithUnreadableDate_writesNothing();
     void loanWithoutHistoryTable_keepsTheLoan();
     void issueList_listsArticlesLentAndNotBack();
-    void issueList_showsBorrowerAndIssueDateUnderItsTitle();
 
 private:
     qint64 addArticle(const QString &name, const QList<std::pair<QString, QVariant>> &values);
@@ -755,56 +753,6 @@ void TestStockWindows::issueList_listsArticlesLentAndNotBack()
     editor().save();
     issueList();
     QCOMPARE(model->rowCount(), 0);
-}
-
-// "Ausgabeliste" has its own title and shows to whom and since when each article is lent,
-// right of its name; the hit list of a search has neither, and the stored layout of the
-// grid keeps its own columns only.
-void TestStockWindows::issueList_showsBorrowerAndIssueDateUnderItsTitle()
-{
-    using M = app::ArticleGridModel;
-    const qint64 drill = addArticle(
-        u"Akkuschrauber"_s,
-        {{u"Bestand"_s, 1}, {u"ALwer"_s, u"Schmidt"_s}, {u"Startdatum"_s, QDate(2026, 3, 1)}});
-    QVERIFY(drill > 0 && addArticle(u"Akkuladegerät"_s, {{u"Bestand"_s, 2}}) > 0);
-    QVERIFY(window().commands().trigger(Action::IssueList));
-    QCOMPARE(window().titleBar().title(), u"    Ausgabeliste  -  ausgegebene Artikel"_s);
-    app::ArticleGridPage *page = window().articleBrowser().gridPage();
-    M *model = page->model();
-    QCOMPARE(model->rowCount(), 1);
-    QCOMPARE(model->columnCount(), int(M::IssueListColumnCount));
-    QCOMPARE(model->headerData(M::ALwer, Qt::Horizontal).toString(), u"Ausgegeben an"_s);
-    QCOMPARE(model->headerData(M::Startdatum, Qt::Horizontal).toString(), u"Ausgabe am"_s);
-    QCOMPARE(model->index(0, M::ALwer).data().toString(), u"Schmidt"_s);
-    QCOMPARE(model->index(0, M::Startdatum).data().toString(), u"01.03.2026"_s);
-    QHeaderView *header = page->grid()->horizontalHeader();
-    const int name = header->visualIndex(M::Artikel);
-    QCOMPARE(header->visualIndex(M::ALwer), name + 1);
-    QCOMPARE(header->visualIndex(M::Startdatum), name + 2);
-    const int width = page->grid()->viewport()->width();
-    for (const int column : {int(M::ALwer), int(M::Startdatum)}) {
-        QVERIFY(!header->isSectionHidden(column));
-        QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <= width);
-    }
-    // Saved while the issue list is shown, the layout holds the grid's own columns.
-    QVERIFY(window().articleBrowser().saveLayout());
-    const auto stored = app::ColumnStateSaver::readFile(page->layout().filePath());
-    QVERIFY(stored);
-    QVERIFY(stored->fits(M::ColumnCount));
-
-    openInEditor(u"akkuschrauber"_s);
-    window().articleBrowser().setDialogRunner([](app::SearchDialog &d) {
-        d.show();
-        d.firstTerm()->setText(u"akku"_s);
-        d.startSearch();
-    });
-    QVERIFY(window().commands().trigger(Action::SearchArticles));
-    QCOMPARE(window().currentPage(), Page::ArticleGrid);
-    QCOMPARE(window().titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
-    QCOMPARE(model->rowCount(), 2);
-    QCOMPARE(model->columnCount(), int(M::ColumnCount));
-    QCOMPARE(header->count(), int(M::ColumnCount));
-    QCOMPARE(header->visualIndex(M::Artikel), name);
 }
 
 QTEST_MAIN(TestStockWindows)
