@@ -173,6 +173,36 @@
 <context>
     <name>Main</name>
     <message>
+        <source>Rückgabe zu gross ! Der Bestand kann höchstens %1 betragen.</source>
+        <comment>returnTooLarge</comment>
+        <translation>Return too large! The stock can be at most %1.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle bank1 hat kein Feld %1.</source>
+        <comment>fieldUnknown</comment>
+        <translation>The table bank1 has no field %1.</translation>
+    </message>
+    <message>
+        <source>Rückgabe gebucht: %1 %2 „%3“, neuer Bestand %4.</source>
+        <comment>returnBooked</comment>
+        <translation>Return booked: %1 %2 &quot;%3&quot;, new stock %4.</translation>
+    </message>
+    <message>
+        <source>Entnahme gebucht: %1 %2 „%3“, neuer Bestand %4.</source>
+        <comment>withdrawalBooked</comment>
+        <translation>Withdrawal booked: %1 %2 &quot;%3&quot;, new stock %4.</translation>
+    </message>
+    <message>
+        <source>Nachbestellung vorgeschlagen: %1 %2</source>
+        <comment>reorderProposed</comment>
+        <translation>Reorder proposed: %1 %2</translation>
+    </message>
+    <message>
+        <source>Ausgabeliste  -  ausgegebene Artikel</source>
+        <comment>issueListTitle</comment>
+        <translation>Issue list  -  articles issued</translation>
+    </message>
+    <message>
         <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
         <comment>articleDatabaseMissing</comment>
         <translation>Database &quot;bank1.db&quot; not found!</translation>
@@ -1139,6 +1169,14 @@
 <context>
     <name>korvo::app::ArticleGridModel</name>
     <message>
+        <source>Ausgegeben an</source>
+        <translation>Issued to</translation>
+    </message>
+    <message>
+        <source>Ausgabe am</source>
+        <translation>Issued on</translation>
+    </message>
+    <message>
         <source>Keine Artikel gefunden</source>
         <translation>No parts found</translation>
     </message>
@@ -1657,6 +1695,32 @@
 </context>
 <context>
     <name>korvo::app::DesktopPage</name>
+    <message>
+        <source>Keine Artikel zu bestellen.
+Eine Bestellmenge im Artikel oder eine Entnahme unter den Mindestbestand bringt sie hierher.</source>
+        <translation>No articles to order.
+An order quantity in the article or a withdrawal below the minimum stock brings them here.</translation>
+    </message>
+    <message>
+        <source>Keine Bestellvorschläge: bei keinem Lieferanten ist etwas zu bestellen.</source>
+        <translation>No order proposals: there is nothing to order from any supplier.</translation>
+    </message>
+    <message>
+        <source>Keine offenen Rückstände: alle Bestellungen sind geliefert.</source>
+        <translation>No open backlog: every order has been delivered.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 bei %3</source>
+        <translation>%1: %2 from %3</translation>
+    </message>
     <message>
         <source>Überfällige Rückstände</source>
         <translation>Overdue backlog</translation>

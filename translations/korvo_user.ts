@@ -173,6 +173,36 @@
 <context>
     <name>Main</name>
     <message>
+        <source>Rückgabe zu gross ! Der Bestand kann höchstens %1 betragen.</source>
+        <comment>returnTooLarge</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle bank1 hat kein Feld %1.</source>
+        <comment>fieldUnknown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgabe gebucht: %1 %2 „%3“, neuer Bestand %4.</source>
+        <comment>returnBooked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entnahme gebucht: %1 %2 „%3“, neuer Bestand %4.</source>
+        <comment>withdrawalBooked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachbestellung vorgeschlagen: %1 %2</source>
+        <comment>reorderProposed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabeliste  -  ausgegebene Artikel</source>
+        <comment>issueListTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Datenbank &quot;bank1.db&quot; nicht gefunden!</source>
         <comment>articleDatabaseMissing</comment>
         <translation type="unfinished"></translation>
@@ -1138,6 +1168,14 @@
 <context>
     <name>korvo::app::ArticleGridModel</name>
     <message>
+        <source>Ausgegeben an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Artikel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1657,6 +1695,31 @@
 </context>
 <context>
     <name>korvo::app::DesktopPage</name>
+    <message>
+        <source>Keine Artikel zu bestellen.
+Eine Bestellmenge im Artikel oder eine Entnahme unter den Mindestbestand bringt sie hierher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bestellvorschläge: bei keinem Lieferanten ist etwas zu bestellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine offenen Rückstände: alle Bestellungen sind geliefert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bei %3</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Überfällige Rückstände</source>
         <translation type="unfinished"></translation>

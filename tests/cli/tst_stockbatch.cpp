@@ -201,6 +201,12 @@ private slots:
         const QByteArray tooLarge = "korvo: Entnahme zu gross !\n";
         QTest::newRow("more than the stock") << u"4006381333931"_s << u"11"_s << tooLarge;
         QTest::newRow("not a number") << u"4006381333931"_s << u"2x"_s << tooLarge;
+        QTest::newRow("return beyond the highest stock")
+            << u"4006381333931"_s << u"-2147483648"_s
+            << QByteArray("korvo: Rückgabe zu gross ! Der Bestand kann höchstens 2147483647 "
+                          "betragen.\n");
+        QTest::newRow("return beyond 32 bits")
+            << u"4006381333931"_s << u"-2147483649"_s << tooLarge;
         QTest::newRow("empty") << u"4006381333931"_s << QString() << tooLarge;
         QTest::newRow("barcode of two articles")
             << u"777"_s << u"1"_s

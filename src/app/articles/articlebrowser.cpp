@@ -25,6 +25,8 @@
 #include <QLocale>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace korvo::app {
 
 ArticleBrowser::ArticleBrowser(core::Installation &installation, core::Session &session,
@@ -304,6 +306,9 @@ void ArticleBrowser::pageShown(core::Page page)
         m_session.filter().issueList = false;
         restoreArtiklOrder();
     } else if (page == core::Page::ArticleGrid && m_grid) {
+        // The issue list under its own title.
+        if (m_session.filter().issueList)
+            m_host.setPageTitle(u"    "_s + messages::issueListTitle());
         m_grid->prepareShow(m_session.filter().inventoryView);
         // Back from the editor: it may have added or deleted articles of the list.
         if (previous == core::Page::ArticleEditor)

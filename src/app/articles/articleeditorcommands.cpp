@@ -101,8 +101,10 @@ void ArticleEditorPage::cancel()
     m_orderBox->restore();
     const Next next = m_editor->cancel();
     // A loan ended meanwhile is stored already; the record read before would show it again.
-    if (std::exchange(m_loanEndedUnsaved, false) && !m_editor->articles().refresh())
-        m_ui.showWarning(m_editor->articles().lastError());
+    // Only the record is read anew: the set read again could lose it (the issue list) and
+    // leave the cursor on another article.
+    if (std::exchange(m_loanEndedUnsaved, false))
+        m_editor->articles().rereadRecords();
     go(next);
 }
 

@@ -98,6 +98,9 @@ void ArticleEditorPage::showLoanHistory()
 
 void ArticleEditorPage::recordChangedOutside()
 {
+    // A booking stored the pending changes, the ended loan among them.
+    if (!m_editor->isEditing())
+        m_loanEndedUnsaved = false;
     if (!m_shown || !m_editor->hasRecord())
         return;
     loadFields();

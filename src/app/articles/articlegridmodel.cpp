@@ -19,7 +19,7 @@ struct ColumnInfo
     const char *header; // null: the caption comes from the settings
 };
 
-const ColumnInfo kColumns[ArticleGridModel::ColumnCount] = {
+const ColumnInfo kColumns[ArticleGridModel::IssueListColumnCount] = {
     {u"", nullptr},
     {u"Artikel", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Artikel")},
     {u"Bestnr", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Bestellnummer")},
@@ -34,6 +34,8 @@ const ColumnInfo kColumns[ArticleGridModel::ColumnCount] = {
     {u"Bestand", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Bestand")},
     {u"Besteller", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Besteller")},
     {u"Barcode", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Barcode")},
+    {u"ALwer", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Ausgegeben an")},
+    {u"Startdatum", QT_TRANSLATE_NOOP("korvo::app::ArticleGridModel", "Ausgabe am")},
 };
 
 } // namespace
@@ -48,14 +50,15 @@ ArticleGridModel::ArticleGridModel(core::Cursor &articles, const core::Config &c
 
 QString ArticleGridModel::fieldName(int column)
 {
-    if (column <= Indicator || column >= ColumnCount)
+    if (column <= Indicator || column >= IssueListColumnCount)
         return QString();
     return QString::fromUtf16(kColumns[column].field);
 }
 
-void ArticleGridModel::setResult(core::KeyedResult result)
+void ArticleGridModel::setResult(core::KeyedResult result, bool issueList)
 {
     beginResetModel();
+    m_issueList = issueList;
     m_records.setResult(std::move(result));
     m_indicatorRow = m_records.rowOf(m_articles.currentKey());
     endResetModel();
@@ -78,7 +81,7 @@ QString ArticleGridModel::emptyText() const
 
 void ArticleGridModel::refreshHeaders()
 {
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ArticleGridModel::currentChanged()
@@ -100,7 +103,9 @@ int ArticleGridModel::rowCount(const QModelIndex &parent) const
 
 int ArticleGridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    if (parent.isValid())
+        return 0;
+    return m_issueList ? IssueListColumnCount : ColumnCount;
 }
 
 QVariant ArticleGridModel::data(const QModelIndex &index, int role) const
@@ -128,6 +133,8 @@ QVariant ArticleGridModel::data(const QModelIndex &index, int role) const
         return r.money(field).toString(2, QLocale().decimalPoint().at(0));
     if (column == Bestand)
         return QString::number(r.integer(field));
+    if (column == Startdatum)
+        return r.date(field).toString(u"dd.MM.yyyy"_s);
     return r.text(field);
 }
 
@@ -151,7 +158,7 @@ QVariant ArticleGridModel::headerData(int section, Qt::Orientation orientation, 
     case Identnummer:
         return core::messages::fieldCaption(m_config.Feld10);
     default:
-        if (section > Indicator && section < ColumnCount)
+        if (section > Indicator && section < columnCount())
             return tr(kColumns[section].header);
         return QVariant();
     }

@@ -14,9 +14,11 @@ namespace korvo::app {
 
 // The article grid of the hit list: the articles of a search result (rows = its keys, in
 // its order), their records read by key as rows are shown, in 14 columns: the indicator
-// column (the article cursor's current record) and Artikel, Bestnr, Gruppe, HFirma, LFirma, Bemerkung, Lagerplatz, Maschine,
-// Identnummer, Preis (two decimals), Bestand, Besteller, Barcode. The headers of HFirma,
-// Bemerkung, Lagerplatz, Maschine and Identnummer are the field captions of the settings.
+// column (the article cursor's current record) and Artikel, Bestnr, Gruppe, HFirma,
+// LFirma, Bemerkung, Lagerplatz, Maschine, Identnummer, Preis (two decimals), Bestand,
+// Besteller, Barcode. The headers of HFirma, Bemerkung, Lagerplatz, Maschine and
+// Identnummer are the field captions of the settings. The issue list has two columns more,
+// the borrower (ALwer) and the issue date (Startdatum); the stored layout never holds them.
 class ArticleGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,15 +40,21 @@ public:
         Bestand,
         Besteller,
         Barcode,
-        ColumnCount
+        ColumnCount,
+        // The issue list's own columns.
+        ALwer = ColumnCount,
+        Startdatum,
+        IssueListColumnCount
     };
 
     ArticleGridModel(core::Cursor &articles, const core::Config &config, QObject *parent = nullptr);
 
     static QString fieldName(int column);
 
-    // The list to show (a new search); a failed one shows no rows.
-    void setResult(core::KeyedResult result);
+    // The list to show (a new search); a failed one shows no rows. The issue list adds the
+    // borrower's and the issue date's columns.
+    void setResult(core::KeyedResult result, bool issueList = false);
+    bool isIssueList() const { return m_issueList; }
     const core::KeyedResult &result() const { return m_records.result(); }
     // The key of a row (-1 when there is none) and the row of a key (-1 when not listed).
     qint64 keyAt(int row) const { return m_records.keyAt(row); }
@@ -72,6 +80,7 @@ private:
     const core::Config &m_config;
     mutable core::KeyedRecords m_records;
     int m_indicatorRow = -1;
+    bool m_issueList = false;
 };
 
 } // namespace korvo::app

@@ -14,13 +14,16 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,6 +51,40 @@ QToolButton *makeButton(QToolBar *bar, const QString &objectName, const char *ic
     return button;
 }
 
+// A hit opens the editor on its first click. The rest of a double click would land on the
+// editor's field under the mouse and select the article name there, ready to be typed over:
+// the window ignores the mouse buttons until a double click could have ended.
+class DoubleClickGuard final : public QObject
+{
+public:
+    explicit DoubleClickGuard(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this,
+                           &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return widget && widget->window() == m_window;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutFile,
@@ -70,8 +107,11 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
                                                      QHeaderView::Fixed);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            m_browser.rowClicked(index.row());
+        if (!index.isValid())
+            return;
+        m_browser.rowClicked(index.row());
+        if (!isVisible() && window())
+            new DoubleClickGuard(window());
     });
 
     // A row's context menu withdraws from its article.
@@ -89,6 +129,7 @@ ArticleGridPage::ArticleGridPage(ArticleBrowser &browser, const QString &layoutF
     m_layout =
         std::make_unique<ColumnStateSaver>(*m_grid->horizontalHeader(), layoutFile,
                                            [this](QHeaderView &) { setDefaultWidths(*m_grid); });
+    m_layout->setStoredColumns(ArticleGridModel::ColumnCount);
 
     // The empty-state text lies over the middle of the grid and lets clicks through.
     m_emptyLabel->setObjectName(u"emptyLabel"_s);
@@ -150,7 +191,10 @@ void ArticleGridPage::prepareShow(bool inventoryView)
     m_stockValueAction->setVisible(inventoryView);
     applyFonts();
     m_model->refreshHeaders();
-    m_layout->restoreOnce();
+    if (!m_layout->isRestored())
+        m_defaultWidths = !m_layout->restoreOnce();
+    if (m_model->isIssueList())
+        placeIssueColumns();
 }
 
 bool ArticleGridPage::inventoryButtonsShown() const
@@ -160,8 +204,59 @@ bool ArticleGridPage::inventoryButtonsShown() const
 
 void ArticleGridPage::setResult(const core::KeyedResult &result)
 {
-    m_model->setResult(result);
+    const bool issueList = m_browser.session().filter().issueList;
+    if (m_model->isIssueList() && !issueList)
+        moveIssueColumnsToEnd();
+    m_model->setResult(result, issueList);
+    if (issueList)
+        placeIssueColumns();
+    if (m_defaultWidths)
+        fitSupplierColumn();
     selectCurrent();
+}
+
+void ArticleGridPage::fitSupplierColumn()
+{
+    // The widths were made for the first list shown; a later list may name longer
+    // suppliers. The column grows (never shrinks: the user may have widened it), within
+    // limits, and the name gives up what it holds beyond a fair share.
+    constexpr int kWidest = 260;
+    QHeaderView *header = m_grid->horizontalHeader();
+    const int now = header->sectionSize(ArticleGridModel::LFirma);
+    // Public in the base class (QTableView hides it).
+    const QAbstractItemView *view = m_grid;
+    const int wanted = std::min(view->sizeHintForColumn(ArticleGridModel::LFirma) + 8, kWidest);
+    if (header->isSectionHidden(ArticleGridModel::LFirma) || wanted <= now)
+        return;
+    header->resizeSection(ArticleGridModel::LFirma, wanted);
+    const int name = header->sectionSize(ArticleGridModel::Artikel);
+    const int fairShare = std::max(m_grid->viewport()->width() / 3, 200);
+    header->resizeSection(ArticleGridModel::Artikel, std::max(fairShare, name - (wanted - now)));
+}
+
+void ArticleGridPage::placeIssueColumns()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    if (header->count() < ArticleGridModel::IssueListColumnCount)
+        return;
+    const QFontMetrics metrics(header->font());
+    int place = header->visualIndex(ArticleGridModel::Artikel) + 1;
+    for (const int column : {int(ArticleGridModel::ALwer), int(ArticleGridModel::Startdatum)}) {
+        header->showSection(column);
+        header->moveSection(header->visualIndex(column), place);
+        place = header->visualIndex(column) + 1;
+        const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(caption) + 24, 110));
+    }
+}
+
+void ArticleGridPage::moveIssueColumnsToEnd()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    for (const int column : {int(ArticleGridModel::ALwer), int(ArticleGridModel::Startdatum)}) {
+        if (column < header->count())
+            header->moveSection(header->visualIndex(column), header->count() - 1);
+    }
 }
 
 void ArticleGridPage::reload()

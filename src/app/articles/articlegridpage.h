@@ -74,6 +74,12 @@ private:
     void applyFonts();
     // The hit count and the empty-state text follow the model.
     void updateListState();
+    // The issue list's borrower and issue date stand right of the name; before they go,
+    // they move to the end, out of the stored layout's places.
+    void placeIssueColumns();
+    void moveIssueColumnsToEnd();
+    // Without a stored layout the supplier column grows with a list's longer names.
+    void fitSupplierColumn();
 
     ArticleBrowser &m_browser;
     QToolBar *m_toolBar;
@@ -88,6 +94,7 @@ private:
     QLabel *m_emptyLabel;
     ArticleGridModel *m_model;
     std::unique_ptr<ColumnStateSaver> m_layout;
+    bool m_defaultWidths = false; // no stored layout: the widths are the defaults
 };
 
 } // namespace korvo::app

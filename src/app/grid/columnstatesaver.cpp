@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvo::app {
@@ -47,7 +49,7 @@ bool ColumnStateSaver::restoreOnce()
         return false;
     m_restored = true;
     const std::optional<core::ColumnState> stored = readFile(m_filePath);
-    if (stored && apply(*m_header, *stored))
+    if (stored && apply(*m_header, *stored, m_storedColumns))
         return true;
     if (m_defaults)
         m_defaults(*m_header);
@@ -62,13 +64,13 @@ bool ColumnStateSaver::save(QString *error) const
                                                  "Die Tabelle existiert nicht mehr.");
         return false;
     }
-    return writeFile(m_filePath, capture(*m_header), error);
+    return writeFile(m_filePath, capture(*m_header, m_storedColumns), error);
 }
 
-core::ColumnState ColumnStateSaver::capture(QHeaderView &header)
+core::ColumnState ColumnStateSaver::capture(QHeaderView &header, int columns)
 {
     core::ColumnState state;
-    const int n = header.count();
+    const int n = columns < 0 ? header.count() : std::min(columns, header.count());
     state.widths.reserve(n);
     state.order.reserve(n);
     state.visible.reserve(n);
@@ -76,16 +78,22 @@ core::ColumnState ColumnStateSaver::capture(QHeaderView &header)
         state.widths.append(shownWidth(header, logical));
         state.visible.append(!header.isSectionHidden(logical));
     }
-    for (int visual = 0; visual < n; ++visual)
-        state.order.append(header.logicalIndex(visual));
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        if (logical < n)
+            state.order.append(logical);
+    }
     return state;
 }
 
-bool ColumnStateSaver::apply(QHeaderView &header, const core::ColumnState &state)
+bool ColumnStateSaver::apply(QHeaderView &header, const core::ColumnState &state, int columns)
 {
-    const int n = header.count();
+    const int n = columns < 0 ? header.count() : std::min(columns, header.count());
     if (!state.fits(n))
         return false;
+    // Columns outside the layout go to the end, so that the first n places are its own.
+    for (int logical = n; logical < header.count(); ++logical)
+        header.moveSection(header.visualIndex(logical), header.count() - 1);
     // A layout that hides every column would leave an empty grid with no header to bring
     // a column back from: treat it as damaged.
     if (n > 0 && !state.visible.contains(true))

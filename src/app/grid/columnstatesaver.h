@@ -36,6 +36,9 @@ public:
     static QString fileName(int gridNumber);
 
     QString filePath() const { return m_filePath; }
+    // Only the first count columns belong to the stored layout; a grid that shows more at
+    // times (a list of its own kind) keeps the others out of the file. All by default.
+    void setStoredColumns(int count) { m_storedColumns = count; }
 
     // The first call applies the stored layout, or the defaults when the file is missing,
     // unreadable, empty, damaged or made for another number of columns. Later calls do
@@ -47,10 +50,12 @@ public:
     // reason in error, when it cannot be written.
     bool save(QString *error = nullptr) const;
 
-    // The header's layout; hidden sections report the width they had when shown.
-    static core::ColumnState capture(QHeaderView &header);
-    // Applies a layout; false (nothing changed) when it does not fit the header's columns.
-    static bool apply(QHeaderView &header, const core::ColumnState &state);
+    // The header's layout; hidden sections report the width they had when shown. With
+    // columns >= 0 only the first columns (in their visual order among themselves).
+    static core::ColumnState capture(QHeaderView &header, int columns = -1);
+    // Applies a layout; false (nothing changed) when it does not fit the header's columns
+    // (the first columns, when given; the others go to the end).
+    static bool apply(QHeaderView &header, const core::ColumnState &state, int columns = -1);
 
     // The layout stored in a file; nullopt when there is none that can be read.
     static std::optional<core::ColumnState> readFile(const QString &path);
@@ -61,6 +66,7 @@ private:
     QPointer<QHeaderView> m_header;
     QString m_filePath;
     Defaults m_defaults;
+    int m_storedColumns = -1;
     bool m_restored = false;
 };
 

@@ -1,9 +1,13 @@
 #include "app/ordering/desktoppage.h"
 
 #include "app/common/groupframe.h"
+#include "app/grid/emptystate.h"
 #include "app/shell/theme.h"
+#include "core/articles/articlerules.h"
 #include "core/shell/session.h"
+#include "core/shell/shellmessages.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +15,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -22,15 +30,84 @@ namespace {
 
 const QColor kOverdue{0xc0, 0x39, 0x2b};
 
+// Reached with Tab like every other control of the page (not by a click, which would take
+// the focus from the list or the scan field).
 QToolButton *makeButton(QWidget *parent, const QString &objectName, const char *icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAutoRaise(true);
     button->setIcon(theme::icon(QString::fromLatin1(icon), theme::kText, 16));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
+
+// An entry with its name at the left and, when it has one, a detail text (quantity and
+// supplier) at the right in a quieter colour; beyond half the row the name gives way.
+class DetailDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const QString detail = index.data(DesktopPage::kDetailRole).toString();
+        if (detail.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString name = opt.text;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect text =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -4, 0);
+        const QFontMetrics metrics(opt.font);
+        const int gap = metrics.averageCharWidth() * 2;
+        // The name keeps at least half of the row; the detail takes what is left.
+        // (A pixel more than the advance: elidedText() rounds the other way.)
+        const int nameNeeded = metrics.horizontalAdvance(name) + 2;
+        const int detailNeeded = metrics.horizontalAdvance(detail) + 2;
+        const int nameWidth =
+            std::min(nameNeeded, std::max(text.width() / 2, text.width() - detailNeeded - gap));
+        const int detailWidth = std::clamp(text.width() - nameWidth - gap, 0, detailNeeded);
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        QColor nameColour =
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        QColor detailColour = nameColour;
+        detailColour.setAlphaF(selected ? 0.85 : 0.6);
+
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(nameColour);
+        painter->drawText(QRect(text.left(), text.top(), nameWidth, text.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(name, Qt::ElideRight, nameWidth));
+        painter->setPen(detailColour);
+        painter->drawText(
+            QRect(text.right() - detailWidth + 1, text.top(), detailWidth, text.height()),
+            Qt::AlignRight | Qt::AlignVCenter,
+            metrics.elidedText(detail, Qt::ElideRight, detailWidth));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString detail = index.data(DesktopPage::kDetailRole).toString();
+        if (!detail.isEmpty())
+            size.rwidth() += QFontMetrics(option.font).horizontalAdvance(detail)
+                + QFontMetrics(option.font).averageCharWidth() * 2;
+        return size;
+    }
+};
 
 QString listName(DesktopPage::List which)
 {
@@ -97,6 +174,10 @@ DesktopPage::Group DesktopPage::makeGroup(List which, bool zoomable)
     g.list->setIconSize(QSize(18, 18));
     g.list->setUniformItemSizes(true);
     g.list->viewport()->installEventFilter(this);
+    g.list->installEventFilter(this);
+    if (which == List::Articles)
+        g.list->setItemDelegate(new DetailDelegate(g.list));
+    new EmptyState(*g.list, [which] { return emptyText(which); });
     connect(g.list, &QListWidget::itemClicked, this,
             [this, which, list = g.list](QListWidgetItem *item) {
                 emit entryClicked(which, list->row(item));
@@ -171,12 +252,22 @@ void DesktopPage::setArticles(const QList<core::ArticleRef> &articles)
 {
     QListWidget *l = list(List::Articles);
     const QIcon icon = theme::icon(u"package-x-generic-symbolic"_s, theme::kAccent, 18);
+    const QStringList units = m_session.units();
     l->setUpdatesEnabled(false);
     l->clear();
     for (const core::ArticleRef &a : articles) {
+        const int unit = core::articlerules::unitIndex(a.unitCode);
+        const QString quantity = tr("%1 %2").arg(
+            QString::number(a.quantity),
+            unit >= 0 && unit < units.size() ? units.at(unit) : core::messages::pieceUnit());
         // Complete before it goes into the list: a change to a listed item is announced.
         auto *item = new QListWidgetItem(icon, a.name);
         item->setData(kNrRole, a.nr);
+        item->setData(kDetailRole,
+                      a.supplier.isEmpty() ? quantity : quantity + u"  ·  "_s + a.supplier);
+        item->setToolTip(a.supplier.isEmpty()
+                             ? tr("%1: %2").arg(a.name, quantity)
+                             : tr("%1: %2 bei %3").arg(a.name, quantity, a.supplier));
         l->addItem(item);
     }
     applyFilter(List::Articles);
@@ -260,9 +351,36 @@ void DesktopPage::applyFilter(List which)
     }
 }
 
+QString DesktopPage::emptyText(List which)
+{
+    switch (which) {
+    case List::Articles:
+        return tr("Keine Artikel zu bestellen.\nEine Bestellmenge im Artikel oder eine "
+                  "Entnahme unter den Mindestbestand bringt sie hierher.");
+    case List::Suppliers:
+        return tr("Keine Bestellvorschläge: bei keinem Lieferanten ist etwas zu bestellen.");
+    case List::Backlog:
+        return tr("Keine offenen Rückstände: alle Bestellungen sind geliefert.");
+    }
+    return {};
+}
+
 bool DesktopPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        for (int i = 0; i < int(m_groups.size()); ++i) {
+            QListWidget *l = m_groups[i].list;
+            if (watched != l || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+                continue;
+            // Enter opens the entry under the cursor, as a click on it does.
+            QListWidgetItem *item = l->currentItem();
+            if (item && !item->isHidden())
+                emit entryClicked(List(i), l->row(item));
+            return true;
+        }
+    }
     if (type == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         for (const Group &g : m_groups) {

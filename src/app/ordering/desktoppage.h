@@ -34,9 +34,11 @@ public:
         Suppliers, // "Bestellung möglich bei:"
         Backlog,   // "Rückstände vorhanden bei:"
     };
-    // Item data: the article's Nr ("zu bestellen:"), the overdue mark (backlog).
+    // Item data: the article's Nr ("zu bestellen:"), the overdue mark (backlog), and the
+    // text shown right of an article's name (its quantity and supplier).
     static constexpr int kNrRole = Qt::UserRole;
     static constexpr int kOverdueRole = Qt::UserRole + 1;
+    static constexpr int kDetailRole = Qt::UserRole + 2;
 
     explicit DesktopPage(const core::Session &session, QWidget *parent = nullptr);
 
@@ -60,8 +62,12 @@ public:
     // "Filter definieren": shows the list's search box (with the focus) or hides and clears it.
     void toggleFilter(List which);
 
+    // What an empty list says instead of a blank area.
+    static QString emptyText(List which);
+
 signals:
-    // A click on an entry (never on the empty area of a list).
+    // A click on an entry (never on the empty area of a list), or Enter on the entry
+    // under the cursor.
     void entryClicked(korvo::app::DesktopPage::List list, int row);
     // The right mouse button on a list.
     void reloadRequested();

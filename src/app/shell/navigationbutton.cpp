@@ -2,6 +2,7 @@
 
 #include "app/shell/theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,6 +63,18 @@ QSize NavigationButton::sizeHint() const
 QSize NavigationButton::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void NavigationButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void NavigationButton::paintEvent(QPaintEvent *)

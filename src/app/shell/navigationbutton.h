@@ -31,6 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter presses the button as Space does: a keyboard user reaches the bar with Tab and
+    // expects the key that opens everything else.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const Kind m_kind;

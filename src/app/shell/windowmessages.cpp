@@ -21,6 +21,12 @@ QString searchHitListTitle()
                                        "searchHitListTitle");
 }
 
+QString issueListTitle()
+{
+    return QCoreApplication::translate("Main", "Ausgabeliste  -  ausgegebene Artikel",
+                                       "issueListTitle");
+}
+
 QString recordEditorTitle()
 {
     return QCoreApplication::translate("Main", "Datensatz  -  Editor", "recordEditorTitle");
@@ -82,6 +88,24 @@ QString copiedToClipboard()
 QString layoutSaved()
 {
     return QCoreApplication::translate("Main", "Ansicht gespeichert.", "layoutSaved");
+}
+
+QString withdrawalBooked(qint64 quantity, const QString &unit, const QString &article, qint64 stock)
+{
+    if (quantity < 0)
+        return QCoreApplication::translate(
+                   "Main", "Rückgabe gebucht: %1 %2 „%3“, neuer Bestand %4.", "returnBooked")
+            .arg(QString::number(-quantity), unit, article, QString::number(stock));
+    return QCoreApplication::translate("Main", "Entnahme gebucht: %1 %2 „%3“, neuer Bestand %4.",
+                                       "withdrawalBooked")
+        .arg(QString::number(quantity), unit, article, QString::number(stock));
+}
+
+QString reorderProposed(qint64 quantity, const QString &unit)
+{
+    return QCoreApplication::translate("Main", "Nachbestellung vorgeschlagen: %1 %2",
+                                       "reorderProposed")
+        .arg(QString::number(quantity), unit);
 }
 
 } // namespace korvo::app::messages

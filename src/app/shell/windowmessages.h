@@ -9,6 +9,7 @@ namespace korvo::app::messages {
 QString overviewTitle();        // "Übersicht  -  Lieferanten, Artikel"
 QString desktopOrderPadTitle(); // "Desktop  -  Bestellblock"
 QString searchHitListTitle();   // "Suchanfrage  -  Trefferliste"
+QString issueListTitle();       // "Ausgabeliste  -  ausgegebene Artikel"
 QString recordEditorTitle();    // "Datensatz  -  Editor"
 QString addressOverviewTitle(); // "Adressen  -  Übersicht"
 QString addressDetailsTitle();  // "Adressen  -  Anzeige"
@@ -23,5 +24,11 @@ QString manualNotFound(const QString &path); // "Bedienungsanleitung nicht gefun
 QString recordSaved();       // "Gespeichert."
 QString copiedToClipboard(); // "In die Zwischenablage kopiert."
 QString layoutSaved();       // "Ansicht gespeichert."
+// After a withdrawal (a negative quantity is a return): "Entnahme gebucht: 3 Stk.
+// „Keilriemen“, neuer Bestand 2." / "Rückgabe gebucht: ..."
+QString withdrawalBooked(qint64 quantity, const QString &unit, const QString &article,
+                         qint64 stock);
+// The article entered the order basket: "Nachbestellung vorgeschlagen: 10 Stk."
+QString reorderProposed(qint64 quantity, const QString &unit);
 
 } // namespace korvo::app::messages

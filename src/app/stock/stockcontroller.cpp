@@ -4,6 +4,7 @@
 #include "app/articles/articleeditorpage.h"
 #include "app/articles/articlegridpage.h"
 #include "app/shell/pagehost.h"
+#include "app/shell/windowmessages.h"
 #include "app/stock/historypage.h"
 #include "app/stock/withdrawaldialog.h"
 #include "core/articles/articlemessages.h"
@@ -85,6 +86,9 @@ void StockController::withdrawCurrent()
     if (!place.isEmpty())
         article.storageHint = m_installation.config().Feld7 + u"\n\n"_s + place + u"\n"_s;
     article.inTransit = core::reorder::quantityOnOrder(db, article.name, r.value(u"Bestnr"));
+    // What is typed in the editor goes with the booking, written before it in the same
+    // transaction: posted afterwards it would overwrite the booked stock and basket.
+    article.editorChanges = c.changes();
 
     // Over the window that holds the pages, also before the editor is built.
     WithdrawalDialog dialog(db, m_ui, article,
@@ -93,33 +97,42 @@ void StockController::withdrawCurrent()
     const core::WithdrawalResult &result = dialog.withdrawal();
     const bool booked = dialog.result() == QDialog::Accepted && result.withdrawn();
 
-    // Changes pending in the editor go with the booking, or are dropped with "Abbrechen".
-    // Only the fields changed are written, so the stock just booked is not overwritten.
-    if (c.state() == core::Cursor::State::Edit) {
-        if (booked && !c.post())
-            m_ui.showWarning(c.lastError());
-        else if (dialog.result() == QDialog::Rejected)
-            c.cancel();
-    }
-    if (booked && c.state() == core::Cursor::State::Browse && !c.refresh())
-        m_ui.showWarning(c.lastError());
+    // "Abbrechen" drops the changes pending in the editor; after a booking they are stored.
+    if (booked || dialog.result() == QDialog::Rejected)
+        c.cancel();
+    if (booked)
+        showBookedArticle(article.nr);
     if (m_editor)
         m_editor->recordChangedOutside();
     if (!booked)
         return;
     if (m_browser && m_host.currentPage() == core::Page::ArticleGrid)
         m_browser->gridPage()->reload();
-    m_host.showStatusMessage(tr("Neuer Bestand: %1").arg(result.stock));
+    const qint64 basket = c.record().integer(u"Menge");
+    m_host.showStatusMessage(
+        messages::withdrawalBooked(result.quantity, article.unit, article.name, result.stock)
+        + (result.enteredBasket ? u' ' + messages::reorderProposed(basket, article.unit)
+                                : QString()));
     if (result.enteredBasket) {
         m_session.setBasketListStale(true);
         m_ui.showMessage(m_session.programName(),
                          tr("Der Artikel „%1“ wurde mit %2 %3 in die Bestellvorschläge "
                             "aufgenommen (Besteller „Materialentnahme Korvo“).")
                              .arg(article.name)
-                             .arg(c.record().integer(u"Menge"))
+                             .arg(basket)
                              .arg(article.unit),
                          core::UserInterface::Icon::Information);
     }
+}
+
+void StockController::showBookedArticle(qint64 nr)
+{
+    // The set stays as it is: read again, a list such as the issue list could drop the
+    // article just booked, and the editor would stand on another one.
+    core::Cursor &c = m_installation.articles();
+    c.rereadRecords();
+    if (c.currentKey() != nr && !c.moveToKey(nr))
+        m_ui.showWarning(core::messages::articleMissing());
 }
 
 void StockController::startWithdrawalSearch()

@@ -38,9 +38,10 @@ public:
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
     // "Warenentnahme" for the current article: "Bestand = 0 !" without stock, else the
-    // window. "OK" books the withdrawal (with any changes pending in the editor); the editor
-    // and the hit list show the new figures, and an article that entered the order basket
-    // is announced. "Abbrechen" drops the changes pending in the editor.
+    // window. "OK" books the withdrawal (with any changes pending in the editor, written
+    // first); the editor, still on the article booked, and the hit list show the new
+    // figures, the status bar says what was booked, and an article that entered the order
+    // basket is announced. "Abbrechen" drops the changes pending in the editor.
     void withdrawCurrent();
     // "Materialentnahme": the article search in withdrawal mode, then the withdrawal.
     void startWithdrawalSearch();
@@ -52,6 +53,9 @@ public:
     void pageShown(core::Page page) override;
 
 private:
+    // After a booking the article cursor stands on the article booked, read anew.
+    void showBookedArticle(qint64 nr);
+
     QPointer<HistoryPage> m_history;
     QPointer<ArticleEditorPage> m_editor;
     QPointer<ArticleBrowser> m_browser;

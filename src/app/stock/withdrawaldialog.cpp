@@ -19,6 +19,7 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     , m_db(db)
     , m_ui(ui)
     , m_nr(article.nr)
+    , m_editorChanges(article.editorChanges)
     , m_quantity(new QLineEdit(this))
     , m_inTransit(new QLineEdit(QString::number(article.inTransit), this))
     , m_ok(new QPushButton(tr("OK"), this))
@@ -88,7 +89,7 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
 
 void WithdrawalDialog::confirm()
 {
-    m_result = core::withdrawal::withdraw(m_db, m_nr, m_quantity->text());
+    m_result = core::withdrawal::withdraw(m_db, m_nr, m_quantity->text(), m_editorChanges);
     switch (m_result.outcome) {
     case core::WithdrawalResult::Outcome::Unchanged:
     case core::WithdrawalResult::Outcome::Withdrawn:

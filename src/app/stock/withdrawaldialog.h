@@ -24,6 +24,8 @@ struct WithdrawalArticle
     QString unit;         // unit text of BE ("Stk." when none)
     QString storageHint;  // hint of the article fields; empty without a storage place
     qint64 inTransit = 0; // still on order (open backlog lines)
+    // Fields typed in the editor and not saved yet; they are written with the booking.
+    core::withdrawal::EditorChanges editorChanges;
 };
 
 // "Warenentnahme": the quantity to take from stock (a negative one returns material).
@@ -56,6 +58,7 @@ private:
     core::Database &m_db;
     core::UserInterface &m_ui;
     qint64 m_nr;
+    core::withdrawal::EditorChanges m_editorChanges;
     QLineEdit *m_quantity;
     QLineEdit *m_inTransit;
     QPushButton *m_ok;

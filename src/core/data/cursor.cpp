@@ -236,8 +236,24 @@ bool Cursor::refresh()
 void Cursor::rereadRecords()
 {
     m_cache.clear();
-    if (m_open && m_state == State::Browse)
-        setCurrent(m_pos);
+    if (!m_open || m_state != State::Browse)
+        return;
+    const qint64 key = currentKey();
+    const int position = key >= 0 ? int(m_keys.indexOf(key)) : -1;
+    if (key < 0 || position >= 0) {
+        setCurrent(key < 0 ? m_pos : position);
+        return;
+    }
+    // A record posted as new that the set does not hold yet: read on its own, it stays
+    // current.
+    Record stored(m_info);
+    stored.setKey(key);
+    scan(u"SELECT "_s + m_columns + u" FROM "_s + m_from + u" WHERE "_s + m_keyExpr + u" = ?"_s,
+         {key}, [&stored](const Record &r) {
+             stored = r;
+             return false;
+         });
+    m_current = stored;
 }
 
 bool Cursor::reopenIfOpen()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 QT_BEGIN_NAMESPACE
 class QSqlQuery;
@@ -79,8 +80,9 @@ public:
     // Reads the set again (others may have changed the table), keeping the current record
     // when it is still in the set.
     bool refresh();
-    // Reads the records again but keeps the set and its order: after a statement that
-    // changed fields neither the set nor its order depends on.
+    // Reads the records again but keeps the set, its order and the current record: after
+    // a statement that changed fields (a booking), where reading the set again could drop
+    // the record the user is working on.
     void rereadRecords();
     QString lastError() const { return m_lastError; }
     // The table's fields as the database declares them (empty before the first open).
@@ -153,6 +155,9 @@ public:
     // field, the key the table assigns, or a value the field cannot take.
     bool setValue(QStringView field, const QVariant &value);
     bool setValue(QStringView field, Money value);
+    // The fields of the record being edited that differ from the stored record, with their
+    // values, in table order (none in browse state; every field set for a new record).
+    QList<std::pair<QString, QVariant>> changes() const;
     // Writes the changed fields only. Nothing changed: nothing is written.
     bool post();
     void cancel();

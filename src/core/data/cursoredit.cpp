@@ -86,6 +86,18 @@ bool Cursor::setValue(QStringView field, Money value)
     return setValue(field, QVariant(value.toDouble()));
 }
 
+QList<std::pair<QString, QVariant>> Cursor::changes() const
+{
+    QList<std::pair<QString, QVariant>> changed;
+    if (m_state == State::Browse)
+        return changed;
+    for (int i = 0; i < m_changed.size(); ++i) {
+        if (m_changed.at(i))
+            changed.append({m_info->fields.at(i).name, m_buffer.value(i)});
+    }
+    return changed;
+}
+
 void Cursor::cancel()
 {
     m_state = State::Browse;

@@ -86,16 +86,20 @@ QString Statements::archiveName(const QString &table)
 std::optional<QList<BasketArticle>> Statements::basketArticlesWithSuppliers()
 {
     // Read at every start: through the engine's own handle, as long reads are.
-    ForwardQuery q(m_db, u"SELECT Nr, Artikel, LFirma FROM bank1 WHERE "_s + basketCondition()
-                             + u" ORDER BY Nr"_s);
+    ForwardQuery q(m_db,
+                   u"SELECT Nr, Artikel, LFirma, Menge, BE FROM bank1 WHERE "_s + basketCondition()
+                       + u" ORDER BY Nr"_s);
     if (!q.isValid()) {
         m_db.setLastError(q.lastError());
         return std::nullopt;
     }
     const FieldInfo text;
     QList<BasketArticle> list;
-    while (q.next())
-        list.append({{q.integer(0), str(q.value(1, text))}, str(q.value(2, text))});
+    while (q.next()) {
+        const QString lfirma = str(q.value(2, text));
+        list.append(
+            {{q.integer(0), str(q.value(1, text)), q.integer(3), q.integer(4), lfirma}, lfirma});
+    }
     if (!q.lastError().isEmpty()) {
         m_db.setLastError(q.lastError());
         return std::nullopt;

@@ -16,11 +16,15 @@ namespace korvo::core {
 
 class Database;
 
-// An article of the basket, for the desktop.
+// An article of the basket, for the desktop: its name with the quantity to order, its unit
+// code (BE; 0 when none) and the supplier text, which the list shows beside it.
 struct ArticleRef
 {
     qint64 nr = 0;
     QString name;
+    qint64 quantity = 0;
+    qint64 unitCode = 0;
+    QString supplier;
 };
 
 // An article in the order basket and the LFirma text naming its suppliers.

@@ -30,4 +30,19 @@ QString articleMissing()
                                        "articleMissing");
 }
 
+QString returnTooLarge(qint64 highestStock)
+{
+    return QCoreApplication::translate(
+               "Main", "Rückgabe zu gross ! Der Bestand kann höchstens %1 betragen.",
+               "returnTooLarge")
+        .arg(highestStock);
+}
+
+QString fieldUnknown(const QString &field)
+{
+    return QCoreApplication::translate("Main", "Die Tabelle bank1 hat kein Feld %1.",
+                                       "fieldUnknown")
+        .arg(field);
+}
+
 } // namespace korvo::core::messages

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace korvo::core {
 
@@ -19,7 +22,8 @@ struct WithdrawalResult
     enum class Outcome {
         Unchanged,      // an empty quantity: nothing to do
         Withdrawn,      // the stock is changed (and the basket, when the rule fired)
-        Refused,        // not a whole number, more than the stock, or Nmenge negative
+        Refused,        // not a whole number, more than the stock, Nmenge negative, or a
+                        // return that would take the stock beyond what the field holds
         ArticleMissing, // no article with that Nr
         Failed,         // a statement failed; nothing changed
     };
@@ -37,12 +41,23 @@ struct WithdrawalResult
 
 namespace withdrawal {
 
-// "OK" of the withdrawal window on the article with that Nr, as one transaction: the stock
-// lowered by the typed quantity (a negative one returns material) by a relative update
-// that refuses to take more than is stored now, then the order-proposal rule with the
-// quantity still on order. Nothing is changed when it is refused or fails. continueAt is a
-// test seam: returning false makes the withdrawal fail at that step.
+// Fields of the article typed in the editor and not saved yet (name, value), which go with
+// the withdrawal.
+using EditorChanges = QList<std::pair<QString, QVariant>>;
+
+// The highest stock a return may leave: the stock is a 32-bit whole number wherever it is
+// read or exchanged.
+constexpr qint64 kHighestStock = 2147483647;
+
+// "OK" of the withdrawal window on the article with that Nr, as one transaction: the
+// editor's pending changes written first (so the booking starts from what the editor shows
+// and nothing written afterwards can undo it), the stock lowered by the typed quantity (a
+// negative one returns material) by a relative update that refuses to take more than is
+// stored now or to raise the stock beyond kHighestStock, then the order-proposal rule with
+// the quantity still on order. Nothing is changed when it is refused or fails. continueAt
+// is a test seam: returning false makes the withdrawal fail at that step.
 WithdrawalResult withdraw(Database &db, qint64 nr, const QString &quantityText,
+                          const EditorChanges &editorChanges = {},
                           const std::function<bool(WithdrawalStep)> &continueAt = {});
 
 // Opening the withdrawal window needs stock: false for Bestand 0 or less ("Bestand = 0 !").

@@ -3,6 +3,7 @@
 #include "app/articles/articlegridmodel.h"
 #include "app/articles/articlegridpage.h"
 #include "app/articles/searchdialog.h"
+#include "app/grid/columnstatesaver.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/desktopapp.h"
 #include "app/shell/mainwindow.h"
@@ -18,12 +19,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +143,104 @@ private slots:
         }
         // The name has room: at least a third of the grid.
         QVERIFY(h->sectionSize(app::ArticleGridModel::Artikel) >= visibleWidth / 3);
+    }
+
+    // A double click on a hit opens the editor with its first click; the second lands on
+    // the editor's fields and must not select the article name to be typed over.
+    void doubleClickOnHit_leavesTheEditorsFieldsAlone()
+    {
+        app::MainWindow &w = m_app->mainWindow();
+        // However slow the machine, the second click comes within the interval.
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QTableView *view = w.articleBrowser().gridPage()->grid();
+        const QPoint cell =
+            view->visualRect(view->model()->index(0, app::ArticleGridModel::Artikel)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleEditor);
+        QLineEdit *name = w.articleEditor().lineEdit(u"Artikel"_s);
+        QVERIFY(!name->text().isEmpty());
+        const QPoint onName = name->rect().center();
+        QTest::mousePress(name, Qt::LeftButton, {}, onName);
+        QTest::mouseDClick(name, Qt::LeftButton, {}, onName);
+        QTest::mouseRelease(name, Qt::LeftButton, {}, onName);
+        QVERIFY(!name->hasSelectedText());
+        QVERIFY(!name->hasFocus());
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
+    }
+
+    // Without a saved layout, a later list with longer supplier names widens "Lieferant"
+    // so that they stay readable at 1280 px, and the column still ends within the grid.
+    void hitList_supplierReadableInLaterLists()
+    {
+        app::MainWindow &w = m_app->mainWindow();
+        w.resize(1280, 800);
+        QTRY_COMPARE(w.width(), 1280);
+        core::Cursor c(m_app->installation().database(), u"bank1"_s);
+        QVERIFY(c.open() && c.append() && c.setValue(u"Artikel", u"Kabelbinder 200 mm"_s)
+                && c.setValue(u"LFirma", u"Hansa Industriebedarf GmbH"_s) && c.post());
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        searchFor(u"*"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QTableView *view = w.articleBrowser().gridPage()->grid();
+        QCOMPARE(view->model()->rowCount(), 4);
+        QHeaderView *h = view->horizontalHeader();
+        const int column = app::ArticleGridModel::LFirma;
+        const QFontMetrics metrics(view->font());
+        QVERIFY2(h->sectionSize(column)
+                     > metrics.horizontalAdvance(u"Hansa Industriebedarf GmbH"_s),
+                 qPrintable(QString::number(h->sectionSize(column))));
+        QVERIFY(h->sectionViewportPosition(column) + h->sectionSize(column)
+                <= view->viewport()->width());
+    }
+
+    // "Ausgabeliste" has its own title and shows to whom and since when each article is
+    // lent, right of its name; the hit list of a search has neither, and the stored layout
+    // of the grid keeps its own columns only.
+    void issueList_showsBorrowerAndIssueDateUnderItsTitle()
+    {
+        using M = app::ArticleGridModel;
+        app::MainWindow &w = m_app->mainWindow();
+        core::Cursor c(m_app->installation().database(), u"bank1"_s);
+        QVERIFY(c.open() && c.append() && c.setValue(u"Artikel", u"Akkuschrauber"_s)
+                && c.setValue(u"ALwer", u"Schmidt"_s)
+                && c.setValue(u"Startdatum", QDate(2026, 3, 1)) && c.post());
+        QVERIFY(w.commands().trigger(Action::IssueList));
+        QCOMPARE(w.titleBar().title(), u"    Ausgabeliste  -  ausgegebene Artikel"_s);
+        app::ArticleGridPage *page = w.articleBrowser().gridPage();
+        M *model = page->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->columnCount(), int(M::IssueListColumnCount));
+        QCOMPARE(model->headerData(M::ALwer, Qt::Horizontal).toString(), u"Ausgegeben an"_s);
+        QCOMPARE(model->headerData(M::Startdatum, Qt::Horizontal).toString(), u"Ausgabe am"_s);
+        QCOMPARE(model->index(0, M::ALwer).data().toString(), u"Schmidt"_s);
+        QCOMPARE(model->index(0, M::Startdatum).data().toString(), u"01.03.2026"_s);
+        QHeaderView *header = page->grid()->horizontalHeader();
+        const int name = header->visualIndex(M::Artikel);
+        QCOMPARE(header->visualIndex(M::ALwer), name + 1);
+        QCOMPARE(header->visualIndex(M::Startdatum), name + 2);
+        const int width = page->grid()->viewport()->width();
+        for (const int column : {int(M::ALwer), int(M::Startdatum)}) {
+            QVERIFY(!header->isSectionHidden(column));
+            QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <= width);
+        }
+        // Saved while the issue list is shown, the layout holds the grid's own columns.
+        QVERIFY(w.articleBrowser().saveLayout());
+        const auto stored = app::ColumnStateSaver::readFile(page->layout().filePath());
+        QVERIFY(stored);
+        QVERIFY(stored->fits(M::ColumnCount));
+
+        searchFor(u"m8"_s);
+        QVERIFY(w.commands().trigger(Action::SearchArticles));
+        QCOMPARE(w.currentPage(), korvo::core::Page::ArticleGrid);
+        QCOMPARE(w.titleBar().title(), u"    Suchanfrage  -  Trefferliste"_s);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->columnCount(), int(M::ColumnCount));
+        QCOMPARE(header->count(), int(M::ColumnCount));
+        QCOMPARE(header->visualIndex(M::Artikel), name);
     }
 
     // At start only the desktop is built; the hit list is built by the search that shows

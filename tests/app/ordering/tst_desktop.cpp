@@ -9,8 +9,12 @@
 #include "app/shell/logindialog.h"
 #include "core/shell/session.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +42,10 @@ private slots:
     void supplierClick_followsTheOrderLevel_data();
     void supplierClick_followsTheOrderLevel();
     void articleClick_opensTheArticle();
+    void enter_opensTheEntryUnderTheCursor();
+    void toolButtons_areInTheTabOrder();
+    void articles_showQuantityAndSupplier();
+    void emptyLists_sayWhatTheyHold();
     void scanField_searchesCodesOf5To13_data();
     void scanField_searchesCodesOf5To13();
     void filter_showsOnlyMatchingEntries();
@@ -235,6 +243,105 @@ void TestDesktop::articleClick_opensTheArticle()
     m_run->window().backToDesktop();
     click(u"Lampe E27"_s);
     QCOMPARE(m_run->window().currentPage(), Page::ArticleGrid);
+}
+
+// Enter on a list opens the entry under the cursor, as a click does; on a list without a
+// current entry it does nothing.
+void TestDesktop::enter_opensTheEntryUnderTheCursor()
+{
+    m_run->start();
+    fillBasketAndBacklog();
+    rightClick(List::Articles);
+    QListWidget *l = page().list(List::Articles);
+    l->setFocus(Qt::TabFocusReason);
+    l->setCurrentItem(nullptr);
+    QTest::keyClick(l, Qt::Key_Return);
+    QCOMPARE(m_run->window().currentPage(), Page::Desktop);
+
+    const QList<QListWidgetItem *> found = l->findItems(u"Kabel NYM 3x1,5"_s, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    l->setCurrentItem(found.first());
+    QTest::keyClick(l, Qt::Key_Return);
+    QCOMPARE(m_run->window().currentPage(), Page::ArticleEditor);
+    QCOMPARE(m_run->app().session().mode(), core::Mode::ArticleSearch);
+
+    // The backlog list: its supplier's backlog, as a click would open it.
+    m_run->window().backToDesktop();
+    int opened = 0;
+    QString supplier;
+    m_run->window().desktop().setBacklogHandler([&](const QString &name) {
+        ++opened;
+        supplier = name;
+    });
+    QListWidget *backlog = page().list(List::Backlog);
+    backlog->setFocus(Qt::TabFocusReason);
+    backlog->setCurrentRow(1);
+    QTest::keyClick(backlog, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(opened, 1);
+    QCOMPARE(supplier, u"Huber"_s);
+}
+
+// Every tool button of the desktop is reached with Tab.
+void TestDesktop::toolButtons_areInTheTabOrder()
+{
+    m_run->start();
+    m_run->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_run->window()));
+    QWidget *start = page().list(List::Articles);
+    start->setFocus(Qt::TabFocusReason);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 60; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QList<QToolButton *> buttons{page().addButton()};
+    for (const List which : {List::Articles, List::Suppliers, List::Backlog})
+        buttons.append(page().filterButton(which));
+    for (const List which : {List::Suppliers, List::Backlog})
+        buttons.append({page().zoomButton(which), page().reportButton(which)});
+    for (QToolButton *b : buttons)
+        QVERIFY2(reached.contains(b), qPrintable(b->objectName()));
+}
+
+// "zu bestellen:" shows each article's quantity with its unit and its supplier beside the
+// name (the entry's text stays the name, which a click searches for).
+void TestDesktop::articles_showQuantityAndSupplier()
+{
+    m_run->start();
+    QVERIFY(m_run->raw({u"INSERT INTO bank1 (Artikel, LFirma, Menge, BE) VALUES "
+                        "('Kabel NYM 3x1,5', 'Huber', 25, 2), ('Lampe E27', NULL, 3, NULL)"_s}));
+    rightClick(List::Articles);
+    QListWidget *l = page().list(List::Articles);
+    QCOMPARE(l->count(), 2);
+    QMap<QString, QString> details;
+    for (int i = 0; i < l->count(); ++i)
+        details.insert(l->item(i)->text(),
+                       l->item(i)->data(app::DesktopPage::kDetailRole).toString());
+    QCOMPARE(details.value(u"Kabel NYM 3x1,5"_s), u"25 m  ·  Huber"_s);
+    QCOMPARE(details.value(u"Lampe E27"_s), u"3 Stk."_s);
+    // Drawn: the detail is on the screen, right of the name.
+    const QImage before = l->viewport()->grab().toImage();
+    l->item(0)->setData(app::DesktopPage::kDetailRole, QString());
+    QVERIFY(l->viewport()->grab().toImage() != before);
+}
+
+void TestDesktop::emptyLists_sayWhatTheyHold()
+{
+    m_run->start();
+    for (const List which : {List::Articles, List::Suppliers, List::Backlog}) {
+        QListWidget *l = page().list(which);
+        QCOMPARE(l->count(), 0);
+        auto *empty = l->viewport()->findChild<QLabel *>(u"emptyState"_s);
+        QVERIFY(empty);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), app::DesktopPage::emptyText(which));
+    }
+    fillBasketAndBacklog();
+    rightClick(List::Articles);
+    for (const List which : {List::Articles, List::Suppliers, List::Backlog})
+        QVERIFY(!page().list(which)->viewport()->findChild<QLabel *>(u"emptyState"_s)->isVisible());
 }
 
 void TestDesktop::scanField_searchesCodesOf5To13_data()

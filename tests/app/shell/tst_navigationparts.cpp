@@ -127,6 +127,36 @@ private slots:
         QCOMPARE(pixel(*second, topMiddle), QColor(0x7f, 0xb6, 0xea));
     }
 
+    // Enter presses a button as Space does, for the panel selectors as for the commands.
+    void buttonTakesEnterAsSpace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Ctrl+Return is not") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    }
+    void buttonTakesEnterAsSpace()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, clicks);
+        for (const auto kind :
+             {app::NavigationButton::Kind::Page, app::NavigationButton::Kind::Selector}) {
+            app::NavigationButton button(kind);
+            button.setText(u"Artikel suchen"_s);
+            int clicked = 0;
+            connect(&button, &QToolButton::clicked, &button, [&clicked] { ++clicked; });
+            button.show();
+            QVERIFY(QTest::qWaitForWindowActive(&button));
+            button.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(clicked, clicks);
+        }
+    }
+
     // The group frame draws what the Fusion style draws from its picture.
     void groupFrameLooksLikeFusion()
     {

@@ -5,9 +5,11 @@
 #include "app/articles/articleviews.h"
 #include "app/articles/orderbox.h"
 #include "app/articles/searchdialog.h"
+#include "app/grid/columnstatesaver.h"
 #include "app/shell/commandtable.h"
 #include "app/shell/desktopapp.h"
 #include "app/shell/mainwindow.h"
+#include "app/shell/titlebar.h"
 #include "app/stock/historypage.h"
 #include "app/stock/stockcontroller.h"
 #include "app/stock/withdrawaldialog.h"
@@ -54,6 +56,12 @@ private slots:
     void withdrawalFromEditor_data();
     void withdrawalFromEditor();
     void withdrawalCancelled_dropsPendingChanges();
+    void withdrawalWithPendingChanges_isNotOverwritten_data();
+    void withdrawalWithPendingChanges_isNotOverwritten();
+    void withdrawalReturnBeyondTheHighestStock_isRefused();
+    void withdrawalAfterLoanEndedInIssueList_staysOnTheArticle_data();
+    void withdrawalAfterLoanEndedInIssueList_staysOnTheArticle();
+    void loanEndedThenCancelledInIssueList_keepsTheArticleCurrent();
     void withdrawalFromToolbar_oneHitAndHitList();
     void withdrawalFromToolbar_needsLevel1();
     void withdrawalFromRowMenu_inTheHitList();
@@ -168,16 +176,22 @@ void TestStockWindows::withdrawalFromEditor_data()
     QTest::addColumn<QString>("stockAndBasket");
     QTest::addColumn<bool>("enteredBasket");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("status"); // the status bar afterwards
 
+    const QString article = u" „Keilriemen SPZ 1250“, neuer Bestand "_s;
     QTest::newRow("all 5, nothing on order: reordered")
-        << 0 << u"5"_s << u"0|10"_s << true << false;
+        << 0 << u"5"_s << u"0|10"_s << true << false
+        << u"Entnahme gebucht: 5 Stk."_s + article + u"0. Nachbestellung vorgeschlagen: 10 Stk."_s;
     QTest::newRow("all 5, 10 on order: not reordered")
-        << 10 << u"5"_s << u"0|0"_s << false << false;
-    QTest::newRow("6 of 5: refused") << 0 << u"6"_s << u"5|0"_s << false << true;
-    QTest::newRow("letters: refused") << 0 << u"abc"_s << u"5|0"_s << false << true;
-    QTest::newRow("minus 2 returns") << 0 << u"-2"_s << u"7|0"_s << false << false;
+        << 10 << u"5"_s << u"0|0"_s << false << false
+        << u"Entnahme gebucht: 5 Stk."_s + article + u"0."_s;
+    QTest::newRow("6 of 5: refused") << 0 << u"6"_s << u"5|0"_s << false << true << QString();
+    QTest::newRow("letters: refused") << 0 << u"abc"_s << u"5|0"_s << false << true << QString();
+    QTest::newRow("minus 2 returns") << 0 << u"-2"_s << u"7|0"_s << false << false
+                                     << u"Rückgabe gebucht: 2 Stk."_s + article + u"7."_s;
     QTest::newRow("8-character code is one piece")
-        << 0 << u"40063813"_s << u"4|0"_s << false << false;
+        << 0 << u"40063813"_s << u"4|0"_s << false << false
+        << u"Entnahme gebucht: 1 Stk."_s + article + u"4."_s;
 }
 
 void TestStockWindows::withdrawalFromEditor()
@@ -187,6 +201,7 @@ void TestStockWindows::withdrawalFromEditor()
     QFETCH(QString, stockAndBasket);
     QFETCH(bool, enteredBasket);
     QFETCH(bool, refused);
+    QFETCH(QString, status);
 
     const qint64 nr = addArticle(u"Keilriemen SPZ 1250"_s,
                                  {{u"Bestand"_s, 5},
@@ -218,6 +233,7 @@ void TestStockWindows::withdrawalFromEditor()
     // The editor shows what was booked.
     QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), stockAndBasket.section(u'|', 0, 0));
     QCOMPARE(m_app->session().basketListStale(), enteredBasket);
+    QCOMPARE(window().statusMessage()->text(), status);
     const QStringList texts = m_ui.messageTexts();
     if (refused) {
         QCOMPARE(texts, QStringList{core::messages::withdrawalTooLarge()});
@@ -266,6 +282,223 @@ void TestStockWindows::withdrawalCancelled_dropsPendingChanges()
     editor().withdraw();
     QCOMPARE(dbRow(u"SELECT Bestand, Lagerplatz FROM bank1 WHERE Nr = %1"_s.arg(nr)), u"2|B7"_s);
     QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), u"2"_s);
+}
+
+// Changes typed in the editor go with the withdrawal and are its starting point; nothing
+// written after the booking undoes it (the stock typed, or the basket the rule filled).
+void TestStockWindows::withdrawalWithPendingChanges_isNotOverwritten_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("withdrawn");
+    QTest::addColumn<QString>("after"); // Bestand|Menge|Besteller|Lagerplatz
+
+    QTest::newRow("stock counted anew, then 3 taken")
+        << u"Bestand"_s << u"20"_s << u"3"_s << u"17|0|null|B7"_s;
+    QTest::newRow("basket typed below Nmenge, the rule fills it")
+        << u"Menge"_s << u"2"_s << u"3"_s << u"3|10|Materialentnahme Korvo|B7"_s;
+    QTest::newRow("basket typed above Nmenge stays")
+        << u"Menge"_s << u"12"_s << u"3"_s << u"3|12|null|B7"_s;
+    QTest::newRow("refused: nothing written")
+        << u"Bestand"_s << u"20"_s << u"30"_s << u"6|0|null|A1"_s;
+}
+
+void TestStockWindows::withdrawalWithPendingChanges_isNotOverwritten()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, withdrawn);
+    QFETCH(QString, after);
+
+    const qint64 nr = addArticle(u"Relais 24V"_s,
+                                 {{u"Bestand"_s, 6},
+                                  {u"Mindest"_s, 5},
+                                  {u"Nmenge"_s, 10},
+                                  {u"Menge"_s, 0},
+                                  {u"Lagerplatz"_s, u"A1"_s}});
+    QVERIFY(nr > 0);
+    openInEditor(u"relais"_s);
+    QLineEdit *place = editor().lineEdit(u"Lagerplatz"_s);
+    place->selectAll();
+    QTest::keyClicks(place, u"B7"_s);
+    QLineEdit *edit =
+        field == "Menge"_L1 ? editor().orderBox()->quantity() : editor().lineEdit(field);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+
+    DialogRun run;
+    QString shownStock;
+    window().stock().setDialogRunner([&](app::WithdrawalDialog &d) {
+        run.ran = true;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // The window starts from what the editor shows.
+        const auto edits = d.findChildren<QLineEdit *>();
+        for (QLineEdit *e : edits) {
+            if (e->isReadOnly() && e != d.inTransitEdit() && e->text() != u"Relais 24V"_s)
+                shownStock = e->text();
+        }
+        QTest::keyClicks(d.quantityEdit(), withdrawn);
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        run.stayedOpen = d.isVisible();
+        if (run.stayedOpen)
+            QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+    });
+    m_ui.messages.clear();
+    QTest::mouseClick(editor().command(u"Entnahme"_s), Qt::LeftButton);
+    QVERIFY(run.ran);
+    QCOMPARE(shownStock, field == "Bestand"_L1 ? typed : u"6"_s);
+    QCOMPARE(
+        dbRow(u"SELECT Bestand, Menge, Besteller, Lagerplatz FROM bank1 WHERE Nr = %1"_s.arg(nr)),
+        after);
+    // The editor shows what is stored, and has nothing left to write.
+    QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), after.section(u'|', 0, 0));
+    QCOMPARE(editor().orderBox()->quantity()->text(), after.section(u'|', 1, 1));
+    QCOMPARE(place->text(), after.section(u'|', 3, 3));
+    QVERIFY(!editor().editor().isEditing());
+    editor().save();
+    QCOMPARE(
+        dbRow(u"SELECT Bestand, Menge, Besteller, Lagerplatz FROM bank1 WHERE Nr = %1"_s.arg(nr)),
+        after);
+}
+
+// A return can raise the stock to the highest value a stock holds, not beyond; from the
+// editor's window (its "OK" button: Enter would take the long text for a scanned code) and
+// the same rule as the batch command.
+void TestStockWindows::withdrawalReturnBeyondTheHighestStock_isRefused()
+{
+    const qint64 nr = addArticle(u"Relais 24V"_s, {{u"Bestand"_s, 10}});
+    QVERIFY(nr > 0);
+    openInEditor(u"relais"_s);
+    QString warning;
+    const auto returnBack = [&](const QString &typed) {
+        window().stock().setDialogRunner([&, typed](app::WithdrawalDialog &d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTest::keyClicks(d.quantityEdit(), typed);
+            m_ui.messages.clear();
+            QTest::mouseClick(d.okButton(), Qt::LeftButton);
+            warning = m_ui.messageTexts().join(u'\n');
+            if (d.isVisible())
+                QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(editor().command(u"Entnahme"_s), Qt::LeftButton);
+    };
+    returnBack(u"-2147483648"_s);
+    QCOMPARE(warning, core::messages::returnTooLarge(2147483647));
+    QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(nr)), u"10"_s);
+    returnBack(u"-2147483637"_s);
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(nr)), u"2147483647"_s);
+    QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), u"2147483647"_s);
+}
+
+// "Ausgabeliste" -> an article -> its loan ended -> "M-Liste" -> "zurück" -> "Entnahme":
+// the article no longer belongs to the issue list, yet the editor stays on it, and the next
+// withdrawal books on it again.
+void TestStockWindows::withdrawalAfterLoanEndedInIssueList_staysOnTheArticle_data()
+{
+    QTest::addColumn<bool>("returnSaved"); // saved before the panel ends the loan
+    QTest::newRow("return date pending") << false;
+    QTest::newRow("return date saved") << true;
+}
+
+void TestStockWindows::withdrawalAfterLoanEndedInIssueList_staysOnTheArticle()
+{
+    QFETCH(bool, returnSaved);
+    const QDate issued(2026, 3, 1);
+    const qint64 first =
+        addArticle(u"Akkuschrauber"_s,
+                   {{u"Bestand"_s, 4}, {u"ALwer"_s, u"Kunz"_s}, {u"Startdatum"_s, issued}});
+    const qint64 lent = addArticle(u"Bohrhammer"_s,
+                                   {{u"Bestand"_s, 5},
+                                    {u"ALwer"_s, u"Meier"_s},
+                                    {u"Startdatum"_s, issued},
+                                    {u"LFirma"_s, u"Hilti"_s}});
+    // Its supplier is known, so that "Speichern" goes back to the list.
+    core::Cursor addresses(db(), u"adress"_s);
+    QVERIFY(addresses.open() && addresses.append() && addresses.setValue(u"Lieferant", u"Hilti"_s)
+            && addresses.post());
+    const qint64 last =
+        addArticle(u"Winkelschleifer"_s,
+                   {{u"Bestand"_s, 3}, {u"ALwer"_s, u"Lang"_s}, {u"Startdatum"_s, issued}});
+    QVERIFY(first > 0 && lent > 0 && last > 0);
+    QVERIFY(window().commands().trigger(Action::IssueList));
+    QCOMPARE(window().currentPage(), Page::ArticleGrid);
+    app::ArticleGridModel *model = window().articleBrowser().gridPage()->model();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->keyAt(1), lent);
+    window().articleBrowser().rowClicked(1);
+    QCOMPARE(window().currentPage(), Page::ArticleEditor);
+    QCOMPARE(editor().lineEdit(u"Artikel"_s)->text(), u"Bohrhammer"_s);
+
+    app::ArticleViews *views = editor().views();
+    QCOMPARE(editor().currentView(), app::ArticleViews::View::Issue);
+    QTest::mouseClick(views->returnedTodayButton(), Qt::LeftButton);
+    if (returnSaved) {
+        editor().save();
+        QCOMPARE(window().currentPage(), Page::ArticleGrid);
+        window().articleBrowser().rowClicked(1);
+        QCOMPARE(editor().lineEdit(u"Artikel"_s)->text(), u"Bohrhammer"_s);
+        QTest::mouseClick(editor().command(u"MAusgabe"_s), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(views->issueCloseButton(), Qt::LeftButton);
+    }
+    QCOMPARE(dbRow(u"SELECT COUNT(*) FROM historie WHERE DSnr = %1"_s.arg(lent)), u"1"_s);
+    QTest::mouseClick(editor().command(u"MListe"_s), Qt::LeftButton);
+    QCOMPARE(window().currentPage(), Page::History);
+    QTest::mouseClick(window().stock().historyPage()->backButton(), Qt::LeftButton);
+    QCOMPARE(window().currentPage(), Page::ArticleEditor);
+
+    DialogRun run;
+    typeIntoWithdrawal(u"1"_s, &run);
+    QTest::mouseClick(editor().command(u"Entnahme"_s), Qt::LeftButton);
+    QVERIFY(run.ran);
+    QCOMPARE(dbRow(u"SELECT Bestand, ALwer FROM bank1 WHERE Nr = %1"_s.arg(lent)), u"4|null"_s);
+    QCOMPARE(m_app->installation().articles().currentKey(), lent);
+    QCOMPARE(editor().lineEdit(u"Artikel"_s)->text(), u"Bohrhammer"_s);
+    QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), u"4"_s);
+
+    run = {};
+    typeIntoWithdrawal(u"2"_s, &run);
+    QTest::mouseClick(editor().command(u"Entnahme"_s), Qt::LeftButton);
+    QVERIFY(run.ran);
+    QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(lent)), u"2"_s);
+    QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(first)), u"4"_s);
+    QCOMPARE(dbRow(u"SELECT Bestand FROM bank1 WHERE Nr = %1"_s.arg(last)), u"3"_s);
+    QCOMPARE(editor().lineEdit(u"Artikel"_s)->text(), u"Bohrhammer"_s);
+    QCOMPARE(editor().lineEdit(u"Bestand"_s)->text(), u"2"_s);
+}
+
+// A loan ended in the editor, then "Abbrechen": back in the issue list the article is still
+// the current one (the list is not read again under the user).
+void TestStockWindows::loanEndedThenCancelledInIssueList_keepsTheArticleCurrent()
+{
+    const QDate issued(2026, 3, 1);
+    QVERIFY(addArticle(u"Akkuschrauber"_s,
+                       {{u"Bestand"_s, 4}, {u"ALwer"_s, u"Kunz"_s}, {u"Startdatum"_s, issued}})
+            > 0);
+    const qint64 lent = addArticle(
+        u"Bohrhammer"_s, {{u"Bestand"_s, 5}, {u"ALwer"_s, u"Meier"_s}, {u"Startdatum"_s, issued}});
+    QVERIFY(lent > 0);
+    QVERIFY(window().commands().trigger(Action::IssueList));
+    app::ArticleGridModel *model = window().articleBrowser().gridPage()->model();
+    QCOMPARE(model->keyAt(1), lent);
+    window().articleBrowser().rowClicked(1);
+    QCOMPARE(window().currentPage(), Page::ArticleEditor);
+    app::ArticleViews *views = editor().views();
+    QTest::mouseClick(views->returnedTodayButton(), Qt::LeftButton);
+    QTest::mouseClick(views->issueCloseButton(), Qt::LeftButton);
+    QTest::mouseClick(editor().command(u"MListe"_s), Qt::LeftButton);
+    QTest::mouseClick(window().stock().historyPage()->backButton(), Qt::LeftButton);
+    editor().cancel();
+
+    QCOMPARE(window().currentPage(), Page::ArticleGrid);
+    QCOMPARE(m_app->installation().articles().currentKey(), lent);
+    QCOMPARE(dbRow(u"SELECT ALwer, Enddatum FROM bank1 WHERE Nr = %1"_s.arg(lent)), u"null|null"_s);
+    QCOMPARE(
+        model->data(model->index(model->rowOf(lent), app::ArticleGridModel::Indicator)).toString(),
+        u"\u25B6"_s);
 }
 
 void TestStockWindows::withdrawalFromToolbar_oneHitAndHitList()

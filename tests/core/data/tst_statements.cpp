@@ -49,6 +49,10 @@ private slots:
         QCOMPARE(refs->first().article.name, u"Kabel"_s);
         QCOMPARE(refs->first().article.nr, 1);
         QCOMPARE(refs->first().lfirma, u"Huber, Meier"_s);
+        // What the desktop shows beside the name.
+        QCOMPARE(refs->first().article.quantity, 3);
+        QCOMPARE(refs->first().article.unitCode, 2);
+        QCOMPARE(refs->first().article.supplier, u"Huber, Meier"_s);
 
         const auto lines = m_sql->basketLines();
         QVERIFY(lines);

@@ -134,6 +134,93 @@ private slots:
             QCOMPARE(r.message, messages::withdrawalTooLarge());
     }
 
+    // A return raises the stock at most to the highest value a stock holds (the range of a
+    // 32-bit number); beyond it, or from a stock stored beyond it, it is refused and
+    // nothing changes. A withdrawal from such a stock is still booked.
+    void withdraw_returnIsBounded_data()
+    {
+        QTest::addColumn<qint64>("stock");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after"); // Bestand, or the message of a refusal
+
+        const QString beyond = messages::returnTooLarge(2147483647);
+        QTest::newRow("up to the highest stock")
+            << qint64(10) << u"-2147483637"_s << u"2147483647"_s;
+        QTest::newRow("one beyond") << qint64(10) << u"-2147483638"_s << beyond;
+        QTest::newRow("lowest quantity") << qint64(10) << u"-2147483648"_s << beyond;
+        QTest::newRow("beyond 32 bits")
+            << qint64(10) << u"-2147483649"_s << messages::withdrawalTooLarge();
+        QTest::newRow("stock stored beyond: no return") << qint64(5000000000) << u"-1"_s << beyond;
+        QTest::newRow("stock stored beyond: a withdrawal lowers it")
+            << qint64(5000000000) << u"1"_s << u"4999999999"_s;
+    }
+    void withdraw_returnIsBounded()
+    {
+        QFETCH(qint64, stock);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        const qint64 nr = table.add({{u"Artikel"_s, u"Kabelbinder"_s}, {u"Bestand"_s, stock}});
+        const WithdrawalResult r = withdrawal::withdraw(table.db(), nr, text);
+        RawConnection raw(table.file());
+        const QString stored = raw.scalar(u"SELECT Bestand FROM bank1"_s).toString();
+        if (r.withdrawn()) {
+            QCOMPARE(stored, after);
+            QCOMPARE(QString::number(r.stock), after);
+        } else {
+            QCOMPARE(r.outcome, WithdrawalResult::Outcome::Refused);
+            QCOMPARE(r.message, after);
+            QCOMPARE(stored, QString::number(stock));
+        }
+    }
+
+    // The editor's unsaved fields are written with the withdrawal and are its starting
+    // point; a refused withdrawal writes none of them.
+    void withdraw_writesTheEditorChangesFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after"); // Bestand|Menge|Besteller|Lagerplatz
+
+        QTest::newRow("booked on the typed stock and basket")
+            << u"15"_s << u"5|10|"_s + messages::spareRemovalRequester() + u"|B7"_s;
+        QTest::newRow("more than the typed stock") << u"21"_s << u"8|0|Meier|A1"_s;
+    }
+    void withdraw_writesTheEditorChangesFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        const qint64 nr = table.add({{u"Artikel"_s, u"Sicherung 10A"_s},
+                                     {u"Bestand"_s, 8},
+                                     {u"Mindest"_s, 6},
+                                     {u"Nmenge"_s, 10},
+                                     {u"Menge"_s, 0},
+                                     {u"Besteller"_s, u"Meier"_s},
+                                     {u"Lagerplatz"_s, u"A1"_s}});
+        const withdrawal::EditorChanges typed{
+            {u"Bestand"_s, qint64(20)}, {u"Menge"_s, qint64(4)}, {u"lagerplatz"_s, u"B7"_s}};
+        withdrawal::withdraw(table.db(), nr, text, typed);
+        RawConnection raw(table.file());
+        QCOMPARE(raw.rows(u"SELECT Bestand, Menge, Besteller, Lagerplatz FROM bank1"_s),
+                 QStringList{after});
+    }
+
+    void withdraw_editorChangesOfAnUnknownField_changeNothing()
+    {
+        ArticleTable table;
+        QVERIFY(table.isOk());
+        const qint64 nr = table.add({{u"Artikel"_s, u"Sicherung 10A"_s}, {u"Bestand"_s, 8}});
+        const WithdrawalResult r =
+            withdrawal::withdraw(table.db(), nr, u"1"_s, {{u"Nr"_s, qint64(99)}});
+        QCOMPARE(r.outcome, WithdrawalResult::Outcome::Failed);
+        RawConnection raw(table.file());
+        QCOMPARE(raw.rows(u"SELECT Nr, Bestand FROM bank1"_s), QStringList{u"%1|8"_s.arg(nr)});
+    }
+
     // The stock is changed relative to what is stored when the withdrawal runs: a change by
     // another workstation after this one read the article is kept, and the check against
     // the stock uses the stored value.
@@ -163,7 +250,7 @@ private slots:
                                      {u"Nmenge"_s, 10},
                                      {u"Menge"_s, 0}});
         const WithdrawalResult r =
-            withdrawal::withdraw(table.db(), nr, u"5"_s, [](WithdrawalStep) { return false; });
+            withdrawal::withdraw(table.db(), nr, u"5"_s, {}, [](WithdrawalStep) { return false; });
         QCOMPARE(r.outcome, WithdrawalResult::Outcome::Failed);
         RawConnection raw(table.file());
         QCOMPARE(raw.rows(u"SELECT Bestand, Menge FROM bank1"_s), QStringList{u"5|0"_s});
