@@ -1,6 +1,7 @@
 // Korvo on a PostgreSQL server against SQLite, with 100,000 articles:
-//   - copying the database (100,000 articles and 200,000 archive lines) to the server, as
-//     korvo --copy-database does (goal: under 20 s);
+//   - copying the database (100,000 articles and 200,000 archive lines) to the server and
+//     back from there into a new folder, as korvo --copy-database does (goal: under 20 s
+//     either way);
 //   - opening the database and reading all articles over a loopback connection (goal:
 //     under 600 ms);
 //   - the article search, first search (reads the index) and following searches, on both
@@ -146,6 +147,25 @@ int main(int argc, char **argv)
         }
         std::printf("copy to the server: %lld rows in %.0f ms (cpu: Korvo %.0f ms, server %.0f "
                     "ms; goal < 20000 ms)\n",
+                    copy.rowsCopied(), t.wall, t.cpu, serverCpu);
+    }
+    {
+        QTemporaryDir back;
+        Database source;
+        Database target;
+        if (!back.isValid() || !source.open(server.location()) || !target.open(back.path()))
+            return 1;
+        DatabaseCopy copy(source, target);
+        bool ok = false;
+        const double server0 = serverCpuMs(source);
+        const Timing t = timed([&] { ok = copy.run(DatabaseCopy::Existing::Refuse); });
+        const double serverCpu = serverCpuMs(source) - server0;
+        if (!ok) {
+            std::fprintf(stderr, "copy back failed: %s\n", qPrintable(copy.lastError()));
+            return 1;
+        }
+        std::printf("copy from the server into a folder: %lld rows in %.0f ms (cpu: Korvo %.0f "
+                    "ms, server %.0f ms; goal < 20000 ms)\n",
                     copy.rowsCopied(), t.wall, t.cpu, serverCpu);
     }
 

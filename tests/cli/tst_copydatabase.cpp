@@ -2,6 +2,9 @@
 
 #include "support/testbackend.h"
 
+#include "core/data/database.h"
+#include "core/data/schema.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,22 @@ private slots:
         QVERIFY2(first.exitCode == 0, first.err.constData());
         QVERIFY2(first.out.contains(" rows copied to "), first.out.constData());
         QVERIFY2(first.err.contains("bank1: "), first.err.constData()); // the progress line
+
+        {
+            // The copy has the indexes of a new installation (barcode, basket, backlog).
+            korvo::core::Database copied;
+            QVERIFY2(copied.open(target.location(), korvo::core::Database::OpenMode::ExistingOnly),
+                     qPrintable(copied.lastError()));
+            int indexes = 0;
+            for (const korvo::core::schema::IndexEntry &index :
+                 korvo::core::schema::standardIndexes()) {
+                if (!copied.tableExists(index.table))
+                    continue;
+                QVERIFY2(copied.indexExists(index.name), qPrintable(index.name));
+                ++indexes;
+            }
+            QVERIFY(indexes >= 4);
+        }
 
         const korvo::test::KorvoRun again = runKorvo(copy, sandbox.path());
         QCOMPARE(again.exitCode, 1);

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,7 @@ void readDatabase(const QString &path, HomeState &s)
             return;
         }
         QSqlQuery q(db);
+        s.onServer = server;
         if (server) {
             s.integrity = u"ok"_s;
         } else if (!q.exec(u"PRAGMA integrity_check"_s)) {
@@ -62,10 +65,21 @@ void readDatabase(const QString &path, HomeState &s)
         QStringList tables = db.tables();
         tables.sort();
         for (const QString &table : tables) {
-            // The article log and the database identity are bookkeeping: the identity is
-            // random, and the log follows the articles compared here anyway.
-            if (table == u"korvo_artikellog"_s || table == u"korvo_meta"_s)
+            // The article log, the change notes and the database identity are bookkeeping:
+            // the identity is random, the notes carry their time, and both follow the
+            // articles compared here anyway.
+            if (table == u"korvo_artikellog"_s || table == u"korvo_meta"_s
+                || table == u"korvo_changes"_s)
                 continue;
+            // On the server the order counter's table is made outside the order's
+            // transaction (two workstations could not both make it inside theirs): an empty
+            // one a killed order left counts as none.
+            if (server && table == u"auftragzaehler"_s) {
+                QSqlQuery counter(db);
+                if (counter.exec(u"SELECT COUNT(*) FROM auftragzaehler"_s) && counter.next()
+                    && counter.value(0).toInt() == 0)
+                    continue;
+            }
             const QSqlRecord columns = db.record(table);
             QStringList names;
             for (int i = 0; i < columns.count(); ++i)
@@ -77,6 +91,9 @@ void readDatabase(const QString &path, HomeState &s)
                 && !rows.exec(u"SELECT * FROM \"%1\""_s.arg(table)))
                 continue;
             QCryptographicHash hash(QCryptographicHash::Sha1);
+            // On the server: each row's hash, sorted, without the hidden key.
+            QList<QByteArray> rowHashes;
+            const int hiddenKey = server ? rows.record().indexOf(u"korvo_key"_s) : -1;
             qint64 count = 0;
             const int auftrag = rows.record().indexOf(u"Auftrag"_s);
             const int article = rows.record().indexOf(u"Artikel"_s);
@@ -86,11 +103,17 @@ void readDatabase(const QString &path, HomeState &s)
             const bool orders = table == u"rstand"_s || table.startsWith(u"arv"_s);
             while (rows.next()) {
                 ++count;
+                QCryptographicHash row(QCryptographicHash::Sha1);
+                QCryptographicHash &into = server ? row : hash;
                 for (int i = 0; i < names.size(); ++i) {
+                    if (i == hiddenKey)
+                        continue;
                     const QVariant v = rows.value(i);
-                    hash.addData(v.isNull() ? QByteArray("\x01") : v.toString().toUtf8());
-                    hash.addData(QByteArray("\x00", 1));
+                    into.addData(v.isNull() ? QByteArray("\x01") : v.toString().toUtf8());
+                    into.addData(QByteArray("\x00", 1));
                 }
+                if (server)
+                    rowHashes.append(row.result());
                 if (orders && auftrag >= 0 && article >= 0)
                     ++s.orderLines[orderLineKey(rows.value(auftrag).toString(),
                                                 rows.value(article).toString())];
@@ -106,6 +129,9 @@ void readDatabase(const QString &path, HomeState &s)
                         s.highestOrder = std::max(s.highestOrder, m.captured(1).toInt());
                 }
             }
+            std::sort(rowHashes.begin(), rowHashes.end());
+            for (const QByteArray &h : std::as_const(rowHashes))
+                hash.addData(h);
             s.rows.insert(table, count);
             if (table == u"auftragzaehler"_s) {
                 QSqlQuery counter(db);
@@ -130,13 +156,58 @@ QByteArray HomeState::databaseDigest() const
     return hash.result().toHex().left(12);
 }
 
+QByteArray HomeState::dataDigest() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &line : schema.split(u'\n')) {
+        if (!line.startsWith(u"sqlite_"_s))
+            hash.addData(line.toUtf8());
+    }
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        if (!it.key().startsWith(u"sqlite_"_s))
+            hash.addData(QByteArray(it.key().toUtf8() + it.value()));
+    }
+    return hash.result().toHex().left(12);
+}
+
+QString HomeState::rowsText() const
+{
+    QStringList parts;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (!it.key().startsWith(u"sqlite_"_s))
+            parts << u"%1 %2"_s.arg(it.key()).arg(it.value());
+    }
+    return parts.join(u", "_s);
+}
+
+QString serverOf(const QString &home)
+{
+    if (!QFileInfo::exists(home + u"/korvo.ini"_s))
+        return {};
+    QSettings ini(home + u"/korvo.ini"_s, QSettings::IniFormat);
+    return ini.value(u"Database/Server"_s).toString();
+}
+
 HomeState readHomeState(const QString &home, const QString &serverAddress)
 {
     HomeState s;
     const QString database = home + u"/korvo.sqlite"_s;
-    s.databaseExists = !serverAddress.isEmpty() || QFileInfo::exists(database);
+    const QString server = serverAddress.isEmpty() ? serverOf(home) : serverAddress;
+    s.databaseExists = !server.isEmpty() || QFileInfo::exists(database);
     if (s.databaseExists)
-        readDatabase(serverAddress.isEmpty() ? database : serverAddress, s);
+        readDatabase(server.isEmpty() ? database : server, s);
+    // The copies in folders of the home.
+    for (const QFileInfo &folder : QDir(home).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = folder.filePath() + u"/korvo.sqlite"_s;
+        if (!QFileInfo::exists(file))
+            continue;
+        HomeState copy;
+        readDatabase(file, copy);
+        if (copy.rows.isEmpty())
+            continue;
+        s.copyDigest.insert(folder.fileName(), copy.dataDigest());
+        s.copyRows.insert(folder.fileName(), copy.rowsText());
+    }
     s.bank6 = readBytes(home + u"/bank6.cfg"_s, &s.hasBank6);
     s.orderNumber = readBytes(home + u"/auftrag.num"_s, &s.hasOrderNumber);
     return s;
@@ -180,6 +251,9 @@ QStringList differences(const HomeState &a, const HomeState &b)
         if (!a.content.contains(it.key()))
             out << u"table %1 only in the second"_s.arg(it.key());
     }
+    if (a.copyDigest != b.copyDigest)
+        out << u"copies (%1 / %2)"_s.arg(QStringList(a.copyRows.values()).join(u"; "_s),
+                                         QStringList(b.copyRows.values()).join(u"; "_s));
     if (a.hasBank6 != b.hasBank6 || a.bank6 != b.bank6)
         out << u"bank6.cfg"_s;
     if (a.hasOrderNumber != b.hasOrderNumber || a.orderNumber != b.orderNumber)

@@ -9,23 +9,34 @@
 //                  [--korvo PATH] [--keep DIR]
 //   korvo_killtest --together 4 [--rounds R] ...   the same bookings, 4 processes at once
 //
+// With KORVO_TEST_BACKEND=postgres the homes keep their databases on the test server
+// (KORVO_TEST_PG): each place is a database of its own there, and a home is copied with its
+// database as the template of the copy's.
+//
 // ctest runs it with a small count; by hand, e.g. --kills 10000. A failure keeps the home
 // it happened in (under --keep DIR, default the temporary folder) and exits 1.
 
 #include "homestate.h"
 #include "scenarios.h"
+#include "support/testbackend.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include <signal.h>
 
@@ -61,12 +72,84 @@ void say(const QString &text)
     std::fflush(stdout);
 }
 
+// The databases of the test's places (the empty start, the prepared base, the home a run
+// works in) on the test server, made and dropped by this object.
+class ServerPlaces final
+{
+public:
+    ServerPlaces()
+        : m_prefix(u"korvo_k_%1_"_s.arg(QCoreApplication::applicationPid()))
+    { }
+    ~ServerPlaces()
+    {
+        for (const QString &name : std::as_const(m_made))
+            admin(u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(name));
+    }
+    ServerPlaces(const ServerPlaces &) = delete;
+    ServerPlaces &operator=(const ServerPlaces &) = delete;
+
+    // The folder's database: a new, empty one (from is empty) or a copy of from's.
+    bool make(const QString &folder, const QString &from = {})
+    {
+        const QString name = nameOf(folder);
+        const QString source = from.isEmpty() ? u"template0"_s : nameOf(from);
+        if (!admin(u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(name))
+            || !admin(u"CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE %2"_s.arg(name, source)))
+            return false;
+        if (!m_made.contains(name))
+            m_made.append(name);
+        QUrl url(qEnvironmentVariable("KORVO_TEST_PG"));
+        url.setPath(u'/' + name);
+        return korvo::test::useServerDatabase(folder, url.toString());
+    }
+    // Keeps the folder's database under a name of its own, which outlives the test.
+    QString keep(const QString &folder, const QString &as)
+    {
+        const QString name = m_prefix + u"kept_"_s + as;
+        admin(u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(name));
+        if (!admin(u"CREATE DATABASE %1 TEMPLATE %2"_s.arg(name, nameOf(folder))))
+            return {};
+        QUrl url(qEnvironmentVariable("KORVO_TEST_PG"));
+        url.setPath(u'/' + name);
+        return url.toString();
+    }
+
+private:
+    QString nameOf(const QString &folder) const
+    {
+        return m_prefix
+            + QFileInfo(folder).fileName().toLower().remove(QRegularExpression(u"[^a-z0-9]"_s));
+    }
+    bool admin(const QString &sql)
+    {
+        bool ok = false;
+        {
+            auto db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"places"_s);
+            if (korvo::test::openServerConnection(db, qEnvironmentVariable("KORVO_TEST_PG"))) {
+                QSqlQuery q(db);
+                q.exec(u"SET client_min_messages = warning"_s); // no notice of a missing one
+                ok = q.exec(sql);
+                if (!ok)
+                    say(u"test server: %1: %2"_s.arg(sql, q.lastError().text()));
+            } else {
+                say(u"test server: "_s + db.lastError().text());
+            }
+        }
+        QSqlDatabase::removeDatabase(u"places"_s);
+        return ok;
+    }
+
+    QString m_prefix;
+    QStringList m_made;
+};
+
 class KillTest final
 {
 public:
-    KillTest(const Options &options, const QString &work)
+    KillTest(const Options &options, const QString &work, ServerPlaces *server)
         : m_options(options)
         , m_work(work)
+        , m_server(server)
     {
         m_environment = QProcessEnvironment::systemEnvironment();
         const QString sandbox = work + u"/sandbox"_s;
@@ -107,8 +190,7 @@ public:
         while (tally.killed < m_options.kills) {
             ++workshop;
             QString error;
-            if (!copyFolder(m_work + u"/empty"_s, base)
-                || !scenario.prepare(base, random, runner, &error)) {
+            if (!makeEmpty(base) || !scenario.prepare(base, random, runner, &error)) {
                 say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(workshop).arg(error));
                 return false;
             }
@@ -123,7 +205,7 @@ public:
             qint64 duration = 0;
             for (int pass = 0; pass < 2; ++pass) {
                 qint64 elapsed = 0;
-                copyFolder(base, home);
+                copyHome(base, home);
                 const int code = korvo(home, arguments, &elapsed);
                 duration = std::max(duration, elapsed);
                 const HomeState state = readHomeState(home);
@@ -139,7 +221,7 @@ public:
                 return fail(scenario, workshop, u"whole run: "_s + own.join(u", "_s), home);
 
             for (int k = 0; k < m_options.perWorkshop && tally.killed < m_options.kills; ++k) {
-                copyFolder(base, home);
+                copyHome(base, home);
                 // Past the end now and then: a run that has just finished must hold too.
                 const qint64 delay = qint64(random.bounded(quint64(duration * 11 / 10 + 1)));
                 ++tally.runs;
@@ -197,8 +279,7 @@ public:
         const QString home = m_work + u"/home"_s;
         for (int round = 1; round <= rounds; ++round) {
             QString error;
-            if (!copyFolder(m_work + u"/empty"_s, base)
-                || !scenario.prepare(base, random, runner, &error)) {
+            if (!makeEmpty(base) || !scenario.prepare(base, random, runner, &error)) {
                 say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(round).arg(error));
                 return false;
             }
@@ -207,12 +288,12 @@ public:
                 say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name).arg(round).arg(error));
                 return false;
             }
-            copyFolder(base, home);
+            copyHome(base, home);
             if (korvo(home, arguments) != 0)
                 return fail(scenario, round, u"the single run failed"_s, home);
             const HomeState after = readHomeState(home);
 
-            copyFolder(base, home);
+            copyHome(base, home);
             QList<QProcess *> running;
             for (int i = 0; i < processes; ++i) {
                 auto *p = new QProcess;
@@ -263,7 +344,9 @@ private:
         p.setStandardOutputFile(QProcess::nullDevice());
         if (!keepMessages)
             p.setStandardErrorFile(QProcess::nullDevice());
-        p.start(m_options.korvo, QStringList{u"--home"_s, home} + arguments);
+        QStringList withHome = arguments;
+        withHome.replaceInStrings(kHomePlaceholder, home);
+        p.start(m_options.korvo, QStringList{u"--home"_s, home} + withHome);
         p.waitForStarted();
     }
 
@@ -348,6 +431,13 @@ private:
                                    .arg(workshop);
         copyFolder(home, kept);
         copyFolder(m_work + u"/base"_s, kept + u".before"_s);
+        if (m_server) {
+            // The kept homes name kept databases.
+            const QString tag = u"%1_%2"_s.arg(QString(scenario.name).remove(u'-')).arg(workshop);
+            korvo::test::useServerDatabase(kept, m_server->keep(home, tag));
+            korvo::test::useServerDatabase(kept + u".before"_s,
+                                           m_server->keep(m_work + u"/base"_s, tag + u"_before"_s));
+        }
         say(u"FAIL %1 (seed %2, workshop %3): %4\n  the home is kept in %5"_s.arg(scenario.name)
                 .arg(m_options.seed)
                 .arg(workshop)
@@ -355,8 +445,20 @@ private:
         return false;
     }
 
+    // The empty start in folder, with its database.
+    bool makeEmpty(const QString &folder)
+    {
+        return copyFolder(m_work + u"/empty"_s, folder) && (!m_server || m_server->make(folder));
+    }
+    // The prepared home copied to folder, with its database.
+    bool copyHome(const QString &from, const QString &folder)
+    {
+        return copyFolder(from, folder) && (!m_server || m_server->make(folder, from));
+    }
+
     Options m_options;
     QString m_work;
+    ServerPlaces *m_server = nullptr;
     QProcessEnvironment m_environment;
 };
 
@@ -367,7 +469,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption scenarioOption(u"scenario"_s, u"demo, upgrade, check-reorder, order, receive, withdraw or all"_s, u"name"_s, u"all"_s);
+    const QCommandLineOption scenarioOption(
+        u"scenario"_s,
+        u"demo, upgrade, check-reorder, order, receive, withdraw, copy-database or all"_s,
+        u"name"_s, u"all"_s);
     const QCommandLineOption killsOption(u"kills"_s, u"kills per scenario"_s, u"n"_s, u"100"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"random seed"_s, u"s"_s, u"1"_s);
     const QCommandLineOption perWorkshopOption(u"per-workshop"_s, u"kills per random workshop"_s, u"k"_s, u"10"_s);
@@ -391,16 +496,34 @@ int main(int argc, char **argv)
     options.together = parser.value(togetherOption).toInt();
     options.rounds = std::max(1, parser.value(roundsOption).toInt());
 
+    // On the server: the places' databases there, or the reason why not (a skip, exit 77,
+    // only by hand outside CI without a server).
+    std::unique_ptr<ServerPlaces> server;
+    if (korvo::test::onServer()) {
+        const QString reason = korvo::test::serverUnavailableReason();
+        if (!reason.isEmpty()) {
+            say(u"SKIP: "_s + reason);
+            const bool byHand = qEnvironmentVariableIsEmpty("KORVO_TEST_PG")
+                && qEnvironmentVariableIsEmpty("KORVO_TEST_PG_ERROR")
+                && qEnvironmentVariableIsEmpty("CI");
+            return byHand ? 77 : 1;
+        }
+        server = std::make_unique<ServerPlaces>();
+    }
     QTemporaryDir work;
     if (!work.isValid() || !QDir().mkpath(work.path() + u"/empty"_s))
         return 2;
-    KillTest test(options, work.path());
+    KillTest test(options, work.path(), server.get());
     const QString wanted = parser.value(scenarioOption);
     bool any = false;
     for (const Scenario &scenario : scenarios()) {
         if (wanted != u"all"_s && wanted != scenario.name)
             continue;
         any = true;
+        if (server && !runsOnServer(scenario)) {
+            say(u"%1: not on the server"_s.arg(scenario.name));
+            continue;
+        }
         Tally tally;
         QElapsedTimer timer;
         timer.start();

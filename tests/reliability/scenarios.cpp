@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <memory>
 
@@ -21,6 +23,9 @@ const QStringList kWords = {u"Schütz"_s,  u"Relais"_s,   u"Lager"_s,  u"Sicheru
 const QStringList kSuppliers = {u"Elektro Brandt GmbH"_s, u"Hansa Technik"_s,
                                 u"Würth Industrie"_s, u"Müller & Söhne"_s};
 
+// The folder of the home that --copy-database writes to.
+const QString kCopyFolder = u"kopie"_s;
+
 QString randomName(QRandomGenerator &random)
 {
     return kWords.at(random.bounded(kWords.size())) + u' '
@@ -35,8 +40,18 @@ bool execute(const QString &home, const std::function<bool(QSqlQuery &)> &statem
     const QString name = u"prepare"_s;
     bool ok = false;
     {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(home + u"/korvo.sqlite"_s);
+        const QString server = serverOf(home);
+        auto db = QSqlDatabase::addDatabase(server.isEmpty() ? u"QSQLITE"_s : u"QPSQL"_s, name);
+        if (server.isEmpty()) {
+            db.setDatabaseName(home + u"/korvo.sqlite"_s);
+        } else {
+            const QUrl url(server);
+            db.setHostName(url.host());
+            if (url.port() > 0)
+                db.setPort(url.port());
+            db.setDatabaseName(url.path().mid(1));
+            db.setUserName(url.userName());
+        }
         if (db.open()) {
             QSqlQuery q(db);
             ok = db.transaction() && statements(q) && db.commit();
@@ -390,11 +405,17 @@ QList<Scenario> scenarios()
                          execute(
                              home,
                              [&](QSqlQuery &q) {
-                                 if (!q.exec(u"SELECT r.Auftrag, r.Artikel, r.Menge - COALESCE(r.LMenge, 0), "
-                                             "(SELECT MIN(Nr) FROM bank1 b WHERE b.Artikel = r.Artikel "
-                                             "AND (r.Bestnr IS NULL OR b.Bestnr = r.Bestnr)) "
-                                             "FROM rstand r WHERE r.Menge > COALESCE(r.LMenge, 0) "
-                                             "GROUP BY r.Auftrag, r.Artikel HAVING COUNT(*) = 1 ORDER BY 1, 2"_s))
+                                 if (!q.exec(
+                                         u"SELECT r.Auftrag, r.Artikel, r.Menge - "
+                                         u"COALESCE(r.LMenge, 0), "
+                                         "(SELECT MIN(Nr) FROM bank1 b WHERE b.Artikel = r.Artikel "
+                                         "AND (r.Bestnr IS NULL OR b.Bestnr = r.Bestnr)) "
+                                         "FROM rstand r WHERE r.Menge > COALESCE(r.LMenge, 0) "
+                                         "AND (SELECT COUNT(*) FROM rstand o WHERE o.Auftrag = "
+                                         "r.Auftrag "
+                                         "AND o.Artikel = r.Artikel AND o.Menge > "
+                                         "COALESCE(o.LMenge, 0)) = 1 "
+                                         "ORDER BY 1, 2"_s))
                                      return false;
                                  while (q.next())
                                      lines << QStringList{q.value(0).toString(), q.value(1).toString(),
@@ -466,7 +487,60 @@ QList<Scenario> scenarios()
                                             QString::number(withdrawal->quantity)};
                      },
                      {}};
+    // A copy of the database into a folder of the home: a new one, or over an older copy.
+    list << Scenario{
+        u"copy-database"_s,
+        {},
+        true,
+        [](const QString &home, QRandomGenerator &random, const KorvoRunner &korvo,
+           QString *error) {
+            // The copy goes into a folder that is there.
+            if (!prepareBusyWorkshop(home, random, korvo, error)
+                || !QDir().mkpath(home + u'/' + kCopyFolder))
+                return false;
+            if (random.bounded(2))
+                return true;
+            if (korvo(home, {u"--copy-database"_s, home + u'/' + kCopyFolder}) != 0) {
+                *error = u"the older copy cannot be made"_s;
+                return false;
+            }
+            // The database moves on after the older copy.
+            return execute(
+                home,
+                [](QSqlQuery &q) {
+                    return q.exec(u"UPDATE bank1 SET Bestand = COALESCE(Bestand, 0) + 1"_s);
+                },
+                error);
+        },
+        [](const HomeState &before, const HomeState &after) {
+            QStringList problems =
+                changedOrderLines(before, after) + otherStockChanged(before, after, 0);
+            const QByteArray copy = after.copyDigest.value(kCopyFolder);
+            if (copy.isEmpty() || copy == before.copyDigest.value(kCopyFolder))
+                return problems; // not copied (yet), or the older copy as it was
+            // The new copy is the whole database: on SQLite the same rows, from the
+            // server the same number of rows in each table.
+            const bool same = after.onServer ? after.copyRows.value(kCopyFolder) == after.rowsText()
+                                             : copy == after.dataDigest();
+            if (!same)
+                problems << u"the copy holds %1, the database %2"_s.arg(
+                    after.copyRows.value(kCopyFolder), after.rowsText());
+            return problems;
+        },
+        true,
+        [](const QString &home, QRandomGenerator &, QString *) {
+            QStringList arguments{u"--copy-database"_s, kHomePlaceholder + u'/' + kCopyFolder};
+            if (QFileInfo::exists(home + u'/' + kCopyFolder + u"/korvo.sqlite"_s))
+                arguments << u"--replace"_s;
+            return arguments;
+        },
+        {}};
     return list;
+}
+
+bool runsOnServer(const Scenario &scenario)
+{
+    return scenario.name != u"demo"_s && scenario.name != u"upgrade"_s;
 }
 
 } // namespace korvo::reliability

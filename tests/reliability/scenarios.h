@@ -18,6 +18,9 @@ namespace korvo::reliability {
 // Runs korvo with a home; the exit code, or -1 when it did not end normally.
 using KorvoRunner = std::function<int(const QString &home, const QStringList &arguments)>;
 
+// In a booking's arguments: the home the run works in (its copy of the prepared one).
+inline const QString kHomePlaceholder = QStringLiteral("{home}");
+
 struct Scenario
 {
     QString name;
@@ -49,5 +52,9 @@ struct Scenario
 };
 
 QList<Scenario> scenarios();
+
+// Whether the scenario runs on a PostgreSQL server too. The new installation and the
+// upgrade make or alter the schema of a file: the server's own tests cover those.
+bool runsOnServer(const Scenario &scenario);
 
 } // namespace korvo::reliability

@@ -232,11 +232,8 @@ bool Database::openSqlite(const QString &folder, OpenMode mode)
                 const QString holder = lockHolder(path);
                 probe = QSqlQuery();
                 closeConnection();
-                return fail(
-                    tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und "
-                       "ist "
-                       "gesperrt; bitte später noch einmal versuchen.")
-                        .arg(QDir::toNativeSeparators(path), holder.isEmpty() ? engine : holder));
+                return fail(messages::databaseLockedAtOpening(QDir::toNativeSeparators(path),
+                                                              holder.isEmpty() ? engine : holder));
             }
             probe = QSqlQuery();
             closeConnection();

@@ -30,9 +30,32 @@ bool isInternal(const QString &table)
         || t == "korvo_meta"_L1;
 }
 
-// Rows per INSERT: fewer statements, within SQLite's limit of 32766 bound values.
+// Rows per INSERT on SQLite: fewer statements, within its limit of 32766 bound values.
 constexpr int kRowsPerStatement = 500;
-constexpr int kValuesPerStatement = 30000;
+// On the server a block of rows goes in as one array per column, which it reads far faster
+// than a list of values of every row.
+constexpr int kServerRowsPerStatement = 5000;
+
+// A value as an element of an array literal ({"a","b",NULL}).
+void appendArrayElement(QString &array, const QVariant &value)
+{
+    if (value.isNull()) {
+        array += "NULL"_L1;
+        return;
+    }
+    array += u'"';
+    for (const QChar c : value.toString()) {
+        if (c == u'"' || c == u'\\')
+            array += u'\\';
+        array += c;
+    }
+    array += u'"';
+}
+
+// On SQLite a statement's parser looks each parameter up among all before it (the driver
+// names them), so its time grows with the square of their number: a block of about this
+// many values, prepared once and run again for every block.
+constexpr int kSqliteValuesPerStatement = 1000;
 
 } // namespace
 
@@ -101,6 +124,10 @@ bool DatabaseCopy::run(Existing existing, const Progress &progress)
         if (!m_target.exec(u"CREATE INDEX Lager ON bank1 ("_s + columns.join(u", "_s) + u')'))
             return fail(m_target.lastError());
     }
+    // The indexes a new installation has (article name, barcode, basket, backlog), made once
+    // the rows are in: a copy on the server would else scan for every barcode.
+    if (!m_target.createStandardIndexes())
+        return fail(m_target.lastError());
     // The copy's articles were never logged: it gets a log and an identity of its own.
     if (!articlelog::install(m_target))
         return fail(m_target.lastError());
@@ -159,10 +186,68 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
         row += c == 0 ? u"?"_s : u", ?"_s;
     row += u')';
 
+    const auto insertOf = [&](int rows) {
+        QString sql = head;
+        sql.reserve(head.size() + rows * (row.size() + 2));
+        for (int i = 0; i < rows; ++i) {
+            if (i > 0)
+                sql += u", "_s;
+            sql += row;
+        }
+        return sql;
+    };
     QVariantList values;
-    const int rowsPerStatement =
-        std::max(1, std::min(kRowsPerStatement, kValuesPerStatement / columns));
+    const bool toSqlite = to.engine() == Dialect::Engine::Sqlite;
+    const int rowsPerStatement = toSqlite
+        ? std::max(1, std::min(kRowsPerStatement, kSqliteValuesPerStatement / columns))
+        : kServerRowsPerStatement;
+    // The server's statement: the rows of the column arrays, each array cast to the
+    // column's type.
+    QString unnest;
+    if (!toSqlite) {
+        QStringList arrays;
+        if (hidden)
+            arrays.append(u"?::BIGINT[]"_s);
+        for (const FieldInfo &f : std::as_const(created.fields))
+            arrays.append(u"?::"_s + to.columnType(f) + u"[]"_s);
+        unnest = u"INSERT INTO "_s + to.quote(created.name) + u" ("_s + inserted.join(u", "_s)
+            + u") SELECT * FROM unnest("_s + arrays.join(u", "_s) + u')';
+    }
+    const auto insertArrays = [&](int rows) {
+        QVariantList arrays;
+        for (int c = 0; c < columns; ++c) {
+            QString array = u"{"_s;
+            for (int r = 0; r < rows; ++r) {
+                if (r > 0)
+                    array += u',';
+                appendArrayElement(array, values.at(r * columns + c));
+            }
+            array += u'}';
+            arrays.append(array);
+        }
+        return m_target.exec(unnest, arrays).has_value();
+    };
     values.reserve(columns * rowsPerStatement);
+    // The block statement on SQLite, prepared at the first full block. (The server takes
+    // each block as one text with its values, see Database::exec.)
+    QSqlQuery block(m_target.connection());
+    bool blockPrepared = false;
+    const auto insertBlock = [&]() -> bool {
+        if (!blockPrepared) {
+            if (!block.prepare(insertOf(rowsPerStatement))) {
+                m_target.setLastError(Database::errorText(block));
+                return false;
+            }
+            blockPrepared = true;
+        }
+        for (int i = 0; i < values.size(); ++i)
+            block.bindValue(i, values.at(i));
+        if (!block.exec()) {
+            m_target.setLastError(Database::errorText(block));
+            return false;
+        }
+        return true;
+    };
     int pending = 0;
     qint64 done = 0;
     qint64 highestKey = 0;
@@ -170,14 +255,10 @@ bool DatabaseCopy::copyTable(const QString &table, const Progress &progress)
     const auto flush = [&]() -> bool {
         if (pending == 0)
             return true;
-        QString sql = head;
-        sql.reserve(head.size() + pending * (row.size() + 2));
-        for (int i = 0; i < pending; ++i) {
-            if (i > 0)
-                sql += u", "_s;
-            sql += row;
-        }
-        if (!m_target.exec(sql, values))
+        const bool ok = !toSqlite         ? insertArrays(pending)
+            : pending == rowsPerStatement ? insertBlock()
+                                          : m_target.exec(insertOf(pending), values).has_value();
+        if (!ok)
             return fail(tr("Die Tabelle %1 kann nicht kopiert werden: %2")
                             .arg(table, m_target.lastError()));
         done += pending;

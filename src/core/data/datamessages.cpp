@@ -83,6 +83,15 @@ QString databaseInUse(const QString &database, const QString &holder)
         .arg(database, holder);
 }
 
+QString databaseLockedAtOpening(const QString &database, const QString &holder)
+{
+    return QCoreApplication::translate("Database",
+                                       "Die Datenbank %1 wird gerade von einem anderen Programm "
+                                       "benutzt (%2) und ist gesperrt; bitte später noch einmal "
+                                       "versuchen.")
+        .arg(database, holder);
+}
+
 QString nothingBooked()
 {
     return QCoreApplication::translate("Main", "Es wurde nichts gebucht.", "nothingBooked");

@@ -21,6 +21,9 @@ QString databaseServerLabel(); // "   Datenbankserver :"
 // "Die Datenbank %1 wird gerade von einem anderen Arbeitsplatz benutzt (%2) ..."; holder
 // names the program that holds the lock, when it can be told.
 QString databaseInUse(const QString &database, const QString &holder);
+// "Die Datenbank %1 wird gerade von einem anderen Programm benutzt (%2) und ist gesperrt; ...":
+// locked already when it is opened; holder is the program or the engine's text.
+QString databaseLockedAtOpening(const QString &database, const QString &holder);
 QString nothingBooked(); // "Es wurde nichts gebucht."
 
 } // namespace korvo::core::messages

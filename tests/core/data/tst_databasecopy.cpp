@@ -142,8 +142,10 @@ private:
             "VALUES (7, 'Öl ''SAE 10W-40''; -- nicht löschen', 'Ä-1', 12.3457, 0, -4, "
             "'2024-02-29', 'Zeile 1\nZeile 2\ttab', '😀 Größe')"_s,
             u"INSERT INTO bank1 (Nr, Artikel, Preis, Bestand) VALUES (1000, 'Null', NULL, NULL)"_s,
-            u"INSERT INTO bank1 (Nr, Artikel, Preis, Bestand, LDatum) "
-            "VALUES (3, 'Groß', 0.0001, 2147483647, '1999-12-31')"_s,
+            // Texts that mean something in a list or an array literal of the server.
+            u"INSERT INTO bank1 (Nr, Artikel, Bestnr, Preis, Bestand, LDatum, Komm) "
+            "VALUES (3, 'Groß', 'NULL', 0.0001, 2147483647, '1999-12-31', "
+            "'{\"a,b\"}, \\\" '' NULL')"_s,
             u"INSERT INTO rstand (Nr, Artikel, Menge, LMenge, Bdatum) "
             "VALUES (7, 'Öl', 5, 2, '2024-03-01')"_s,
             u"INSERT INTO arv2024 (Nr, Artikel, LMenge, LDatum, Preis) "
