@@ -343,21 +343,43 @@ void OrderFormWindow::showEvent(QShowEvent *event)
 
 void OrderFormWindow::setDefaultWidths()
 {
-    // Bestellnummer, Lieferant and Auftrag twice the share of the narrow columns; Artikel
-    // stretches over what is left. All twelve columns fit the grid at 1280 pixels, none
-    // narrower than its caption.
+    // Quantities, price and dates as wide as their caption and values: they are never cut.
+    // The texts (Bestellnummer, Lieferant and Auftrag up to three shares of the grid, the
+    // others two) give way alike where the grid is too narrow for all twelve columns (1280
+    // pixels); Artikel stretches over the rest and keeps at least a fifth of the grid.
     const int w = std::max(m_grid->viewport()->width(), 600);
     QHeaderView *h = m_grid->horizontalHeader();
+    const auto *view = static_cast<const QAbstractItemView *>(m_grid);
     h->resizeSection(OrderLineModel::Indicator, 12);
     const int share = w / 20;
+    int room = w - 12 - w / 5;
+    QList<std::pair<int, int>> texts;
+    int textTotal = 0;
     for (int c = OrderLineModel::Menge; c < OrderLineModel::ColumnCount; ++c) {
         if (c == OrderLineModel::Artikel)
             continue;
-        const bool wide = c == OrderLineModel::Bestnr || c == OrderLineModel::LFirma
-            || c == OrderLineModel::Auftrag;
-        const int width = std::max(wide ? 2 * share : share, h->sectionSizeHint(c));
-        h->resizeSection(c, width);
+        const int wanted = std::max(h->sectionSizeHint(c), view->sizeHintForColumn(c));
+        switch (c) {
+        case OrderLineModel::Menge:
+        case OrderLineModel::Preis:
+        case OrderLineModel::VPE:
+        case OrderLineModel::Bdatum:
+        case OrderLineModel::LMenge:
+            h->resizeSection(c, wanted);
+            room -= wanted;
+            break;
+        default: {
+            const bool wide = c == OrderLineModel::Bestnr || c == OrderLineModel::LFirma
+                || c == OrderLineModel::Auftrag;
+            const int width = std::clamp(wanted, share, wide ? 3 * share : 2 * share);
+            texts.append({c, width});
+            textTotal += width;
+        }
+        }
     }
+    for (const auto &[column, width] : texts)
+        h->resizeSection(
+            column, textTotal > room && room > 0 ? std::max(width * room / textTotal, 40) : width);
 }
 
 // --- the list ----------------------------------------------------------------------------

@@ -114,7 +114,7 @@ QVariant OrderLineModel::headerData(int section, Qt::Orientation orientation, in
         || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == Auftrag)
-        return m_basket ? tr("Letzte Lieferzeit") : tr("Auftragsnr.");
+        return m_basket ? tr("Lieferzeit") : tr("Auftragsnr.");
     return tr(kColumns[section].header);
 }
 

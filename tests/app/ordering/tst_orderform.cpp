@@ -364,7 +364,7 @@ void TestOrderForm::grid_fitsAndTabLeaves()
     QVERIFY(grid->columnWidth(app::OrderLineModel::Artikel)
             > grid->columnWidth(app::OrderLineModel::Bestnr));
     QCOMPARE(grid->model()->headerData(app::OrderLineModel::Auftrag, Qt::Horizontal).toString(),
-             u"Letzte Lieferzeit"_s);
+             u"Lieferzeit"_s);
     w.resize(1600, 760);
     QTest::qWait(1);
     QVERIFY(grid->columnWidth(app::OrderLineModel::Artikel) > 300);
