@@ -198,6 +198,75 @@
         <translation>Reorder proposed: %1 %2</translation>
     </message>
     <message>
+        <source>Die Auftragsnummer &quot;%1&quot; ist länger als %2 Zeichen und wäre nicht eindeutig: bitte in den Einstellungen das Auftragsnummer-Präfix kürzen. Die Bestellung wurde nicht ausgeführt.</source>
+        <comment>orderNumberTooLong</comment>
+        <translation>The order number &quot;%1&quot; is longer than %2 characters and would not be unique: please shorten the order number prefix in the settings. The order was not executed.</translation>
+    </message>
+    <message>
+        <source>Das Auftragsnummer-Präfix &quot;%1&quot; ist zu lang: höchstens %2 Zeichen, damit die Auftragsnummern eindeutig bleiben.</source>
+        <comment>orderPrefixTooLong</comment>
+        <translation>The order number prefix &quot;%1&quot; is too long: at most %2 characters, so that order numbers stay unique.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Arbeitsplatz hat inzwischen bestellt: die gedruckte Auftragsnummer %1 ist vergeben. Die Bestellung wurde nicht ausgeführt; bitte erneut &quot;Bestellen&quot; wählen und den Ausdruck mit der Nummer %2 verwenden.</source>
+        <comment>orderNumberChanged</comment>
+        <translation>Another workstation has ordered meanwhile: the printed order number %1 is taken. The order was not executed; please choose &quot;Order&quot; again and use the printout with number %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; passt auf mehrere Lieferanten: %2. Bitte den Lieferanten genauer angeben; es wurde nichts bestellt.</source>
+        <comment>supplierAmbiguous</comment>
+        <translation>&quot;%1&quot; matches several suppliers: %2. Please name the supplier more precisely; nothing was ordered.</translation>
+    </message>
+    <message>
+        <source>Achtung: diese Bestellung enthält Positionen mehrerer Lieferanten: %1</source>
+        <comment>orderSeveralSuppliers</comment>
+        <translation>Note: this order contains lines of several suppliers: %1</translation>
+    </message>
+    <message>
+        <source>Der Bestellwert ist zu gross, um ihn zu berechnen: bitte Mengen und Preise prüfen. Es wurde nichts bestellt.</source>
+        <comment>orderValueTooLarge</comment>
+        <translation>The order value is too large to compute: please check quantities and prices. Nothing was ordered.</translation>
+    </message>
+    <message>
+        <source>Ausdruck OK ?
+
+Auftrag %1 bei &quot;%2&quot;: %3 Position(en), Summe %4 wird jetzt gebucht.</source>
+        <comment>confirmOrder</comment>
+        <translation>Printout OK ?
+
+Order %1 at &quot;%2&quot;: %3 line(s), total %4 will be booked now.</translation>
+    </message>
+    <message>
+        <source>Auftrag %1 bei &quot;%2&quot; gebucht: %3 Position(en) im Rückstand; %4</source>
+        <comment>orderBooked</comment>
+        <translation>Order %1 at &quot;%2&quot; booked: %3 line(s) in the backlog; %4</translation>
+    </message>
+    <message>
+        <source>Bestellschreiben %1 in der Vorschau</source>
+        <comment>documentPreviewed</comment>
+        <translation>order letter %1 in the preview</translation>
+    </message>
+    <message>
+        <source>kein Ausdruck (kundenspezifische Ausgabe)</source>
+        <comment>documentNone</comment>
+        <translation>no printout (customer-specific output)</translation>
+    </message>
+    <message>
+        <source>Bestellschreiben in %1</source>
+        <comment>documentPdf</comment>
+        <translation>order letter in %1</translation>
+    </message>
+    <message>
+        <source>Preis zu gross: höchstens %1.</source>
+        <comment>temporaryPriceTooLarge</comment>
+        <translation>Price too large: at most %1.</translation>
+    </message>
+    <message>
+        <source>Menge ungültig: 1 bis %1.</source>
+        <comment>temporaryQuantityOutOfRange</comment>
+        <translation>Invalid quantity: 1 to %1.</translation>
+    </message>
+    <message>
         <source>Ausgabeliste  -  ausgegebene Artikel</source>
         <comment>issueListTitle</comment>
         <translation>Issue list  -  articles issued</translation>
@@ -2226,6 +2295,22 @@ An order quantity in the article or a withdrawal below the minimum stock brings 
 <context>
     <name>korvo::app::OrderFormWindow</name>
     <message>
+        <source>Zurückgestellte Positionen wieder aufnehmen</source>
+        <translation>Take held-back lines back into the order</translation>
+    </message>
+    <message>
+        <source>Zurückgestellte Positionen wieder aufnehmen (%1)</source>
+        <translation>Take held-back lines back into the order (%1)</translation>
+    </message>
+    <message>
+        <source>zu gross</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>Das gezeichnete Bestellformular folgt in einer späteren Version: bitte &quot;Standard&quot; wählen.</source>
+        <translation>The drawn order form follows in a later version: please choose &quot;Standard&quot;.</translation>
+    </message>
+    <message>
         <source>zurück</source>
         <translation>back</translation>
     </message>
@@ -2301,6 +2386,22 @@ An order quantity in the article or a withdrawal below the minimum stock brings 
 <context>
     <name>korvo::app::OrderLineModel</name>
     <message>
+        <source>Lieferzeit</source>
+        <translation>Delivery time</translation>
+    </message>
+    <message>
+        <source>Auftragsnr.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>ohne Datenbank</source>
+        <translation>without database</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
@@ -2351,6 +2452,10 @@ An order quantity in the article or a withdrawal below the minimum stock brings 
 </context>
 <context>
     <name>korvo::app::OrderPage</name>
+    <message>
+        <source>Folgt in einer späteren Version.</source>
+        <translation>Follows in a later version.</translation>
+    </message>
     <message>
         <source>Lieferant</source>
         <translation>Supplier</translation>
