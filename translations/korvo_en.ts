@@ -2308,7 +2308,7 @@ An order quantity in the article or a withdrawal below the minimum stock brings 
     </message>
     <message>
         <source>Das gezeichnete Bestellformular folgt in einer späteren Version: bitte &quot;Standard&quot; wählen.</source>
-        <translation>The drawn order form follows in a later version: please choose &quot;Standard&quot;.</translation>
+        <translation>The drawn order form is coming in a later version: please choose &quot;Standard&quot;.</translation>
     </message>
     <message>
         <source>zurück</source>
@@ -2454,7 +2454,7 @@ An order quantity in the article or a withdrawal below the minimum stock brings 
     <name>korvo::app::OrderPage</name>
     <message>
         <source>Folgt in einer späteren Version.</source>
-        <translation>Follows in a later version.</translation>
+        <translation>Coming in a later version.</translation>
     </message>
     <message>
         <source>Lieferant</source>
