@@ -48,7 +48,6 @@ bool addOrderLines(Database &db)
         .has_value();
 }
 
-
 bool measureFolder(const QString &folder, int articles, int runs, bool withOrder)
 {
     Database db;

@@ -440,7 +440,8 @@ public:
                 inDatabase.insert(orderOfLineKey(it.key()));
         }
         if (inDatabase != orders)
-            problems << u"%1 new order numbers in the database, %2 reported"_s.arg(inDatabase.size())
+            problems << u"%1 new order numbers in the database, %2 reported"_s
+                            .arg(inDatabase.size())
                             .arg(orders.size());
         const std::optional<int> counter = orderCounter(end.orderNumber);
         if (!counter || *counter <= end.highestOrder)

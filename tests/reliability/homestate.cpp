@@ -221,7 +221,8 @@ bool copyFolder(const QString &from, const QString &to)
     if (!QDir().mkpath(to))
         return false;
     const QDir source(from);
-    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString dest = to + u'/' + entry.fileName();
         if (entry.isDir()) {
             if (!copyFolder(entry.filePath(), dest))
@@ -244,8 +245,9 @@ QStringList differences(const HomeState &a, const HomeState &b)
         out << u"schema"_s;
     for (auto it = a.content.cbegin(); it != a.content.cend(); ++it) {
         if (b.content.value(it.key()) != it.value())
-            out << u"rows of %1 (%2 / %3)"_s.arg(it.key()).arg(a.rows.value(it.key())).arg(
-                b.rows.value(it.key(), -1));
+            out << u"rows of %1 (%2 / %3)"_s.arg(it.key())
+                       .arg(a.rows.value(it.key()))
+                       .arg(b.rows.value(it.key(), -1));
     }
     for (auto it = b.content.cbegin(); it != b.content.cend(); ++it) {
         if (!a.content.contains(it.key()))
@@ -258,7 +260,7 @@ QStringList differences(const HomeState &a, const HomeState &b)
         out << u"bank6.cfg"_s;
     if (a.hasOrderNumber != b.hasOrderNumber || a.orderNumber != b.orderNumber)
         out << u"auftrag.num (%1 / %2)"_s.arg(QString::fromLatin1(a.orderNumber.trimmed()),
-                                                QString::fromLatin1(b.orderNumber.trimmed()));
+                                              QString::fromLatin1(b.orderNumber.trimmed()));
     return out;
 }
 

@@ -15,16 +15,16 @@ namespace korvo::reliability {
 struct HomeState
 {
     bool databaseExists = false;
-    bool onServer = false;        // the database is on a PostgreSQL server
-    QString integrity;            // PRAGMA integrity_check: "ok" when sound
-    QString schema;               // tables and their columns
-    QMap<QString, qint64> rows;   // rows per table
+    bool onServer = false;             // the database is on a PostgreSQL server
+    QString integrity;                 // PRAGMA integrity_check: "ok" when sound
+    QString schema;                    // tables and their columns
+    QMap<QString, qint64> rows;        // rows per table
     QMap<QString, QByteArray> content; // per table: hash of every row in rowid order
-    QByteArray bank6;             // empty when missing (see has*)
+    QByteArray bank6;                  // empty when missing (see has*)
     QByteArray orderNumber;
     bool hasBank6 = false;
     bool hasOrderNumber = false;
-    int highestOrder = 0; // highest counter in the order numbers of backlog and archives
+    int highestOrder = 0;    // highest counter in the order numbers of backlog and archives
     int databaseCounter = 0; // AufVar of auftragzaehler; 0 when there is none
     // Backlog and archive lines together, by order number and article: how many of each.
     QMap<QString, int> orderLines;

@@ -59,11 +59,11 @@ struct Options
 struct Tally
 {
     int runs = 0;
-    int killed = 0;      // still running when the signal came
-    int finished = 0;    // ended before it
-    int untouched = 0;   // home as before
-    int complete = 0;    // home as after a whole run
-    int partly = 0;      // some files new, others old (each whole)
+    int killed = 0;    // still running when the signal came
+    int finished = 0;  // ended before it
+    int untouched = 0; // home as before
+    int complete = 0;  // home as after a whole run
+    int partly = 0;    // some files new, others old (each whole)
 };
 
 void say(const QString &text)
@@ -191,12 +191,16 @@ public:
             ++workshop;
             QString error;
             if (!makeEmpty(base) || !scenario.prepare(base, random, runner, &error)) {
-                say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(workshop).arg(error));
+                say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name)
+                        .arg(workshop)
+                        .arg(error));
                 return false;
             }
             const QStringList arguments = bookingFor(scenario, base, random, &error);
             if (arguments.isEmpty()) {
-                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name).arg(workshop).arg(error));
+                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name)
+                        .arg(workshop)
+                        .arg(error));
                 return false;
             }
             const HomeState before = readHomeState(base);
@@ -210,10 +214,13 @@ public:
                 duration = std::max(duration, elapsed);
                 const HomeState state = readHomeState(home);
                 if (code != 0)
-                    return fail(scenario, workshop, u"the whole run failed (exit %1)"_s.arg(code), home);
+                    return fail(scenario, workshop, u"the whole run failed (exit %1)"_s.arg(code),
+                                home);
                 if (pass == 1 && !(state == after))
                     return fail(scenario, workshop,
-                                u"two whole runs differ: "_s + differences(after, state).join(u", "_s), home);
+                                u"two whole runs differ: "_s
+                                    + differences(after, state).join(u", "_s),
+                                home);
                 after = state;
             }
             const QStringList own = scenario.check(before, after);
@@ -234,18 +241,19 @@ public:
                 problems += scenario.check(before, state);
                 if (!problems.isEmpty())
                     return fail(scenario, workshop,
-                                u"killed after %1 µs: "_s.arg(delay) + problems.join(u"; "_s), home);
+                                u"killed after %1 µs: "_s.arg(delay) + problems.join(u"; "_s),
+                                home);
                 if (state == before)
                     ++tally.untouched;
                 else if (state == after)
                     ++tally.complete;
                 else
                     ++tally.partly;
-                if (!scenario.repeatable
-                    && state.databaseDigest() != before.databaseDigest()) {
+                if (!scenario.repeatable && state.databaseDigest() != before.databaseDigest()) {
                     // Booked: working on must not repeat or lose anything.
-                    const QStringList later =
-                        scenario.afterKill ? scenario.afterKill(home, state, runner) : QStringList();
+                    const QStringList later = scenario.afterKill
+                        ? scenario.afterKill(home, state, runner)
+                        : QStringList();
                     if (!later.isEmpty())
                         return fail(scenario, workshop,
                                     u"after a kill at %1 µs: "_s.arg(delay) + later.join(u"; "_s),
@@ -280,12 +288,16 @@ public:
         for (int round = 1; round <= rounds; ++round) {
             QString error;
             if (!makeEmpty(base) || !scenario.prepare(base, random, runner, &error)) {
-                say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name).arg(round).arg(error));
+                say(u"%1: workshop %2 cannot be prepared: %3"_s.arg(scenario.name)
+                        .arg(round)
+                        .arg(error));
                 return false;
             }
             const QStringList arguments = bookingFor(scenario, base, random, &error);
             if (arguments.isEmpty()) {
-                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name).arg(round).arg(error));
+                say(u"%1: workshop %2 has nothing to book: %3"_s.arg(scenario.name)
+                        .arg(round)
+                        .arg(error));
                 return false;
             }
             copyHome(base, home);
@@ -312,7 +324,8 @@ public:
                 } else if (p->exitCode() == 0) {
                     ++succeeded;
                 } else if (p->readAllStandardError().trimmed().isEmpty()) {
-                    problems << u"a process failed (exit %1) without a message"_s.arg(p->exitCode());
+                    problems << u"a process failed (exit %1) without a message"_s.arg(
+                        p->exitCode());
                 }
                 delete p;
             }
@@ -323,7 +336,7 @@ public:
             const HomeState together = readHomeState(home);
             if (!(together == after))
                 problems << u"the home differs from one run's: "_s
-                                + differences(after, together).join(u", "_s);
+                        + differences(after, together).join(u", "_s);
             if (!problems.isEmpty())
                 return fail(scenario, round, problems.join(u"; "_s), home);
         }
@@ -373,7 +386,7 @@ private:
             if (state.databaseDigest() != before.databaseDigest()
                 && state.databaseDigest() != after.databaseDigest())
                 problems << u"the database is neither as before nor as after the booking ("_s
-                                + differences(after, state).join(u", "_s) + u')';
+                        + differences(after, state).join(u", "_s) + u')';
         } else {
             // Each table the booking fills is still empty, or all of them are as after it.
             int filled = 0, empty = 0;
@@ -397,7 +410,7 @@ private:
                                const QByteArray &bytesBefore, bool hasAfter,
                                const QByteArray &bytesAfter) {
             return (has == hasBefore && bytes == bytesBefore)
-                   || (has == hasAfter && bytes == bytesAfter);
+                || (has == hasAfter && bytes == bytesAfter);
         };
         if (!oneOf(state.hasBank6, state.bank6, before.hasBank6, before.bank6, after.hasBank6,
                    after.bank6))
@@ -426,9 +439,9 @@ private:
     bool fail(const Scenario &scenario, int workshop, const QString &problem, const QString &home)
     {
         const QString kept = (m_options.keep.isEmpty() ? QDir::tempPath() : m_options.keep)
-                             + u"/korvo-killtest-%1-seed%2-workshop%3"_s.arg(scenario.name)
-                                   .arg(m_options.seed)
-                                   .arg(workshop);
+            + u"/korvo-killtest-%1-seed%2-workshop%3"_s.arg(scenario.name)
+                  .arg(m_options.seed)
+                  .arg(workshop);
         copyFolder(home, kept);
         copyFolder(m_work + u"/base"_s, kept + u".before"_s);
         if (m_server) {
@@ -475,12 +488,12 @@ int main(int argc, char **argv)
         u"name"_s, u"all"_s);
     const QCommandLineOption killsOption(u"kills"_s, u"kills per scenario"_s, u"n"_s, u"100"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"random seed"_s, u"s"_s, u"1"_s);
-    const QCommandLineOption perWorkshopOption(u"per-workshop"_s, u"kills per random workshop"_s, u"k"_s, u"10"_s);
+    const QCommandLineOption perWorkshopOption(u"per-workshop"_s, u"kills per random workshop"_s,
+                                               u"k"_s, u"10"_s);
     const QCommandLineOption korvoOption(u"korvo"_s, u"the korvo binary"_s, u"path"_s);
     const QCommandLineOption keepOption(u"keep"_s, u"where a failing home is kept"_s, u"dir"_s);
-    const QCommandLineOption togetherOption(u"together"_s,
-                                            u"instead of killing: n processes at once on one home"_s,
-                                            u"n"_s, u"0"_s);
+    const QCommandLineOption togetherOption(
+        u"together"_s, u"instead of killing: n processes at once on one home"_s, u"n"_s, u"0"_s);
     const QCommandLineOption roundsOption(u"rounds"_s, u"rounds of --together"_s, u"n"_s, u"5"_s);
     parser.addOptions({scenarioOption, killsOption, seedOption, perWorkshopOption, korvoOption,
                        keepOption, togetherOption, roundsOption});

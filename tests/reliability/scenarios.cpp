@@ -17,11 +17,11 @@ namespace korvo::reliability {
 
 namespace {
 
-const QStringList kWords = {u"Schütz"_s,  u"Relais"_s,   u"Lager"_s,  u"Sicherung"_s,
-                            u"Klemme"_s,  u"Ventil"_s,   u"Dichtung"_s, u"Filter"_s,
-                            u"Kabel"_s,   u"Schraube"_s, u"Motor"_s,  u"Sensor"_s};
-const QStringList kSuppliers = {u"Elektro Brandt GmbH"_s, u"Hansa Technik"_s,
-                                u"Würth Industrie"_s, u"Müller & Söhne"_s};
+const QStringList kWords = {u"Schütz"_s, u"Relais"_s,   u"Lager"_s,    u"Sicherung"_s,
+                            u"Klemme"_s, u"Ventil"_s,   u"Dichtung"_s, u"Filter"_s,
+                            u"Kabel"_s,  u"Schraube"_s, u"Motor"_s,    u"Sensor"_s};
+const QStringList kSuppliers = {u"Elektro Brandt GmbH"_s, u"Hansa Technik"_s, u"Würth Industrie"_s,
+                                u"Müller & Söhne"_s};
 
 // The folder of the home that --copy-database writes to.
 const QString kCopyFolder = u"kopie"_s;
@@ -29,8 +29,8 @@ const QString kCopyFolder = u"kopie"_s;
 QString randomName(QRandomGenerator &random)
 {
     return kWords.at(random.bounded(kWords.size())) + u' '
-           + QString::number(random.bounded(10, 9999)) + u' '
-           + kWords.at(random.bounded(kWords.size()));
+        + QString::number(random.bounded(10, 9999)) + u' '
+        + kWords.at(random.bounded(kWords.size()));
 }
 
 // Runs statements on the home's database; false and *error at the first that fails.
@@ -72,14 +72,19 @@ bool prepareOldDatabase(const QString &home, QRandomGenerator &random, QString *
     return execute(
         home,
         [&](QSqlQuery &q) {
-            if (!q.exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Artikel VARCHAR(100), "
-                        "Bestnr VARCHAR(50), Gruppe VARCHAR(40), HFirma VARCHAR(50), LFirma VARCHAR(120), "
-                        "Bemerkung VARCHAR(100), Preis REAL, Menge INTEGER, LMenge INTEGER, Bestand INTEGER, "
-                        "Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, Bdatum DATE, LDatum DATE, "
+            if (!q.exec(u"CREATE TABLE bank1 (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Artikel "
+                        u"VARCHAR(100), "
+                        "Bestnr VARCHAR(50), Gruppe VARCHAR(40), HFirma VARCHAR(50), LFirma "
+                        "VARCHAR(120), "
+                        "Bemerkung VARCHAR(100), Preis REAL, Menge INTEGER, LMenge INTEGER, "
+                        "Bestand INTEGER, "
+                        "Mindest INTEGER, Nmenge INTEGER, PE INTEGER, BE INTEGER, Bdatum DATE, "
+                        "LDatum DATE, "
                         "Auftrag VARCHAR(20), VPE INTEGER, lagerplatz VARCHAR(50))"_s)
-                || !q.exec(u"CREATE TABLE adress (Nummer INTEGER PRIMARY KEY, Lieferant VARCHAR(50), "
-                           "Ansprechp VARCHAR(50), Strasse VARCHAR(50), PLZ VARCHAR(10), Ort VARCHAR(50), "
-                           "Tel VARCHAR(30), Fax VARCHAR(30))"_s))
+                || !q.exec(
+                    u"CREATE TABLE adress (Nummer INTEGER PRIMARY KEY, Lieferant VARCHAR(50), "
+                    "Ansprechp VARCHAR(50), Strasse VARCHAR(50), PLZ VARCHAR(10), Ort VARCHAR(50), "
+                    "Tel VARCHAR(30), Fax VARCHAR(30))"_s))
                 return false;
             const int articles = random.bounded(20, 400);
             if (!q.prepare(u"INSERT INTO bank1 (Artikel, Bestnr, LFirma, Preis, Bestand, Mindest, "
@@ -177,8 +182,8 @@ bool prepareBusyWorkshop(const QString &home, QRandomGenerator &random, const Ko
 // What a booking scenario picked in its workshop, for its checks.
 struct Pick
 {
-    qint64 article = 0;    // bank1.Nr
-    qint64 quantity = 0;   // withdrawn, or received when the article's stock takes it
+    qint64 article = 0;  // bank1.Nr
+    qint64 quantity = 0; // withdrawn, or received when the article's stock takes it
     QString supplier;
 };
 
@@ -188,7 +193,8 @@ QStringList changedOrderLines(const HomeState &before, const HomeState &after)
     QStringList changed;
     for (auto it = before.orderLines.cbegin(); it != before.orderLines.cend(); ++it) {
         if (after.orderLines.value(it.key()) != it.value())
-            changed << u"line %1 %2 times, before %3"_s.arg(QString(it.key()).replace(u'\x1f', u' '))
+            changed << u"line %1 %2 times, before %3"_s
+                           .arg(QString(it.key()).replace(u'\x1f', u' '))
                            .arg(after.orderLines.value(it.key()))
                            .arg(it.value());
     }
@@ -219,8 +225,8 @@ QStringList otherStockChanged(const HomeState &before, const HomeState &after, q
 QStringList singleStockBooking(const HomeState &before, const HomeState &after, const Pick &pick,
                                int sign, const char *moved, const char *booking)
 {
-    QStringList problems = changedOrderLines(before, after)
-                           + otherStockChanged(before, after, pick.article);
+    QStringList problems =
+        changedOrderLines(before, after) + otherStockChanged(before, after, pick.article);
     const qint64 change =
         sign * (after.stock.value(pick.article) - before.stock.value(pick.article));
     if (change != 0 && change != pick.quantity)
@@ -276,8 +282,8 @@ QStringList nextOrderChecks(const QString &home, const HomeState &state, const K
     if (added.size() != 1)
         problems << u"the next order added %1 order numbers"_s.arg(added.size());
     if (next.highestOrder <= state.highestOrder)
-        problems << u"the next order got no new number (%1, before %2)"_s.arg(next.highestOrder).arg(
-            state.highestOrder);
+        problems << u"the next order got no new number (%1, before %2)"_s.arg(next.highestOrder)
+                        .arg(state.highestOrder);
     const std::optional<int> counter = orderCounter(next.orderNumber);
     if (!counter || *counter <= next.highestOrder)
         problems << u"auftrag.num is behind the next order"_s;
@@ -328,165 +334,165 @@ QList<Scenario> scenarios()
                      prepareBusyWorkshop,
                      [](const HomeState &before, const HomeState &after) {
                          return changedOrderLines(before, after)
-                                + otherStockChanged(before, after, 0);
+                             + otherStockChanged(before, after, 0);
                      },
                      true,
                      {},
                      {}};
 
     auto order = std::make_shared<Pick>();
-    list << Scenario{u"order"_s,
-                     {},
-                     true,
-                     prepareBasket,
-                     [](const HomeState &before, const HomeState &after) {
-                         QStringList problems = otherStockChanged(before, after, 0, true);
-                         // The old lines stay; the new ones carry one new number each once.
-                         for (auto it = before.orderLines.cbegin(); it != before.orderLines.cend(); ++it) {
-                             if (after.orderLines.value(it.key()) != it.value())
-                                 problems << u"backlog line %1 changed"_s.arg(it.key());
-                         }
-                         const QSet<QString> added = ordersOf(after) - ordersOf(before);
-                         if (after.orderLines == before.orderLines)
-                             return problems;
-                         if (added.size() != 1)
-                             problems << u"%1 new order numbers"_s.arg(added.size());
-                         qint64 newLines = 0;
-                         for (auto it = after.orderLines.cbegin(); it != after.orderLines.cend(); ++it) {
-                             if (!before.orderLines.contains(it.key()))
-                                 newLines += it.value();
-                         }
-                         if (newLines != before.basket.size() - after.basket.size())
-                             problems << u"%1 backlog lines for %2 basket lines"_s.arg(newLines).arg(
-                                 before.basket.size() - after.basket.size());
-                         if (after.databaseCounter <= after.highestOrder)
-                             problems << u"auftragzaehler %1 not past order %2"_s.arg(
-                                 after.databaseCounter).arg(after.highestOrder);
-                         return problems;
-                     },
-                     false,
-                     [order](const QString &home, QRandomGenerator &random, QString *error) {
-                         QStringList suppliers;
-                         execute(
-                             home,
-                             [&](QSqlQuery &q) {
-                                 if (!q.exec(u"SELECT DISTINCT LFirma FROM bank1 WHERE Menge > 0 "
-                                             "AND LFirma IS NOT NULL AND LFirma <> '' ORDER BY 1"_s))
-                                     return false;
-                                 while (q.next())
-                                     suppliers << q.value(0).toString();
-                                 return true;
-                             },
-                             error);
-                         if (suppliers.isEmpty()) {
-                             *error += u" no basket lines"_s;
-                             return QStringList();
-                         }
-                         order->supplier = suppliers.at(random.bounded(suppliers.size()));
-                         return QStringList{u"--order"_s, order->supplier};
-                     },
-                     [order](const QString &home, const HomeState &state, const KorvoRunner &korvo) {
-                         return nextOrderChecks(home, state, korvo, order->supplier);
-                     }};
+    list << Scenario{
+        u"order"_s,
+        {},
+        true,
+        prepareBasket,
+        [](const HomeState &before, const HomeState &after) {
+            QStringList problems = otherStockChanged(before, after, 0, true);
+            // The old lines stay; the new ones carry one new number each once.
+            for (auto it = before.orderLines.cbegin(); it != before.orderLines.cend(); ++it) {
+                if (after.orderLines.value(it.key()) != it.value())
+                    problems << u"backlog line %1 changed"_s.arg(it.key());
+            }
+            const QSet<QString> added = ordersOf(after) - ordersOf(before);
+            if (after.orderLines == before.orderLines)
+                return problems;
+            if (added.size() != 1)
+                problems << u"%1 new order numbers"_s.arg(added.size());
+            qint64 newLines = 0;
+            for (auto it = after.orderLines.cbegin(); it != after.orderLines.cend(); ++it) {
+                if (!before.orderLines.contains(it.key()))
+                    newLines += it.value();
+            }
+            if (newLines != before.basket.size() - after.basket.size())
+                problems << u"%1 backlog lines for %2 basket lines"_s.arg(newLines).arg(
+                    before.basket.size() - after.basket.size());
+            if (after.databaseCounter <= after.highestOrder)
+                problems << u"auftragzaehler %1 not past order %2"_s.arg(after.databaseCounter)
+                                .arg(after.highestOrder);
+            return problems;
+        },
+        false,
+        [order](const QString &home, QRandomGenerator &random, QString *error) {
+            QStringList suppliers;
+            execute(
+                home,
+                [&](QSqlQuery &q) {
+                    if (!q.exec(u"SELECT DISTINCT LFirma FROM bank1 WHERE Menge > 0 "
+                                "AND LFirma IS NOT NULL AND LFirma <> '' ORDER BY 1"_s))
+                        return false;
+                    while (q.next())
+                        suppliers << q.value(0).toString();
+                    return true;
+                },
+                error);
+            if (suppliers.isEmpty()) {
+                *error += u" no basket lines"_s;
+                return QStringList();
+            }
+            order->supplier = suppliers.at(random.bounded(suppliers.size()));
+            return QStringList{u"--order"_s, order->supplier};
+        },
+        [order](const QString &home, const HomeState &state, const KorvoRunner &korvo) {
+            return nextOrderChecks(home, state, korvo, order->supplier);
+        }};
 
     auto receipt = std::make_shared<Pick>();
-    list << Scenario{u"receive"_s,
-                     {},
-                     true,
-                     prepareBusyWorkshop,
-                     [receipt](const HomeState &before, const HomeState &after) {
-                         // Lines move from the backlog into the archive, never lost or doubled.
-                         return singleStockBooking(before, after, *receipt, 1, "raised",
-                                                   "receipt");
-                     },
-                     false,
-                     [receipt](const QString &home, QRandomGenerator &random, QString *error) {
-                         QList<QStringList> lines; // order, article, open quantity, article Nr
-                         execute(
-                             home,
-                             [&](QSqlQuery &q) {
-                                 if (!q.exec(
-                                         u"SELECT r.Auftrag, r.Artikel, r.Menge - "
-                                         u"COALESCE(r.LMenge, 0), "
-                                         "(SELECT MIN(Nr) FROM bank1 b WHERE b.Artikel = r.Artikel "
-                                         "AND (r.Bestnr IS NULL OR b.Bestnr = r.Bestnr)) "
-                                         "FROM rstand r WHERE r.Menge > COALESCE(r.LMenge, 0) "
-                                         "AND (SELECT COUNT(*) FROM rstand o WHERE o.Auftrag = "
-                                         "r.Auftrag "
-                                         "AND o.Artikel = r.Artikel AND o.Menge > "
-                                         "COALESCE(o.LMenge, 0)) = 1 "
-                                         "ORDER BY 1, 2"_s))
-                                     return false;
-                                 while (q.next())
-                                     lines << QStringList{q.value(0).toString(), q.value(1).toString(),
-                                                          q.value(2).toString(), q.value(3).toString()};
-                                 return true;
-                             },
-                             error);
-                         if (lines.isEmpty()) {
-                             *error += u" no open backlog line"_s;
-                             return QStringList();
-                         }
-                         const QStringList line = lines.at(random.bounded(lines.size()));
-                         const qint64 open = line.at(2).toLongLong();
-                         receipt->article = line.at(3).toLongLong();
-                         QString quantity;
-                         switch (random.bounded(3)) {
-                         case 0:
-                             quantity = u"all"_s;
-                             receipt->quantity = open;
-                             break;
-                         case 1:
-                             quantity = u"cancel"_s;
-                             receipt->quantity = 0;
-                             break;
-                         default:
-                             receipt->quantity = 1 + random.bounded(open);
-                             quantity = QString::number(receipt->quantity);
-                         }
-                         return QStringList{u"--receive"_s, line.at(0), line.at(1), quantity};
-                     },
-                     {}};
+    list << Scenario{
+        u"receive"_s,
+        {},
+        true,
+        prepareBusyWorkshop,
+        [receipt](const HomeState &before, const HomeState &after) {
+            // Lines move from the backlog into the archive, never lost or doubled.
+            return singleStockBooking(before, after, *receipt, 1, "raised", "receipt");
+        },
+        false,
+        [receipt](const QString &home, QRandomGenerator &random, QString *error) {
+            QList<QStringList> lines; // order, article, open quantity, article Nr
+            execute(
+                home,
+                [&](QSqlQuery &q) {
+                    if (!q.exec(u"SELECT r.Auftrag, r.Artikel, r.Menge - "
+                                u"COALESCE(r.LMenge, 0), "
+                                "(SELECT MIN(Nr) FROM bank1 b WHERE b.Artikel = r.Artikel "
+                                "AND (r.Bestnr IS NULL OR b.Bestnr = r.Bestnr)) "
+                                "FROM rstand r WHERE r.Menge > COALESCE(r.LMenge, 0) "
+                                "AND (SELECT COUNT(*) FROM rstand o WHERE o.Auftrag = "
+                                "r.Auftrag "
+                                "AND o.Artikel = r.Artikel AND o.Menge > "
+                                "COALESCE(o.LMenge, 0)) = 1 "
+                                "ORDER BY 1, 2"_s))
+                        return false;
+                    while (q.next())
+                        lines << QStringList{q.value(0).toString(), q.value(1).toString(),
+                                             q.value(2).toString(), q.value(3).toString()};
+                    return true;
+                },
+                error);
+            if (lines.isEmpty()) {
+                *error += u" no open backlog line"_s;
+                return QStringList();
+            }
+            const QStringList line = lines.at(random.bounded(lines.size()));
+            const qint64 open = line.at(2).toLongLong();
+            receipt->article = line.at(3).toLongLong();
+            QString quantity;
+            switch (random.bounded(3)) {
+            case 0:
+                quantity = u"all"_s;
+                receipt->quantity = open;
+                break;
+            case 1:
+                quantity = u"cancel"_s;
+                receipt->quantity = 0;
+                break;
+            default:
+                receipt->quantity = 1 + random.bounded(open);
+                quantity = QString::number(receipt->quantity);
+            }
+            return QStringList{u"--receive"_s, line.at(0), line.at(1), quantity};
+        },
+        {}};
 
     auto withdrawal = std::make_shared<Pick>();
-    list << Scenario{u"withdraw"_s,
-                     {},
-                     true,
-                     prepareBusyWorkshop,
-                     [withdrawal](const HomeState &before, const HomeState &after) {
-                         return singleStockBooking(before, after, *withdrawal, -1, "lowered",
-                                                   "withdrawal");
-                     },
-                     false,
-                     [withdrawal](const QString &home, QRandomGenerator &random, QString *error) {
-                         qint64 stock = 0;
-                         const bool ok = execute(
-                             home,
-                             [&](QSqlQuery &q) {
-                                 if (!q.exec(u"SELECT Nr, Bestand FROM bank1 WHERE Bestand > 0 "
-                                             "ORDER BY Nr"_s))
-                                     return false;
-                                 QList<std::pair<qint64, qint64>> inStock;
-                                 while (q.next())
-                                     inStock.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
-                                 if (inStock.isEmpty())
-                                     return false;
-                                 const auto picked = inStock.at(random.bounded(inStock.size()));
-                                 withdrawal->article = picked.first;
-                                 stock = picked.second;
-                                 return q.exec(u"UPDATE bank1 SET Barcode = 'KT%1' WHERE Nr = %1"_s.arg(
-                                     picked.first));
-                             },
-                             error);
-                         if (!ok)
-                             return QStringList();
-                         // Now and then material given back.
-                         withdrawal->quantity = random.bounded(5) == 0 ? -1 - random.bounded(10)
-                                                                       : 1 + random.bounded(stock);
-                         return QStringList{u"--withdraw"_s, u"KT%1"_s.arg(withdrawal->article),
-                                            QString::number(withdrawal->quantity)};
-                     },
-                     {}};
+    list << Scenario{
+        u"withdraw"_s,
+        {},
+        true,
+        prepareBusyWorkshop,
+        [withdrawal](const HomeState &before, const HomeState &after) {
+            return singleStockBooking(before, after, *withdrawal, -1, "lowered", "withdrawal");
+        },
+        false,
+        [withdrawal](const QString &home, QRandomGenerator &random, QString *error) {
+            qint64 stock = 0;
+            const bool ok = execute(
+                home,
+                [&](QSqlQuery &q) {
+                    if (!q.exec(u"SELECT Nr, Bestand FROM bank1 WHERE Bestand > 0 "
+                                "ORDER BY Nr"_s))
+                        return false;
+                    QList<std::pair<qint64, qint64>> inStock;
+                    while (q.next())
+                        inStock.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+                    if (inStock.isEmpty())
+                        return false;
+                    const auto picked = inStock.at(random.bounded(inStock.size()));
+                    withdrawal->article = picked.first;
+                    stock = picked.second;
+                    return q.exec(
+                        u"UPDATE bank1 SET Barcode = 'KT%1' WHERE Nr = %1"_s.arg(picked.first));
+                },
+                error);
+            if (!ok)
+                return QStringList();
+            // Now and then material given back.
+            withdrawal->quantity =
+                random.bounded(5) == 0 ? -1 - random.bounded(10) : 1 + random.bounded(stock);
+            return QStringList{u"--withdraw"_s, u"KT%1"_s.arg(withdrawal->article),
+                               QString::number(withdrawal->quantity)};
+        },
+        {}};
     // A copy of the database into a folder of the home: a new one, or over an older copy.
     list << Scenario{
         u"copy-database"_s,

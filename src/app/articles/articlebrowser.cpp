@@ -69,8 +69,8 @@ SearchDialog &ArticleBrowser::searchDialog()
 {
     if (!m_dialog) {
         // The window that holds the pages (the hit list may not be built yet).
-        QWidget *window = m_grid && m_grid->parentWidget() ? m_grid->window()
-                                                            : qobject_cast<QWidget *>(parent());
+        QWidget *window =
+            m_grid && m_grid->parentWidget() ? m_grid->window() : qobject_cast<QWidget *>(parent());
         m_dialog = own(new SearchDialog(*m_search, m_installation.database(), m_ui, window));
     }
     return *m_dialog;

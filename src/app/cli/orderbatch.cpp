@@ -31,9 +31,6 @@ namespace korvo::app {
 
 namespace {
 
-
-
-
 // The order letter as the order page prints it for the "Standard" output: the lines of the
 // order, the supplier's address and the order's report variables.
 bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &request,
@@ -48,14 +45,16 @@ bool writeOrderLetter(core::Installation &inst, const core::OrderRequest &reques
         marks << u"?"_s;
         keys << key;
     }
-    auto orderLines = core::QueryDataSet::fromStatement(db, u"frxDBDataset1"_s,
-                                   u"SELECT * FROM bank1 WHERE Nr IN (%1) ORDER BY %2, Nr"_s.arg(
-                                       marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
-                                   keys);
-    auto address = core::QueryDataSet::fromStatement(db, u"frxDBDataset3"_s,
-                                u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
-                                    d.likeNoCase(u"Lieferant"_s, u"?"_s)),
-                                {QString(core::Dialect::escapeLike(request.supplier) + u'%')});
+    auto orderLines = core::QueryDataSet::fromStatement(
+        db, u"frxDBDataset1"_s,
+        u"SELECT * FROM bank1 WHERE Nr IN (%1) ORDER BY %2, Nr"_s.arg(
+            marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
+        keys);
+    auto address = core::QueryDataSet::fromStatement(
+        db, u"frxDBDataset3"_s,
+        u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
+            d.likeNoCase(u"Lieferant"_s, u"?"_s)),
+        {QString(core::Dialect::escapeLike(request.supplier) + u'%')});
 
     core::Config &config = inst.config();
     core::Session session;

@@ -22,8 +22,6 @@ namespace korvo::app {
 
 namespace {
 
-
-
 // The scan field searches only texts of this length.
 constexpr int shortestSearchCode = 5;
 constexpr int longestSearchCode = 13;
@@ -100,8 +98,9 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     // between, the closed line would stay in the backlog with nothing to archive it.
     core::Transaction transaction(db);
     if (!transaction.isActive())
-        return failBooking(db, u"the database cannot be changed: "_s + db.lastError()
-                                   + u"; nothing was booked."_s);
+        return failBooking(db,
+                           u"the database cannot be changed: "_s + db.lastError()
+                               + u"; nothing was booked."_s);
     const core::ReceiptResult r = core::receipt::receive(db, *key, input, options);
     switch (r.outcome) {
     case core::ReceiptResult::Outcome::Booked:
@@ -114,11 +113,12 @@ int receiveBatch(core::Installation &inst, const CommandLine &cl)
     }
     const auto archived = core::backlogarchive::archiveCompleteLines(db, today);
     if (!archived)
-        return failBooking(db, u"the complete lines could not be archived: "_s + db.lastError()
-                                   + u"; nothing was booked."_s);
+        return failBooking(db,
+                           u"the complete lines could not be archived: "_s + db.lastError()
+                               + u"; nothing was booked."_s);
     if (!transaction.commit())
-        return failBooking(db, u"the receipt cannot be saved: "_s + db.lastError()
-                                   + u"; nothing was booked."_s);
+        return failBooking(
+            db, u"the receipt cannot be saved: "_s + db.lastError() + u"; nothing was booked."_s);
 
     const QString line = u"order %1, article \"%2\""_s.arg(cl.orderNumber, cl.articleName);
     if (r.cancelled)

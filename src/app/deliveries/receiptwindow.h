@@ -31,8 +31,8 @@ class ReceiptWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(ReceiptWindow)
 
 public:
-    ReceiptWindow(core::Installation &installation, core::Session &session,
-                  core::UserInterface &ui, QWidget *parent = nullptr);
+    ReceiptWindow(core::Installation &installation, core::Session &session, core::UserInterface &ui,
+                  QWidget *parent = nullptr);
     ~ReceiptWindow() override;
 
     // Fills the window for the line and asks for the supplier when the line has none. False

@@ -52,7 +52,6 @@ namespace korvo::app {
 
 namespace {
 
-
 core::Mode windowMode(core::OrderListMode mode)
 {
     switch (mode) {
@@ -595,11 +594,11 @@ bool OrderFormWindow::previewReport(const QString &templateName)
         u"SELECT * FROM %1 WHERE %2 IN (%3) ORDER BY %4, %2"_s.arg(
             m_tableName, keyField, marks.join(u", "_s), d.orderNoCase(d.quote(u"Artikel"_s))),
         keys);
-    auto address =
-        core::QueryDataSet::fromStatement(db, u"frxDBDataset3"_s,
-                     u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
-                         d.likeNoCase(u"Lieferant"_s, u"?"_s)),
-                     {QString(core::Dialect::escapeLike(m_header.request.supplier) + u'%')});
+    auto address = core::QueryDataSet::fromStatement(
+        db, u"frxDBDataset3"_s,
+        u"SELECT * FROM adress WHERE %1 ORDER BY Lieferant LIMIT 1"_s.arg(
+            d.likeNoCase(u"Lieferant"_s, u"?"_s)),
+        {QString(core::Dialect::escapeLike(m_header.request.supplier) + u'%')});
     const core::Config &config = m_installation.config();
     core::OrderReportValues values = core::OrderReportValues::fromConfig(config);
     values.orderNumber = core::orderNumber(config.AufFix, m_printedCounter);

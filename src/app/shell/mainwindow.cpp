@@ -362,8 +362,7 @@ InformationWindow &MainWindow::informationWindow()
 
 ArticleEditorPage *MainWindow::buildArticleEditor()
 {
-    m_articleEditor =
-        new ArticleEditorPage(m_installation, m_session, m_ui, *m_addressHost, this);
+    m_articleEditor = new ArticleEditorPage(m_installation, m_session, m_ui, *m_addressHost, this);
     m_articleEditor->setAddressBook(m_addressBook);
     m_articleEditor->setInformationWindow(&informationWindow());
     m_articleEditor->setLinkOpener([this](const QString &link) { return openWithDesktop(link); });

@@ -118,8 +118,8 @@ void NavigationButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The content starts at the same place with and without the stripe.
-    const QRect content = rect().adjusted(kFrame + kPadX, kFrame + kPadY, -(kFrame + kPadX),
-                                          -(kFrame + kPadY));
+    const QRect content =
+        rect().adjusted(kFrame + kPadX, kFrame + kPadY, -(kFrame + kPadX), -(kFrame + kPadY));
     const QSize iconArea = iconSize();
     // The symbol stands in the middle of its room and the gap after it.
     const QRect iconRect(content.left() + kIconGap / 2,
@@ -132,10 +132,9 @@ void NavigationButton::paintEvent(QPaintEvent *)
     }
     const QRect textRect = content.adjusted(iconArea.width() + kIconGap, 0, 0, 0);
     painter.setPen(textColour);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic
-                         | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width(),
-                                              Qt::TextShowMnemonic));
+    painter.drawText(
+        textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+        fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width(), Qt::TextShowMnemonic));
 }
 
 } // namespace korvo::app

@@ -41,8 +41,8 @@ WithdrawalDialog::WithdrawalDialog(core::Database &db, core::UserInterface &ui,
     name->setReadOnly(true);
     // The whole name, read from its start.
     const QFontMetrics metrics = name->fontMetrics();
-    name->setMinimumWidth(qMin(metrics.horizontalAdvance(article.name) + 16,
-                               metrics.averageCharWidth() * 60));
+    name->setMinimumWidth(
+        qMin(metrics.horizontalAdvance(article.name) + 16, metrics.averageCharWidth() * 60));
     name->setCursorPosition(0);
     nameLabel->setToolTip(article.storageHint);
     name->setToolTip(article.storageHint);

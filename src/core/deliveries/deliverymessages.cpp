@@ -124,15 +124,13 @@ QString noOpenBacklogLine(const QString &order, const QString &article)
 
 QString removeBacklogNoticeQuestion()
 {
-    return QCoreApplication::translate("Main",
-                                       "Hinweis \"Artikel noch im Rückstand\" entfernen ?",
+    return QCoreApplication::translate("Main", "Hinweis \"Artikel noch im Rückstand\" entfernen ?",
                                        "removeBacklogNoticeQuestion");
 }
 
 QString setBacklogNoticeQuestion()
 {
-    return QCoreApplication::translate("Main",
-                                       "Hinweis \"Artikel noch im Rückstand\" einfügen ?",
+    return QCoreApplication::translate("Main", "Hinweis \"Artikel noch im Rückstand\" einfügen ?",
                                        "setBacklogNoticeQuestion");
 }
 

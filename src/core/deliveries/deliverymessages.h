@@ -25,8 +25,8 @@ QString linesArchived(int count, const QString &table);
 // "Mahnen" goes to one supplier: why it is disabled, and why it refuses a list of several.
 QString reminderNeedsSupplier();
 QString reminderSeveralSuppliers(const QStringList &suppliers);
-QString supplierQuestionTitle();  // "Datenbankfehler"
-QString supplierQuestion();       // "Bitte den Lieferanten eingeben"
+QString supplierQuestionTitle(); // "Datenbankfehler"
+QString supplierQuestion();      // "Bitte den Lieferanten eingeben"
 QString noOpenBacklogLine(const QString &order, const QString &article);
 QString removeBacklogNoticeQuestion(); // "Hinweis "Artikel noch im Rückstand" entfernen ?"
 QString setBacklogNoticeQuestion();    // "Hinweis "Artikel noch im Rückstand" einfügen ?"

@@ -69,13 +69,13 @@ struct ReceiptOptions
 struct ReceiptResult
 {
     enum class Outcome {
-        Unchanged,   // "OK" with an empty quantity: nothing to do
-        Booked,      // the line is posted (and the article, where the rules say so)
-        Refused,     // not a whole number, more than the open quantity, less than was
-                     // received, or a stock beyond its range; nothing changed
-        LineMissing, // the line is no longer in the backlog; nothing changed
+        Unchanged,      // "OK" with an empty quantity: nothing to do
+        Booked,         // the line is posted (and the article, where the rules say so)
+        Refused,        // not a whole number, more than the open quantity, less than was
+                        // received, or a stock beyond its range; nothing changed
+        LineMissing,    // the line is no longer in the backlog; nothing changed
         ArticleMissing, // the stock to raise belongs to no article in bank1; nothing changed
-        Failed,      // a statement failed; nothing changed
+        Failed,         // a statement failed; nothing changed
     };
 
     Outcome outcome = Outcome::Failed;

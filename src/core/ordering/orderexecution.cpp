@@ -283,8 +283,8 @@ OrderResult executeOrder(Database &db, const OrderRequest &request,
     // Two workstations creating the table at once: on the server the later CREATE fails even
     // with IF NOT EXISTS. On its own, outside the order's transaction, that failure is
     // harmless: the table is there then.
-    if (db.dialect().engine() == Dialect::Engine::Postgres
-        && db.transactionDepth() == 0 && !db.tableExists(u"auftragzaehler"_s))
+    if (db.dialect().engine() == Dialect::Engine::Postgres && db.transactionDepth() == 0
+        && !db.tableExists(u"auftragzaehler"_s))
         db.exec(createCounterTable);
     ensureCounterPrefixColumn(db);
     // An order that met another workstation's booking (deadlock, serialization failure) is

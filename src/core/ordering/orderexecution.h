@@ -38,11 +38,11 @@ struct OrderResult
 {
     enum class Failure {
         None,
-        NoSupplier, // the order page's supplier is empty
-        NoLines,    // no basket line is listed for the supplier
+        NoSupplier,    // the order page's supplier is empty
+        NoLines,       // no basket line is listed for the supplier
         NumberTooLong, // prefix and counter exceed the stored 15 characters
         NumberChanged, // the counter is no longer the one the letter shows
-        Database,   // a statement failed; nothing was changed
+        Database,      // a statement failed; nothing was changed
     };
 
     QString orderNumber; // AufFix followed by the counter, at most 15 characters

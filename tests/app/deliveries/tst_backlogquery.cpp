@@ -1,5 +1,6 @@
 #include "app/ordering/orderingapphelpers.h"
 
+#include "app/addresses/addressbook.h"
 #include "app/deliveries/backlogcontroller.h"
 #include "app/deliveries/deliveryquerypage.h"
 #include "app/deliveries/receiptwindow.h"
@@ -8,7 +9,6 @@
 #include "app/ordering/orderformwindow.h"
 #include "app/printing/previewwindow.h"
 #include "app/shell/commandtable.h"
-#include "app/addresses/addressbook.h"
 #include "core/shell/session.h"
 
 #include <QAction>

@@ -82,10 +82,7 @@ private:
     QString today() const { return QDate::currentDate().toString(Qt::ISODate); }
     QString status() { return m_run->window().statusMessage()->text(); }
     QString tenDaysAgo() const { return QDate::currentDate().addDays(-10).toString(Qt::ISODate); }
-    QString archive() const
-    {
-        return core::backlogarchive::tableName(QDate::currentDate().year());
-    }
+    QString archive() const { return core::backlogarchive::tableName(QDate::currentDate().year()); }
 
     std::unique_ptr<test::OrderingRun> m_run;
 };
@@ -111,11 +108,10 @@ qint64 TestReceiptWindow::fillBacklog(int received, const QString &extraColumns,
                             "Auftrag, Lagerplatz) VALUES ('Kabel', 'K1', 10, '%1', '%1', '7', "
                             "'A-3')"_s.arg(tenDaysAgo())}));
     }();
-    return addLine(u"Auftrag, Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge, Bdatum"_s
-                       + extraColumns,
-                   u"'EL/1000', 'Kabel', 'K1', 'Huber', 5, %1, 4, '%2'"_s.arg(received).arg(
-                       tenDaysAgo())
-                       + extraValues);
+    return addLine(
+        u"Auftrag, Artikel, Bestnr, LFirma, Menge, LMenge, Nmenge, Bdatum"_s + extraColumns,
+        u"'EL/1000', 'Kabel', 'K1', 'Huber', 5, %1, 4, '%2'"_s.arg(received).arg(tenDaysAgo())
+            + extraValues);
 }
 
 qint64 TestReceiptWindow::addLine(const QString &columns, const QString &values)
@@ -176,8 +172,7 @@ void TestReceiptWindow::threeOfFive_raisesLineAndStock()
     QCOMPARE(row(u"SELECT Menge, LMenge, LDatum FROM rstand WHERE Nr = %1"_s.arg(key)),
              u"5|3|%1"_s.arg(today()));
     // Stock up by 3; the article stays in backlog with its last delivery time.
-    QCOMPARE(row(u"SELECT Bestand, LDatum, Auftrag FROM bank1"_s),
-             u"13|%1|7"_s.arg(tenDaysAgo()));
+    QCOMPARE(row(u"SELECT Bestand, LDatum, Auftrag FROM bank1"_s), u"13|%1|7"_s.arg(tenDaysAgo()));
     QVERIFY(m_run->ui.messages.isEmpty());
     // The open line stays in the backlog when the list closes.
     QCOMPARE(rows(u"SELECT name FROM sqlite_master WHERE name = '%1'"_s.arg(archive())),
@@ -417,8 +412,8 @@ void TestReceiptWindow::window_showsTheLineAndTheArticle()
     const qint64 key = fillBacklog(1, u", BE, Lagerplatz, KST, HFirma, Besteller"_s,
                                    u", 2, 'B-7', '4711', 'Lapp', 'Meier'"_s);
     // A line without part number finds its article by the name alone.
-    const qint64 byName = addLine(u"Artikel, LFirma, Menge, LMenge, Nmenge"_s,
-                                  u"'Kabel', 'Huber', 2, 0, 1"_s);
+    const qint64 byName =
+        addLine(u"Artikel, LFirma, Menge, LMenge, Nmenge"_s, u"'Kabel', 'Huber', 2, 0, 1"_s);
     ReceiptWindow &r = receipt();
     QVERIFY(r.openLine(key));
     r.show();

@@ -426,17 +426,17 @@ private slots:
         QVERIFY(w.table.isOk());
         RawConnection raw(w.table.file());
         const bool server = korvo::test::onServer();
-        QVERIFY(raw.exec({u"CREATE TABLE arv2025 (Nr "_s
-                          + (server ? u"SERIAL"_s : u"INTEGER"_s)
-                          + u" PRIMARY KEY, Artikel VARCHAR(100), Menge INTEGER, LMenge INTEGER)"_s}));
+        QVERIFY(
+            raw.exec({u"CREATE TABLE arv2025 (Nr "_s + (server ? u"SERIAL"_s : u"INTEGER"_s)
+                      + u" PRIMARY KEY, Artikel VARCHAR(100), Menge INTEGER, LMenge INTEGER)"_s}));
         const qint64 key = w.line(5, 5, 4);
         QVERIFY(raw.exec({u"INSERT INTO arv2025 (Nr, Artikel, Menge, LMenge) VALUES (%1, 'alt',"
                           " 1, 1)"_s.arg(key)}));
         // The other tool on the server numbers by the column's sequence, which it keeps past
         // its lines.
         if (server)
-            QVERIFY(raw.exec({u"SELECT setval(pg_get_serial_sequence('arv2025', 'nr'), %1)"_s.arg(
-                key)}));
+            QVERIFY(raw.exec(
+                {u"SELECT setval(pg_get_serial_sequence('arv2025', 'nr'), %1)"_s.arg(key)}));
         QCOMPARE(backlogarchive::archiveCompleteLines(w.table.db(), today), std::optional<int>(1));
         QCOMPARE(raw.rows(u"SELECT Artikel, Menge, LMenge FROM arv2025 ORDER BY Nr"_s),
                  (QStringList{u"alt|1|1"_s, u"Lager 6204|5|5"_s}));
